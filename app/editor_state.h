@@ -1,0 +1,110 @@
+// The one record of the program's state. Start-up gives every field its
+// initial value (initEditorState); window and dialog procedures read and
+// write the fields directly. Single-threaded: no locking.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pm.h"
+
+struct CodePageFonts;  // viotbl/vio_directory.h
+
+// One remembered file with its view settings; the same 280 bytes in memory
+// and in the profile (little-endian numbers, see app/history.h).
+struct HistoryEntry {
+  std::int32_t sizeChoice;    // 152 = 8x8, 153 = 8x14, 154 = 8x16
+  std::uint32_t fontOffset;
+  std::int32_t nineChoice;    // 159 = anywhere, 160 = after the 8xN font
+  std::uint32_t nineOffset;
+  std::int32_t vioCodePage;   // 0 = none
+  char fileName[260];         // empty marks a free entry
+};
+static_assert(sizeof(HistoryEntry) == 280, "HistoryEntry is a 280-byte profile record");
+
+constexpr int kHistorySize = 5;
+
+struct EditorState {
+  // Working file.
+  char fileName[260];
+  std::int32_t fileModified;
+  char fileMask[260];
+
+  // The block that painting, the drag window, the pixel editor and the
+  // VIOTBL selection work on, in this order.
+  std::uint8_t* fileData;     // fileSize + 17 bytes, the last 17 zero
+  std::uint32_t fileSize;
+  std::int32_t glyphWidth;    // always 8
+  std::int32_t glyphHeight;   // 8, 14 or 16
+  std::int32_t vioCodePage;
+  std::int32_t sizeChoice;    // 152, 153, 154
+  std::uint32_t fontOffset;
+  std::int32_t nineChoice;    // 159, 160
+  std::uint32_t nineOffset;
+  std::uint8_t* dragGlyph;    // first byte of the dragged glyph
+  std::int16_t markedCell;
+  std::int16_t nineMarkedCell;
+
+  // VIOTBL directory.
+  std::int32_t vioDetected;
+  CodePageFonts* vioTable;
+  std::uint16_t vioTableCount;
+
+  // Font import and export.
+  char fontMask[260];
+  char fontFileName[260];
+
+  // Settings profile.
+  std::int32_t windowX;       // adjacent: stored as one 8-byte record
+  std::int32_t windowY;
+  HistoryEntry history[kHistorySize];
+  char appTitle[60];
+  char windowPosKey[60];
+  char historyKeyFormat[60];
+
+  // Windows and dialogs.
+  HAB anchorBlock;
+  HWND mainFrame;
+  HWND mainClient;
+  HWND nineFrame;
+  HWND nineClient;
+  HWND activeDialog;
+  std::int32_t promptResult;
+
+  // Main window geometry.
+  std::int32_t clientWidth;
+  std::int32_t clientHeight;
+  std::int32_t frameExtraWidth;
+  std::int32_t frameExtraHeight;
+  std::int32_t fitPending;
+
+  // Drag and drop.
+  std::int16_t dragCell;
+  std::int32_t lastPointerX;
+  std::int32_t lastPointerY;
+  HWND dragWindow;
+  std::uint32_t shownNineOffset;
+  std::int32_t shownNineSize;
+
+  // Glyph editor.
+  std::uint8_t editPixels[128];
+  std::uint8_t paintValue;
+
+  // Tool dialogs and the recoding library.
+  std::int32_t toolDialogState;
+  HMODULE recodeLibrary;
+  PFN recodeProc;
+};
+
+EditorState& editorState();
+
+// Gives every field its initial value (no file, view 152/8/0/160/0, masks
+// "*.*", cells and pointer positions -1, fitPending 1, client 442 x 442,
+// five default history entries, no windows, no library). Texts loaded from
+// the string table start empty.
+void initEditorState();
+
+// The default history entry: 152, 0, 160, 0, 0, "".
+HistoryEntry defaultHistoryEntry();
+
+// sizeChoice 153 -> glyphHeight 14, 154 -> 16, anything else -> 152 with 8.
+void normaliseGlyphSize(EditorState& state);

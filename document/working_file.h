@@ -1,0 +1,17 @@
+// The working file: loading, the title, Open and Save As, the file dialog
+// hook shared by every file dialog, and the file-changed prompts.
+#pragma once
+
+#include "platform/pm.h"
+
+void loadWorkingFile();
+// Writes fileData to fileName. Success clears fileModified and returns 0; a
+// failure shows message 1028 with the path, keeps fileModified and returns 1.
+int saveWorkingFile();
+// The main window title for the current state: string 1021 plus the first 50
+// characters of fileName while a file is loaded, appTitle otherwise.
+void buildMainTitle(char* title, unsigned titleSize);
+void openFileCommand(HWND owner);
+void saveFileAsCommand(HWND owner);
+MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,0 +1,7 @@
+// Dialog 200 around the pixel editor: the 8xN and the 9xN procedures.
+#pragma once
+
+#include "platform/pm.h"
+
+MRESULT glyphEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT nineGlyphEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -1,0 +1,46 @@
+// Hooks through which tests see and answer modal dialogs and message boxes,
+// and act from inside the main message loop, without timers. Not used by the
+// program itself.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/pm.h"
+
+struct PmModalInfo {
+  enum Kind { MessageBox, Dialog, FileDialog } kind;
+  HWND hwnd;            // the message box, dialog or file dialog window
+  ULONG templateId;     // dialog template id (Dialog), 0 otherwise
+  std::string caption;  // title bar text
+  std::string text;     // message box text (MessageBox)
+  ULONG style;          // message box style (MessageBox), FDS_* flags (FileDialog)
+  std::string fileName; // initial szFullFile (FileDialog)
+};
+
+// Called once for every modal dialog, message box and file dialog, from
+// inside its modal loop, as soon as the posted messages that its opening
+// produced have been handled. The handler may inspect and change the windows
+// and answer through the functions below; if it leaves the modal window
+// open, the loop goes on as usual. An empty function removes the hook; with
+// no hook the modal windows wait for the real user.
+void PmSetModalHook(std::function<void(const PmModalInfo&)> hook);
+
+// Called by WinGetMsg of the outermost loop each time the queue is empty,
+// before it waits. An empty function removes the hook.
+void PmSetIdleHook(std::function<void()> hook);
+
+// Handles every posted message now queued (and those they post), without
+// waiting; returns when the queue is empty.
+void PmProcessPending();
+
+// Answers for modal windows.
+void PmPressButton(HWND dialog, ULONG buttonId);  // as a user's click on the button
+void PmPressEnter(HWND dialog);                   // the default button
+void PmPressEscape(HWND dialog);                  // command DID_CANCEL
+// File dialog: choose `path` (DID_OK) or cancel (path null).
+void PmAnswerFileDialog(HWND fileDialog, PCSZ path);
+
+// Inspection of any window.
+std::string PmWindowText(HWND hwnd);
+ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y);  // 0xRRGGBB at window coordinates (y up)

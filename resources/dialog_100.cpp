@@ -1,0 +1,10 @@
+// Dialog template 100 (placeholder until its subsystem fills it in).
+#include "resources/resource_parts.h"
+
+namespace {
+const PmDlgItemDef items[] = {
+    {WC_FRAME, 100, "", 0, 0, 100, 50, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+};
+}
+
+const PmDialogDef dialog100 = {100, items, sizeof items / sizeof items[0]};

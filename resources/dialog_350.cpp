@@ -1,0 +1,10 @@
+// Dialog template 350 (placeholder until its subsystem fills it in).
+#include "resources/resource_parts.h"
+
+namespace {
+const PmDlgItemDef items[] = {
+    {WC_FRAME, 350, "", 0, 0, 100, 50, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+};
+}
+
+const PmDialogDef dialog350 = {350, items, sizeof items / sizeof items[0]};

@@ -1,0 +1,10 @@
+// Dialog template 400 (placeholder until its subsystem fills it in).
+#include "resources/resource_parts.h"
+
+namespace {
+const PmDlgItemDef items[] = {
+    {WC_FRAME, 400, "", 0, 0, 100, 50, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+};
+}
+
+const PmDialogDef dialog400 = {400, items, sizeof items / sizeof items[0]};

@@ -1,0 +1,167 @@
+// Resource and control ids shared by the resource tables and the code.
+#pragma once
+
+// Strings.
+constexpr unsigned IDS_APP_TITLE = 1020;
+constexpr unsigned IDS_TITLE_PREFIX = 1021;
+constexpr unsigned IDS_ERR_MAIN_CLASS = 1022;
+constexpr unsigned IDS_ERR_DRAG_CLASS = 1023;
+constexpr unsigned IDS_ERR_MAIN_WINDOW = 1024;
+constexpr unsigned IDS_TOO_MANY_ARGS = 1025;
+constexpr unsigned IDS_HELP = 1026;
+constexpr unsigned IDS_BAD_ARGS = 1027;
+constexpr unsigned IDS_FILE_NOT_ACCESSIBLE = 1028;
+constexpr unsigned IDS_NO_FILE_NAME = 1029;
+constexpr unsigned IDS_WINDOW_POS_KEY = 1030;
+constexpr unsigned IDS_HISTORY_KEY_FORMAT = 1031;
+constexpr unsigned IDS_ERR_NINE_CLASS = 1032;
+constexpr unsigned IDS_NINE_TITLE = 1033;
+constexpr unsigned IDS_ERR_EDITOR_CLASS = 1034;
+constexpr unsigned IDS_LOAD_FONT_TITLE = 1035;
+constexpr unsigned IDS_UNLOAD_FONT_TITLE = 1036;
+constexpr unsigned IDS_NO_RECODE_MODULE = 1037;
+
+// Main frame: menu, accelerator table and icon 1000; 9xN frame: 1003.
+constexpr unsigned ID_MAIN_WINDOW = 1000;
+constexpr unsigned ID_NINE_WINDOW = 1003;
+constexpr unsigned ID_MESSAGE_BOX = 1001;
+constexpr unsigned ID_DRAG_WINDOW = 1002;
+
+// Bitmaps.
+constexpr unsigned IDB_ABOUT = 101;
+constexpr unsigned IDB_KEY = 1010;          // raised key: glyph inside the data
+constexpr unsigned IDB_KEY_PRESSED = 1011;  // marked cell
+constexpr unsigned IDB_LABEL = 1012;        // label row, label column, corner
+constexpr unsigned IDB_PAST_END = 1013;     // glyph at or behind the end of the data
+constexpr unsigned IDB_KEY_CUT = 1014;      // glyph running past the end of the data
+constexpr unsigned IDB_HATCH = 1015;        // 9xN codes that never show a glyph
+
+// Menu 1000 items and commands.
+constexpr unsigned IDM_HELP = 1100;
+constexpr unsigned IDM_ABOUT = 1101;
+constexpr unsigned IDM_FILE = 1102;
+constexpr unsigned IDM_OPEN = 1103;
+constexpr unsigned IDM_SAVE = 1104;
+constexpr unsigned IDM_SAVE_AS = 1105;
+constexpr unsigned IDM_LOAD_FONT = 1106;
+constexpr unsigned IDM_UNLOAD_FONT = 1107;
+constexpr unsigned IDM_OPTIONS = 1108;
+constexpr unsigned IDM_VIEW = 1109;
+constexpr unsigned IDM_STATUS_SIZE = 1110;
+constexpr unsigned IDM_STATUS_OFFSET = 1111;
+constexpr unsigned IDM_ROM_ADDRESSING = 1112;
+constexpr unsigned IDM_CHECKSUM = 1113;
+constexpr unsigned IDM_NINE_STATUS_SIZE = 1114;
+constexpr unsigned IDM_NINE_STATUS_OFFSET = 1115;
+constexpr unsigned IDM_RECODE = 1116;
+constexpr unsigned IDM_VIOTBL = 1117;
+constexpr unsigned IDM_STATUS_CODEPAGE = 1118;
+constexpr unsigned IDM_HISTORY_FIRST = 10000;  // 10000 to 10004
+
+constexpr unsigned CMD_EXIT = 900;
+constexpr unsigned CMD_LEFT = 901;
+constexpr unsigned CMD_RIGHT = 902;
+constexpr unsigned CMD_UP = 903;
+constexpr unsigned CMD_DOWN = 904;
+constexpr unsigned CMD_PAGE_UP = 905;
+constexpr unsigned CMD_PAGE_DOWN = 906;
+constexpr unsigned CMD_HOME = 907;
+constexpr unsigned CMD_END = 908;
+constexpr unsigned CMD_SIZE_8X8 = 909;
+constexpr unsigned CMD_SIZE_8X14 = 910;
+constexpr unsigned CMD_SIZE_8X16 = 911;
+constexpr unsigned CMD_NINE_WINDOW = 912;
+constexpr unsigned CMD_PREV_CODEPAGE = 913;
+constexpr unsigned CMD_NEXT_CODEPAGE = 914;
+
+// Dialog 100: About.
+constexpr unsigned IDD_ABOUT = 100;
+constexpr unsigned IDC_ABOUT_BITMAP = 101;
+constexpr unsigned IDC_ABOUT_LINE1 = 102;
+constexpr unsigned IDC_ABOUT_LINE4 = 103;
+constexpr unsigned IDC_ABOUT_LINE2 = 104;
+constexpr unsigned IDC_ABOUT_LINE3 = 105;
+
+// Dialog 150: view settings.
+constexpr unsigned IDD_VIEW = 150;
+constexpr unsigned IDC_VIEW_SIZE_GROUP = 151;
+constexpr unsigned IDC_SIZE_8X8 = 152;   // also the sizeChoice values
+constexpr unsigned IDC_SIZE_8X14 = 153;
+constexpr unsigned IDC_SIZE_8X16 = 154;
+constexpr unsigned IDC_VIEW_OFFSET_LABEL = 155;
+constexpr unsigned IDC_VIEW_OFFSET = 156;
+constexpr unsigned IDC_VIEW_NINE_GROUP = 157;
+constexpr unsigned IDC_VIEW_NINE_LABEL = 158;
+constexpr unsigned IDC_NINE_ANYWHERE = 159;  // also the nineChoice values
+constexpr unsigned IDC_NINE_AFTER = 160;
+constexpr unsigned IDC_VIEW_NINE_OFFSET_LABEL = 161;
+constexpr unsigned IDC_VIEW_NINE_OFFSET = 162;
+
+// Dialog 200: glyph editor.
+constexpr unsigned IDD_GLYPH_EDITOR = 200;
+constexpr unsigned IDC_PIXEL_GRID = 202;
+
+// Dialogs 250 and 300: file-changed prompts.
+constexpr unsigned IDD_PROMPT_EXIT = 250;
+constexpr unsigned IDC_PROMPT_EXIT_TEXT = 251;
+constexpr unsigned IDC_SAVE_AND_EXIT = 252;
+constexpr unsigned IDC_EXIT_NO_SAVE = 253;
+constexpr unsigned IDC_EXIT_CANCEL = 254;
+constexpr unsigned IDD_PROMPT_OPEN = 300;
+constexpr unsigned IDC_PROMPT_OPEN_TEXT = 301;
+constexpr unsigned IDC_SAVE = 302;
+constexpr unsigned IDC_NO_SAVE = 303;
+constexpr unsigned IDC_OPEN_CANCEL = 304;
+
+// Dialog 350: ROM checksum.
+constexpr unsigned IDD_CHECKSUM = 350;
+constexpr unsigned IDC_CK_SIZE_LABEL = 351;
+constexpr unsigned IDC_CK_SIZE = 352;
+constexpr unsigned IDC_CK_STORED_LABEL = 353;
+constexpr unsigned IDC_CK_STORED = 354;
+constexpr unsigned IDC_CK_DIRECT_LABEL = 355;
+constexpr unsigned IDC_CK_DIRECT = 356;
+constexpr unsigned IDC_CK_INVERSE_LABEL = 357;
+constexpr unsigned IDC_CK_INVERSE = 358;
+constexpr unsigned IDC_CK_GROUP = 359;
+constexpr unsigned IDC_CK_WRITE_DIRECT = 360;
+constexpr unsigned IDC_CK_WRITE_INVERSE = 361;
+constexpr unsigned IDC_CK_EXIT = 362;
+
+// Dialog 400: ROM addressing.
+constexpr unsigned IDD_ROM_ADDRESSING = 400;
+constexpr unsigned IDC_RA_FRAME = 401;
+constexpr unsigned IDC_RA_SOURCE_GROUP = 402;
+constexpr unsigned IDC_RA_SOURCE_DIRECT = 403;
+constexpr unsigned IDC_RA_SOURCE_INTERLEAVED = 404;
+constexpr unsigned IDC_RA_RESULT_GROUP = 405;
+constexpr unsigned IDC_RA_RESULT_DIRECT = 406;
+constexpr unsigned IDC_RA_RESULT_INTERLEAVED = 407;
+constexpr unsigned IDC_RA_CONVERT = 408;
+constexpr unsigned IDC_RA_EXIT = 409;
+
+// Dialog 450: recoding.
+constexpr unsigned IDD_RECODE = 450;
+constexpr unsigned IDC_RC_FRAME = 451;
+constexpr unsigned IDC_RC_SOURCE_GROUP = 452;
+constexpr unsigned IDC_RC_SOURCE_FIRST = 453;  // 453 to 458
+constexpr unsigned IDC_RC_RESULT_GROUP = 459;
+constexpr unsigned IDC_RC_RESULT_FIRST = 460;  // 460 to 465
+constexpr unsigned IDC_RC_CONVERT = 466;
+constexpr unsigned IDC_RC_EXIT = 467;
+
+// Dialog 500: VIOTBL chooser.
+constexpr unsigned IDD_VIOTBL = 500;
+constexpr unsigned IDC_VT_GROUP = 501;
+constexpr unsigned IDC_VT_LIST_LABEL = 502;
+constexpr unsigned IDC_VT_LIST = 503;
+constexpr unsigned IDC_VT_SIZE_GROUP = 504;
+constexpr unsigned IDC_VT_8X8 = 505;
+constexpr unsigned IDC_VT_8X14 = 506;
+constexpr unsigned IDC_VT_8X16 = 507;
+constexpr unsigned IDC_VT_OFFSET_GROUP = 508;
+constexpr unsigned IDC_VT_8_LABEL = 509;
+constexpr unsigned IDC_VT_9_LABEL = 510;
+constexpr unsigned IDC_VT_8_OFFSET = 511;
+constexpr unsigned IDC_VT_9_OFFSET = 512;
+constexpr unsigned IDC_VT_OK = 513;

@@ -1,0 +1,23 @@
+#include "resources/resources.h"
+
+#include "resources/resource_parts.h"
+
+const PmResourceSet* programResources() {
+  static const PmDialogDef* const dialogParts[] = {&dialog100, &dialog150, &dialog200,
+                                                   &dialog250, &dialog300, &dialog350,
+                                                   &dialog400, &dialog450, &dialog500};
+  static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
+  static PmBitmapDef bitmaps[32];
+  static PmResourceSet set{};
+  if (set.strings == nullptr) {
+    ULONG dialogCount = 0;
+    for (const PmDialogDef* part : dialogParts) dialogs[dialogCount++] = *part;
+    ULONG bitmapCount = 0;
+    for (ULONG i = 0; i < cellBitmapCount && bitmapCount < 32; ++i) bitmaps[bitmapCount++] = cellBitmaps[i];
+    for (ULONG i = 0; i < appBitmapCount && bitmapCount < 32; ++i) bitmaps[bitmapCount++] = appBitmaps[i];
+    set = PmResourceSet{programMenus, programMenuCount, programAccelTables, programAccelTableCount,
+                        programStrings, programStringCount, dialogs, dialogCount,
+                        bitmaps, bitmapCount};
+  }
+  return &set;
+}

@@ -1,0 +1,31 @@
+// Geometry of the 17 by 17 cell table shared by the main window and the 9xN
+// window: cells of 26 pixels, column and row -1 the labels, glyph
+// column * 16 + row in cell (column, row). Client coordinates, y upward.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pm.h"
+
+constexpr LONG kCellSize = 26;
+
+struct Cell {
+  int column;  // -1 .. 16
+  int row;     // -1 .. 16
+};
+
+// x, y >= 0 in client coordinates; column/row below 0 become -1, above 15 16.
+Cell cellFromPoint(LONG x, LONG y);
+// Clamps the cell in place to -1 .. 15 and returns its rectangle, right and
+// top edges inside the cell (left + 25, bottom + 25).
+RECTL cellRect(Cell& cell);
+// The cell under a pointer position of the main client during mouse
+// handling: a negative x counts as column 16, a negative y as row -1.
+Cell cellFromPointer(SHORT x, SHORT y);
+// True when (column, row) is in 0..15 and its glyph lies wholly inside the
+// data: fontOffset + (index + 1) * glyphHeight <= fileSize, unsigned 32 bits.
+bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                 std::uint32_t fileSize);
+// The bitmap id (1010 to 1014) that paints a main-table cell.
+unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
+                        std::uint32_t glyphHeight, std::uint32_t fileSize);

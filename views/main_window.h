@@ -1,0 +1,11 @@
+// The main window: client procedure of class "vexaWindow" and the helpers
+// that run the program's dialogs.
+#pragma once
+
+#include "platform/pm.h"
+
+MRESULT mainWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+void refreshViews();
+void placeBesideMain(HWND dialog);
+void centreOnMain(HWND dialog);
+void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog));
