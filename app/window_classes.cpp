@@ -1,0 +1,49 @@
+#include "app/window_classes.h"
+
+#include "app/editor_state.h"
+#include "editor/pixel_editor.h"
+#include "resources/ids.h"
+#include "views/drag_window.h"
+#include "views/main_window.h"
+#include "views/nine_window.h"
+
+ULONG registerWindowClasses(HAB hab) {
+  struct ClassDef {
+    PCSZ name;
+    PFNWP proc;
+    ULONG style;
+    ULONG failureMessage;
+  };
+  static const ClassDef classes[] = {
+      {"vexaWindow", mainWindowProc, 0, IDS_ERR_MAIN_CLASS},
+      {"nineWindow", nineWindowProc, 0, IDS_ERR_NINE_CLASS},
+      {"vexaEditor", pixelEditorProc, 0, IDS_ERR_EDITOR_CLASS},
+      {"vexaDrag", dragWindowProc, CS_SAVEBITS | CS_SYNCPAINT, IDS_ERR_DRAG_CLASS},
+  };
+  for (const ClassDef& c : classes) {
+    if (!WinRegisterClass(hab, c.name, c.proc, c.style, 0)) return c.failureMessage;
+  }
+  return 0;
+}
+
+HWND createMainFrame(PCSZ title) {
+  EditorState& s = editorState();
+  ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON |
+                FCF_DLGBORDER | FCF_TASKLIST | FCF_ICON | FCF_ACCELTABLE;
+  static_assert((FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON |
+                 FCF_DLGBORDER | FCF_TASKLIST | FCF_ICON | FCF_ACCELTABLE) == 0xC937);
+  HWND client = NULLHANDLE;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "vexaWindow", title, 0,
+                                  NULLHANDLE, ID_MAIN_WINDOW, &client);
+  s.mainFrame = frame;
+  s.mainClient = frame ? client : NULLHANDLE;
+  return frame;
+}
+
+BOOL placeMainFrame() {
+  const EditorState& s = editorState();
+  static_assert((SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE) == 0x8B);
+  return WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY,
+                         s.clientWidth + s.frameExtraWidth, s.clientHeight + s.frameExtraHeight,
+                         SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+}

@@ -1,0 +1,37 @@
+// A test fixture that runs the program's real windows on Qt's offscreen
+// platform: a fresh EditorState, the layer, the program's resources, the
+// four window classes and a private settings folder for every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pm.h"
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates and places the main frame as start-up does, and handles the
+  // queued messages so that the first paint has fitted the frame.
+  void openMainWindow();
+  // Writes bytes to a file in the test's folder and returns its full path.
+  std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // Names the file in fileName and loads it through loadWorkingFile.
+  void loadFile(const std::string& path);
+  // Handles every queued message.
+  void pump();
+
+  std::filesystem::path folder;  // the test's own temporary folder
+  HAB hab = NULLHANDLE;
+  HMQ hmq = NULLHANDLE;
+};
+
+// The SeaBIOS VGA BIOS image, a real ROM with 8x8, 8x14 and 8x16 fonts.
+std::vector<std::uint8_t> seabiosVgaImage();
+constexpr std::uint32_t kSeabios8x16Offset = 29632;

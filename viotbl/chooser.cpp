@@ -1,0 +1,6 @@
+// Placeholder until its subsystem is built.
+#include "viotbl/chooser.h"
+
+MRESULT vioChooserProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  return WinDefDlgProc(window, msg, mp1, mp2);
+}
