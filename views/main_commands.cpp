@@ -97,8 +97,8 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case CMD_HOME:
     case CMD_END:
       // The 9xN window keeps its own offset and is not refreshed.
-      if (navigateOffset(command, s.fontOffset, static_cast<std::uint32_t>(s.glyphHeight),
-                         s.fileSize)) {
+      if (moveOffset(command, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
+                     s.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;

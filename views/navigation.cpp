@@ -17,8 +17,8 @@ bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSi
   return true;
 }
 
-bool navigateOffset(unsigned command, std::uint32_t& offset, std::uint32_t glyphHeight,
-                    std::uint32_t fileSize) {
+bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+                std::uint32_t& offset) {
   // A column of the table is 16 glyphs, a whole font 256; heights are at
   // most 16, so the steps stay far below 32 bits.
   const std::uint32_t column = 16 * glyphHeight;

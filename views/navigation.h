@@ -19,8 +19,8 @@ bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSi
 // Commands 901 (Left) to 908 (End) applied to `offset` with glyphs of
 // `glyphHeight` bytes. Returns whether the offset changed; other commands
 // change nothing.
-bool navigateOffset(unsigned command, std::uint32_t& offset, std::uint32_t glyphHeight,
-                    std::uint32_t fileSize);
+bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+                std::uint32_t& offset);
 
 // The directory row that Insert (forward false) or Delete (forward true)
 // shows next: the neighbour of the last row holding `codePage`, wrapping

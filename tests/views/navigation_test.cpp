@@ -62,7 +62,7 @@ class NavigationTest : public ::testing::TestWithParam<NavCase> {};
 TEST_P(NavigationTest, MovesOrRefuses) {
   const NavCase& c = GetParam();
   std::uint32_t offset = c.offset;
-  EXPECT_EQ(navigateOffset(c.command, offset, c.height, c.size), c.changes);
+  EXPECT_EQ(moveOffset(c.command, c.size, c.height, offset), c.changes);
   EXPECT_EQ(offset, c.expected);
 }
 
