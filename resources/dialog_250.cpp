@@ -1,6 +1,6 @@
-// Dialog template 250: the file-changed prompt shown when the program
-// is closed. No title bar; a dark cyan
-// panel with a white notice and three buttons, the first the default.
+// Dialog template 250: the file-changed prompt shown when the program is closed.
+// No title bar; a dark cyan panel with a white notice and three buttons,
+// the first of them the default.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
