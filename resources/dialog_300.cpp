@@ -1,6 +1,6 @@
-// Dialog template 300: the file-changed prompt shown before another file is opened.
-// No title bar; a dark cyan panel with a white notice and three buttons,
-// the first of them the default.
+// Dialog template 300: the file-changed prompt shown before another file
+// is opened. No title bar; a dark cyan panel with a white notice and three
+// buttons, the first of them the default.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
