@@ -42,11 +42,22 @@ const char* takeArgument(ArgumentSlots& slots, int n) {
 
 void joinLeftovers(const ArgumentSlots& slots, char* out, std::size_t outSize) {
   out[0] = '\0';
-  const std::size_t everything = std::numeric_limits<std::size_t>::max();
+  std::size_t used = 0;
   for (int i = 1; i < kArgumentSlotCount; ++i) {
     if (slots.slot[i] == nullptr) continue;
-    appendUtf8Cut(out, outSize, slots.slot[i], everything);
-    appendUtf8Cut(out, outSize, " ", everything);
+    const std::size_t length = std::strlen(slots.slot[i]);
+    // The argument and its blank must fit behind what is there; otherwise
+    // as much of it as fits ends the list.
+    if (length + 1 > outSize - 1 - used) {
+      std::size_t fits = utf8FitBytes(slots.slot[i], outSize - 1 - used);
+      std::memcpy(out + used, slots.slot[i], fits);
+      out[used + fits] = '\0';
+      return;
+    }
+    std::memcpy(out + used, slots.slot[i], length);
+    out[used + length] = ' ';
+    used += length + 1;
+    out[used] = '\0';
   }
 }
 

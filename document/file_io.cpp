@@ -1,15 +1,11 @@
 #include "document/file_io.h"
 
-#include <cstring>
-
 #include "platform/pm.h"
 
 namespace {
 // Zero bytes kept behind the data: glyph painting near the end of the data
 // and the VIOTBL chain test read into them.
 constexpr std::uint32_t kZeroTail = 17;
-constexpr char kAllFiles[] = "*.*";
-constexpr std::size_t kMaskSize = 260;
 }  // namespace
 
 int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length) {
@@ -62,20 +58,4 @@ void releaseFileBuffer(std::uint8_t* buffer) {
 
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length) {
   return DosReplaceFile(path, bytes, length) == 0 ? 0 : 1;
-}
-
-void setMaskFromPath(char* mask, const char* path) {
-  const std::size_t pathLength = strnlen(path, kMaskSize);
-  const char* slash = nullptr;
-  for (std::size_t i = 0; i < pathLength; ++i) {
-    if (path[i] == '/') slash = path + i;
-  }
-  std::strcpy(mask, kAllFiles);
-  if (slash == nullptr) return;
-  // The folder keeps its closing '/'; with "*.*" and the zero it must fit
-  // the mask, or the dialogs start with the plain "*.*".
-  const std::size_t folderLength = static_cast<std::size_t>(slash - path) + 1;
-  if (folderLength + sizeof kAllFiles > kMaskSize) return;
-  std::memcpy(mask, path, folderLength);
-  std::memcpy(mask + folderLength, kAllFiles, sizeof kAllFiles);
 }
