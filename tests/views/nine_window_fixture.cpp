@@ -22,15 +22,22 @@ MRESULT recordingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // Sizes a frame so that its client is 442 by 442 and puts it at (x, y).
+// The decoration can only be measured once the frame is shown, so the size
+// is set, measured and corrected.
 void fitFrame(HWND frame, HWND client, LONG x, LONG y) {
-  SWP outer{};
-  RECTL inner{};
-  WinQueryWindowPos(frame, &outer);
-  WinQueryWindowRect(client, &inner);
-  const LONG extraX = outer.cx - (inner.xRight - inner.xLeft);
-  const LONG extraY = outer.cy - (inner.yTop - inner.yBottom);
-  WinSetWindowPos(frame, HWND_TOP, x, y, 442 + extraX, 442 + extraY,
-                  SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  LONG cx = 442, cy = 442;
+  for (int round = 0; round < 3; ++round) {
+    WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW);
+    PmProcessPending();
+    SWP outer{};
+    RECTL inner{};
+    WinQueryWindowPos(frame, &outer);
+    WinQueryWindowRect(client, &inner);
+    if (inner.xRight - inner.xLeft == 442 && inner.yTop - inner.yBottom == 442) return;
+    cx = 442 + outer.cx - (inner.xRight - inner.xLeft);
+    cy = 442 + outer.cy - (inner.yTop - inner.yBottom);
+  }
+  ADD_FAILURE() << "the client did not become 442 by 442";
 }
 }  // namespace
 

@@ -22,6 +22,10 @@ struct PostedMessage {
 };
 
 class NineWindowTest : public ProgramTest {
+ public:
+  // The messages of WM_USER and above that reached the stand-in main client.
+  static std::vector<PostedMessage>& received();
+
  protected:
   void SetUp() override;
 
@@ -29,9 +33,6 @@ class NineWindowTest : public ProgramTest {
   // table 1003), sized so that its client is 442 by 442, at (x, y). Returns
   // the frame, 0 when the window refused to open.
   HWND openNine(LONG x = 600, LONG y = 100);
-
-  // The messages of WM_USER and above that reached the stand-in main client.
-  static std::vector<PostedMessage>& received();
 
   // mp1 of a pointer message at the centre of a table cell (column, row),
   // in 9xN client coordinates.
