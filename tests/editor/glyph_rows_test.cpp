@@ -70,7 +70,9 @@ TEST(FontGlyphStart, LocatesGlyphsOfTheFont) {
   for (const Row& r : rows) {
     std::uint32_t start = 0;
     EXPECT_EQ(fontGlyphStart(r.fontOffset, r.height, r.code, r.size, start), r.found) << r.what;
-    if (r.found) EXPECT_EQ(start, r.start) << r.what;
+    if (r.found) {
+      EXPECT_EQ(start, r.start) << r.what;
+    }
   }
 }
 
