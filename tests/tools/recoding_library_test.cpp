@@ -63,7 +63,8 @@ TEST_F(RecodingLibraryTest, MapsCyr866ToKoi8rAsThePublishedTables) {
 }
 
 // The recoding dialog with the library bound as start-up binds it: the
-// default pair moves the 866 glyph of capital A (0x80) to 0xE1.
+// default pair moves the 866 glyph of capital A (0x80) to 0xE1. Every
+// byte of glyph g is g ^ 0x5A, so that glyph 0 is not blank.
 TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
   EditorState& s = editorState();
   constexpr std::uint32_t kOffset = 100;
@@ -71,17 +72,17 @@ TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
   ASSERT_EQ(DosAllocMem(&memory, kOffset + 256 * 16 + 17), 0u);
   s.fileData = static_cast<std::uint8_t*>(memory);
   s.fileSize = kOffset + 256 * 16;
-  for (unsigned g = 0; g < 256; ++g) std::memset(s.fileData + kOffset + g * 16, static_cast<int>(g), 16);
+  for (unsigned g = 0; g < 256; ++g) std::memset(s.fileData + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
   s.fontOffset = kOffset;
   s.sizeChoice = 154;
   s.glyphHeight = 16;
   s.recodeProc = reCode;
   runDialogWith(IDD_RECODE, recodingProc, [](HWND dialog) { PmPressEnter(dialog); });
   for (const CodePoint& c : kSameCharacter) {
-    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16], c.cp866) << c.name;
-    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16 + 15], c.cp866) << c.name;
+    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16], c.cp866 ^ 0x5A) << c.name;
+    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16 + 15], c.cp866 ^ 0x5A) << c.name;
   }
-  EXPECT_EQ(s.fileData[kOffset], 0) << "glyph 0 stays";
+  EXPECT_EQ(s.fileData[kOffset], 0x5A) << "glyph 0 stays";
   EXPECT_EQ(s.fileModified, 1);
 }
 
