@@ -1,0 +1,202 @@
+// Menus: the menu bar of a frame and its submenus, each a window answering
+// the MM_* messages. Opening a submenu sends WM_INITMENU to the frame's
+// client; choosing an item posts WM_COMMAND to it.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/pm_internal.h"
+
+namespace {
+
+QString menuText(PCSZ text) {
+  // '&' would be taken as a mnemonic marker.
+  return pmQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+HWND clientOf(PmWindow* menu) {
+  PmWindow* frame = pmWindow(menu->menuFrame);
+  return frame && pmWindow(frame->client) ? frame->client : NULLHANDLE;
+}
+
+void applyAttributes(PmMenuItem& item) {
+  if (!item.action) return;
+  item.action->setEnabled(!(item.attr & MIA_DISABLED));
+  if (item.attr & MIA_CHECKED) item.action->setCheckable(true);
+  if (item.action->isCheckable()) item.action->setChecked(item.attr & MIA_CHECKED);
+}
+
+void connectCommand(HWND menuHandle, QAction* action, USHORT id) {
+  QObject::connect(action, &QAction::triggered, action, [menuHandle, id] {
+    PmWindow* menu = pmWindow(menuHandle);
+    if (!menu) return;
+    HWND client = clientOf(menu);
+    if (client) WinPostMsg(client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  });
+}
+
+HWND buildSubmenu(PmWindow* parentMenu, QWidget* parentWidget, const PmMenuItemDef& def);
+
+// Adds one item at position `before` (null: the end) of a menu window.
+PmMenuItem makeItem(PmWindow* menu, const PmMenuItemDef& def, QAction* before) {
+  PmMenuItem item;
+  item.id = def.id;
+  item.style = def.style;
+  item.attr = def.attr;
+  item.text = def.text ? def.text : "";
+  QWidget* widget = menu->widget;
+  if (def.style & MIS_SEPARATOR) {
+    item.action = new QAction(widget);
+    item.action->setSeparator(true);
+    widget->insertAction(before, item.action);
+  } else if ((def.style & MIS_SUBMENU) && def.submenu) {
+    item.subMenu = buildSubmenu(menu, widget, def);
+    if (PmWindow* sub = pmWindow(item.subMenu)) {
+      auto* qmenu = static_cast<QMenu*>(sub->widget.data());
+      item.action = qmenu->menuAction();
+      widget->insertAction(before, item.action);
+    }
+  } else {
+    item.action = new QAction(menuText(def.text), widget);
+    widget->insertAction(before, item.action);
+    connectCommand(menu->hwnd, item.action, def.id);
+  }
+  applyAttributes(item);
+  return item;
+}
+
+HWND buildSubmenu(PmWindow* parentMenu, QWidget* parentWidget, const PmMenuItemDef& def) {
+  PmWindow* sub = pmNewWindow(PmKind::Menu);
+  sub->className = WC_MENU;
+  sub->id = def.id;
+  sub->parent = parentMenu->hwnd;
+  sub->owner = parentMenu->hwnd;
+  sub->menuFrame = parentMenu->menuFrame;
+  auto* qmenu = new QMenu(menuText(def.text), parentWidget);
+  pmAttachWidget(sub, qmenu);
+  HWND subHandle = sub->hwnd;
+  QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [subHandle] {
+    PmWindow* s = pmWindow(subHandle);
+    if (!s) return;
+    HWND client = clientOf(s);
+    if (client) WinSendMsg(client, WM_INITMENU, MPFROMSHORT(static_cast<USHORT>(s->id)), MPFROMHWND(subHandle));
+  });
+  for (ULONG i = 0; i < def.submenuCount; ++i) {
+    PmWindow* s = pmWindow(subHandle);
+    s->items.push_back(makeItem(s, def.submenu[i], nullptr));
+  }
+  return subHandle;
+}
+
+struct Found {
+  PmWindow* menu = nullptr;
+  size_t index = 0;
+};
+
+Found findItem(PmWindow* menu, USHORT id, bool searchSubmenus) {
+  for (size_t i = 0; i < menu->items.size(); ++i) {
+    if (menu->items[i].id == id && !(menu->items[i].style & MIS_SEPARATOR)) return Found{menu, i};
+  }
+  if (!searchSubmenus) return {};
+  for (PmMenuItem& item : menu->items) {
+    if (PmWindow* sub = pmWindow(item.subMenu)) {
+      Found f = findItem(sub, id, true);
+      if (f.menu) return f;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def) {
+  PmWindow* bar = pmNewWindow(PmKind::Menu);
+  bar->className = WC_MENU;
+  bar->id = FID_MENU;
+  bar->parent = frame->hwnd;
+  bar->owner = frame->hwnd;
+  bar->menuFrame = frame->hwnd;
+  auto* qbar = new QMenuBar(frame->widget);
+  // Without this, a native menu bar could take the bar out of the window.
+  qbar->setNativeMenuBar(false);
+  pmAttachWidget(bar, qbar);
+  HWND barHandle = bar->hwnd;
+  for (ULONG i = 0; i < def.count && def.items; ++i) {
+    PmWindow* b = pmWindow(barHandle);
+    b->items.push_back(makeItem(b, def.items[i], nullptr));
+  }
+  return barHandle;
+}
+
+MRESULT pmMenuMessage(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case MM_SETITEMTEXT: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), true);
+      if (!f.menu) return MRFROMLONG(FALSE);
+      PmMenuItem& item = f.menu->items[f.index];
+      item.text = mp2 ? static_cast<PCSZ>(mp2) : "";
+      if (item.action) item.action->setText(menuText(item.text.c_str()));
+      return MRFROMLONG(TRUE);
+    }
+    case MM_SETITEMATTR: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      if (!f.menu) return MRFROMLONG(FALSE);
+      PmMenuItem& item = f.menu->items[f.index];
+      USHORT mask = SHORT1FROMMP(mp2);
+      USHORT value = SHORT2FROMMP(mp2);
+      item.attr = static_cast<USHORT>((item.attr & ~mask) | (value & mask));
+      applyAttributes(item);
+      return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMATTR: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      if (!f.menu) return MRFROMLONG(0);
+      return MRFROMLONG(f.menu->items[f.index].attr & SHORT1FROMMP(mp2));
+    }
+    case MM_QUERYITEM: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      auto* out = static_cast<MENUITEM*>(mp2);
+      if (!f.menu || !out) return MRFROMLONG(FALSE);
+      const PmMenuItem& item = f.menu->items[f.index];
+      *out = MENUITEM{static_cast<SHORT>(f.index), item.style, item.attr, item.id, item.subMenu, 0};
+      return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMTEXT: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), true);
+      auto* buffer = static_cast<PSZ>(mp2);
+      LONG size = SHORT2FROMMP(mp1);
+      if (!f.menu) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return MRFROMLONG(0);
+      }
+      return MRFROMLONG(static_cast<ULONG>(pmCopyText(f.menu->items[f.index].text, size, buffer)));
+    }
+    case MM_QUERYITEMCOUNT: return MRFROMLONG(static_cast<ULONG>(menu->items.size()));
+    case MM_DELETEITEM: {
+      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
+      if (!f.menu) return MRFROMLONG(static_cast<ULONG>(menu->items.size()));
+      PmMenuItem item = f.menu->items[f.index];
+      f.menu->items.erase(f.menu->items.begin() + static_cast<std::ptrdiff_t>(f.index));
+      if (item.action && f.menu->widget) f.menu->widget->removeAction(item.action);
+      if (item.subMenu) {
+        WinDestroyWindow(item.subMenu);
+      } else if (item.action) {
+        delete item.action;
+      }
+      return MRFROMLONG(static_cast<ULONG>(f.menu->items.size()));
+    }
+    case MM_INSERTITEM: {
+      auto* in = static_cast<const MENUITEM*>(mp1);
+      if (!in) return MRFROMLONG(static_cast<ULONG>(static_cast<USHORT>(MIT_END)));
+      size_t pos = in->iPosition < 0 || static_cast<size_t>(in->iPosition) > menu->items.size()
+                       ? menu->items.size()
+                       : static_cast<size_t>(in->iPosition);
+      QAction* before = pos < menu->items.size() ? menu->items[pos].action : nullptr;
+      PmMenuItemDef def{in->id, static_cast<PCSZ>(mp2), in->afStyle, in->afAttribute, nullptr, 0};
+      PmMenuItem item = makeItem(menu, def, before);
+      menu->items.insert(menu->items.begin() + static_cast<std::ptrdiff_t>(pos), item);
+      return MRFROMLONG(static_cast<ULONG>(pos));
+    }
+    default: return nullptr;
+  }
+}

@@ -1,0 +1,187 @@
+// Window placement and state: position, size, z-order, visibility,
+// activation. Sizes of frames and other top-level windows are whole-frame
+// sizes: the decoration that the display server reports is measured on
+// every call, never assumed. Positions the server refuses stay refused.
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/pm_internal.h"
+#include "platform/pm_widgets.h"
+
+namespace {
+
+bool isTopLevel(PmWindow* w) { return w->widget && w->widget->isWindow(); }
+
+// Client windows below w (and w itself) repaint whole after being shown.
+void invalidateForShow(PmWindow* w) { pmInvalidateAll(w, true); }
+
+void showWidget(PmWindow* w) {
+  QWidget* widget = w->widget;
+  if (widget->isVisible()) return;
+  widget->show();
+  if (widget->isWindow()) widget->raise();  // stacking order without a window manager
+  invalidateForShow(w);
+}
+
+void sizeTopLevel(PmWindow* w, LONG cx, LONG cy) {
+  QWidget* widget = w->widget;
+  if (widget->isMaximized() || widget->isMinimized()) widget->showNormal();
+  QRect frame = widget->frameGeometry();
+  int extraW = frame.width() - widget->width();
+  int extraH = frame.height() - widget->height();
+  QSize size(std::max<LONG>(1, cx - extraW), std::max<LONG>(1, cy - extraH));
+  bool fixed = widget->minimumSize() == widget->maximumSize();
+  if (fixed) {
+    widget->setFixedSize(size);
+  } else {
+    widget->resize(size);
+  }
+}
+
+void moveTopLevel(PmWindow* w, LONG x, LONG y) {
+  QWidget* widget = w->widget;
+  int frameHeight = widget->frameGeometry().height();
+  // The frame's lower-left pixel goes to (x, y): its top row lies
+  // frameHeight - 1 rows above.
+  QPoint topLeft = pmDesktopToGlobal(x, y + frameHeight - 1);
+  widget->move(topLeft);
+}
+
+void placeChild(PmWindow* w, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
+  QWidget* widget = w->widget;
+  QWidget* parent = widget->parentWidget();
+  QRect g = widget->geometry();
+  if (fl & SWP_SIZE) g.setSize(QSize(std::max<LONG>(0, cx), std::max<LONG>(0, cy)));
+  if (fl & SWP_MOVE) {
+    int parentHeight = parent ? parent->height() : 0;
+    g.moveTopLeft(QPoint(x, parentHeight - y - g.height()));
+  } else if ((fl & SWP_SIZE) && parent) {
+    // The lower-left corner stays where it was.
+    int bottom = widget->geometry().bottom();
+    g.moveTop(bottom - g.height() + 1);
+  }
+  widget->setGeometry(g);
+  if (w->kind == PmKind::Client) {
+    pmResizeBacking(w, g.size());
+    pmReportClientSize(static_cast<PmClientWidget*>(widget));
+  }
+}
+
+}  // namespace
+
+BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || !w->widget) return FALSE;
+  QWidget* widget = w->widget;
+  if (isTopLevel(w)) {
+    if (fl & SWP_MINIMIZE) widget->showMinimized();
+    if (fl & SWP_MAXIMIZE) widget->showMaximized();
+    if (fl & SWP_RESTORE) widget->showNormal();
+    // Shown first, so that the decoration can be measured before sizing.
+    if (fl & SWP_SHOW) showWidget(w);
+    if (fl & SWP_SIZE) sizeTopLevel(w, cx, cy);
+    if (fl & SWP_MOVE) moveTopLevel(w, x, y);
+  } else {
+    if (fl & (SWP_SIZE | SWP_MOVE)) placeChild(w, x, y, cx, cy, fl);
+    if (fl & SWP_SHOW) showWidget(w);
+  }
+  if (fl & SWP_HIDE) widget->hide();
+  if (fl & SWP_ZORDER) {
+    if (insertBehind == HWND_BOTTOM) {
+      widget->lower();
+    } else if (insertBehind == HWND_TOP) {
+      widget->raise();
+    }
+  }
+  if ((fl & SWP_ACTIVATE) && isTopLevel(w)) {
+    widget->raise();
+    widget->activateWindow();
+  }
+  return TRUE;
+}
+
+BOOL WinQueryWindowPos(HWND hwnd, SWP* swp) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || !w->widget || !swp) return FALSE;
+  QWidget* widget = w->widget;
+  *swp = SWP{};
+  swp->hwnd = hwnd;
+  swp->hwndInsertBehind = HWND_TOP;
+  if (isTopLevel(w)) {
+    QRect r = widget->frameGeometry();
+    POINTL lowerLeft = pmGlobalToDesktop(r.bottomLeft());
+    swp->x = lowerLeft.x;
+    swp->y = lowerLeft.y;
+    swp->cx = r.width();
+    swp->cy = r.height();
+    if (widget->isMinimized()) swp->fl |= SWP_MINIMIZE;
+    if (widget->isMaximized()) swp->fl |= SWP_MAXIMIZE;
+  } else {
+    QRect g = widget->geometry();
+    int parentHeight = widget->parentWidget() ? widget->parentWidget()->height() : 0;
+    swp->x = g.x();
+    swp->y = parentHeight - g.y() - g.height();
+    swp->cx = g.width();
+    swp->cy = g.height();
+  }
+  if (widget->isVisible()) swp->fl |= SWP_SHOW;
+  return TRUE;
+}
+
+BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || !w->widget || !rect) return FALSE;
+  QSize size = isTopLevel(w) ? w->widget->frameGeometry().size() : w->widget->size();
+  *rect = RECTL{0, 0, size.width(), size.height()};
+  return TRUE;
+}
+
+BOOL WinGetMaxPosition(HWND hwnd, SWP* swp) {
+  if (!swp) return FALSE;
+  PmWindow* w = pmWindow(hwnd);
+  QScreen* screen = nullptr;
+  if (w && w->widget) screen = w->widget->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return FALSE;
+  QRect avail = screen->availableGeometry();
+  POINTL lowerLeft = pmGlobalToDesktop(avail.bottomLeft());
+  *swp = SWP{};
+  swp->fl = SWP_MAXIMIZE;
+  swp->hwnd = hwnd;
+  swp->x = lowerLeft.x;
+  swp->y = lowerLeft.y;
+  swp->cx = avail.width();
+  swp->cy = avail.height();
+  return TRUE;
+}
+
+BOOL WinShowWindow(HWND hwnd, BOOL show) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || !w->widget) return FALSE;
+  if (show) {
+    showWidget(w);
+  } else {
+    w->widget->hide();
+  }
+  return TRUE;
+}
+
+BOOL WinIsWindowVisible(HWND hwnd) {
+  PmWindow* w = pmWindow(hwnd);
+  return w && w->widget && w->widget->isVisible() ? TRUE : FALSE;
+}
+
+BOOL WinSetActiveWindow(HWND, HWND hwnd) {
+  PmWindow* top = pmTopLevel(pmWindow(hwnd));
+  if (!top || !top->widget) return FALSE;
+  QWidget* widget = top->widget;
+  if (!widget->isVisible()) return FALSE;
+  widget->raise();
+  widget->activateWindow();
+  return TRUE;
+}
+
+HWND WinQueryActiveWindow(HWND) {
+  QWidget* active = QApplication::activeWindow();
+  return pmHandleOfWidget(active);
+}

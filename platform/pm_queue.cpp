@@ -1,0 +1,295 @@
+// The anchor block, the one message queue and the loops that drain it.
+//
+// Posted messages wait in one queue. WinGetMsg and every modal loop take
+// them from there and run Qt's event processing while the queue is empty.
+// A posted message also posts a wake-up event to a small Qt object, so that
+// a waiting loop looks at the queue again; should a loop of Qt's own run
+// (one we did not start), that object drains the queue itself, one message
+// per wake-up, re-posting the wake-up before it calls the procedure, so a
+// procedure that opens a modal window inside never stalls the rest.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+
+#include <deque>
+
+#include "platform/pm_internal.h"
+#include "platform/pm_testing.h"
+
+namespace {
+
+constexpr QEvent::Type kWakeUp = static_cast<QEvent::Type>(QEvent::User + 100);
+
+struct QueueState {
+  std::deque<QMSG> queue;
+  bool wakePending = false;
+  bool waitingInOwnLoop = false;  // one of our loops is inside processEvents
+  int modalDepth = 0;
+  std::vector<bool> postedStack;  // for each procedure call in progress
+  std::function<void(const PmModalInfo&)> modalHook;
+  std::function<void()> idleHook;
+  QApplication* app = nullptr;
+  HAB hab = NULLHANDLE;
+  int initCount = 0;
+};
+
+QueueState& state() {
+  static QueueState s;
+  return s;
+}
+
+class WakeUpTarget : public QObject {
+ public:
+  bool event(QEvent* e) override;
+};
+
+WakeUpTarget& wakeUpTarget() {
+  static WakeUpTarget* t = new WakeUpTarget;
+  return *t;
+}
+
+ULONG nowMs() {
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  return static_cast<ULONG>(clock.elapsed());
+}
+
+void dispatchOne(QMSG msg) {
+  PmWindow* w = pmWindow(msg.hwnd);
+  if (w) pmCallWindow(w, msg.msg, msg.mp1, msg.mp2, true);
+}
+
+bool WakeUpTarget::event(QEvent* e) {
+  if (e->type() != kWakeUp) return QObject::event(e);
+  QueueState& s = state();
+  s.wakePending = false;
+  if (s.waitingInOwnLoop) return true;  // that loop takes the message itself
+  if (s.queue.empty() || s.queue.front().msg == WM_QUIT) return true;
+  QMSG msg = s.queue.front();
+  s.queue.pop_front();
+  if (!s.queue.empty()) pmWakeUp();
+  dispatchOne(msg);
+  return true;
+}
+
+// Runs Qt's event processing once, marked as one of our own loops.
+void processQt(QEventLoop::ProcessEventsFlags flags) {
+  QueueState& s = state();
+  bool saved = s.waitingInOwnLoop;
+  s.waitingInOwnLoop = true;
+  QCoreApplication::processEvents(flags);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  s.waitingInOwnLoop = saved;
+}
+
+}  // namespace
+
+void pmWakeUp() {
+  QueueState& s = state();
+  if (s.wakePending || !QCoreApplication::instance()) return;
+  s.wakePending = true;
+  QCoreApplication::postEvent(&wakeUpTarget(), new QEvent(kWakeUp));
+}
+
+void pmProcessQtEvents() { processQt(QEventLoop::AllEvents); }
+
+// --------------------------------------------------------- anchor and queue
+HAB WinInitialize(ULONG) {
+  QueueState& s = state();
+  if (!s.app) {
+    if (QCoreApplication::instance()) {
+      s.app = qobject_cast<QApplication*>(QCoreApplication::instance());
+      if (!s.app) return NULLHANDLE;
+    } else {
+      // Kept for the whole process: Qt does not support a second instance.
+      static int argc = 1;
+      static char name[] = "pmvexa";
+      static char* argv[] = {name, nullptr};
+      s.app = new QApplication(argc, argv);
+      QApplication::setQuitOnLastWindowClosed(false);
+    }
+  }
+  ++s.initCount;
+  s.hab = 1;
+  return s.hab;
+}
+
+BOOL WinTerminate(HAB hab) {
+  QueueState& s = state();
+  if (hab == NULLHANDLE || s.initCount == 0) return FALSE;
+  --s.initCount;
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB hab, LONG) {
+  if (hab == NULLHANDLE || !state().app) return NULLHANDLE;
+  state().queue.clear();
+  return 1;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq) {
+  if (hmq == NULLHANDLE) return FALSE;
+  state().queue.clear();
+  return TRUE;
+}
+
+// ---------------------------------------------------------------- messages
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return nullptr;
+  return pmCallWindow(w, msg, mp1, mp2, false);
+}
+
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_QUIT && hwnd != NULLHANDLE && !pmWindow(hwnd)) return FALSE;
+  QMSG q{hwnd, msg, mp1, mp2, nowMs(), {0, 0}};
+  state().queue.push_back(q);
+  pmWakeUp();
+  return TRUE;
+}
+
+BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG) {
+  QueueState& s = state();
+  for (;;) {
+    if (!s.queue.empty()) {
+      QMSG m = s.queue.front();
+      s.queue.pop_front();
+      if (qmsg) *qmsg = m;
+      return m.msg == WM_QUIT ? FALSE : TRUE;
+    }
+    processQt(QEventLoop::AllEvents);
+    if (!s.queue.empty()) continue;
+    if (s.modalDepth == 0 && s.idleHook) {
+      auto hook = s.idleHook;  // the hook may replace itself
+      hook();
+      if (!s.queue.empty()) continue;
+    }
+    processQt(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
+MRESULT WinDispatchMsg(HAB, QMSG* qmsg) {
+  if (!qmsg) return nullptr;
+  PmWindow* w = pmWindow(qmsg->hwnd);
+  if (!w) return nullptr;
+  return pmCallWindow(w, qmsg->msg, qmsg->mp1, qmsg->mp2, true);
+}
+
+MRESULT pmCallWindow(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2, bool posted) {
+  QueueState& s = state();
+  HWND hwnd = window->hwnd;
+  s.postedStack.push_back(posted);
+  MRESULT r = nullptr;
+  if (window->proc) {
+    r = window->proc(hwnd, msg, mp1, mp2);
+  } else {
+    switch (window->kind) {
+      case PmKind::Menu: r = pmMenuMessage(window, msg, mp1, mp2); break;
+      case PmKind::Button:
+      case PmKind::Static:
+      case PmKind::Entry:
+      case PmKind::ListBox: r = pmControlMessage(window, msg, mp1, mp2); break;
+      case PmKind::Dialog:
+      case PmKind::MessageBox: r = WinDefDlgProc(hwnd, msg, mp1, mp2); break;
+      case PmKind::FileDialog: r = WinDefFileDlgProc(hwnd, msg, mp1, mp2); break;
+      default: r = WinDefWindowProc(hwnd, msg, mp1, mp2); break;
+    }
+  }
+  s.postedStack.pop_back();
+  return r;
+}
+
+bool pmCurrentMessagePosted() {
+  const auto& stack = state().postedStack;
+  return !stack.empty() && stack.back();
+}
+
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+  PmWindow* w = pmWindow(hwnd);
+  switch (msg) {
+    case WM_CLOSE:
+      WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr);
+      return nullptr;
+    case WM_PAINT:
+      // Nothing to draw by default, but the window counts as painted.
+      if (w && w->kind == PmKind::Client) {
+        HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+        WinEndPaint(hps);
+      }
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+// ------------------------------------------------------------ modal loops
+int pmModalDepth() { return state().modalDepth; }
+
+void pmCallModalHook(const PmModalInfo& info) {
+  auto hook = state().modalHook;
+  if (hook) hook(info);
+}
+
+bool pmRunModalLoop(const std::function<bool()>& done, const std::function<PmModalInfo()>& makeInfo) {
+  QueueState& s = state();
+  ++s.modalDepth;
+  bool hookCalled = false;
+  bool quit = false;
+  while (!done()) {
+    if (!s.queue.empty()) {
+      if (s.queue.front().msg == WM_QUIT) {
+        quit = true;  // left for the outer loop, which ends the program
+        break;
+      }
+      QMSG m = s.queue.front();
+      s.queue.pop_front();
+      dispatchOne(m);
+      continue;
+    }
+    processQt(QEventLoop::AllEvents);
+    if (!s.queue.empty() || done()) continue;
+    if (!hookCalled) {
+      hookCalled = true;
+      if (s.modalHook) pmCallModalHook(makeInfo());
+      continue;
+    }
+    processQt(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  --s.modalDepth;
+  return !quit;
+}
+
+// ------------------------------------------------------------- test hooks
+void PmSetModalHook(std::function<void(const PmModalInfo&)> hook) { state().modalHook = std::move(hook); }
+
+void PmSetIdleHook(std::function<void()> hook) { state().idleHook = std::move(hook); }
+
+void PmProcessPending() {
+  QueueState& s = state();
+  if (!QCoreApplication::instance()) return;
+  // Qt events first (paints, geometry), then the queue, until both rest.
+  // A window that never validates itself asks for a bounded number of
+  // repaints, so this always returns. WM_QUIT stays queued for a loop
+  // that ends on it.
+  std::vector<QMSG> quits;
+  for (int quietRounds = 0; quietRounds < 3;) {
+    processQt(QEventLoop::AllEvents);
+    if (s.queue.empty()) {
+      ++quietRounds;
+      continue;
+    }
+    quietRounds = 0;
+    while (!s.queue.empty()) {
+      QMSG m = s.queue.front();
+      s.queue.pop_front();
+      if (m.msg == WM_QUIT) {
+        quits.push_back(m);
+        continue;
+      }
+      dispatchOne(m);
+    }
+  }
+  for (auto it = quits.rbegin(); it != quits.rend(); ++it) s.queue.push_front(*it);
+}

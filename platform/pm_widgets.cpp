@@ -1,0 +1,120 @@
+// The layer's Qt widgets: what Qt reports becomes messages to procedures.
+#include "platform/pm_widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "platform/pm_internal.h"
+
+// ------------------------------------------------------------------ client
+PmClientWidget::PmClientWidget(HWND h, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), hwnd(h) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+bool PmClientWidget::event(QEvent* e) {
+  if (e->type() == kPmPaintRequest) {
+    if (PmWindow* w = pmWindow(hwnd)) {
+      w->paintPosted = false;
+      pmDeliverPaint(w);
+    }
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void PmClientWidget::paintEvent(QPaintEvent* e) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return;
+  QPainter painter(this);
+  if (!w->backing.isNull()) {
+    painter.drawImage(e->rect(), w->backing, e->rect());
+  }
+  // The procedure paints from an event of its own, outside Qt's paint.
+  if (!w->invalid.isEmpty()) pmPostPaintRequest(w);
+}
+
+void PmClientWidget::resizeEvent(QResizeEvent*) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return;
+  pmResizeBacking(w, size());
+  pmReportClientSize(this);
+}
+
+void PmClientWidget::mousePressEvent(QMouseEvent* e) {
+  if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
+}
+void PmClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
+}
+void PmClientWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
+}
+void PmClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
+}
+
+void pmReportClientSize(PmClientWidget* widget) {
+  PmWindow* w = pmWindow(widget->hwnd);
+  if (!w || w->destroying) return;
+  QWidget* top = widget->window();
+  QSize now = top && top->isMinimized() ? QSize(0, 0) : widget->size();
+  if (now == widget->reportedSize) return;
+  QSize old = widget->reportedSize;
+  widget->reportedSize = now;
+  pmCallWindow(w, WM_SIZE, MPFROM2SHORT(static_cast<USHORT>(old.width()), static_cast<USHORT>(old.height())),
+               MPFROM2SHORT(static_cast<USHORT>(now.width()), static_cast<USHORT>(now.height())), false);
+}
+
+// ------------------------------------------------------------------- frame
+PmFrameWidget::PmFrameWidget(HWND h, Qt::WindowFlags flags) : QWidget(nullptr, flags), hwnd(h) {}
+
+void PmFrameWidget::closeEvent(QCloseEvent* e) {
+  // The frame stays; the client decides (its default posts WM_QUIT).
+  e->ignore();
+  PmWindow* w = pmWindow(hwnd);
+  if (w && pmWindow(w->client)) WinPostMsg(w->client, WM_CLOSE, nullptr, nullptr);
+}
+
+void PmFrameWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return;
+  PmWindow* client = pmWindow(w->client);
+  if (!client) return;
+  if (e->type() == QEvent::ActivationChange) {
+    pmCallWindow(client, WM_ACTIVATE, MPFROMLONG(isActiveWindow() ? TRUE : FALSE),
+                 MPFROMHWND(hwnd), false);
+  } else if (e->type() == QEvent::WindowStateChange) {
+    if (client->widget) pmReportClientSize(static_cast<PmClientWidget*>(client->widget.data()));
+  }
+}
+
+// ------------------------------------------------------------------ dialog
+PmDialogWidget::PmDialogWidget(HWND h, Qt::WindowFlags flags) : QWidget(nullptr, flags), hwnd(h) {}
+
+void PmDialogWidget::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (PmWindow* w = pmWindow(hwnd)) pmDialogClosedByUser(w);
+}
+
+void PmDialogWidget::keyPressEvent(QKeyEvent* e) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return;
+  if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+    if (e->key() == Qt::Key_Escape) {
+      pmDialogClosedByUser(w);
+      return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      pmDialogEnterPressed(w);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(e);
+}

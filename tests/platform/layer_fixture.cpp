@@ -1,0 +1,122 @@
+#include "tests/platform/layer_fixture.h"
+
+#include "platform/pm_internal.h"
+#include "platform/pm_resources.h"
+#include "platform/pm_testing.h"
+
+namespace {
+
+const PmMenuItemDef deepItems[] = {
+    {kTestItemDeep, "Deep", MIS_TEXT, 0, nullptr, 0},
+};
+
+const PmMenuItemDef fileItems[] = {
+    {kTestItemOpen, "Open", MIS_TEXT, 0, nullptr, 0},
+    {0, nullptr, MIS_SEPARATOR, MIA_DISABLED, nullptr, 0},
+    {kTestItemDisabled, "Locked", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {kTestSecondSubmenu, "More", MIS_SUBMENU, 0, deepItems, 1},
+};
+
+const PmMenuItemDef barItems[] = {
+    {kTestSubmenu, "Файл", MIS_SUBMENU, 0, fileItems, 4},
+    {kTestStatus, "8x8", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+};
+
+const PmMenuDef menus[] = {{kTestMenu, barItems, 2}};
+
+const PmAccelDef accels[] = {
+    {AF_VIRTUALKEY, VK_F3, 900},
+    {AF_VIRTUALKEY, VK_LEFT, 901},
+};
+const PmAccelTableDef accelTables[] = {{kTestMenu, accels, 2}};
+
+// "Приём" is 5 Cyrillic characters of 2 bytes each.
+const PmStringDef strings[] = {
+    {kTestStringAscii, "pmVexa"},
+    {kTestStringCyrillic, "Приём"},
+};
+
+// 3 by 2 pixels: top row red, green, blue; bottom row white, black, cyan.
+const char* const bitmapXpm[] = {
+    "3 2 6 1", "r c #FF0000", "g c #00FF00", "b c #0000FF", "w c #FFFFFF", "k c #000000", "c c #00FFFF",
+    "rgb",     "wkc",
+};
+const PmBitmapDef bitmaps[] = {{kTestBitmap, bitmapXpm}};
+
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, nullptr, 0, bitmaps, 1};
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const SpyRecord& r) {
+  return out << "{hwnd " << r.hwnd << ", msg 0x" << std::hex << r.msg << std::dec << ", "
+             << (r.posted ? "posted" : "sent") << ", mp1 0x" << std::hex << r.mp1 << ", mp2 0x" << r.mp2
+             << std::dec << "}";
+}
+
+Spy& spy() {
+  static Spy s;
+  return s;
+}
+
+namespace {
+MRESULT record(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, bool* handled) {
+  Spy& s = spy();
+  if (s.watched.count(msg)) {
+    s.log.push_back(SpyRecord{hwnd, msg, pmCurrentMessagePosted(), LONGFROMMP(mp1), LONGFROMMP(mp2)});
+  }
+  MRESULT r = nullptr;
+  *handled = s.reaction && s.reaction(hwnd, msg, mp1, mp2, &r);
+  return r;
+}
+}  // namespace
+
+MRESULT spyWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  bool handled = false;
+  MRESULT r = record(hwnd, msg, mp1, mp2, &handled);
+  return handled ? r : WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT spyDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  bool handled = false;
+  MRESULT r = record(hwnd, msg, mp1, mp2, &handled);
+  return handled ? r : WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+void LayerTest::SetUp() {
+  spy() = Spy{};
+  hab = WinInitialize(0);
+  ASSERT_NE(hab, NULLHANDLE);
+  hmq = WinCreateMsgQueue(hab, 0);
+  ASSERT_NE(hmq, NULLHANDLE);
+  PmRegisterResources(&resources);
+  ASSERT_TRUE(WinRegisterClass(hab, "spyWindow", spyWindowProc, 0, 0));
+}
+
+void LayerTest::TearDown() {
+  PmSetModalHook({});
+  PmSetIdleHook({});
+  spy().reaction = nullptr;
+  for (HWND f : frames) WinDestroyWindow(f);
+  PmProcessPending();
+  WinDestroyMsgQueue(hmq);
+  WinTerminate(hab);
+}
+
+HWND LayerTest::openFrame(LONG x, LONG y, LONG cx, LONG cy, HWND* client, ULONG flags) {
+  ULONG fcf = FCF_TITLEBAR | FCF_MENU | FCF_ACCELTABLE | flags;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "spyWindow", "test", 0, NULLHANDLE, kTestMenu, client);
+  EXPECT_NE(frame, NULLHANDLE);
+  if (!frame) return frame;
+  frames.push_back(frame);
+  EXPECT_TRUE(WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE));
+  PmProcessPending();
+  return frame;
+}
+
+std::vector<SpyRecord> LayerTest::recordsOf(HWND hwnd) {
+  std::vector<SpyRecord> out;
+  for (const SpyRecord& r : spy().log) {
+    if (r.hwnd == hwnd) out.push_back(r);
+  }
+  return out;
+}

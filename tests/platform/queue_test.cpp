@@ -1,0 +1,117 @@
+// The message queue: posted messages in order through WinGetMsg, sent
+// messages at once, WM_QUIT ending the loop, the idle hook.
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/pm_internal.h"
+#include "platform/pm_testing.h"
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+constexpr ULONG UM_A = WM_USER + 1, UM_B = WM_USER + 2, UM_C = WM_USER + 3, UM_D = WM_USER + 4;
+
+TEST_F(LayerTest, PostedInOrderSentAtOnceQuitEndsTheLoop) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  spy().watched = {UM_A, UM_B, UM_C, UM_D};
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg == UM_A) {
+      WinPostMsg(hwnd, UM_D, MPFROMLONG(4), nullptr);
+      WinSendMsg(hwnd, UM_C, MPFROMLONG(3), nullptr);
+    }
+    return false;
+  };
+  int idleCalls = 0;
+  PmSetIdleHook([&] {
+    ++idleCalls;
+    WinPostMsg(client, WM_QUIT, nullptr, nullptr);
+  });
+  WinPostMsg(client, UM_A, MPFROMLONG(1), MPFROMLONG(0x10));
+  WinPostMsg(client, UM_B, MPFROMLONG(2), nullptr);
+  QMSG q;
+  int loops = 0;
+  while (WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) {
+    WinDispatchMsg(hab, &q);
+    ASSERT_LT(++loops, 100);
+  }
+  EXPECT_EQ(q.msg, WM_QUIT);
+  EXPECT_EQ(idleCalls, 1);
+  const std::vector<SpyRecord> expected = {
+      {client, UM_A, true, 1, 0x10},
+      {client, UM_C, false, 3, 0},  // sent from inside UM_A: handled before it returns
+      {client, UM_B, true, 2, 0},
+      {client, UM_D, true, 4, 0},  // posted from inside UM_A: behind UM_B
+  };
+  EXPECT_EQ(spy().log, expected);
+}
+
+TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(0, 0, 200, 200, &client, FCF_SYSMENU);
+  spy().watched = {WM_CLOSE};
+  pmWindow(frame)->widget->close();
+  QMSG q;
+  ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
+  EXPECT_EQ(q.msg, WM_CLOSE);
+  WinDispatchMsg(hab, &q);
+  EXPECT_FALSE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));  // WM_QUIT from the default WM_CLOSE
+  EXPECT_TRUE(WinIsWindowVisible(frame));              // the frame stays until destroyed
+  EXPECT_EQ(spy().log, (std::vector<SpyRecord>{{client, WM_CLOSE, true, 0, 0}}));
+}
+
+TEST_F(LayerTest, ProcessPendingKeepsQuitForTheLoop) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  spy().watched = {UM_A};
+  WinPostMsg(client, WM_QUIT, nullptr, nullptr);
+  WinPostMsg(client, UM_A, nullptr, nullptr);
+  PmProcessPending();
+  EXPECT_EQ(spy().log.size(), 1u);
+  QMSG q;
+  EXPECT_FALSE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
+}
+
+TEST_F(LayerTest, DestroyAnnouncesToWindowThenChildrenAndDropsTheirMessages) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(0, 0, 200, 200, &client);
+  HWND child = WinCreateWindow(client, "spyWindow", nullptr, WS_VISIBLE, 5, 5, 20, 20, client, HWND_TOP, 77,
+                               nullptr, nullptr);
+  ASSERT_NE(child, NULLHANDLE);
+  EXPECT_EQ(WinWindowFromID(client, 77), child);
+  EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
+  EXPECT_EQ(WinQueryWindow(child, QW_PARENT), client);
+  spy().watched = {WM_DESTROY, UM_A};
+  WinPostMsg(child, UM_A, nullptr, nullptr);
+  ASSERT_TRUE(WinDestroyWindow(frame));
+  frames.clear();
+  EXPECT_FALSE(WinIsWindow(hab, frame));
+  EXPECT_FALSE(WinIsWindow(hab, child));
+  PmProcessPending();
+  const std::vector<SpyRecord> expected = {
+      {client, WM_DESTROY, false, 0, 0},
+      {child, WM_DESTROY, false, 0, 0},
+  };
+  EXPECT_EQ(spy().log, expected);
+}
+
+TEST_F(LayerTest, RefusedCreationLeavesNothing) {
+  spy().reaction = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT* r) {
+    if (msg != WM_CREATE) return false;
+    *r = MRFROMLONG(1);
+    return true;
+  };
+  size_t before = QApplication::topLevelWidgets().size();
+  ULONG fcf = FCF_TITLEBAR | FCF_MENU;
+  HWND client = 99;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "spyWindow", "x", 0, NULLHANDLE, kTestMenu, &client);
+  EXPECT_EQ(frame, NULLHANDLE);
+  EXPECT_EQ(client, NULLHANDLE);
+  PmProcessPending();
+  size_t visible = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
+  EXPECT_EQ(visible, 0u);
+  EXPECT_LE(QApplication::topLevelWidgets().size(), before);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// WinLoadString and window texts: byte limits never cut a UTF-8 character.
+#include <cstring>
+
+#include "platform/pm_testing.h"
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+struct StringCase {
+  const char* name;
+  ULONG id;
+  LONG bufferSize;
+  const char* expected;  // what fits in bufferSize - 1 bytes without cutting a character
+};
+
+// "Приём": five 2-byte characters. A buffer of 6 bytes has room for 5 bytes,
+// which would cut the third character, so only two characters (4 bytes) fit.
+const StringCase kCases[] = {
+    {"AsciiWhole", kTestStringAscii, 60, "pmVexa"},
+    {"AsciiCut", kTestStringAscii, 4, "pmV"},
+    {"CyrillicWhole", kTestStringCyrillic, 11, "Приём"},
+    {"CyrillicOddRoom", kTestStringCyrillic, 6, "Пр"},
+    {"CyrillicEvenRoom", kTestStringCyrillic, 7, "При"},
+    {"OneByteBuffer", kTestStringCyrillic, 1, ""},
+    {"MissingId", 999, 60, ""},
+};
+
+class LoadStringTest : public LayerTest, public ::testing::WithParamInterface<StringCase> {};
+
+TEST_P(LoadStringTest, CopiesWholeCharactersOnly) {
+  const StringCase& c = GetParam();
+  char buffer[64];
+  std::memset(buffer, 'x', sizeof buffer);
+  LONG n = WinLoadString(hab, NULLHANDLE, c.id, c.bufferSize, buffer);
+  EXPECT_STREQ(buffer, c.expected);
+  EXPECT_EQ(n, static_cast<LONG>(std::strlen(c.expected)));
+  // Nothing written behind the buffer's size.
+  EXPECT_EQ(buffer[c.bufferSize], 'x');
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, LoadStringTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayerTest, WindowTextRoundTripsAndCutsAtCharacters) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(10, 10, 300, 200, &client);
+  ASSERT_TRUE(WinSetWindowText(frame, "pmVexa => /tmp/Приём.bin"));
+  char buffer[64];
+  EXPECT_EQ(WinQueryWindowText(frame, sizeof buffer, buffer), 29);
+  EXPECT_STREQ(buffer, "pmVexa => /tmp/Приём.bin");
+  // 16 bytes of room end in the middle of "П" (bytes 16 and 17): it is left out.
+  EXPECT_EQ(WinQueryWindowText(frame, 17, buffer), 15);
+  EXPECT_STREQ(buffer, "pmVexa => /tmp/");
+  EXPECT_EQ(PmWindowText(frame), "pmVexa => /tmp/Приём.bin");
+}
+
+}  // namespace
