@@ -10,13 +10,8 @@
 // the first character is left (the first character is never cleared).
 void trimBlanks(char* text);
 
-// Reads one optionally signed decimal integer after optional leading white
-// space; whatever follows the digits is ignored. Returns false when the text
-// holds no number. Values beyond the 32-bit range are clamped to one past it,
-// which every bound below rejects.
-bool parseDecimal(const char* text, std::int64_t* value);
-
-// The offset that an entry text gives: trimmed and parsed; no number keeps
+// The offset that an entry text gives: trimmed and read as a decimal number
+// the way the command line reads numbers (parseDecimal); no number keeps
 // previous; a value that is negative or greater than fileSize becomes 0
 // (fileSize itself is accepted). Trims text in place.
 std::uint32_t offsetFromEntry(char* text, std::uint32_t previous, std::uint32_t fileSize);
