@@ -1,0 +1,318 @@
+// Dialog controls and their messages.
+#include "platform/pm_controls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/pm_widgets.h"
+
+namespace {
+
+bool sameClass(PCSZ a, PCSZ b) { return a && b && std::strcmp(a, b) == 0; }
+
+void applyColours(QWidget* w, const PmDlgItemDef& item) {
+  QPalette pal = w->palette();
+  if (item.foreground != PM_NOCOLOR) {
+    QColor c(pmColorRgb(item.foreground, 0x000000));
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+  }
+  if (item.background != PM_NOCOLOR) {
+    QColor c(pmColorRgb(item.background, 0xCCCCCC));
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Button, c);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(pal);
+}
+
+Qt::Alignment alignment(ULONG style) {
+  Qt::Alignment a = Qt::AlignLeft;
+  if (style & DT_CENTER) a = Qt::AlignHCenter;
+  if (style & DT_RIGHT) a = Qt::AlignRight;
+  if (style & DT_VCENTER) {
+    a |= Qt::AlignVCenter;
+  } else if (style & DT_BOTTOM) {
+    a |= Qt::AlignBottom;
+  } else {
+    a |= Qt::AlignTop;
+  }
+  return a;
+}
+
+void notify(HWND control, USHORT code) {
+  PmWindow* c = pmWindow(control);
+  if (!c || !pmWindow(c->owner)) return;
+  WinSendMsg(c->owner, WM_CONTROL, MPFROM2SHORT(static_cast<USHORT>(c->id), code), MPFROMHWND(control));
+}
+
+QAbstractButton* buttonOf(PmWindow* w) { return qobject_cast<QAbstractButton*>(w->widget.data()); }
+
+// Sets a radio button's check; an exclusive group refuses to uncheck its
+// only checked button, so exclusivity pauses for that.
+void setCheck(QAbstractButton* b, bool checked, QButtonGroup* group) {
+  if (!checked && group && group->exclusive() && b->isChecked()) {
+    group->setExclusive(false);
+    b->setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  b->setChecked(checked);
+}
+
+MRESULT buttonMessage(PmWindow* w, ULONG msg, MPARAM mp1) {
+  QAbstractButton* b = buttonOf(w);
+  if (!b) return nullptr;
+  switch (msg) {
+    case BM_CLICK: pmClickButton(w); return nullptr;
+    case BM_QUERYCHECK: return MRFROMLONG(b->isChecked() ? 1 : 0);
+    case BM_SETCHECK: {
+      ULONG old = b->isChecked() ? 1 : 0;
+      setCheck(b, SHORT1FROMMP(mp1) != 0, w->radioGroup);
+      return MRFROMLONG(old);
+    }
+    case BM_QUERYCHECKINDEX: {
+      if (!w->radioGroup) return MRFROMLONG(static_cast<ULONG>(-1));
+      QList<QAbstractButton*> list = w->radioGroup->buttons();
+      for (int i = 0; i < list.size(); ++i) {
+        if (list[i]->isChecked()) return MRFROMLONG(static_cast<ULONG>(i));
+      }
+      return MRFROMLONG(static_cast<ULONG>(-1));
+    }
+    case BM_QUERYHILITE: return MRFROMLONG(b->isDown() ? 1 : 0);
+    case BM_SETHILITE: b->setDown(SHORT1FROMMP(mp1) != 0); return MRFROMLONG(TRUE);
+    case BM_SETDEFAULT:
+      if (auto* p = qobject_cast<QPushButton*>(b)) p->setDefault(SHORT1FROMMP(mp1) != 0);
+      return MRFROMLONG(TRUE);
+    default: return nullptr;
+  }
+}
+
+MRESULT listMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  auto* list = qobject_cast<QListWidget*>(w->widget.data());
+  if (!list) return nullptr;
+  const ULONG none = static_cast<ULONG>(-1);  // LIT_NONE as the low word and as a long
+  switch (msg) {
+    case LM_QUERYITEMCOUNT: return MRFROMLONG(static_cast<ULONG>(list->count()));
+    case LM_INSERTITEM: {
+      SHORT at = static_cast<SHORT>(SHORT1FROMMP(mp1));
+      int index = at < 0 || at > list->count() ? list->count() : at;
+      list->insertItem(index, pmQString(static_cast<PCSZ>(mp2)));
+      return MRFROMLONG(static_cast<ULONG>(index));
+    }
+    case LM_DELETEITEM: {
+      SHORT at = static_cast<SHORT>(SHORT1FROMMP(mp1));
+      if (at >= 0 && at < list->count()) delete list->takeItem(at);
+      return MRFROMLONG(static_cast<ULONG>(list->count()));
+    }
+    case LM_DELETEALL: {
+      QSignalBlocker quiet(list);
+      list->clear();
+      return MRFROMLONG(TRUE);
+    }
+    case LM_SELECTITEM: {
+      SHORT at = static_cast<SHORT>(SHORT1FROMMP(mp1));
+      bool select = SHORT1FROMMP(mp2) != 0;
+      if (at == LIT_NONE) {
+        list->clearSelection();
+        return MRFROMLONG(TRUE);
+      }
+      if (at < 0 || at >= list->count()) return MRFROMLONG(FALSE);
+      if (select) {
+        list->setCurrentRow(at);
+        list->item(at)->setSelected(true);
+      } else {
+        list->item(at)->setSelected(false);
+      }
+      return MRFROMLONG(TRUE);
+    }
+    case LM_QUERYSELECTION: {
+      for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected()) return MRFROMLONG(static_cast<ULONG>(i));
+      }
+      return MRFROMLONG(none);
+    }
+    case LM_QUERYITEMTEXT: {
+      int at = static_cast<SHORT>(SHORT1FROMMP(mp1));
+      LONG size = SHORT2FROMMP(mp1);
+      auto* buffer = static_cast<PSZ>(mp2);
+      if (at < 0 || at >= list->count()) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return MRFROMLONG(0);
+      }
+      return MRFROMLONG(static_cast<ULONG>(pmCopyText(pmUtf8(list->item(at)->text()), size, buffer)));
+    }
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void pmClickButton(PmWindow* w) {
+  QAbstractButton* b = buttonOf(w);
+  if (!b) return;
+  if (!b->isEnabled()) return;
+  b->click();  // through Qt, so a user's click and BM_CLICK take one path
+}
+
+MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (w->kind) {
+    case PmKind::Button: return buttonMessage(w, msg, mp1);
+    case PmKind::ListBox: return listMessage(w, msg, mp1, mp2);
+    case PmKind::Entry:
+      if (msg == EM_SETTEXTLIMIT) {
+        w->textLimit = SHORT1FROMMP(mp1);
+        if (auto* e = qobject_cast<QLineEdit*>(w->widget.data())) {
+          e->setText(pmLimitChars(e->text(), w->textLimit));
+          e->setMaxLength(w->textLimit ? static_cast<int>(w->textLimit) : 32767);
+        }
+        return MRFROMLONG(TRUE);
+      }
+      return nullptr;
+    default: return nullptr;
+  }
+}
+
+bool PmControlBuilder::add(const PmDlgItemDef& item) {
+  PmWindow* dlg = pmWindow(dialog_);
+  if (!dlg || !dlg->widget) return false;
+  QWidget* parent = dlg->widget;
+  QRect geometry = units_.rect(item.x, item.y, item.cx, item.cy, height_);
+  bool radio = sameClass(item.cls, WC_BUTTON) && (item.style & 0x000F) == BS_AUTORADIOBUTTON;
+  if (!radio) group_ = nullptr;  // any other control ends a radio run
+
+  const PmClass* cls = nullptr;
+  PmKind kind;
+  if (sameClass(item.cls, WC_BUTTON)) {
+    kind = PmKind::Button;
+  } else if (sameClass(item.cls, WC_STATIC)) {
+    kind = PmKind::Static;
+  } else if (sameClass(item.cls, WC_ENTRYFIELD)) {
+    kind = PmKind::Entry;
+  } else if (sameClass(item.cls, WC_LISTBOX)) {
+    kind = PmKind::ListBox;
+  } else {
+    cls = pmFindClass(item.cls);
+    if (!cls) return false;
+    kind = PmKind::Client;
+  }
+
+  if (cls) {
+    PmWindow* w = pmCreateClassWindow(*cls, dialog_, parent, item.id, item.style, dialog_, item.text, nullptr,
+                                      nullptr);
+    if (!w) return false;
+    HWND h = w->hwnd;
+    WinSetWindowPos(h, HWND_TOP, geometry.x(), height_ - geometry.y() - geometry.height(), geometry.width(),
+                    geometry.height(), SWP_MOVE | SWP_SIZE);
+    if (PmWindow* again = pmWindow(h)) {
+      if (!(item.style & WS_VISIBLE)) again->widget->hide();
+      if (item.style & WS_DISABLED) again->widget->setEnabled(false);
+    }
+    return pmWindow(h) != nullptr;
+  }
+
+  PmWindow* w = pmNewWindow(kind);
+  HWND h = w->hwnd;
+  w->className = item.cls;
+  w->id = item.id;
+  w->style = item.style;
+  w->parent = dialog_;
+  w->owner = dialog_;
+  w->text = item.text ? item.text : "";
+  QString text = pmQString(item.text);
+  QWidget* widget = nullptr;
+
+  switch (kind) {
+    case PmKind::Button:
+      if (radio) {
+        auto* b = new QRadioButton(text, parent);
+        if (!group_) {
+          group_ = new QButtonGroup(parent);
+          group_->setExclusive(true);
+        }
+        group_->addButton(b);
+        w->radioGroup = group_;
+        QObject::connect(b, &QAbstractButton::clicked, b, [h] { notify(h, BN_CLICKED); });
+        widget = b;
+      } else {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        if (item.style & BS_DEFAULT) {
+          b->setDefault(true);
+          dlg->defaultButton = h;
+        }
+        QObject::connect(b, &QAbstractButton::clicked, b, [h] {
+          PmWindow* c = pmWindow(h);
+          if (c && pmWindow(c->owner)) {
+            WinPostMsg(c->owner, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(c->id)),
+                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+          }
+        });
+        widget = b;
+      }
+      break;
+    case PmKind::Static: {
+      ULONG what = item.style & 0x7F;
+      if (what == SS_GROUPBOX) {
+        auto* g = new QGroupBox(text, parent);
+        // A frame drawn behind the controls it surrounds, never in their way.
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget = g;
+      } else if (what == SS_BITMAP) {
+        auto* l = new QLabel(parent);
+        ULONG bitmapId = item.text && item.text[0] == '#' ? std::strtoul(item.text + 1, nullptr, 10) : 0;
+        if (const QImage* img = pmBitmapImage(NULLHANDLE, bitmapId)) {
+          l->setPixmap(QPixmap::fromImage(*img));
+          // The control takes the bitmap's size, keeping its lower-left corner.
+          geometry = QRect(geometry.left(), geometry.bottom() + 1 - img->height(), img->width(), img->height());
+        }
+        w->text.clear();
+        widget = l;
+      } else {
+        auto* l = new QLabel(text, parent);
+        l->setAlignment(alignment(item.style));
+        l->setWordWrap(item.style & DT_WORDBREAK);
+        l->setTextFormat(Qt::PlainText);
+        widget = l;
+      }
+      break;
+    }
+    case PmKind::Entry: {
+      auto* e = new QLineEdit(text, parent);
+      e->setFrame(item.style & ES_MARGIN);
+      widget = e;
+      break;
+    }
+    case PmKind::ListBox: {
+      auto* l = new QListWidget(parent);
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      QObject::connect(l, &QListWidget::itemSelectionChanged, l, [h] { notify(h, LN_SELECT); });
+      QObject::connect(l, &QListWidget::itemActivated, l, [h] { notify(h, LN_ENTER); });
+      widget = l;
+      break;
+    }
+    default: break;
+  }
+  if (!widget) {
+    pmDiscardWindow(h);
+    return false;
+  }
+  pmAttachWidget(w, widget);
+  widget->setGeometry(geometry);
+  if (item.font) widget->setFont(pmFontFromName(item.font, widget->font()));
+  applyColours(widget, item);
+  if (kind == PmKind::Static && (item.style & 0x7F) == SS_GROUPBOX) widget->lower();
+  if (!(item.style & WS_VISIBLE)) widget->hide();
+  if (item.style & WS_DISABLED) widget->setEnabled(false);
+  return true;
+}
