@@ -47,6 +47,7 @@ TEST_F(ToolDialogTest, ChecksumShowsTheValuesAndWritesTheInverse) {
     EXPECT_EQ(controlText(dialog, IDC_CK_DIRECT), "0x0F");
     EXPECT_EQ(controlText(dialog, IDC_CK_INVERSE), "0xF1");
     PmPressButton(dialog, IDC_CK_WRITE_INVERSE);
+    PmProcessPending();  // push buttons post their command
     EXPECT_EQ(controlText(dialog, IDC_CK_STORED), "0xF1");
     EXPECT_EQ(controlText(dialog, IDC_CK_DIRECT), "0x0F") << "the last byte is not summed";
     PmPressButton(dialog, IDC_CK_EXIT);
