@@ -222,7 +222,7 @@ e2e_type "33728"
 click_control "$dlg" 81 165 7 69 67 10     # 159 "произвольно"
 click_control "$dlg" 81 165 9 39 63 8      # entry 162
 e2e_key ctrl+a
-e2e_type "37312"
+e2e_type "30000"
 shot dialog_150_filled "$dlg"
 e2e_key Return  # "OK" is the default button
 sleep 0.5
@@ -238,4 +238,65 @@ client_shot "$E2E_TMP/view_cmdline.png"
 same_image "$E2E_TMP/view_dialog.png" "$E2E_TMP/view_cmdline.png" ||
   e2e_fail "the table does not show the 8x14 font at 33728 after the view dialog"
 quit_app
-e2e_log "view settings: the table follows offset and size"
+# A fresh copy (no history) whose 9xN font lies right after an 8x14 font
+# at 30000 - 3584 = 26416, so at 30000 too.
+cp "$ROM_SOURCE" "$E2E_TMP/rom_b.bin"
+start_on "$E2E_TMP/rom_b.bin" -f:14 -o:26416
+e2e_key F9
+NINE=$(e2e_wait_window 'Escape')
+sleep 0.5
+e2e_screenshot "$E2E_TMP/nine_cmdline.png" "$NINE"
+quit_app
+same_image "$E2E_TMP/nine_dialog.png" "$E2E_TMP/nine_cmdline.png" ||
+  e2e_fail "the 9xN window does not show the font at 30000 after choosing 'произвольно'"
+e2e_log "view settings: the table follows offset and size, the 9xN window its placement"
+
+# ------------------------------------------------ VIOTBL chooser
+# Code pages 437, 850 and 866, each in 8x8, 8x14 and 8x16, with the ROM's
+# fonts made different per code page. The reference file has one more byte,
+# which breaks the chain, so it opens as a plain file under manual offsets.
+VIO="$E2E_TMP/viotbl.dcp"
+read -r off866_14 < <(py "$ROM_SOURCE" "$VIO" "$E2E_TMP/plain.bin" <<'PY'
+import struct, sys
+rom = open(sys.argv[1], 'rb').read()
+fonts = {8: rom[37312:37312 + 2048], 14: rom[33728:33728 + 3584], 16: rom[29632:29632 + 4096]}
+def variant(cp, font, h):
+    if cp == 850: return bytes(b ^ 0xFF for b in font)       # inverted
+    if cp == 866: return b''.join(font[g * h:(g + 1) * h] for g in reversed(range(256)))
+    return font
+header = 32
+data = bytearray(struct.pack('<H', header) + b'\xee' * (header - 2))
+where = {}
+for cp in (437, 850, 866):
+    for h in (8, 14, 16):
+        font = variant(cp, fonts[h], h)
+        entry = struct.pack('<HHHIBB', 24 + len(font), 0, cp, 0, 8, h) + b'\0' * 12
+        where[(cp, h)] = len(data) + 24
+        data += entry + font
+open(sys.argv[2], 'wb').write(data)
+open(sys.argv[3], 'wb').write(data + b'\0')
+print(where[(866, 14)])
+PY
+)
+start_on "$VIO"
+menu options 1  # "VIOTBL", the first enabled item of a VIOTBL file
+dlg=$(e2e_wait_window '^VIOTBL$')
+sleep 0.3
+shot dialog_500 "$dlg"
+click_control "$dlg" 184 124 8 90 76 8    # the first list item, 437
+e2e_key Down Down                          # 866
+click_control "$dlg" 184 124 113 78 39 10  # 506 "8x14"
+sleep 0.3
+shot dialog_500_866 "$dlg"
+e2e_key Return  # "OK"
+sleep 0.5
+client_shot "$E2E_TMP/vio_chosen.png"
+quit_app
+start_on "$E2E_TMP/plain.bin" -f:14 -o:"$off866_14"
+client_shot "$E2E_TMP/vio_plain.png"
+quit_app
+same_image "$E2E_TMP/vio_chosen.png" "$E2E_TMP/vio_plain.png" ||
+  e2e_fail "the table does not show the 8x14 font of 866 (at $off866_14) after the chooser"
+e2e_log "chooser: 866 in 8x14 chosen, the table shows the font at $off866_14"
+
+e2e_pass
