@@ -283,6 +283,15 @@ menu options 1  # "VIOTBL", the first enabled item of a VIOTBL file
 dlg=$(e2e_wait_window '^VIOTBL$')
 sleep 0.3
 shot dialog_500 "$dlg"
+# The offsets 511 and 512 stand on a light yellow ground; test a point near
+# their right ends, where no digit reaches.
+e2e_screenshot "$E2E_TMP/chooser.png" "$dlg"
+read -r _ _ dw dh < <(e2e_window_geometry "$dlg")
+for spot in "170 45" "170 34"; do
+  read -r ux uy <<< "$spot"
+  rgb=$(e2e_pixel "$E2E_TMP/chooser.png" $((ux * dw / 184)) $((dh - uy * dh / 124)))
+  [ "$rgb" = "255 255 220" ] || e2e_fail "offset field at $spot (dialog units) is $rgb, not 255 255 220"
+done
 click_control "$dlg" 184 124 8 90 76 8    # the first list item, 437
 e2e_key Down Down                          # 866
 click_control "$dlg" 184 124 113 78 39 10  # 506 "8x14"
