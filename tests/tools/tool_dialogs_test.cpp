@@ -3,6 +3,7 @@
 // and what their exits leave alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -57,10 +58,23 @@ TEST_F(ToolDialogTest, ChecksumShowsTheValuesAndWritesTheInverse) {
 }
 
 TEST_F(ToolDialogTest, ChecksumOfTheSeabiosImage) {
-  setFile(seabiosVgaImage());
-  ASSERT_EQ(editorState().fileSize, 39936u);
+  std::vector<std::uint8_t> image = seabiosVgaImage();
+  ASSERT_EQ(image.size(), 39936u);
+  image[100] ^= 0x21;  // the image as shipped sums to 0; make the values differ
+  // Computed here, independently of the tool's arithmetic.
+  unsigned original = 0;
+  for (std::size_t i = 0; i + 1 < image.size(); ++i) original += image[i];
+  char direct[8], inverse[8], stored[8];
+  std::snprintf(direct, sizeof direct, "0x%02X", original % 256);
+  std::snprintf(inverse, sizeof inverse, "0x%02X", (256 - original % 256) % 256);
+  std::snprintf(stored, sizeof stored, "0x%02X", image.back());
+  setFile(image);
   runDialogWith(IDD_CHECKSUM, checksumProc, [&](HWND dialog) {
     EXPECT_EQ(controlText(dialog, IDC_CK_SIZE), "312 Kbit");  // 39936 * 8 / 1024
+    EXPECT_EQ(controlText(dialog, IDC_CK_STORED), stored);
+    EXPECT_EQ(controlText(dialog, IDC_CK_DIRECT), direct);
+    EXPECT_EQ(controlText(dialog, IDC_CK_INVERSE), inverse);
+    EXPECT_STRNE(direct, stored);
     PmPressButton(dialog, IDC_CK_WRITE_DIRECT);
     PmPressEscape(dialog);
   });
