@@ -33,6 +33,7 @@
 #   e2e_activate <wid>           raises the window and gives it the focus
 #   e2e_wait_exit [s]            waits for the app to end, prints its exit code
 #                                (default timeout 20 s)
+#   e2e_log <message>            a progress line on stderr ("e2e: ...")
 #   e2e_fail <message>           reports and ends the script with status 1
 #   e2e_pass                     prints "e2e: passed"
 #
