@@ -34,6 +34,9 @@ e2e_screenshot "$E2E_TMP/dropped.png" "$wid"
 e2e_key F3
 sleep 1
 e2e_screenshot "$E2E_TMP/prompt.png"
+# The prompt's ground (0, 127, 127) must be in front of the main window.
+ground="$(python3 "$here/glyph_screen.py" count "$E2E_TMP/prompt.png" 0 127 127)"
+[ "$ground" -gt 5000 ] || { keep_shots; e2e_fail "the file-changed prompt is not visible"; }
 e2e_key Return
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after the prompt"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
