@@ -3,6 +3,9 @@
 // fixed frame size.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
@@ -195,6 +198,44 @@ TEST_F(MainWindowTest, UserActivationOfADialogIsForwardedToIt) {
   command(IDM_ABOUT);
   EXPECT_TRUE(forwarded);
   EXPECT_EQ(s.activeDialog, NULLHANDLE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OpeningTheFileMenuListsTheHistory) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  s.history[0] = defaultHistoryEntry();
+  std::strncpy(s.history[0].fileName, "/tmp/first.bin", sizeof s.history[0].fileName - 1);
+  s.history[1] = defaultHistoryEntry();
+  std::strncpy(s.history[1].fileName, "/tmp/second.bin", sizeof s.history[1].fileName - 1);
+  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
+  WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST), "/tmp/first.bin");
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + 1), "/tmp/second.bin");
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + 2), "");
+}
+
+TEST_F(MainWindowTest, DestroyingTheMainWindowWritesThePosition) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  WinSetWindowPos(s.mainFrame, NULLHANDLE, 40, 30, 0, 0, SWP_MOVE);
+  settle();
+  SWP placed{};
+  WinQueryWindowPos(s.mainFrame, &placed);
+  WinDestroyWindow(s.mainFrame);
+  s.mainFrame = s.mainClient = NULLHANDLE;
+  const HINI profile = PrfOpenProfile(hab, "pmVexa.ini");
+  ASSERT_NE(profile, NULLHANDLE);
+  std::int32_t position[2] = {-1, -1};
+  ULONG length = sizeof position;
+  ASSERT_TRUE(PrfQueryProfileData(profile, s.appTitle, s.windowPosKey, position, &length));
+  PrfCloseProfile(profile);
+  EXPECT_EQ(length, 8u);
+  EXPECT_EQ(position[0], placed.x);
+  EXPECT_EQ(position[1], placed.y);
 }
 
 }  // namespace
