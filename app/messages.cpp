@@ -1,6 +1,54 @@
-// Placeholder until its subsystem is built.
 #include "app/messages.h"
 
-void showInfo(ULONG) {}
-void showError(ULONG) {}
-void showErrorFor(ULONG, const char*) {}
+#include "app/editor_state.h"
+#include "app/utf8_text.h"
+#include "resources/ids.h"
+
+namespace {
+
+// Limits in characters; the byte buffers hold that many characters of up
+// to four UTF-8 bytes each.
+constexpr unsigned kCaptionChars = 59;
+constexpr unsigned kTextChars = 249;
+constexpr unsigned kBytesPerChar = 4;
+// The formatted text: a 249-character format with a path or an argument
+// list of up to 1024 bytes in it.
+constexpr unsigned kFormattedBytes = kTextChars * kBytesPerChar + 1024 + 1;
+
+constexpr ULONG kStyleInfo = MB_OK | MB_INFORMATION | MB_MOVEABLE;
+constexpr ULONG kStyleError = MB_OK | MB_ERROR | MB_MOVEABLE;
+static_assert(kStyleInfo == 0x4030 && kStyleError == 0x4040);
+
+// Loads string `id` and keeps at most maxChars characters of it.
+void loadCut(ULONG id, char* out, unsigned outSize, unsigned maxChars) {
+  char loaded[kTextChars * kBytesPerChar + 1];
+  loaded[0] = '\0';
+  WinLoadString(editorState().anchorBlock, NULLHANDLE, id, sizeof loaded, loaded);
+  copyUtf8Cut(out, outSize, loaded, maxChars);
+}
+
+void showBox(const char* text, ULONG style) {
+  char caption[kCaptionChars * kBytesPerChar + 1];
+  loadCut(IDS_APP_TITLE, caption, sizeof caption, kCaptionChars);  // loaded afresh each time
+  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, caption, ID_MESSAGE_BOX, style);
+}
+
+void showString(ULONG stringId, ULONG style) {
+  char text[kTextChars * kBytesPerChar + 1];
+  loadCut(stringId, text, sizeof text, kTextChars);
+  showBox(text, style);
+}
+
+}  // namespace
+
+void showInfo(ULONG stringId) { showString(stringId, kStyleInfo); }
+
+void showError(ULONG stringId) { showString(stringId, kStyleError); }
+
+void showErrorFor(ULONG stringId, const char* text) {
+  char format[kTextChars * kBytesPerChar + 1];
+  loadCut(stringId, format, sizeof format, kTextChars);
+  char message[kFormattedBytes];
+  formatWithText(message, sizeof message, format, text);
+  showBox(message, kStyleError);
+}

@@ -1,4 +1,240 @@
-// Placeholder until its subsystem is built.
+// The process: start-up in its fixed order, the message loop and shutdown.
 #include "app/startup.h"
 
-int pmVexaMain(int, char**) { return 1; }
+#include <cstring>
+
+#include "app/command_line.h"
+#include "app/editor_state.h"
+#include "app/messages.h"
+#include "app/profile.h"
+#include "app/utf8_text.h"
+#include "app/window_classes.h"
+#include "document/file_io.h"
+#include "document/main_title.h"
+#include "document/working_file.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "viotbl/vio_directory.h"
+
+namespace {
+
+constexpr int kExitNormal = 0;
+constexpr int kExitFailure = 1;
+constexpr std::size_t kLeftoversBytes = 1024;
+
+// What the options took from the command line (null: not given).
+struct Options {
+  const char* fontSize;
+  const char* fontOffset;
+  const char* windowX;
+  const char* windowY;
+  const char* help;
+  const char* file;
+};
+
+const char* takeEither(ArgumentSlots& slots, const char* lower, const char* upper) {
+  const char* value = takeOption(slots, lower);
+  return value != nullptr ? value : takeOption(slots, upper);
+}
+
+Options takeOptions(ArgumentSlots& slots) {
+  Options o{};
+  o.fontSize = takeEither(slots, "-f:", "-F:");
+  o.fontOffset = takeEither(slots, "-o:", "-O:");
+  o.windowX = takeEither(slots, "-x:", "-X:");
+  o.windowY = takeEither(slots, "-y:", "-Y:");
+  o.help = takeOption(slots, "-h");
+  if (o.help == nullptr) o.help = takeOption(slots, "-H");
+  if (o.help == nullptr) o.help = takeOption(slots, "-?");
+  o.file = takeArgument(slots, 1);
+  return o;
+}
+
+// Names the file argument by its full path and loads it. A name whose full
+// path does not fit the path buffer fails like an unreadable file; the
+// message then shows the name as given, cut to fit.
+void loadCommandLineFile(const char* name) {
+  EditorState& s = editorState();
+  char full[sizeof s.fileName];
+  if (DosQueryFullPath(name, full, sizeof full) != 0) {
+    char shown[sizeof s.fileName];
+    copyUtf8Cut(shown, sizeof shown, name, sizeof shown);
+    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, shown);
+    return;
+  }
+  std::memcpy(s.fileName, full, sizeof s.fileName);
+  s.fileName[sizeof s.fileName - 1] = '\0';
+  loadWorkingFile();
+}
+
+void readSettingsProfile() {
+  EditorState& s = editorState();
+  HINI profile = PrfOpenProfile(s.anchorBlock, "pmVexa.ini");
+  if (profile == NULLHANDLE) return;
+  readProfile(profile);
+  PrfCloseProfile(profile);
+  recallViewSettings();
+  // The recalled size comes with its own glyph height, so that a size
+  // option without digits keeps it.
+  if (s.fileData != nullptr) normaliseGlyphSize(s);
+}
+
+void applyWindowPosition(const Options& o) {
+  EditorState& s = editorState();
+  std::int64_t value = 0;
+  if (o.windowX != nullptr && parseDecimal(o.windowX, &value)) s.windowX = clampToInt32(value);
+  if (s.windowX < 0) s.windowX = 0;
+  if (o.windowY != nullptr && parseDecimal(o.windowY, &value)) s.windowY = clampToInt32(value);
+  if (s.windowY < 0) s.windowY = 0;
+}
+
+void applyFontOptions(const Options& o) {
+  EditorState& s = editorState();
+  if (s.fileData == nullptr) return;
+  std::int64_t value = 0;
+  if (o.fontOffset != nullptr && parseDecimal(o.fontOffset, &value)) {
+    s.fontOffset = toByteOffset(value);
+  }
+  if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
+  if (o.fontSize != nullptr) {
+    if (parseDecimal(o.fontSize, &value)) s.glyphHeight = clampToInt32(value);
+    if (s.glyphHeight == 14) {
+      s.sizeChoice = 153;
+    } else if (s.glyphHeight == 16) {
+      s.sizeChoice = 154;
+    } else {
+      s.sizeChoice = 152;
+      s.glyphHeight = 8;
+    }
+  }
+  normaliseGlyphSize(s);
+}
+
+void bindRecodingLibrary() {
+  EditorState& s = editorState();
+  s.recodeLibrary = WinLoadLibrary(s.anchorBlock, "XLTKIT");
+  if (s.recodeLibrary != NULLHANDLE) {
+    s.recodeProc = WinLoadProcedure(s.anchorBlock, s.recodeLibrary, "reCode");
+  }
+  if (s.recodeProc == nullptr) {
+    if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
+    s.recodeLibrary = NULLHANDLE;
+    showInfo(IDS_NO_RECODE_MODULE);
+  }
+}
+
+// Frees what the editor holds: the file data, the VIOTBL rows, the library.
+void releaseHoldings() {
+  EditorState& s = editorState();
+  releaseFileBuffer(s.fileData);
+  s.fileData = nullptr;
+  s.fileSize = 0;
+  releaseVioDirectory();
+}
+
+void releaseLibrary() {
+  EditorState& s = editorState();
+  if (s.recodeProc != nullptr) WinDeleteProcedure(s.anchorBlock, s.recodeProc);
+  s.recodeProc = nullptr;
+  if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
+  s.recodeLibrary = NULLHANDLE;
+}
+
+int endEarly(HMQ queue, int exitCode) {
+  EditorState& s = editorState();
+  releaseHoldings();
+  releaseLibrary();
+  WinDestroyMsgQueue(queue);
+  WinTerminate(s.anchorBlock);
+  return exitCode;
+}
+
+}  // namespace
+
+int pmVexaMain(int argc, char** argv) {
+  initEditorState();
+  EditorState& s = editorState();
+  PmRegisterResources(programResources());
+
+  s.anchorBlock = WinInitialize(0);
+  if (s.anchorBlock == NULLHANDLE) {
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    return kExitFailure;
+  }
+  HMQ queue = WinCreateMsgQueue(s.anchorBlock, 0);
+  if (queue == NULLHANDLE) {
+    WinAlarm(HWND_DESKTOP, WA_NOTE);
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    WinTerminate(s.anchorBlock);
+    return kExitFailure;
+  }
+
+  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_APP_TITLE, sizeof s.appTitle, s.appTitle);
+  char title[kTitleBytes];
+  copyUtf8Cut(title, sizeof title, s.appTitle, kTitleChars);
+
+  if (argc > kArgumentSlotCount) {
+    showError(IDS_TOO_MANY_ARGS);
+    return endEarly(queue, kExitFailure);
+  }
+  ArgumentSlots slots = fillArgumentSlots(argc, argv);
+  const Options options = takeOptions(slots);
+
+  if (options.help != nullptr) {
+    showInfo(IDS_HELP);
+    return endEarly(queue, kExitNormal);
+  }
+
+  char leftovers[kLeftoversBytes];
+  joinLeftovers(slots, leftovers, sizeof leftovers);
+  if (leftovers[0] != '\0') showErrorFor(IDS_BAD_ARGS, leftovers);
+
+  if (options.file == nullptr && (options.fontOffset != nullptr || options.fontSize != nullptr)) {
+    showError(IDS_NO_FILE_NAME);
+  }
+  if (options.file != nullptr) {
+    loadCommandLineFile(options.file);
+    buildMainTitle(title, sizeof title);
+  }
+
+  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_WINDOW_POS_KEY, sizeof s.windowPosKey,
+                s.windowPosKey);
+  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_HISTORY_KEY_FORMAT, sizeof s.historyKeyFormat,
+                s.historyKeyFormat);
+  readSettingsProfile();
+  applyWindowPosition(options);
+  applyFontOptions(options);
+  bindRecodingLibrary();
+
+  const ULONG classFailure = registerWindowClasses(s.anchorBlock);
+  if (classFailure != 0) {
+    showError(classFailure);
+    return endEarly(queue, kExitFailure);
+  }
+  if (createMainFrame(title) == NULLHANDLE) {
+    showError(IDS_ERR_MAIN_WINDOW);
+    return endEarly(queue, kExitFailure);
+  }
+  if (!placeMainFrame()) {
+    showError(IDS_ERR_MAIN_WINDOW);
+    WinDestroyWindow(s.mainFrame);
+    s.mainFrame = s.mainClient = NULLHANDLE;
+    return endEarly(queue, kExitFailure);
+  }
+
+  QMSG message;
+  while (WinGetMsg(s.anchorBlock, &message, NULLHANDLE, 0, 0)) {
+    WinDispatchMsg(s.anchorBlock, &message);
+  }
+
+  releaseHoldings();
+  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
+  s.nineFrame = s.nineClient = NULLHANDLE;
+  // The main client writes the profile while it is destroyed.
+  WinDestroyWindow(s.mainFrame);
+  s.mainFrame = s.mainClient = NULLHANDLE;
+  releaseLibrary();
+  WinDestroyMsgQueue(queue);
+  WinTerminate(s.anchorBlock);
+  return kExitNormal;
+}

@@ -1,14 +1,152 @@
-// Placeholder until its subsystem is built.
 #include "document/working_file.h"
 
-void loadWorkingFile() {}
-int saveWorkingFile() { return 1; }
-void buildMainTitle(char* title, unsigned) { title[0] = 0; }
-void openFileCommand(HWND) {}
-void saveFileAsCommand(HWND) {}
-MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefFileDlgProc(window, msg, mp1, mp2);
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/messages.h"
+#include "app/profile.h"
+#include "app/user_messages.h"
+#include "app/utf8_text.h"
+#include "document/file_dialog.h"
+#include "document/file_io.h"
+#include "document/main_title.h"
+#include "resources/ids.h"
+#include "viotbl/vio_directory.h"
+
+namespace {
+
+void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
+  prefix[0] = '\0';
+  WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_TITLE_PREFIX,
+                static_cast<LONG>(prefixSize), prefix);
 }
+
+// The title goes to the frame once it exists; start-up builds the first
+// title itself.
+void showMainTitle() {
+  EditorState& s = editorState();
+  if (s.mainFrame == NULLHANDLE) return;
+  char title[kTitleBytes];
+  buildMainTitle(title, sizeof title);
+  WinSetWindowText(s.mainFrame, title);
+}
+
+}  // namespace
+
+void buildMainTitle(char* title, unsigned titleSize) {
+  const EditorState& s = editorState();
+  if (s.fileData == nullptr) {
+    copyUtf8Cut(title, titleSize, s.appTitle, kTitleChars);
+    return;
+  }
+  char prefix[kTitleBytes];
+  loadTitlePrefix(prefix, sizeof prefix);
+  composeMainTitle(title, titleSize, prefix, s.fileName);
+}
+
+void loadWorkingFile() {
+  EditorState& s = editorState();
+  releaseFileBuffer(s.fileData);
+  s.fileData = nullptr;
+  setMaskFromPath(s.fileMask, s.fileName);
+
+  s.sizeChoice = 152;
+  s.glyphHeight = 8;
+  s.fontOffset = 0;
+  s.nineOffset = 0;
+  s.nineChoice = 160;
+  s.fileSize = 0;  // also the limit of the read: the whole file
+
+  if (readWholeFile(s.fileName, &s.fileData, &s.fileSize) != 0) {
+    // No working file now, so no VIOTBL structure either; the old rows stay
+    // until the next directory replaces them.
+    s.vioDetected = 0;
+    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fileName);
+    showMainTitle();
+    return;
+  }
+  showMainTitle();
+
+  recallViewSettings();
+  if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
+  normaliseGlyphSize(s);
+  loadVioDirectory();
+}
+
+int saveWorkingFile() {
+  EditorState& s = editorState();
+  if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
+  if (writeWholeFile(s.fileName, s.fileData, s.fileSize) != 0) {
+    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fileName);
+    return 1;
+  }
+  s.fileModified = 0;
+  return 0;
+}
+
+void openFileCommand(HWND owner) {
+  EditorState& s = editorState();
+  if (owner == NULLHANDLE) return;
+  char chosen[CCHMAXPATH];
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
+  std::memcpy(s.fileName, chosen, sizeof s.fileName);
+  loadWorkingFile();
+}
+
+void saveFileAsCommand(HWND owner) {
+  EditorState& s = editorState();
+  if (owner == NULLHANDLE || s.fileData == nullptr) return;
+  char chosen[CCHMAXPATH];
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
+  // Write first: only a file that reached the disk takes over the name, the
+  // mask and the title; a failed write keeps the old ones and the changes.
+  if (writeWholeFile(chosen, s.fileData, s.fileSize) != 0) {
+    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, chosen);
+    return;
+  }
+  s.fileModified = 0;
+  std::memcpy(s.fileName, chosen, sizeof s.fileName);
+  setMaskFromPath(s.fileMask, s.fileName);
+  showMainTitle();
+}
+
+MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      editorState().activeDialog = window;
+      return WinDefFileDlgProc(window, msg, mp1, mp2);
+    case UM_ACTIVATE_DIALOG:
+      WinSetActiveWindow(HWND_DESKTOP, window);
+      return MRFROMLONG(0);
+    default:
+      return WinDefFileDlgProc(window, msg, mp1, mp2);
+  }
+}
+
 MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  switch (msg) {
+    case WM_COMMAND: {
+      const USHORT id = SHORT1FROMMP(mp1);
+      switch (id) {
+        case DID_CANCEL:
+        case IDC_SAVE_AND_EXIT:
+        case IDC_EXIT_NO_SAVE:
+        case IDC_EXIT_CANCEL:
+        case IDC_SAVE:
+        case IDC_NO_SAVE:
+        case IDC_OPEN_CANCEL:
+          editorState().promptResult = id;
+          WinDismissDlg(window, TRUE);
+          break;
+        default:
+          break;
+      }
+      return MRFROMLONG(0);
+    }
+    case UM_ACTIVATE_DIALOG:
+      WinSetActiveWindow(HWND_DESKTOP, window);
+      return MRFROMLONG(0);
+    default:
+      return WinDefDlgProc(window, msg, mp1, mp2);
+  }
 }

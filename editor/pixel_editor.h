@@ -1,6 +1,13 @@
-// The pixel editor control, class "vexaEditor", editing editPixels.
+// The pixel editor control, class "vexaEditor": shows the first glyphHeight
+// rows of editPixels as a grid of enlarged pixels and edits them with
+// strokes of mouse button 1. It holds the pointer captured while a stroke
+// runs, so the release always reaches it and ends the stroke.
 #pragma once
 
 #include "platform/pm.h"
 
 MRESULT pixelEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Draws grid lines and pixel interiors over `rect` (right and top edges
+// excluded) of the control into hps.
+void paintPixelGrid(HWND control, HPS hps, const RECTL& rect);

@@ -1,5 +1,12 @@
-// Icon 1000 and the About picture 101 (placeholder until the app fills them in).
+// Icon 1000 of the main frame and the About picture 101, as XPM images.
+#include "resources/ids.h"
 #include "resources/resource_parts.h"
 
-const PmBitmapDef appBitmaps[] = {{0, nullptr}};
-const ULONG appBitmapCount = 0;
+#include "resources/bitmaps/about_101.xpm"
+#include "resources/bitmaps/icon_1000.xpm"
+
+const PmBitmapDef appBitmaps[] = {
+    {ID_MAIN_WINDOW, iconMain},
+    {IDB_ABOUT, aboutPicture},
+};
+const ULONG appBitmapCount = sizeof appBitmaps / sizeof appBitmaps[0];

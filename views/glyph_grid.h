@@ -26,6 +26,16 @@ Cell cellFromPointer(SHORT x, SHORT y);
 // data: fontOffset + (index + 1) * glyphHeight <= fileSize, unsigned 32 bits.
 bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,
                  std::uint32_t fileSize);
+// Glyph number column * 16 + row of a cell in the table.
+int glyphIndex(Cell cell);
+// Whether glyph `index` of the font at fontOffset begins inside the data
+// (fontOffset + index * glyphHeight < fileSize), and whether it lies wholly
+// inside it (fontOffset + (index + 1) * glyphHeight <= fileSize); both
+// computed so that no step can overflow 32 bits.
+bool glyphBeginsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                       std::uint32_t fileSize);
+bool glyphFitsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                     std::uint32_t fileSize);
 // The bitmap id (1010 to 1014) that paints a main-table cell.
 unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
                         std::uint32_t glyphHeight, std::uint32_t fileSize);

@@ -1,7 +1,134 @@
-// Placeholder until its subsystem is built.
+// The 9xN font window: client procedure of class "nineWindow". It shows the
+// 9xN record list at nineOffset in the 17 by 17 cell table of the main
+// window and talks to the main window only through posted messages.
 #include "views/nine_window.h"
 
-MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefWindowProc(window, msg, mp1, mp2);
+#include <cstdio>
+
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "views/navigation.h"
+#include "views/nine_rules.h"
+#include "views/nine_window_parts.h"
+
+namespace {
+
+// The window opens only where at least one whole record fits.
+MRESULT creationCheck() {
+  EditorState& s = editorState();
+  s.shownNineOffset = 0;
+  s.shownNineSize = 152;
+  const bool fits = nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
+                                 s.fontOffset, s.nineChoice, s.nineOffset);
+  return MRFROMLONG(fits ? 0 : 1);
 }
-void paintNineTable(HPS, const RECTL*) {}
+
+// Keeps the two frames together: a dialog that runs takes the activation
+// back; otherwise the main frame comes up right behind this one.
+void activate(HWND client) {
+  const EditorState& s = editorState();
+  if (s.activeDialog != NULLHANDLE) {
+    WinPostMsg(s.mainClient, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
+  } else {
+    WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  }
+  WinSetWindowPos(nineFrameOf(client), HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+}
+
+void updateStatusTexts(HWND client) {
+  EditorState& s = editorState();
+  const HWND menu = WinWindowFromID(nineFrameOf(client), FID_MENU);
+  if (s.nineOffset != s.shownNineOffset) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(s.nineOffset));
+    WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_OFFSET), MPFROMP(text));
+    s.shownNineOffset = s.nineOffset;
+  }
+  if (s.sizeChoice != s.shownNineSize) {
+    PCSZ text = "9x8";
+    if (s.sizeChoice == 153) {
+      text = "9x14";
+    } else if (s.sizeChoice == 154) {
+      text = "9x16";
+    } else {
+      s.sizeChoice = 152;
+    }
+    WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_SIZE), MPFROMP(text));
+    s.shownNineSize = s.sizeChoice;
+  }
+}
+
+void paint(HWND client) {
+  updateStatusTexts(client);
+  RECTL update{};
+  HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
+  paintNineTable(hps, &update);
+  WinEndPaint(hps);
+}
+
+MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  EditorState& s = editorState();
+  const USHORT id = SHORT1FROMMP(mp1);
+  if (id == CMD_EXIT) {
+    WinPostMsg(client, WM_CLOSE, MPVOID(), MPVOID());
+    return MRFROMLONG(0);
+  }
+  if (id < CMD_LEFT || id > CMD_END) return WinDefWindowProc(client, msg, mp1, mp2);
+  std::uint32_t offset = s.nineOffset;
+  if (moveOffset(id, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {
+    s.nineOffset = offset;
+    WinInvalidateRegion(client, NULLHANDLE, FALSE);
+  }
+  return MRFROMLONG(0);
+}
+
+}  // namespace
+
+HWND nineFrameOf(HWND client) {
+  const HWND frame = editorState().nineFrame;
+  return frame != NULLHANDLE ? frame : WinQueryWindow(client, QW_PARENT);
+}
+
+MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  // While a modal dialog runs the window takes no commands and no mouse
+  // input; it still paints, closes and hands the activation on.
+  if (editorState().activeDialog != NULLHANDLE && msg != WM_CREATE && msg != WM_ACTIVATE &&
+      msg != WM_PAINT && msg != WM_CLOSE) {
+    return WinDefWindowProc(window, msg, mp1, mp2);
+  }
+  switch (msg) {
+    case WM_CREATE:
+      return creationCheck();
+    case WM_ACTIVATE:
+      activate(window);
+      return MRFROMLONG(0);
+    case WM_PAINT:
+      paint(window);
+      return MRFROMLONG(0);
+    case WM_CLOSE:
+      WinPostMsg(editorState().mainClient, UM_CLOSE_NINE, MPVOID(), MPVOID());
+      return MRFROMLONG(0);
+    case WM_COMMAND:
+      return command(window, msg, mp1, mp2);
+    case WM_MOUSEMOVE:
+      return nineTrackDrag(window, msg, mp1, mp2);
+    case WM_BUTTON1CLICK:
+    case WM_BUTTON1DBLCLK:
+      return nineOpenEditor(window, mp1);
+    case WM_BUTTON2DBLCLK:
+      return nineClearGlyph(window, mp1);
+    case WM_BUTTON1MOTIONSTART:
+      return nineStartDrag(window, mp1, true);
+    case WM_BUTTON2MOTIONSTART:
+      return nineStartDrag(window, mp1, false);
+    case WM_BUTTON1MOTIONEND:
+      return nineDropExchangeOrMove(window, mp1);
+    case WM_BUTTON2MOTIONEND:
+      return nineDropCopy(window, mp1);
+    case UM_DROP_ON_NINE:
+      return nineDropFromMain(window, mp1, mp2);
+    default:
+      return WinDefWindowProc(window, msg, mp1, mp2);
+  }
+}

@@ -1,0 +1,80 @@
+// Painting the main glyph table into the client's backing image: the whole
+// table (289 cells) and one cell, as after a click or a drop. The SeaBIOS
+// VGA BIOS image shows its 8x16 font at offset 29632.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/window_classes.h"
+#include "document/working_file.h"
+#include "platform/pm_resources.h"
+#include "platform/pm_testing.h"
+#include "resources/resources.h"
+#include "views/glyph_grid.h"
+#include "views/glyph_table.h"
+
+namespace {
+
+struct Window {
+  HAB hab = NULLHANDLE;
+  bool ready = false;
+};
+
+// One main window for the whole run, with the ROM loaded at its 8x16 font.
+Window& mainWindow() {
+  static Window window;
+  if (window.ready) return window;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("XDG_CONFIG_HOME", "/tmp/pmvexa-paint-bench", 1);
+  initEditorState();
+  EditorState& s = editorState();
+  window.hab = WinInitialize(0);
+  WinCreateMsgQueue(window.hab, 0);
+  s.anchorBlock = window.hab;
+  PmRegisterResources(programResources());
+  registerWindowClasses(window.hab);
+  std::strcpy(s.fileName, "/usr/share/seabios/vgabios-stdvga.bin");
+  loadWorkingFile();
+  s.sizeChoice = 154;
+  normaliseGlyphSize(s);
+  s.fontOffset = 29632;
+  createMainFrame("pmVexa bench");
+  placeMainFrame();
+  PmProcessPending();
+  window.ready = s.fileData != nullptr && s.mainClient != NULLHANDLE;
+  return window;
+}
+
+void paintWholeTable(benchmark::State& state) {
+  if (!mainWindow().ready) {
+    state.SkipWithError("no main window or no SeaBIOS image");
+    return;
+  }
+  const HPS hps = WinGetPS(editorState().mainClient);
+  const RECTL all = {0, 0, 442, 442};
+  for (auto _ : state) {
+    paintGlyphTable(hps, &all);
+    benchmark::ClobberMemory();
+  }
+  WinReleasePS(hps);
+  state.counters["cells"] = 289;
+}
+BENCHMARK(paintWholeTable)->Unit(benchmark::kMillisecond);
+
+void repaintOneCell(benchmark::State& state) {
+  if (!mainWindow().ready) {
+    state.SkipWithError("no main window or no SeaBIOS image");
+    return;
+  }
+  for (auto _ : state) {
+    repaintCell(4, 1);  // glyph 0x41, with its own drawing surface as after a click
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(repaintOneCell)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

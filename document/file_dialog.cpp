@@ -1,0 +1,25 @@
+#include "document/file_dialog.h"
+
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "document/working_file.h"
+
+BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const char* initialName, char* chosen) {
+  FILEDLG dialog;
+  std::memset(&dialog, 0, sizeof dialog);
+  dialog.cbSize = sizeof dialog;
+  dialog.fl = flags;
+  dialog.pszTitle = const_cast<PSZ>(title);
+  dialog.pfnDlgProc = fileDialogHook;
+  std::strncpy(dialog.szFullFile, initialName, sizeof dialog.szFullFile - 1);
+
+  HWND shown = WinFileDlg(HWND_DESKTOP, owner, &dialog);
+  editorState().activeDialog = NULLHANDLE;
+  if (shown == NULLHANDLE || dialog.lReturn != static_cast<LONG>(DID_OK)) return FALSE;
+
+  // The layer fills a zero-terminated name; the last byte stays a zero all the same.
+  std::memcpy(chosen, dialog.szFullFile, sizeof dialog.szFullFile);
+  chosen[sizeof dialog.szFullFile - 1] = '\0';
+  return TRUE;
+}

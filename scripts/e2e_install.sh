@@ -1,0 +1,39 @@
+# The installed program finds its recoding library in the install's own
+# lib folder, and only there: installs the build into a private prefix,
+# starts bin/pmvexa from it and looks at the libraries the process mapped.
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+
+build=$(dirname "$(dirname "$PMVEXA")")
+prefix="$E2E_TMP/prefix"
+cmake --install "$build" --prefix "$prefix" > "$E2E_TMP/install.log" 2>&1 ||
+  { cat "$E2E_TMP/install.log" >&2; e2e_fail "cmake --install failed"; }
+[ -x "$prefix/bin/pmvexa" ] || e2e_fail "no bin/pmvexa in the install"
+library=$(find "$prefix" -name libxltkit.so | head -n 1)
+[ -n "$library" ] || e2e_fail "no libxltkit.so in the install"
+case "$library" in "$prefix"/lib/*) ;; *) e2e_fail "libxltkit.so is not in a lib folder: $library" ;; esac
+grep -qx 'Exec=pmvexa %f' "$prefix/share/applications/pmvexa.desktop" || e2e_fail "no desktop entry"
+
+# Which libxltkit.so the running program has mapped, if any.
+mapped_library() { grep -o '/[^ ]*libxltkit\.so$' "/proc/$APP_PID/maps" | head -n 1; }
+
+# Started from a folder that holds a copy of the library: the installed
+# one is used. Any window means start-up is past loading the library.
+mkdir -p "$E2E_TMP/elsewhere"
+cp "$library" "$E2E_TMP/elsewhere/"
+PMVEXA="$prefix/bin/pmvexa"
+cd "$E2E_TMP/elsewhere"
+e2e_start_app
+e2e_wait_window '.' 60 > /dev/null
+[ "$(mapped_library)" = "$(realpath "$library")" ] || e2e_fail "mapped '$(mapped_library)', expected $library"
+kill "$APP_PID"
+e2e_wait_exit 20 > /dev/null
+
+# Without the installed library the copy in the current folder is not taken.
+rm "$library"
+e2e_start_app
+e2e_wait_window '.' 60 > /dev/null
+[ -z "$(mapped_library)" ] || e2e_fail "loaded $(mapped_library) with no library installed"
+kill "$APP_PID"
+e2e_wait_exit 20 > /dev/null
+e2e_pass

@@ -1,0 +1,39 @@
+# Starts pmVexa without arguments under Xvfb: the main window appears with
+# the application title, its client area is 442 x 442 pixels once the first
+# paint has fitted the frame, and F3 ends the program with exit code 0.
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+
+e2e_start_app
+wid=$(e2e_wait_window '^pmVexa$')
+[ -n "$wid" ] || e2e_fail "no main window"
+
+# The first paint measures the frame and resizes it; give it a moment,
+# then read the size of the label cells' dark cyan area. The label row runs
+# along the top of the client and the label column down its left side, so
+# their bounding box is the whole client.
+client=
+for attempt in $(seq 1 30); do
+  e2e_screenshot "$E2E_TMP/window.png" "$wid"
+  client=$(/usr/bin/convert "$E2E_TMP/window.png" -fill black +opaque "rgb(0,128,128)" \
+    -fill white -opaque "rgb(0,128,128)" -format '%@' info: 2>/dev/null)
+  case "$client" in 442x442+*) break ;; esac
+  sleep 0.2
+done
+case "$client" in
+  442x442+*) ;;
+  *) e2e_fail "dark cyan label area is '$client', expected a 442x442 client" ;;
+esac
+
+# The client's top-left label cell is dark cyan at its corner.
+read -r cw ch cx cy <<< "$(echo "$client" | tr 'x+' '  ')"
+[ "$(e2e_pixel "$E2E_TMP/window.png" "$cx" "$cy")" = "0 128 128" ] || e2e_fail "client corner is not dark cyan"
+read -r fw fh <<< "$(/usr/bin/identify -format '%w %h' "$E2E_TMP/window.png")"
+[ "$fw" -ge 442 ] && [ "$fh" -gt 442 ] || e2e_fail "window ${fw}x${fh} cannot hold the client and its menu bar"
+
+e2e_activate "$wid"
+e2e_key F3
+code=$(e2e_wait_exit 20)
+[ "$code" = 0 ] || e2e_fail "exit code $code after F3, expected 0"
+[ -s "$XDG_CONFIG_HOME/pmVexa/pmVexa.ini" ] || e2e_fail "no settings profile written at the end"
+e2e_pass

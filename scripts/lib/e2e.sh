@@ -1,0 +1,254 @@
+# End-to-end test helpers: run a program under a private Xvfb display and
+# drive it with real pointer and key events.
+#
+# Sourced by scripts/e2e_*.sh, which ctest runs as
+#     bash scripts/e2e_NAME.sh <path-to-pmvexa>
+# A script looks like:
+#     source "$(dirname "$0")/lib/e2e.sh"
+#     e2e_init "$@"
+#     e2e_start_app "$E2E_TMP/rom.bin" -f:16
+#     wid=$(e2e_wait_window '^pmVexa')
+#     ...
+#     e2e_pass
+#
+# Functions (coordinates are absolute screen pixels, origin top-left, as X
+# counts them):
+#   e2e_init [pmvexa]            private folder $E2E_TMP, Xvfb 1280x1024x24 with
+#                                no window manager, DISPLAY, XDG_CONFIG_HOME,
+#                                QT_QPA_PLATFORM=xcb, PMVEXA; cleans up on exit
+#   e2e_start_app <args...>      starts "$PMVEXA" in the background (APP_PID);
+#                                its output goes to $E2E_TMP/app.log
+#   e2e_wait_window <regex> [s]  prints the id of the top-most visible window
+#                                whose name matches (default timeout 20 s)
+#   e2e_window_geometry <wid>    prints "x y width height"
+#   e2e_screenshot <png> [wid]   the whole screen, or one window
+#   e2e_pixel <png> <x> <y>      prints "r g b" (0..255) of a pixel of the image
+#   e2e_key <keysym>...          key presses (xdotool names: Return, Escape, F3,
+#                                ctrl+s, Page_Down, ...)
+#   e2e_type <text>              types the text
+#   e2e_click <button> <x> <y>   moves the pointer there and clicks
+#   e2e_drag <button> <x1> <y1> <x2> <y2>
+#                                press, move in small steps, release
+#   e2e_move_pointer <x> <y>     moves the pointer, waiting until it is there
+#   e2e_activate <wid>           raises the window and gives it the focus
+#   e2e_wait_exit [s]            waits for the app to end, prints its exit code
+#                                (default timeout 20 s)
+#   e2e_log <message>            a progress line on stderr ("e2e: ...")
+#   e2e_fail <message>           reports and ends the script with status 1
+#   e2e_pass                     prints "e2e: passed"
+#
+# e2e_fail also works inside $(...): it stops the whole script, not only
+# the subshell.
+
+# The script's own first argument, for e2e_init called without arguments.
+E2E_SCRIPT_ARG1="${1:-}"
+E2E_MAIN_PID=$$
+E2E_CONVERT=/usr/bin/convert  # ImageMagick; another "convert" may come first on PATH
+E2E_IMPORT=/usr/bin/import
+APP_PID=
+E2E_KEEPERS=
+E2E_APP_SEQ=0
+E2E_XVFB_PID=
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [ "$BASHPID" != "$E2E_MAIN_PID" ]; then
+    # Inside a command substitution or pipeline: end the script itself.
+    kill -TERM "$E2E_MAIN_PID" 2>/dev/null
+  fi
+  exit 1
+}
+
+e2e_pass() { echo "e2e: passed"; }
+
+e2e_cleanup() {
+  local status=$?
+  trap - EXIT TERM INT
+  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null
+    sleep 0.2
+    kill -KILL "$APP_PID" 2>/dev/null
+  fi
+  # Let the keeper shells record the exit codes before the folder goes.
+  local keeper
+  for keeper in $E2E_KEEPERS; do wait "$keeper" 2>/dev/null; done
+  if [ "$status" != 0 ] && [ -s "${E2E_TMP:-/nonexistent}/app.log" ]; then
+    echo "e2e: last lines of the app's output:" >&2
+    tail -n 40 "$E2E_TMP/app.log" >&2
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "${E2E_TMP:-}" ] && [ -d "$E2E_TMP" ]; then rm -rf "$E2E_TMP"; fi
+  exit "$status"
+}
+
+e2e_init() {
+  local program="${1:-$E2E_SCRIPT_ARG1}"
+  [ -n "$program" ] || program="${PMVEXA:-}"
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/pmvexa-e2e.XXXXXX") || { echo "e2e: no temporary folder" >&2; exit 1; }
+  export E2E_TMP
+  trap e2e_cleanup EXIT
+  trap 'exit 1' TERM INT
+  [ -n "$program" ] || e2e_fail "no program given (bash scripts/e2e_X.sh <path-to-pmvexa>)"
+  [ -x "$program" ] || e2e_fail "not an executable: $program"
+  PMVEXA=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+  export PMVEXA
+
+  # Xvfb picks a free display itself and writes its number once it
+  # accepts connections.
+  local fifo="$E2E_TMP/display"
+  : > "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$fifo" \
+    > "$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local i number=
+  for i in $(seq 1 200); do
+    number=$(tr -dc '0-9' < "$fifo")
+    [ -n "$number" ] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$number" ] || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+
+  mkdir -p "$E2E_TMP/config"
+  export XDG_CONFIG_HOME="$E2E_TMP/config"
+  export QT_QPA_PLATFORM=xcb
+  # Window titles and typed text are UTF-8 (Cyrillic); xdotool and Qt read
+  # them through the locale.
+  export LC_ALL=C.UTF-8
+  # No accessibility bus or desktop session to wait for.
+  export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
+  export QT_LOGGING_RULES="qt.qpa.*=false"
+  e2e_log "display $DISPLAY, program $PMVEXA"
+}
+
+e2e_start_app() {
+  E2E_APP_SEQ=$((E2E_APP_SEQ + 1))
+  local pidfile="$E2E_TMP/app.$E2E_APP_SEQ.pid"
+  E2E_EXIT_FILE="$E2E_TMP/app.$E2E_APP_SEQ.exit"
+  # A small keeper shell waits for the app and records its exit code in a
+  # file, so e2e_wait_exit works from any subshell.
+  (
+    "$PMVEXA" "$@" >> "$E2E_TMP/app.log" 2>&1 &
+    echo $! > "$pidfile"
+    wait $!
+    echo $? > "$E2E_EXIT_FILE.part"
+    mv "$E2E_EXIT_FILE.part" "$E2E_EXIT_FILE"
+  ) &
+  E2E_KEEPERS="$E2E_KEEPERS $!"
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$pidfile" ] && break
+    sleep 0.02
+  done
+  APP_PID=$(cat "$pidfile" 2>/dev/null)
+  [ -n "$APP_PID" ] || e2e_fail "the app did not start"
+  export APP_PID E2E_EXIT_FILE
+}
+
+e2e_wait_window() {
+  local pattern="$1" timeout="${2:-20}" ids
+  local deadline=$((SECONDS + timeout))
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)
+    if [ -n "$ids" ]; then
+      # Without a window manager the last in stacking order is on top.
+      echo "$ids" | tail -n 1
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no visible window named like '$pattern' within ${timeout}s"
+    sleep 0.1
+  done
+}
+
+e2e_window_geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || e2e_fail "no window $1"
+  echo "$info" | awk -F: '
+    /Absolute upper-left X/ { x = $2 + 0 }
+    /Absolute upper-left Y/ { y = $2 + 0 }
+    /^ *Width/ { w = $2 + 0 }
+    /^ *Height/ { h = $2 + 0 }
+    END { print x, y, w, h }'
+}
+
+e2e_screenshot() {
+  local out="$1" window="${2:-root}"
+  "$E2E_IMPORT" -silent -window "$window" "$out" 2>/dev/null || e2e_fail "screenshot of $window failed"
+}
+
+e2e_pixel() {
+  local png="$1" x="$2" y="$3" rgb
+  rgb=$("$E2E_CONVERT" "$png" -format \
+    "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" \
+    info: 2>/dev/null) || e2e_fail "cannot read pixel $x,$y of $png"
+  echo "$rgb"
+}
+
+e2e_key() {
+  xdotool key --delay 60 "$@" || e2e_fail "xdotool key $*"
+  sleep 0.2
+}
+
+e2e_type() {
+  xdotool type --delay 40 -- "$*" || e2e_fail "xdotool type"
+  sleep 0.2
+}
+
+# Moves the pointer and waits until the server has moved it. xdotool's
+# --sync waits for a motion that never comes when the pointer is already
+# there, so that case is left out.
+e2e_move_pointer() {
+  local x="$1" y="$2" X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  if [ "${X:-}" = "$x" ] && [ "${Y:-}" = "$y" ]; then return 0; fi
+  xdotool mousemove --sync "$x" "$y" || e2e_fail "xdotool mousemove $x $y"
+}
+
+e2e_click() {
+  local button="$1" x="$2" y="$3"
+  e2e_move_pointer "$x" "$y"
+  sleep 0.1
+  xdotool click "$button" || e2e_fail "xdotool click $button"
+  sleep 0.2
+}
+
+e2e_drag() {
+  local button="$1" x1="$2" y1="$3" x2="$4" y2="$5" steps=12 i
+  e2e_move_pointer "$x1" "$y1"
+  sleep 0.1
+  xdotool mousedown "$button" || e2e_fail "xdotool mousedown $button"
+  sleep 0.15
+  for i in $(seq 1 "$((steps - 1))"); do
+    xdotool mousemove "$((x1 + (x2 - x1) * i / steps))" "$((y1 + (y2 - y1) * i / steps))"
+    sleep 0.04
+  done
+  e2e_move_pointer "$x2" "$y2"
+  sleep 0.15
+  xdotool mouseup "$button" || e2e_fail "xdotool mouseup $button"
+  sleep 0.2
+}
+
+e2e_activate() {
+  # No window manager: raise it and hand it the input focus directly.
+  xdotool windowraise "$1" 2>/dev/null
+  xdotool windowfocus --sync "$1" 2>/dev/null || e2e_fail "cannot focus window $1"
+  sleep 0.2
+}
+
+e2e_wait_exit() {
+  local timeout="${1:-20}"
+  local deadline=$((SECONDS + timeout))
+  [ -n "${E2E_EXIT_FILE:-}" ] || e2e_fail "e2e_wait_exit before e2e_start_app"
+  while [ ! -s "$E2E_EXIT_FILE" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the app did not exit within ${timeout}s"
+    sleep 0.1
+  done
+  cat "$E2E_EXIT_FILE"
+}

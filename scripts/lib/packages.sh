@@ -1,0 +1,32 @@
+# Installs the Debian packages a command needs, when some are missing.
+#   ensure_packages <package>...
+# As root: "apt-get update" (once per call) and "apt-get install -y". As
+# another user: prints the one command to run and ends the caller with 1.
+
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update || exit 1
+  apt-get install -y "${missing[@]}" || exit 1
+}
+
+# What building and running need.
+PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
+PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core)
+# What the tests add: GoogleTest, Google Benchmark, the X tools of the
+# end-to-end scripts (python3 reads their screenshots), and clang with its
+# libFuzzer runtime.
+PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
+  x11-utils xauth clang libclang-rt-14-dev python3)

@@ -1,0 +1,227 @@
+// The settings profile through the real profile files: first run, reading
+// with repairs, writing the frame position, and the File menu's history.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/history.h"
+#include "app/profile.h"
+#include "resources/ids.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+class ProfileTest : public ProgramTest {
+ protected:
+  std::string key(int i) {
+    char k[96];
+    std::snprintf(k, sizeof k, editorState().historyKeyFormat, i);
+    return k;
+  }
+
+  void writeRecord(const std::string& recordKey, const std::vector<std::uint8_t>& bytes) {
+    HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
+    ASSERT_NE(ini, NULLHANDLE);
+    PrfWriteProfileData(ini, editorState().appTitle, recordKey.c_str(), bytes.data(),
+                        static_cast<ULONG>(bytes.size()));
+    PrfCloseProfile(ini);
+  }
+
+  void writePosition(std::int32_t x, std::int32_t y) {
+    std::vector<std::uint8_t> record(kPositionRecordSize);
+    storeWindowPosition(x, y, record.data());
+    writeRecord(editorState().windowPosKey, record);
+  }
+
+  void writeEntry(int i, const char* name, std::int32_t size = 152, std::uint32_t offset = 0) {
+    HistoryEntry e = defaultHistoryEntry();
+    e.sizeChoice = size;
+    e.fontOffset = offset;
+    std::strcpy(e.fileName, name);
+    std::vector<std::uint8_t> record(kHistoryRecordSize);
+    storeHistoryEntry(e, record.data());
+    writeRecord(key(i), record);
+  }
+
+  // The stored record under `recordKey`, or empty when it is missing.
+  std::vector<std::uint8_t> stored(const std::string& recordKey) {
+    HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
+    std::vector<std::uint8_t> bytes(400);
+    ULONG length = static_cast<ULONG>(bytes.size());
+    if (!PrfQueryProfileData(ini, editorState().appTitle, recordKey.c_str(), bytes.data(), &length)) {
+      length = 0;
+    }
+    PrfCloseProfile(ini);
+    bytes.resize(length);
+    return bytes;
+  }
+
+  void readThroughStartUpOrder() {
+    HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
+    ASSERT_NE(ini, NULLHANDLE);
+    readProfile(ini);
+    PrfCloseProfile(ini);
+  }
+
+  static std::vector<std::uint8_t> defaultRecord() {
+    std::vector<std::uint8_t> record(kHistoryRecordSize);
+    storeHistoryEntry(defaultHistoryEntry(), record.data());
+    return record;
+  }
+};
+
+TEST_F(ProfileTest, FirstRunWritesDefaults) {
+  editorState().windowX = 123;  // must be replaced by the default
+  readThroughStartUpOrder();
+  EXPECT_EQ(editorState().windowX, 0);
+  EXPECT_EQ(editorState().windowY, 0);
+  std::vector<std::uint8_t> position = stored(editorState().windowPosKey);
+  EXPECT_EQ(position, std::vector<std::uint8_t>(8, 0));
+  for (int i = 0; i < kHistorySize; ++i) {
+    EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i;
+    EXPECT_STREQ(editorState().history[i].fileName, "");
+  }
+}
+
+TEST_F(ProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
+  writePosition(40, 50);
+  writeEntry(0, "/a.bin", 154, 4096);
+  writeEntry(1, "/b.bin");
+  writeEntry(2, "");
+  writeEntry(3, "/d.bin");
+  readThroughStartUpOrder();
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.windowX, 40);
+  EXPECT_EQ(s.windowY, 50);
+  EXPECT_STREQ(s.history[0].fileName, "/a.bin");
+  EXPECT_EQ(s.history[0].sizeChoice, 154);
+  EXPECT_EQ(s.history[0].fontOffset, 4096u);
+  EXPECT_STREQ(s.history[1].fileName, "/b.bin");
+  for (int i = 2; i < kHistorySize; ++i) {
+    EXPECT_STREQ(s.history[i].fileName, "") << i;
+    EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i << " written back";
+  }
+}
+
+TEST_F(ProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {
+  writePosition(-20, 30);
+  readThroughStartUpOrder();
+  EXPECT_EQ(editorState().windowX, 0);
+  EXPECT_EQ(editorState().windowY, 30);
+}
+
+TEST_F(ProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
+  // Position record of 4 bytes: x = 7; y keeps the value held before.
+  writeRecord(editorState().windowPosKey, {7, 0, 0, 0});
+  // History record of 24 bytes: size 153 and name "/q" fill their bytes;
+  // the rest keeps the default entry's values.
+  std::vector<std::uint8_t> shortEntry = {153, 0, 0, 0, 0, 0, 0, 0, 159, 0, 0, 0,
+                                          0,   0, 0, 0, 0, 0, 0, 0, '/', 'q', 0, 0};
+  writeRecord(key(0), shortEntry);
+  editorState().windowY = 9;
+  readThroughStartUpOrder();
+  EXPECT_EQ(editorState().windowX, 7);
+  EXPECT_EQ(editorState().windowY, 9);
+  EXPECT_EQ(editorState().history[0].sizeChoice, 153);
+  EXPECT_EQ(editorState().history[0].nineChoice, 159);
+  EXPECT_STREQ(editorState().history[0].fileName, "/q");
+}
+
+TEST_F(ProfileTest, MissingPositionRebuildsTheSection) {
+  writeEntry(0, "/kept-only-if-position-exists");
+  readThroughStartUpOrder();
+  EXPECT_STREQ(editorState().history[0].fileName, "");
+  EXPECT_EQ(stored(key(0)), defaultRecord());
+}
+
+TEST_F(ProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
+  openMainWindow();
+  EditorState& s = editorState();
+  std::strcpy(s.history[0].fileName, "/x.bin");
+  s.history[0].fontOffset = 77;
+  WinSetWindowPos(s.mainFrame, HWND_TOP, 31, 42, 0, 0, SWP_MOVE);
+  pump();
+  SWP swp{};
+  WinQueryWindowPos(s.mainFrame, &swp);
+  writeProfile();
+  std::vector<std::uint8_t> position = stored(s.windowPosKey);
+  ASSERT_EQ(position.size(), 8u);
+  std::int32_t x = 0, y = 0;
+  loadWindowPosition(position.data(), &x, &y);
+  EXPECT_EQ(x, swp.x);
+  EXPECT_EQ(y, swp.y);
+  EXPECT_EQ(s.windowX, swp.x);
+  std::vector<std::uint8_t> entry = stored(key(0));
+  ASSERT_EQ(entry.size(), kHistoryRecordSize);
+  EXPECT_EQ(loadHistoryEntry(entry.data()).fontOffset, 77u);
+  EXPECT_STREQ(loadHistoryEntry(entry.data()).fileName, "/x.bin");
+  EXPECT_EQ(stored(key(4)), defaultRecord());
+}
+
+TEST_F(ProfileTest, RememberAndRecallFollowTheLoadedFile) {
+  std::string a = writeFile("a.bin", std::vector<std::uint8_t>(8192, 1));
+  std::string b = writeFile("b.bin", std::vector<std::uint8_t>(8192, 2));
+  EditorState& s = editorState();
+  rememberWorkingFile();  // no file: nothing happens
+  EXPECT_STREQ(s.history[0].fileName, "");
+
+  loadFile(a);
+  s.sizeChoice = 154;
+  s.glyphHeight = 16;
+  s.fontOffset = 4096;
+  rememberWorkingFile();
+  loadFile(b);
+  EXPECT_EQ(s.sizeChoice, 152);  // b has no history
+  rememberWorkingFile();
+  loadFile(a);  // recalled during the load, then normalised
+  EXPECT_EQ(s.sizeChoice, 154);
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.fontOffset, 4096u);
+  EXPECT_STREQ(s.history[0].fileName, b.c_str());
+  EXPECT_STREQ(s.history[1].fileName, a.c_str());
+}
+
+// The File submenu's items behind the separator.
+std::vector<std::string> historyItems(HWND frame) {
+  HWND bar = WinWindowFromID(frame, FID_MENU);
+  MENUITEM file{};
+  WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(IDM_FILE, FALSE), MPFROMP(&file));
+  std::vector<std::string> items;
+  for (int i = 0; i < kHistorySize + 1; ++i) {
+    char text[300] = "";
+    MENUITEM item{};
+    if (!WinSendMsg(file.hwndSubMenu, MM_QUERYITEM, MPFROM2SHORT(IDM_HISTORY_FIRST + i, FALSE),
+                    MPFROMP(&item))) {
+      continue;
+    }
+    WinSendMsg(file.hwndSubMenu, MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_HISTORY_FIRST + i, sizeof text),
+               MPFROMP(text));
+    items.push_back(std::to_string(IDM_HISTORY_FIRST + i) + " " + text);
+  }
+  return items;
+}
+
+TEST_F(ProfileTest, HistoryMenuShowsTheNamedEntries) {
+  openMainWindow();
+  EditorState& s = editorState();
+  std::strcpy(s.history[0].fileName, "/home/u/c.bin");
+  std::strcpy(s.history[1].fileName, "/home/u/b.bin");
+  std::strcpy(s.history[2].fileName, "/home/u/a.bin");
+  fillHistoryMenu();
+  EXPECT_EQ(historyItems(s.mainFrame),
+            (std::vector<std::string>{"10000 /home/u/c.bin", "10001 /home/u/b.bin",
+                                      "10002 /home/u/a.bin"}));
+  // A fourth file left: the next fill shows four, without doubles.
+  std::memmove(&s.history[1], &s.history[0], 3 * sizeof(HistoryEntry));
+  std::strcpy(s.history[0].fileName, "/home/u/d.bin");
+  fillHistoryMenu();
+  EXPECT_EQ(historyItems(s.mainFrame),
+            (std::vector<std::string>{"10000 /home/u/d.bin", "10001 /home/u/c.bin",
+                                      "10002 /home/u/b.bin", "10003 /home/u/a.bin"}));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The real entry point: command lines, the messages they give, the exit
+// code, the profile, and the state the main window starts with. Message
+// boxes are answered through the modal hook; the idle hook records the
+// running state and closes the main window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/history.h"
+#include "app/startup.h"
+#include "app/user_messages.h"
+#include "platform/pm_testing.h"
+#include "resources/resource_parts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string resourceString(ULONG id) {
+  for (ULONG i = 0; i < programStringCount; ++i) {
+    if (programStrings[i].id == id) return programStrings[i].text;
+  }
+  return "<missing string>";
+}
+
+// The message box text for a format with its "%s" replaced.
+std::string formatted(ULONG id, const std::string& text) {
+  std::string format = resourceString(id);
+  std::size_t at = format.find("%s");
+  return format.substr(0, at) + text + format.substr(at + 2);
+}
+
+struct Box {
+  std::string text;
+  std::string caption;
+  ULONG style;
+};
+
+// What the running program looked like at its first idle moment.
+struct Running {
+  bool seen = false;
+  std::string title;
+  std::string fileName;
+  std::uint32_t fileSize = 0;
+  std::int32_t sizeChoice = 0, glyphHeight = 0;
+  std::uint32_t fontOffset = 0;
+  std::int32_t windowX = 0, windowY = 0;
+};
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    folder = fs::temp_directory_path() / ("pmvexa-start-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "config");
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    fs::current_path(folder);
+
+    PmSetModalHook([this](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::MessageBox) {
+        boxes.push_back({m.text, m.caption, m.style});
+        PmPressEnter(m.hwnd);
+      } else {
+        PmPressEscape(m.hwnd);
+      }
+    });
+    PmSetIdleHook([this] {
+      EditorState& s = editorState();
+      if (running.seen || s.mainClient == NULLHANDLE) return;
+      running.seen = true;
+      running.title = PmWindowText(s.mainFrame);
+      running.fileName = s.fileName;
+      running.fileSize = s.fileSize;
+      running.sizeChoice = s.sizeChoice;
+      running.glyphHeight = s.glyphHeight;
+      running.fontOffset = s.fontOffset;
+      running.windowX = s.windowX;
+      running.windowY = s.windowY;
+      WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    });
+  }
+
+  void TearDown() override {
+    PmSetModalHook({});
+    PmSetIdleHook({});
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(folder);
+  }
+
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "pmvexa");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    words = std::move(args);
+    return pmVexaMain(static_cast<int>(words.size()), argv.data());
+  }
+
+  std::string writeFile(const std::string& name, std::size_t size) {
+    std::ofstream out(folder / name, std::ios::binary);
+    std::vector<char> bytes(size, 0x11);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return (folder / name).string();
+  }
+
+  // A profile as an earlier run leaves it: a position and a history.
+  void writeProfile(std::int32_t x, std::int32_t y, const std::vector<HistoryEntry>& entries) {
+    std::string app = resourceString(1020);
+    std::string format = resourceString(1031);
+    HINI ini = PrfOpenProfile(NULLHANDLE, "pmVexa.ini");
+    ASSERT_NE(ini, NULLHANDLE);
+    std::uint8_t position[kPositionRecordSize];
+    storeWindowPosition(x, y, position);
+    PrfWriteProfileData(ini, app.c_str(), resourceString(1030).c_str(), position, sizeof position);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      char key[96];
+      std::snprintf(key, sizeof key, format.c_str(), static_cast<int>(i));
+      std::uint8_t record[kHistoryRecordSize];
+      storeHistoryEntry(entries[i], record);
+      PrfWriteProfileData(ini, app.c_str(), key, record, sizeof record);
+    }
+    PrfCloseProfile(ini);
+  }
+
+  static HistoryEntry entry(const std::string& name, std::int32_t size, std::uint32_t offset) {
+    HistoryEntry e = defaultHistoryEntry();
+    e.sizeChoice = size;
+    e.fontOffset = offset;
+    std::strncpy(e.fileName, name.c_str(), sizeof e.fileName - 1);
+    return e;
+  }
+
+  bool profileExists() const { return fs::exists(folder / "config" / "pmVexa" / "pmVexa.ini"); }
+
+  fs::path folder;
+  std::vector<std::string> words;
+  std::vector<Box> boxes;
+  Running running;
+};
+
+constexpr ULONG kInfoStyle = 0x4030;
+constexpr ULONG kErrorStyle = 0x4040;
+
+class HelpTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpTest, ShowsOnlyTheHelpText) {
+  // A file that exists beside the help option must not be read: reading it
+  // would not show a message, but an unreadable one would.
+  EXPECT_EQ(run({"missing.bin", GetParam(), "-o:5"}), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, resourceString(1026));
+  EXPECT_EQ(boxes[0].caption, resourceString(1020));
+  EXPECT_EQ(boxes[0].style, kInfoStyle);
+  EXPECT_FALSE(running.seen) << "no main window";
+  EXPECT_FALSE(profileExists());
+  EXPECT_FALSE(fs::exists(folder / "config" / "pmVexa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HelpTest, ::testing::Values("-?", "-H", "-h", "-hello.bin"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n == "-?" ? std::string("QuestionMark")
+                                : n == "-H" ? std::string("UpperH")
+                                : n == "-h" ? std::string("LowerH")
+                                            : std::string("HelloBin");
+                         });
+
+TEST_F(StartupTest, SevenArgumentsAreTooManyEvenWithHelp) {
+  EXPECT_EQ(run({"a", "b", "c", "d", "e", "f", "-?"}), 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, resourceString(1025));
+  EXPECT_EQ(boxes[0].style, kErrorStyle);
+  EXPECT_FALSE(profileExists());
+}
+
+TEST_F(StartupTest, NoArgumentsNoMessageAndADefaultProfile) {
+  EXPECT_EQ(run({}), 0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.title, resourceString(1020));
+  EXPECT_EQ(running.fileSize, 0u);
+  EXPECT_TRUE(profileExists());
+}
+
+TEST_F(StartupTest, SecondSizeOptionIsTheFileAndTheRestIsListed) {
+  EXPECT_EQ(run({"-f:8", "-f:14", "rom.bin"}), 0);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, formatted(1027, "rom.bin "));
+  EXPECT_EQ(boxes[0].style, kErrorStyle);
+  // "-f:14" is the file argument, made a full path in the current folder.
+  EXPECT_EQ(boxes[1].text, formatted(1028, (folder / "-f:14").string()));
+}
+
+TEST_F(StartupTest, OffsetWithoutFileIsReported) {
+  EXPECT_EQ(run({"-o:100"}), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, resourceString(1029));
+  EXPECT_EQ(boxes[0].style, kErrorStyle);
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.fontOffset, 0u);
+}
+
+TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
+  EXPECT_EQ(run({"./sub/../missing.bin", "-f:16", "-o:10"}), 0);
+  ASSERT_EQ(boxes.size(), 1u);  // the options are ignored without a message
+  EXPECT_EQ(boxes[0].text, formatted(1028, (folder / "missing.bin").string()));
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
+  EXPECT_EQ(running.title, resourceString(1020));
+  EXPECT_EQ(running.sizeChoice, 152);
+  EXPECT_EQ(running.fontOffset, 0u);
+}
+
+TEST_F(StartupTest, PathTooLongFailsLikeAnUnreadableFileAndShowsTheNameCut) {
+  // 300 bytes of two-byte letters: its full path cannot fit 259 bytes.
+  std::string name;
+  for (int i = 0; i < 150; ++i) name += "\xD0\xAF";
+  EXPECT_EQ(run({name}), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  // Cut to 259 bytes at a character boundary: 129 letters.
+  EXPECT_EQ(boxes[0].text, formatted(1028, name.substr(0, 258)));
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.fileSize, 0u);
+}
+
+TEST_F(StartupTest, FileTakesItsHistoryAndTheOptionsOverrideIt) {
+  std::string rom = writeFile("rom.bin", 8192);
+  writeProfile(-20, 35, {entry(rom, 154, 4096)});
+  EXPECT_EQ(run({"rom.bin"}), 0);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.title, "pmVexa => " + rom.substr(0, 50));
+  EXPECT_EQ(running.fileSize, 8192u);
+  EXPECT_EQ(running.sizeChoice, 154);
+  EXPECT_EQ(running.glyphHeight, 16);
+  EXPECT_EQ(running.fontOffset, 4096u);
+  EXPECT_EQ(running.windowX, 0);  // stored -20
+  EXPECT_EQ(running.windowY, 35);
+}
+
+struct OptionCase {
+  const char* name;
+  std::vector<std::string> options;  // behind the file argument
+  std::int32_t sizeChoice, glyphHeight;
+  std::uint32_t fontOffset;
+  std::int32_t windowX, windowY;
+};
+
+// The profile holds x 100, y 200 and, for the 8192-byte file, 8x16 at 4096.
+const OptionCase kOptions[] = {
+    {"NoOptionsKeepsHistory", {}, 154, 16, 4096, 100, 200},
+    {"Size14", {"-f:14"}, 153, 14, 4096, 100, 200},
+    {"Size12IsEightByEight", {"-f:12"}, 152, 8, 4096, 100, 200},
+    {"SizeWithoutDigitsKeepsHistory", {"-f:"}, 154, 16, 4096, 100, 200},
+    {"UpperCaseSize", {"-F:8"}, 152, 8, 4096, 100, 200},
+    {"OffsetPastEndClamped", {"-o:9000"}, 154, 16, 8191, 100, 200},
+    {"NegativeOffsetClamped", {"-O:-1"}, 154, 16, 8191, 100, 200},
+    {"HexOffsetReadsZero", {"-o:0x4000"}, 154, 16, 0, 100, 200},
+    {"NegativeWindowX", {"-x:-5"}, 154, 16, 4096, 0, 200},
+    {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, 154, 16, 4096, 100, 7},
+};
+
+class OptionTest : public StartupTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionTest, AppliesOverTheProfile) {
+  const OptionCase& c = GetParam();
+  std::string rom = writeFile("rom.bin", 8192);
+  writeProfile(100, 200, {entry(rom, 154, 4096)});
+  std::vector<std::string> args = {"rom.bin"};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  EXPECT_EQ(run(args), 0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.sizeChoice, c.sizeChoice);
+  EXPECT_EQ(running.glyphHeight, c.glyphHeight);
+  EXPECT_EQ(running.fontOffset, c.fontOffset);
+  EXPECT_EQ(running.windowX, c.windowX);
+  EXPECT_EQ(running.windowY, c.windowY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionTest, ::testing::ValuesIn(kOptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Loading a font from a file of its own and writing the shown font to one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "document/font_file.h"
+#include "platform/pm_testing.h"
+#include "resources/resource_parts.h"
+#include "tests/support/program_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string resourceString(ULONG id) {
+  for (ULONG i = 0; i < programStringCount; ++i) {
+    if (programStrings[i].id == id) return programStrings[i].text;
+  }
+  return "<missing string>";
+}
+
+std::vector<std::uint8_t> contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::uint8_t> filled(std::size_t n, std::uint8_t value) {
+  return std::vector<std::uint8_t>(n, value);
+}
+
+class FontFileTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    PmSetModalHook([this](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::MessageBox) {
+        messages.push_back(m.text);
+        PmPressEnter(m.hwnd);
+      } else if (m.kind == PmModalInfo::FileDialog) {
+        dialogs.push_back(m);
+        PmAnswerFileDialog(m.hwnd, answer.empty() ? nullptr : answer.c_str());
+      } else {
+        PmPressEscape(m.hwnd);
+      }
+    });
+    openMainWindow();
+  }
+
+  // A working file of `size` bytes of 0x11 with the given view.
+  void work(std::uint32_t size, std::int32_t height, std::uint32_t offset) {
+    loadFile(writeFile("work.bin", filled(size, 0x11)));
+    EditorState& s = editorState();
+    s.glyphHeight = height;
+    s.sizeChoice = height == 8 ? 152 : height == 14 ? 153 : 154;
+    s.fontOffset = offset;
+  }
+
+  std::vector<std::uint8_t> data() const {
+    const EditorState& s = editorState();
+    return std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize);
+  }
+
+  std::vector<std::string> messages;
+  std::vector<PmModalInfo> dialogs;
+  std::string answer;
+};
+
+struct ImportCase {
+  const char* name;
+  std::uint32_t fileSize;
+  std::int32_t glyphHeight;
+  std::uint32_t fontOffset;
+  std::uint32_t fontFileBytes;
+  std::uint32_t copied;  // bytes from fontOffset that must be 0xF0 afterwards
+};
+
+// copied = min(256 * height, font file bytes, fileSize - fontOffset).
+const ImportCase kImports[] = {
+    {"Exact8x16", 65536, 16, 1000, 4096, 4096},
+    {"Half8x16", 65536, 16, 1000, 2048, 2048},
+    {"Font8x14While8x8", 65536, 8, 0, 3584, 2048},
+    {"BlockReachesFileEnd", 8192, 16, 4096, 4096, 4096},
+    {"LongerFileOnlyOneBlock", 65536, 14, 10, 10000, 3584},
+};
+
+class ImportTest : public FontFileTest, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
+  const ImportCase& c = GetParam();
+  work(c.fileSize, c.glyphHeight, c.fontOffset);
+  fs::create_directories(folder / "fonts");
+  answer = writeFile("fonts/font.fnt", filled(c.fontFileBytes, 0xF0));
+  importFont(editorState().mainClient);
+
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].style, FDS_OPEN_DIALOG | FDS_CENTER);
+  EXPECT_EQ(dialogs[0].caption, resourceString(1035));
+  EXPECT_EQ(dialogs[0].fileName, "*.*");
+  std::vector<std::uint8_t> expected = filled(c.fileSize, 0x11);
+  std::fill_n(expected.begin() + c.fontOffset, c.copied, 0xF0);
+  EXPECT_EQ(data(), expected);
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(std::string(s.fontFileName), answer);
+  EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
+  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportTest, ::testing::ValuesIn(kImports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FontFileTest, UnreadableFontChangesNoDataAndIsReported) {
+  work(8192, 16, 0);
+  fs::create_directories(folder / "fonts");
+  answer = writeFile("fonts/empty.fnt", {});
+  importFont(editorState().mainClient);
+  const EditorState& s = editorState();
+  EXPECT_EQ(data(), filled(8192, 0x11));
+  EXPECT_EQ(s.fileModified, 0);
+  std::string format = resourceString(1028);
+  EXPECT_EQ(messages, std::vector<std::string>{format.substr(0, format.find("%s")) + answer});
+  // The next dialog still starts in the chosen font's folder.
+  EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
+}
+
+TEST_F(FontFileTest, CancelChangesNothing) {
+  work(8192, 16, 0);
+  importFont(editorState().mainClient);
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(data(), filled(8192, 0x11));
+  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_EQ(std::string(editorState().fontMask), "*.*");
+}
+
+TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
+  work(20000, 14, 1234);
+  EditorState& s = editorState();
+  for (std::uint32_t i = 0; i < s.fileSize; ++i) s.fileData[i] = static_cast<std::uint8_t>(i);
+  answer = (folder / "out.fnt").string();
+  exportFont(s.mainClient);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
+  EXPECT_EQ(dialogs[0].caption, resourceString(1036));
+  std::vector<std::uint8_t> written = contents(answer);
+  ASSERT_EQ(written.size(), 256u * 14);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    ASSERT_EQ(written[i], static_cast<std::uint8_t>(1234 + i)) << i;
+  }
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::string(s.fontMask), "*.*");
+  EXPECT_EQ(std::string(s.fontFileName), "");
+}
+
+TEST_F(FontFileTest, ExportNeverReadsPastTheData) {
+  work(5000, 16, 4000);  // only 1000 bytes behind the offset
+  answer = (folder / "short.fnt").string();
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(contents(answer), filled(1000, 0x11));
+}
+
+TEST_F(FontFileTest, ImportFolderIsWhereBothDialogsStartNext) {
+  work(8192, 8, 0);
+  fs::create_directories(folder / "fonts");
+  answer = writeFile("fonts/a.fnt", filled(2048, 0x22));
+  importFont(editorState().mainClient);
+  answer = (folder / "b.fnt").string();
+  exportFont(editorState().mainClient);
+  answer.clear();
+  importFont(editorState().mainClient);
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[1].fileName, (folder / "fonts").string() + "/*.*");
+  EXPECT_EQ(dialogs[2].fileName, (folder / "fonts").string() + "/*.*") << "export kept the folder";
+}
+
+TEST_F(FontFileTest, FailedExportIsReported) {
+  work(8192, 8, 0);
+  answer = (folder / "missing" / "x.fnt").string();
+  exportFont(editorState().mainClient);
+  std::string format = resourceString(1028);
+  EXPECT_EQ(messages, std::vector<std::string>{format.substr(0, format.find("%s")) + answer});
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Whole-file reading with its limit and zero tail, and whole-file writing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "document/file_io.h"
+
+namespace {
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() / ("pmvexa-io-" + std::string(info->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path path = folder / name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
+
+  static std::vector<std::uint8_t> read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path folder;
+};
+
+// Ten bytes 1..10: distinct non-zero values, so the zero tail stands out.
+std::vector<std::uint8_t> tenBytes() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
+
+struct LimitCase {
+  const char* name;
+  std::uint32_t limit;
+  std::uint32_t expectedCount;  // the limit when it is not 0 and at most the size, else the size
+};
+
+const LimitCase kLimits[] = {
+    {"WholeFile", 0, 10},
+    {"LimitBelowSize", 4, 4},
+    {"LimitEqualsSize", 10, 10},
+    {"LimitAboveSize", 4096, 10},
+};
+
+class ReadLimitTest : public FileIoTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ReadLimitTest, ReadsCountBytesFollowedBySeventeenZeros) {
+  const LimitCase& c = GetParam();
+  std::string path = write("ten.bin", tenBytes());
+  std::uint8_t* buffer = nullptr;
+  std::uint32_t length = c.limit;
+  ASSERT_EQ(readWholeFile(path.c_str(), &buffer, &length), 0);
+  ASSERT_NE(buffer, nullptr);
+  ASSERT_EQ(length, c.expectedCount);
+  for (std::uint32_t i = 0; i < length; ++i) EXPECT_EQ(buffer[i], i + 1) << "byte " << i;
+  // The buffer holds count + 17 bytes; the sanitizer checks that reading
+  // all of them stays inside it.
+  for (std::uint32_t i = length; i < length + 17; ++i) EXPECT_EQ(buffer[i], 0) << "tail byte " << i;
+  releaseFileBuffer(buffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadLimitTest, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileIoTest, EmptyMissingAndFolderFail) {
+  const std::string empty = write("empty.bin", {});
+  const std::string missing = (folder / "missing.bin").string();
+  const std::string paths[] = {empty, missing, folder.string(), ""};
+  for (const std::string& path : paths) {
+    std::uint8_t* buffer = reinterpret_cast<std::uint8_t*>(&buffer);  // must be reset
+    std::uint32_t length = 99;
+    EXPECT_NE(readWholeFile(path.c_str(), &buffer, &length), 0) << path;
+    EXPECT_EQ(buffer, nullptr) << path;
+    EXPECT_EQ(length, 0u) << path;
+  }
+}
+
+TEST_F(FileIoTest, WriteReplacesTheWholeFile) {
+  std::string path = write("out.bin", std::vector<std::uint8_t>(100, 0xAA));
+  const std::uint8_t bytes[] = {0x55, 0xAA, 0x00, 0x7F};
+  ASSERT_EQ(writeWholeFile(path.c_str(), bytes, sizeof bytes), 0);
+  EXPECT_EQ(read(path), (std::vector<std::uint8_t>{0x55, 0xAA, 0x00, 0x7F}));
+}
+
+TEST_F(FileIoTest, WriteIntoMissingFolderFailsAndCreatesNothing) {
+  const std::uint8_t bytes[] = {1};
+  std::string path = (folder / "no-such-folder" / "x.bin").string();
+  EXPECT_EQ(writeWholeFile(path.c_str(), bytes, sizeof bytes), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+// Loading the working file, Open and Save As through the file dialog hook,
+// saving, and the file-changed prompts, on the real windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "document/working_file.h"
+#include "platform/pm_testing.h"
+#include "resources/ids.h"
+#include "resources/resource_parts.h"
+#include "tests/support/program_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string resourceString(ULONG id) {
+  for (ULONG i = 0; i < programStringCount; ++i) {
+    if (programStrings[i].id == id) return programStrings[i].text;
+  }
+  return "<missing string>";
+}
+
+std::string notAccessible(const std::string& path) {
+  std::string format = resourceString(1028);
+  return format.substr(0, format.find("%s")) + path;
+}
+
+std::vector<std::uint8_t> contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::uint8_t> counting(std::size_t n) {
+  std::vector<std::uint8_t> bytes(n);
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  return bytes;
+}
+
+class WorkingFileTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    PmSetModalHook([this](const PmModalInfo& m) { answer(m); });
+  }
+
+  // Message boxes are recorded and closed; file dialogs are recorded and
+  // answered with `fileAnswer` (empty: cancel); other dialogs get Escape.
+  void answer(const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) {
+      messages.push_back(m.text);
+      PmPressEnter(m.hwnd);
+    } else if (m.kind == PmModalInfo::FileDialog) {
+      fileDialogs.push_back(m);
+      activeDuringDialog = editorState().activeDialog;
+      PmAnswerFileDialog(m.hwnd, fileAnswer.empty() ? nullptr : fileAnswer.c_str());
+    } else {
+      PmPressEscape(m.hwnd);
+    }
+  }
+
+  std::vector<std::string> messages;
+  std::vector<PmModalInfo> fileDialogs;
+  std::string fileAnswer;
+  HWND activeDuringDialog = NULLHANDLE;
+};
+
+TEST_F(WorkingFileTest, TenByteFileCarriesSeventeenZeros) {
+  std::string path = writeFile("ten.bin", counting(10));
+  loadFile(path);
+  EditorState& s = editorState();
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.fileSize, 10u);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + 10), counting(10));
+  for (int i = 10; i < 27; ++i) EXPECT_EQ(s.fileData[i], 0) << i;
+  EXPECT_EQ(std::string(s.fileMask), folder.string() + "/*.*");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
+  openMainWindow();
+  std::string good = writeFile("good.bin", counting(100));
+  loadFile(good);
+  EXPECT_EQ(PmWindowText(editorState().mainFrame), "pmVexa => " + good.substr(0, 50));
+  std::string empty = writeFile("empty.bin", {});
+  loadFile(empty);
+  EditorState& s = editorState();
+  EXPECT_EQ(s.fileData, nullptr);
+  EXPECT_EQ(s.fileSize, 0u);
+  EXPECT_EQ(std::string(s.fileName), empty) << "the failing name stays";
+  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(1020));
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
+}
+
+TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {
+  std::string path = writeFile("rom.bin", counting(4096));
+  EditorState& s = editorState();
+  s.history[0] = defaultHistoryEntry();
+  s.history[0].sizeChoice = 154;
+  s.history[0].fontOffset = 4096;
+  std::strcpy(s.history[0].fileName, path.c_str());
+  s.history[1] = s.history[0];
+  s.history[1].sizeChoice = 155;  // a hand-edited size id
+  std::strcpy(s.history[1].fileName, (path + "2").c_str());
+  loadFile(path);
+  EXPECT_EQ(s.sizeChoice, 154);
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.fontOffset, 4095u);
+
+  writeFile("rom.bin2", counting(9000));
+  loadFile(path + "2");
+  EXPECT_EQ(s.sizeChoice, 152);
+  EXPECT_EQ(s.glyphHeight, 8);
+  EXPECT_EQ(s.fontOffset, 4096u);
+}
+
+TEST_F(WorkingFileTest, OpenRunsTheDialogFromTheMaskAndLoadsTheChoice) {
+  openMainWindow();
+  std::string first = writeFile("first.bin", counting(300));
+  fs::create_directories(folder / "other");
+  std::string second = writeFile("other/second.bin", counting(500));
+  loadFile(first);
+  fileAnswer = second;
+  openFileCommand(editorState().mainClient);
+  ASSERT_EQ(fileDialogs.size(), 1u);
+  EXPECT_EQ(fileDialogs[0].style, FDS_OPEN_DIALOG | FDS_CENTER);
+  EXPECT_EQ(fileDialogs[0].fileName, folder.string() + "/*.*");
+  EXPECT_EQ(activeDuringDialog, fileDialogs[0].hwnd) << "the hook records the dialog";
+  EditorState& s = editorState();
+  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_EQ(std::string(s.fileName), second);
+  EXPECT_EQ(s.fileSize, 500u);
+  EXPECT_EQ(std::string(s.fileMask), (folder / "other").string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + second.substr(0, 50));
+}
+
+TEST_F(WorkingFileTest, CancelledOpenAndMissingOwnerChangeNothing) {
+  openMainWindow();
+  std::string first = writeFile("first.bin", counting(300));
+  loadFile(first);
+  EditorState& s = editorState();
+  s.fileModified = 1;
+  std::uint8_t* data = s.fileData;
+  openFileCommand(s.mainClient);  // cancelled
+  openFileCommand(NULLHANDLE);    // no dialog at all
+  EXPECT_EQ(fileDialogs.size(), 1u);
+  EXPECT_EQ(s.fileData, data);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(std::string(s.fileName), first);
+}
+
+TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
+  openMainWindow();
+  std::string old = writeFile("old.bin", counting(64));
+  loadFile(old);
+  EditorState& s = editorState();
+  s.fileData[0] = 0xEE;
+  s.fileModified = 1;
+  fs::create_directories(folder / "new");
+  fileAnswer = (folder / "new" / "copy.bin").string();
+  saveFileAsCommand(s.mainClient);
+  ASSERT_EQ(fileDialogs.size(), 1u);
+  EXPECT_EQ(fileDialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
+  std::vector<std::uint8_t> expected = counting(64);
+  expected[0] = 0xEE;
+  EXPECT_EQ(contents(fileAnswer), expected);
+  EXPECT_EQ(contents(old), counting(64)) << "the old file is untouched";
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::string(s.fileName), fileAnswer);
+  EXPECT_EQ(std::string(s.fileMask), (folder / "new").string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + fileAnswer.substr(0, 50));
+  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
+  openMainWindow();
+  std::string old = writeFile("old.bin", counting(64));
+  loadFile(old);
+  EditorState& s = editorState();
+  s.fileModified = 1;
+  const std::string title = PmWindowText(s.mainFrame);
+  fileAnswer = (folder / "no-such-folder" / "copy.bin").string();
+  saveFileAsCommand(s.mainClient);
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer)});
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(std::string(s.fileName), old);
+  EXPECT_EQ(std::string(s.fileMask), folder.string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.mainFrame), title);
+  EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+}
+
+TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
+  fs::create_directories(folder / "sub");
+  std::string path = writeFile("sub/f.bin", counting(32));
+  loadFile(path);
+  EditorState& s = editorState();
+  s.fileData[5] = 0;
+  s.fileModified = 1;
+  ASSERT_EQ(saveWorkingFile(), 0);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(contents(path)[5], 0);
+
+  // The folder goes away: the next save fails, says so and keeps the flag.
+  fs::remove_all(folder / "sub");
+  s.fileModified = 1;
+  EXPECT_EQ(saveWorkingFile(), 1);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(path)});
+}
+
+struct PromptCase {
+  const char* name;
+  ULONG dialog;
+  ULONG button;        // 0: Escape
+  std::int32_t result;
+};
+
+const PromptCase kPrompts[] = {
+    {"ExitSave", 250, 252, 252},   {"ExitNoSave", 250, 253, 253}, {"ExitCancel", 250, 254, 254},
+    {"ExitEscape", 250, 0, 2},     {"OpenSave", 300, 302, 302},   {"OpenNoSave", 300, 303, 303},
+    {"OpenCancel", 300, 304, 304}, {"OpenEscape", 300, 0, 2},
+};
+
+class PromptTest : public WorkingFileTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(PromptTest, StoresThePressedButton) {
+  const PromptCase& c = GetParam();
+  openMainWindow();
+  EditorState& s = editorState();
+  s.promptResult = c.dialog == 250 ? 253 : 303;  // as the callers preset it
+  bool shown = false;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    ASSERT_EQ(m.kind, PmModalInfo::Dialog);
+    EXPECT_EQ(m.templateId, c.dialog);
+    shown = true;
+    // A command of no button of the prompt is ignored.
+    WinSendMsg(m.hwnd, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+    EXPECT_EQ(s.promptResult, c.dialog == 250 ? 253 : 303);
+    if (c.button == 0) {
+      PmPressEscape(m.hwnd);
+    } else {
+      PmPressButton(m.hwnd, c.button);
+    }
+  });
+  HWND dialog = WinLoadDlg(HWND_DESKTOP, s.mainClient, changedPromptProc, NULLHANDLE, c.dialog,
+                           nullptr);
+  ASSERT_NE(dialog, NULLHANDLE);
+  WinProcessDlg(dialog);
+  WinDestroyWindow(dialog);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(s.promptResult, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PromptTest, ::testing::ValuesIn(kPrompts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PromptLook {
+  ULONG dialog;
+  std::vector<std::pair<ULONG, std::string>> texts;
+};
+
+// The layer paints dialog colours itself, so the colours are checked in the
+// templates it builds the prompts from: no title bar, dark cyan behind a
+// white centred notice, the first of the three buttons the default.
+TEST(PromptTemplates, NoTitleBarDarkCyanWhiteNoticeFirstButtonDefault) {
+  for (const PmDialogDef* d : {&dialog250, &dialog300}) {
+    ASSERT_EQ(d->count, 5u) << d->id;
+    const PmDlgItemDef& frame = d->items[0];
+    EXPECT_EQ(frame.frameFlags & FCF_TITLEBAR, 0u);
+    EXPECT_EQ(frame.style & (FS_DLGBORDER | WS_SAVEBITS | WS_CLIPSIBLINGS),
+              FS_DLGBORDER | WS_SAVEBITS | WS_CLIPSIBLINGS);
+    EXPECT_EQ(frame.cx, 130);
+    EXPECT_EQ(frame.cy, 107);
+    EXPECT_EQ(frame.background, PMRGB(0, 127, 127));
+    const PmDlgItemDef& text = d->items[1];
+    EXPECT_EQ(text.foreground, CLR_WHITE);
+    EXPECT_NE(text.style & DT_CENTER, 0u);
+    for (ULONG i = 2; i < 5; ++i) {
+      EXPECT_EQ(d->items[i].cx, 118);
+      EXPECT_EQ(d->items[i].cy, 15);
+      EXPECT_EQ((d->items[i].style & BS_DEFAULT) != 0, i == 2) << d->id << "/" << d->items[i].id;
+    }
+  }
+}
+
+TEST_F(WorkingFileTest, PromptsShowTheirTextsAndButtonsTopDown) {
+  openMainWindow();
+  const PromptLook looks[] = {
+      {250, {{251, "Файл изменен !!!"}, {252, "Сохpанить и выйти"},
+             {253, "Выйти без сохpанения"}, {254, "Отмена"}}},
+      {300, {{301, "Файл изменен !!!"}, {302, "Сохpанить"}, {303, "Не сохpанять"}, {304, "Отмена"}}},
+  };
+  for (const PromptLook& look : looks) {
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().mainClient, changedPromptProc, NULLHANDLE,
+                             look.dialog, nullptr);
+    ASSERT_NE(dialog, NULLHANDLE);
+    for (const auto& [id, text] : look.texts) {
+      EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, id)), text) << look.dialog << "/" << id;
+    }
+    // The three buttons stand one above the other in that order.
+    SWP first{}, second{}, third{};
+    WinQueryWindowPos(WinWindowFromID(dialog, look.texts[1].first), &first);
+    WinQueryWindowPos(WinWindowFromID(dialog, look.texts[2].first), &second);
+    WinQueryWindowPos(WinWindowFromID(dialog, look.texts[3].first), &third);
+    EXPECT_GT(first.y, second.y);
+    EXPECT_GT(second.y, third.y);
+    EXPECT_EQ(first.cx, third.cx);
+    WinDestroyWindow(dialog);
+  }
+}
+
+TEST_F(WorkingFileTest, FileDialogHookAnswersActivation) {
+  openMainWindow();
+  EditorState& s = editorState();
+  std::string path = writeFile("x.bin", counting(10));
+  HWND activeInside = NULLHANDLE;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    ASSERT_EQ(m.kind, PmModalInfo::FileDialog);
+    WinSetActiveWindow(HWND_DESKTOP, s.mainFrame);
+    WinPostMsg(m.hwnd, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
+    PmProcessPending();
+    activeInside = WinQueryActiveWindow(HWND_DESKTOP);
+    PmAnswerFileDialog(m.hwnd, path.c_str());
+    activeDuringDialog = m.hwnd;
+  });
+  openFileCommand(s.mainClient);
+  EXPECT_EQ(activeInside, activeDuringDialog);
+  EXPECT_EQ(s.fileSize, 10u);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The glyph editor dialog through its real windows: loading, fitting the
+// grid, save and cancel, for the 8xN font and for 9xN records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/pm_testing.h"
+#include "tests/editor/editor_dialog_fixture.h"
+#include "tests/views/nine_test_data.h"
+
+namespace {
+
+using ninetest::fileBytes;
+using ninetest::fontAndRecords;
+using ninetest::installFile;
+using ninetest::kFontBytes;
+
+using GlyphEditor = EditorDialogTest;
+
+TEST_F(GlyphEditor, TemplateHasItsTitleAndButtons) {
+  runEditor(glyphEditorProc, [](HWND dialog) {
+    EXPECT_EQ(PmWindowText(dialog), "Редактоp значков");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, DID_OK)), "Сохpанить");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, DID_CANCEL)), "Отмена");
+    PmPressEscape(dialog);
+  });
+}
+
+TEST_F(GlyphEditor, LoadsTheMarkedGlyphAndClearsTheWholeGrid) {
+  EditorState& s = editorState();
+  std::vector<std::uint8_t> bytes(2048, 0);
+  bytes[0x41 * 8 + 0] = 0x81;  // glyph 0x41 of an 8x8 font: row 0 = 1000 0001
+  bytes[0x41 * 8 + 7] = 0x18;  // row 7 = 0001 1000
+  installFile(bytes);
+  s.sizeChoice = 152;
+  s.glyphHeight = 8;
+  s.markedCell = 0x41;
+  std::memset(s.editPixels, 1, sizeof s.editPixels);  // left over from a 16-row glyph
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    std::uint8_t expected[128] = {};
+    expected[0] = expected[7] = 1;
+    expected[7 * 8 + 3] = expected[7 * 8 + 4] = 1;
+    EXPECT_EQ(std::memcmp(s.editPixels, expected, 128), 0);
+    PmPressEscape(dialog);
+  });
+}
+
+TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
+  const SWP original = templateGridPos();
+  const LONG s = original.cy / 16;
+  ASSERT_GT(s, 1);
+  for (int height : {8, 14, 16}) {
+    SCOPED_TRACE(height);
+    installFile(std::vector<std::uint8_t>(4096, 0));
+    EditorState& st = editorState();
+    st.glyphHeight = height;
+    st.sizeChoice = height == 8 ? 152 : (height == 14 ? 153 : 154);
+    st.markedCell = 1;
+    runEditor(glyphEditorProc, [&](HWND dialog) {
+      SWP fitted{};
+      WinQueryWindowPos(grid(dialog), &fitted);
+      EXPECT_EQ(fitted.cx, 8 * s + 1);
+      EXPECT_EQ(fitted.cy, s * height + 1);
+      EXPECT_EQ(fitted.x, original.x);
+      EXPECT_EQ(fitted.y + fitted.cy, original.y + original.cy + 1) << "top edge kept";
+      PmPressEscape(dialog);
+    });
+  }
+}
+
+TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
+  installFile(fontAndRecords({}));
+  EditorState& s = editorState();
+  s.markedCell = 0x41;
+  const auto before = fileBytes();
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    const LONG cell = cellSize(dialog);
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(cell, 16, 2, 2));
+    sendToGrid(dialog, WM_MOUSEMOVE, atPixel(cell, 16, 5, 2));
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(cell, 16, 5, 2));
+    PmPressButton(dialog, DID_CANCEL);
+  });
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_EQ(s.fileModified, 0);
+}
+
+TEST_F(GlyphEditor, SaveWithoutAChangeStillMarksTheFileModified) {
+  installFile(fontAndRecords({}));
+  editorState().markedCell = 0x41;
+  const auto before = fileBytes();
+  runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_EQ(editorState().fileModified, 1);
+}
+
+TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
+  // 8x14 font at offset 100 inside a larger file.
+  std::vector<std::uint8_t> bytes(100 + 256 * 14 + 50, 0x00);
+  installFile(bytes);
+  EditorState& s = editorState();
+  s.sizeChoice = 153;
+  s.glyphHeight = 14;
+  s.fontOffset = 100;
+  s.markedCell = 0x30;
+  runEditor(glyphEditorProc, [](HWND dialog) {
+    const LONG cell = cellSize(dialog);
+    // A stroke along row 3 from column 1 to column 6, and a dot at (0, 13).
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(cell, 14, 1, 3));
+    for (int c = 2; c <= 6; ++c) sendToGrid(dialog, WM_MOUSEMOVE, atPixel(cell, 14, c, 3));
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(cell, 14, 6, 3));
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(cell, 14, 0, 13));
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(cell, 14, 0, 13));
+    PmPressEnter(dialog);
+  });
+  std::vector<std::uint8_t> expected = bytes;
+  const std::size_t glyph = 100 + 0x30 * 14;
+  expected[glyph + 3] = 0x7E;   // columns 1..6: 0111 1110
+  expected[glyph + 13] = 0x80;  // column 0
+  EXPECT_EQ(fileBytes(), expected);
+  EXPECT_EQ(s.fileModified, 1);
+}
+
+TEST_F(GlyphEditor, GlyphRunningPastTheEndLoadsAndSavesOnlyItsRowsInside) {
+  // 1000 bytes, 16 rows: glyph 62 starts at 992 and has 8 rows inside.
+  std::vector<std::uint8_t> bytes(1000, 0xFF);
+  installFile(bytes);
+  EditorState& s = editorState();
+  s.markedCell = 62;
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    for (int i = 0; i < 8 * 8; ++i) EXPECT_EQ(s.editPixels[i], 1) << i;
+    for (int i = 8 * 8; i < 128; ++i) EXPECT_EQ(s.editPixels[i], 0) << i;
+    std::memset(s.editPixels, 0, sizeof s.editPixels);
+    PmPressEnter(dialog);
+  });
+  for (int i = 992; i < 1000; ++i) EXPECT_EQ(s.fileData[i], 0) << i;
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(s.fileData[1000 + i], 0) << "zero bytes behind";
+}
+
+TEST_F(GlyphEditor, NineEditorLoadsAndSavesTheRecordOfTheMarkedCode) {
+  installFile(fontAndRecords({{0x41, 0x0F}, {0x54, 0xF0}}));
+  EditorState& s = editorState();
+  s.nineOffset = kFontBytes;
+  s.nineMarkedCell = 0x54;
+  runEditor(nineGlyphEditorProc, [&](HWND dialog) {
+    for (int r = 0; r < 16; ++r) {
+      for (int c = 0; c < 8; ++c) EXPECT_EQ(s.editPixels[r * 8 + c], c < 4 ? 1 : 0);
+    }
+    s.editPixels[0] = 0;  // row 0 becomes 0111 0000
+    PmPressEnter(dialog);
+  });
+  const std::uint8_t* record = s.fileData + kFontBytes + 17;
+  EXPECT_EQ(record[0], 0x54) << "the code byte stays";
+  EXPECT_EQ(record[1], 0x70);
+  for (int r = 2; r <= 16; ++r) EXPECT_EQ(record[r], 0xF0) << r;
+  EXPECT_EQ(s.fileModified, 1);
+}
+
+TEST_F(GlyphEditor, NineCodeWithoutARecordShowsBlankAndSavesNothing) {
+  installFile(fontAndRecords({{0x41, 0xFF}}));
+  EditorState& s = editorState();
+  s.nineOffset = kFontBytes;
+  s.nineMarkedCell = 0x42;
+  std::memset(s.editPixels, 1, sizeof s.editPixels);
+  const auto before = fileBytes();
+  runEditor(nineGlyphEditorProc, [&](HWND dialog) {
+    for (auto p : s.editPixels) EXPECT_EQ(p, 0);
+    std::memset(s.editPixels, 1, sizeof s.editPixels);
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_EQ(s.fileModified, 1);
+}
+
+}  // namespace

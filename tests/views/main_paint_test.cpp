@@ -1,0 +1,174 @@
+// The main window's table as drawn into the client's backing image, the
+// menu-bar status fields and the frame fitting of the first paint.
+#include <gtest/gtest.h>
+
+#include "app/editor_state.h"
+#include "resources/ids.h"
+#include "tests/views/main_window_helpers.h"
+#include "views/glyph_table.h"
+
+namespace {
+
+constexpr ULONG kRgbWhite = 0xFFFFFF;
+constexpr ULONG kRgbGray = 0x808080;
+constexpr ULONG kRgbRed = 0xFF0000;
+constexpr ULONG kRgbDarkBlue = 0x000080;
+
+int inkPixels(const std::vector<std::uint8_t>& rows) {
+  int n = 0;
+  for (std::uint8_t row : rows) n += __builtin_popcount(row);
+  return n;
+}
+
+bool cellHasColour(HWND window, Cell cell, ULONG colour) {
+  const RECTL r = cellRect(cell);
+  for (LONG y = r.yBottom; y <= r.yTop; ++y) {
+    for (LONG x = r.xLeft; x <= r.xRight; ++x) {
+      if (PmBackingPixel(window, x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(MainWindowTest, FirstPaintFitsTheClientTo442Square) {
+  openSeabios8x16();
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.fitPending, 0);
+  RECTL client{};
+  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, 442);
+  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  SWP frame{};
+  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &frame));
+  // The menu bar at least lies between frame and client.
+  EXPECT_GT(s.frameExtraHeight, 0);
+  EXPECT_EQ(frame.cx, 442 + s.frameExtraWidth);
+  EXPECT_EQ(frame.cy, 442 + s.frameExtraHeight);
+}
+
+TEST_F(MainWindowTest, Glyph0x41OfTheSeabiosFontIsDrawnInItsCell) {
+  openSeabios8x16();
+  const HWND client = editorState().mainClient;
+  // Glyph 0x41 ("A") of the 8x16 font, straight from the ROM image.
+  const std::uint8_t* a = original.data() + kSeabios8x16Offset + 0x41 * 16;
+  ASSERT_GT(inkPixels(std::vector<std::uint8_t>(a, a + 16)), 10);
+  Cell cell = {4, 1};
+  const RECTL r = cellRect(cell);
+  ASSERT_EQ(r.xLeft, 130);
+  ASSERT_EQ(r.yBottom, 364);
+  EXPECT_TRUE(glyphDrawnAt(client, cell, a, 16));
+  // The raised key around it: white highlight top left, gray shadow bottom
+  // right, dark cyan in the bevelled corners.
+  EXPECT_EQ(PmBackingPixel(client, 131, 364 + 23), kRgbWhite);
+  EXPECT_EQ(PmBackingPixel(client, 130 + 23, 365), kRgbGray);
+  EXPECT_EQ(PmBackingPixel(client, 130, 364), kRgbDarkCyan);
+  EXPECT_EQ(PmBackingPixel(client, 130 + 4, 364 + 13), kRgbFace);
+  // Every other glyph of the table too: spot-check the first and last.
+  const std::uint8_t* font = original.data() + kSeabios8x16Offset;
+  EXPECT_TRUE(glyphDrawnAt(client, {0, 0}, font, 16));
+  EXPECT_TRUE(glyphDrawnAt(client, {15, 15}, font + 255 * 16, 16));
+}
+
+TEST_F(MainWindowTest, LabelsAreDarkBlueDigitsOnDarkCyan) {
+  openSeabios8x16();
+  const HWND client = editorState().mainClient;
+  EXPECT_TRUE(cellHasColour(client, {4, -1}, kRgbDarkBlue));
+  EXPECT_TRUE(cellHasColour(client, {-1, 10}, kRgbDarkBlue));
+  EXPECT_TRUE(cellHasColour(client, {-1, 10}, kRgbDarkCyan));
+  // The corner cell carries no digit.
+  EXPECT_FALSE(cellHasColour(client, {-1, -1}, kRgbDarkBlue));
+}
+
+TEST_F(MainWindowTest, StatusFieldsFollowOffsetSizeAndCodePage) {
+  openSeabios8x16();
+  EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "29632");
+  EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16");
+  EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "");
+
+  EditorState& s = editorState();
+  s.vioCodePage = 866;
+  s.fontOffset = 4096;
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  settle();
+  EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "CP866");
+  EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "4096");
+
+  s.vioCodePage = 0;
+  // An unknown size id shows as 8x8 and is replaced, the height kept.
+  s.sizeChoice = 155;
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  settle();
+  EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "");
+  EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x8");
+  EXPECT_EQ(s.sizeChoice, IDC_SIZE_8X8);
+  EXPECT_EQ(s.glyphHeight, 16);
+}
+
+TEST_F(MainWindowTest, GlyphRunningPastTheEndShowsItsRowsAndTheCutKey) {
+  // 1000 bytes, every byte 0xFF: at 8x16 glyph 62 starts at 992 and has 8
+  // rows of data; glyph 63 starts at 1008.
+  openWith("thousand.bin", std::vector<std::uint8_t>(1000, 0xFF), IDC_SIZE_8X16, 0);
+  const HWND client = editorState().mainClient;
+  const std::uint8_t cutRows[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const Cell cut = {62 / 16, 62 % 16};
+  EXPECT_TRUE(glyphDrawnAt(client, cut, cutRows, 16));
+  EXPECT_TRUE(cellHasColour(client, cut, kRgbRed));
+  const std::uint8_t full[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_TRUE(glyphDrawnAt(client, {61 / 16, 61 % 16}, full, 16));
+  EXPECT_FALSE(cellHasColour(client, {61 / 16, 61 % 16}, kRgbRed));
+  // Glyph 63: dark cyan with a gray top and left line, no image.
+  Cell past = {63 / 16, 63 % 16};
+  const RECTL r = cellRect(past);
+  EXPECT_EQ(PmBackingPixel(client, r.xLeft, r.yBottom + 5), kRgbGray);
+  EXPECT_EQ(PmBackingPixel(client, r.xLeft + 5, r.yTop), kRgbGray);
+  EXPECT_FALSE(cellHasColour(client, past, kRgbBlack));
+  EXPECT_FALSE(cellHasColour(client, past, kRgbFace));
+}
+
+TEST_F(MainWindowTest, MarkedCellShowsThePressedKeyWithTheGlyphMoved) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  const std::uint8_t* a = original.data() + kSeabios8x16Offset + 0x41 * 16;
+  s.markedCell = 0x41;
+  repaintCell(4, 1);
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, a, 16, 1));
+  EXPECT_EQ(PmBackingPixel(s.mainClient, 131, 364 + 23), kRgbGray);  // pressed: gray top left
+  s.markedCell = -1;
+  repaintCell(4, 1);
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, a, 16, 0));
+  EXPECT_EQ(PmBackingPixel(s.mainClient, 131, 364 + 23), kRgbWhite);
+}
+
+TEST_F(MainWindowTest, WithoutAFileEveryGlyphCellIsPastTheEnd) {
+  openMainWindow();
+  settle();
+  const HWND client = editorState().mainClient;
+  for (int code : {0, 0x41, 255}) {
+    const Cell cell = {code / 16, code % 16};
+    EXPECT_FALSE(cellHasColour(client, cell, kRgbFace)) << code;
+    EXPECT_TRUE(cellHasColour(client, cell, kRgbGray)) << code;
+  }
+  EXPECT_TRUE(cellHasColour(client, {7, -1}, kRgbDarkBlue));
+  EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "0");
+  EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x8");
+}
+
+TEST_F(MainWindowTest, PaintingOnlyTheLabelRowLeavesTheGlyphsAlone) {
+  openSeabios8x16();
+  const HWND client = editorState().mainClient;
+  EditorState& s = editorState();
+  // Point the font elsewhere without repainting, then paint only the top strip.
+  s.fontOffset = 0;
+  const HPS hps = WinGetPS(client);
+  const RECTL strip = {0, 420, 442, 442};
+  paintGlyphTable(hps, &strip);
+  const RECTL right = {442, 0, 500, 442};
+  paintGlyphTable(hps, &right);
+  WinReleasePS(hps);
+  const std::uint8_t* font = original.data() + kSeabios8x16Offset;
+  EXPECT_TRUE(glyphDrawnAt(client, {0, 0}, font, 16));
+  EXPECT_TRUE(glyphDrawnAt(client, {15, 15}, font + 255 * 16, 16));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The main window's commands from the menu bar and the accelerator keys, and
+// the enabling of the File and Options menus.
+#include "app/about.h"
+#include "app/editor_state.h"
+#include "app/profile.h"
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "tools/checksum_dialog.h"
+#include "tools/recoding_dialog.h"
+#include "tools/rom_addressing_dialog.h"
+#include "tools/view_settings_dialog.h"
+#include "viotbl/chooser.h"
+#include "viotbl/vio_directory.h"
+#include "views/main_window.h"
+#include "views/main_window_parts.h"
+#include "views/menu_rules.h"
+#include "views/navigation.h"
+
+namespace {
+
+bool hasVioDirectory() {
+  const EditorState& s = editorState();
+  return s.vioDetected && s.vioTable != nullptr && s.vioTableCount > 0;
+}
+
+void setGlyphSize(unsigned command) {
+  EditorState& s = editorState();
+  s.glyphWidth = 8;
+  switch (command) {
+    case CMD_SIZE_8X14: s.sizeChoice = IDC_SIZE_8X14; s.glyphHeight = 14; break;
+    case CMD_SIZE_8X16: s.sizeChoice = IDC_SIZE_8X16; s.glyphHeight = 16; break;
+    default: s.sizeChoice = IDC_SIZE_8X8; s.glyphHeight = 8; break;
+  }
+  if (hasVioDirectory()) selectCodePageFont(s.vioTable, s.vioTableCount);
+  refreshViews();
+}
+
+void stepCodePage(bool forward) {
+  EditorState& s = editorState();
+  if (hasVioDirectory()) {
+    const unsigned row = neighbourCodePageRow(s.vioTable, s.vioTableCount, s.vioCodePage, forward);
+    s.vioCodePage = static_cast<std::int32_t>(s.vioTable[row].codePage);
+    selectCodePageFont(s.vioTable, s.vioTableCount);
+  }
+  refreshViews();
+}
+
+// F9 always opens the 9xN window anew, so that its creation check runs
+// again for the current view.
+void reopenNineWindow(HWND client) {
+  EditorState& s = editorState();
+  if (hasVioDirectory()) selectCodePageFont(s.vioTable, s.vioTableCount);
+  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
+  s.nineFrame = NULLHANDLE;
+  s.nineClient = NULLHANDLE;
+  WinPostMsg(client, UM_OPEN_NINE, MPVOID(), MPVOID());
+}
+
+// The Options dialogs change the data or the view of both tables.
+void runToolDialog(ULONG templateId, PFNWP proc) {
+  runDialog(templateId, proc, placeBesideMain);
+  refreshViews();
+}
+
+void setItemEnabled(HWND menu, unsigned id, bool enabled) {
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(static_cast<USHORT>(id), TRUE),
+             MPFROM2SHORT(MIA_DISABLED, enabled ? 0 : MIA_DISABLED));
+}
+
+MenuFacts currentFacts() {
+  const EditorState& s = editorState();
+  MenuFacts facts;
+  facts.fileData = s.fileData;
+  facts.fileSize = s.fileSize;
+  facts.fontOffset = s.fontOffset;
+  facts.glyphHeight = static_cast<std::uint32_t>(s.glyphHeight);
+  facts.vioDetected = s.vioDetected != 0;
+  facts.recodeAvailable = s.recodeProc != nullptr;
+  return facts;
+}
+
+}  // namespace
+
+MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
+  EditorState& s = editorState();
+  const unsigned command = SHORT1FROMMP(mp1);
+  switch (command) {
+    case CMD_EXIT:
+      WinPostMsg(client, WM_CLOSE, MPVOID(), MPVOID());
+      return 0;
+    case CMD_LEFT:
+    case CMD_RIGHT:
+    case CMD_UP:
+    case CMD_DOWN:
+    case CMD_PAGE_UP:
+    case CMD_PAGE_DOWN:
+    case CMD_HOME:
+    case CMD_END:
+      // The 9xN window keeps its own offset and is not refreshed.
+      if (moveOffset(command, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
+                     s.fontOffset)) {
+        WinInvalidateRegion(client, NULLHANDLE, FALSE);
+      }
+      return 0;
+    case CMD_SIZE_8X8:
+    case CMD_SIZE_8X14:
+    case CMD_SIZE_8X16:
+      setGlyphSize(command);
+      return 0;
+    case CMD_NINE_WINDOW:
+      reopenNineWindow(client);
+      return 0;
+    case CMD_PREV_CODEPAGE:
+      stepCodePage(false);
+      return 0;
+    case CMD_NEXT_CODEPAGE:
+      stepCodePage(true);
+      return 0;
+    case IDM_ABOUT:
+      runDialog(IDD_ABOUT, aboutDialogProc, nullptr);
+      return 0;
+    case IDM_OPEN:
+      openCommand(client);
+      return 0;
+    case IDM_SAVE:
+      saveCommand();
+      return 0;
+    case IDM_SAVE_AS:
+      saveAsCommand(client);
+      return 0;
+    case IDM_LOAD_FONT:
+      loadFontCommand(client);
+      return 0;
+    case IDM_UNLOAD_FONT:
+      unloadFontCommand(client);
+      return 0;
+    case IDM_VIEW:
+      runToolDialog(IDD_VIEW, viewSettingsProc);
+      return 0;
+    case IDM_ROM_ADDRESSING:
+      runToolDialog(IDD_ROM_ADDRESSING, romAddressingProc);
+      return 0;
+    case IDM_CHECKSUM:
+      runToolDialog(IDD_CHECKSUM, checksumProc);
+      return 0;
+    case IDM_RECODE:
+      runToolDialog(IDD_RECODE, recodingProc);
+      return 0;
+    case IDM_VIOTBL:
+      runToolDialog(IDD_VIOTBL, vioChooserProc);
+      return 0;
+    default:
+      if (command >= IDM_HISTORY_FIRST && command < IDM_HISTORY_FIRST + kHistorySize) {
+        historyCommand(client, command - IDM_HISTORY_FIRST);
+        return 0;
+      }
+      return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);
+  }
+}
+
+MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
+  const unsigned submenu = SHORT1FROMMP(mp1);
+  if (submenu != IDM_FILE && submenu != IDM_OPTIONS) {
+    return WinDefWindowProc(client, WM_INITMENU, mp1, mp2);
+  }
+  // The menu bar finds every item of its submenus.
+  HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  if (menu == NULLHANDLE) menu = HWNDFROMMP(mp2);
+  const MenuFacts facts = currentFacts();
+  if (submenu == IDM_FILE) {
+    const FileMenuEnabling file = fileMenuEnabling(facts);
+    setItemEnabled(menu, IDM_SAVE, file.save);
+    setItemEnabled(menu, IDM_SAVE_AS, file.save);
+    setItemEnabled(menu, IDM_LOAD_FONT, file.fontTransfer);
+    setItemEnabled(menu, IDM_UNLOAD_FONT, file.fontTransfer);
+    fillHistoryMenu();
+  } else {
+    const OptionsMenuEnabling options = optionsMenuEnabling(facts);
+    setItemEnabled(menu, IDM_VIEW, options.view);
+    setItemEnabled(menu, IDM_VIOTBL, options.viotbl);
+    setItemEnabled(menu, IDM_RECODE, options.recode);
+    setItemEnabled(menu, IDM_ROM_ADDRESSING, options.rom);
+    setItemEnabled(menu, IDM_CHECKSUM, options.rom);
+  }
+  return 0;
+}

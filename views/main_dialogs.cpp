@@ -1,0 +1,144 @@
+// Running and placing the program's dialogs, the 9xN window's life and the
+// glyph editors, all driven from the main client.
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "editor/glyph_editor.h"
+#include "resources/ids.h"
+#include "views/glyph_table.h"
+#include "views/main_window.h"
+#include "views/main_window_parts.h"
+
+namespace {
+
+// Titles hold at most 60 characters; in UTF-8 a character takes up to 4 bytes.
+constexpr LONG kTitleBytes = 60 * 4 + 1;
+
+SWP windowPos(HWND hwnd) {
+  SWP swp{};
+  WinQueryWindowPos(hwnd, &swp);
+  return swp;
+}
+
+// The width the main frame would have when maximised: the right edge that
+// windows placed beside it must not pass.
+LONG maximisedWidth() {
+  SWP swp{};
+  WinGetMaxPosition(editorState().mainFrame, &swp);
+  return swp.cx;
+}
+
+// The 9xN glyph editor stands left of the 9xN frame, never left of the
+// screen's edge.
+void placeLeftOfNine(HWND dialog) {
+  const SWP nine = windowPos(editorState().nineFrame);
+  const SWP box = windowPos(dialog);
+  LONG x = nine.x - box.cx;
+  if (x <= 0) x = 0;
+  WinSetWindowPos(dialog, HWND_TOP, x, nine.y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+}
+
+}  // namespace
+
+void refreshViews() {
+  const EditorState& s = editorState();
+  // Showing the 9xN frame again makes it repaint whole.
+  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, TRUE);
+}
+
+void placeBesideMain(HWND dialog) {
+  const SWP main = windowPos(editorState().mainFrame);
+  const SWP box = windowPos(dialog);
+  const LONG rightEdge = maximisedWidth();
+  LONG x = main.x + main.cx;
+  if (x + box.cx > rightEdge) x = rightEdge - box.cx;
+  WinSetWindowPos(dialog, HWND_TOP, x, main.y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+}
+
+void centreOnMain(HWND dialog) {
+  const SWP main = windowPos(editorState().mainFrame);
+  const SWP box = windowPos(dialog);
+  // The shift halves towards minus infinity, also for a dialog larger than
+  // the main frame.
+  const LONG x = main.x + ((main.cx - box.cx) >> 1);
+  const LONG y = main.y + ((main.cy - box.cy) >> 1);
+  WinSetWindowPos(dialog, HWND_TOP, x, y, 0, 0, SWP_MOVE | SWP_SHOW);
+}
+
+void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog)) {
+  EditorState& s = editorState();
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, s.mainClient, dialogProc, NULLHANDLE, templateId,
+                                 nullptr);
+  s.activeDialog = dialog;
+  if (dialog != NULLHANDLE) {
+    if (place != nullptr) place(dialog);
+    WinProcessDlg(dialog);
+    WinDestroyWindow(dialog);
+  }
+  s.activeDialog = NULLHANDLE;
+}
+
+void editGlyph(MPARAM mp1) {
+  const auto column = static_cast<SHORT>(SHORT1FROMMP(mp1));
+  const auto row = static_cast<SHORT>(SHORT2FROMMP(mp1));
+  runDialog(IDD_GLYPH_EDITOR, glyphEditorProc, placeBesideMain);
+  editorState().markedCell = -1;
+  repaintCell(column, row);
+}
+
+void editNineGlyph() {
+  runDialog(IDD_GLYPH_EDITOR, nineGlyphEditorProc, placeLeftOfNine);
+  EditorState& s = editorState();
+  // Hiding and showing the frame repaints it whole, without a marked cell.
+  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
+  s.nineMarkedCell = -1;
+  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, TRUE);
+}
+
+void openNineWindow() {
+  EditorState& s = editorState();
+  char title[kTitleBytes];
+  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_NINE_TITLE, sizeof title, title);
+  ULONG flags = FCF_TITLEBAR | FCF_MENU | FCF_DLGBORDER | FCF_ACCELTABLE;
+  HWND client = NULLHANDLE;
+  // The 9xN client refuses its creation when no record of its font fits.
+  const HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineWindow", title, 0,
+                                        NULLHANDLE, ID_NINE_WINDOW, &client);
+  if (frame == NULLHANDLE) return;
+  s.nineFrame = frame;
+  s.nineClient = client;
+
+  // Right beside the main frame, pushed left where it would pass the right
+  // edge of the screen.
+  const SWP main = windowPos(s.mainFrame);
+  const LONG rightEdge = maximisedWidth();
+  LONG x = main.x + main.cx;
+  if (main.x + 2 * main.cx > rightEdge) x = rightEdge - main.cx;
+  WinSetWindowPos(frame, HWND_TOP, x, main.y, main.cx, main.cy,
+                  SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW | SWP_ACTIVATE);
+}
+
+void closeNineWindow() {
+  EditorState& s = editorState();
+  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
+  s.nineFrame = NULLHANDLE;
+  s.nineClient = NULLHANDLE;
+  WinSetActiveWindow(HWND_DESKTOP, s.mainClient);
+}
+
+void activateActiveDialog() {
+  const HWND dialog = editorState().activeDialog;
+  if (dialog != NULLHANDLE) WinPostMsg(dialog, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
+}
+
+void keepFramesTogether() {
+  const EditorState& s = editorState();
+  if (s.nineFrame != NULLHANDLE) WinSetWindowPos(s.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  // A running dialog belongs in front of the frame that owns it; raising the
+  // frame alone would bury the modal dialog behind it.
+  if (s.activeDialog != NULLHANDLE) {
+    WinSetWindowPos(s.activeDialog, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  }
+}

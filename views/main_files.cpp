@@ -1,0 +1,126 @@
+// File commands of the main window, the history items and closing, with the
+// file-changed prompts that guard unsaved changes.
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/profile.h"
+#include "document/font_file.h"
+#include "document/working_file.h"
+#include "resources/ids.h"
+#include "views/main_window.h"
+#include "views/main_window_parts.h"
+
+namespace {
+
+// Asks with prompt `templateId`; a prompt closed in any other way than by one
+// of its buttons counts as the answer that discards the changes.
+int askAboutChanges(ULONG templateId, int discardAnswer) {
+  EditorState& s = editorState();
+  s.promptResult = discardAnswer;
+  runDialog(templateId, changedPromptProc, centreOnMain);
+  return s.promptResult;
+}
+
+// Before another file replaces the working file: true when it may go on
+// (nothing to save, saved, or the changes discarded).
+bool mayLeaveChangedFile(HWND client) {
+  switch (askAboutChanges(IDD_PROMPT_OPEN, IDC_NO_SAVE)) {
+    case IDC_SAVE:
+      // A failed save has been reported and keeps the changes; the other
+      // file is then not loaded over them.
+      if (saveWorkingFile() == 0) return true;
+      WinUpdateWindow(client);
+      return false;
+    case IDC_NO_SAVE:
+      return true;
+    default:
+      WinUpdateWindow(client);
+      return false;
+  }
+}
+
+bool mainFrameMinimised() {
+  SWP swp{};
+  WinQueryWindowPos(editorState().mainFrame, &swp);
+  return (swp.fl & SWP_MINIMIZE) != 0;
+}
+
+void quitProgram() { WinPostMsg(editorState().mainFrame, WM_QUIT, MPVOID(), MPVOID()); }
+
+}  // namespace
+
+void openCommand(HWND client) {
+  EditorState& s = editorState();
+  rememberWorkingFile();
+  if (!s.fileModified) {
+    openFileCommand(client);
+    refreshViews();
+    return;
+  }
+  if (!mayLeaveChangedFile(client)) return;
+  openFileCommand(client);
+  // The user has let the changes go, also when the open dialog is cancelled.
+  s.fileModified = 0;
+  refreshViews();
+}
+
+void saveCommand() {
+  // Without a file there is nothing to write; writing would create an empty
+  // file under the name of a file that could not be read.
+  if (editorState().fileData == nullptr) return;
+  rememberWorkingFile();
+  saveWorkingFile();
+}
+
+void saveAsCommand(HWND client) {
+  rememberWorkingFile();
+  saveFileAsCommand(client);
+}
+
+void loadFontCommand(HWND client) {
+  importFont(client);
+  // Only the 8xN table shows the imported font.
+  WinInvalidateRegion(client, NULLHANDLE, FALSE);
+}
+
+void unloadFontCommand(HWND client) { exportFont(client); }
+
+void historyCommand(HWND client, unsigned row) {
+  EditorState& s = editorState();
+  if (s.history[row].fileName[0] == '\0') return;  // a free entry names no file
+  const bool prompted = s.fileModified != 0;
+  if (prompted && !mayLeaveChangedFile(client)) return;
+  // rememberWorkingFile reorders the rows: keep the name first.
+  char name[sizeof s.fileName];
+  std::memcpy(name, s.history[row].fileName, sizeof name);
+  name[sizeof name - 1] = '\0';
+  rememberWorkingFile();
+  std::memcpy(s.fileName, name, sizeof s.fileName);
+  loadWorkingFile();
+  if (prompted) s.fileModified = 0;
+  refreshViews();
+}
+
+void closeMainWindow(HWND client) {
+  EditorState& s = editorState();
+  rememberWorkingFile();
+  if (!s.fileModified) {
+    quitProgram();
+    return;
+  }
+  // Unsaved changes are never dropped unasked: a minimised window is
+  // restored so that the prompt can be seen and answered.
+  if (mainFrameMinimised()) WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+  switch (askAboutChanges(IDD_PROMPT_EXIT, IDC_EXIT_NO_SAVE)) {
+    case IDC_SAVE_AND_EXIT:
+      // After a failed save (reported) the program goes on with the changes.
+      if (saveWorkingFile() == 0) quitProgram();
+      break;
+    case IDC_EXIT_NO_SAVE:
+      quitProgram();
+      break;
+    default:
+      break;
+  }
+  WinUpdateWindow(client);
+}

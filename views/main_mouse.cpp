@@ -1,0 +1,218 @@
+// The mouse on the main table: a button-1 click marks a glyph and opens the
+// glyph editor, a button-2 double click clears it, a button-1 drag exchanges
+// two glyphs (inside the main frame), a button-2 drag copies one, also onto
+// the 9xN window.
+#include <algorithm>
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "views/glyph_grid.h"
+#include "views/glyph_table.h"
+#include "views/main_window_parts.h"
+
+namespace {
+
+// The drag window hangs 2 pixels right of and below the pointer's hot spot.
+constexpr LONG kDragOffsetX = 2;
+constexpr LONG kDragOffsetY = -28;
+
+struct Hit {
+  Cell cell;
+  bool glyph;          // a glyph cell: in the table and wholly inside the data
+  std::uint8_t* bytes;  // its glyph in fileData, when `glyph`
+};
+
+Hit hitAt(MPARAM mp1) {
+  const EditorState& s = editorState();
+  Hit hit;
+  hit.cell = cellFromPointer(static_cast<SHORT>(SHORT1FROMMP(mp1)),
+                             static_cast<SHORT>(SHORT2FROMMP(mp1)));
+  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
+  hit.glyph = s.fileData != nullptr && isGlyphCell(hit.cell, s.fontOffset, height, s.fileSize);
+  // A glyph cell lies wholly inside the data, so this address does too.
+  hit.bytes = hit.glyph ? s.fileData + s.fontOffset +
+                              static_cast<std::uint32_t>(glyphIndex(hit.cell)) * height
+                        : nullptr;
+  return hit;
+}
+
+void markAndEdit(HWND client, const Hit& hit) {
+  if (!hit.glyph) return;
+  editorState().markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  repaintCell(hit.cell.column, hit.cell.row);
+  WinPostMsg(client, UM_EDIT_GLYPH,
+             MPFROM2SHORT(static_cast<USHORT>(hit.cell.column), static_cast<USHORT>(hit.cell.row)),
+             MPVOID());
+}
+
+void clearGlyph(const Hit& hit) {
+  if (!hit.glyph) return;
+  EditorState& s = editorState();
+  std::memset(hit.bytes, 0, static_cast<std::size_t>(s.glyphHeight));
+  s.fileModified = 1;
+  repaintCell(hit.cell.column, hit.cell.row);
+}
+
+void markSource(const Hit& hit) {
+  if (!hit.glyph) return;
+  editorState().markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  repaintCell(hit.cell.column, hit.cell.row);
+}
+
+void forgetPointer() {
+  EditorState& s = editorState();
+  s.lastPointerX = -1;
+  s.lastPointerY = -1;
+}
+
+void startDrag(HWND client, const Hit& hit) {
+  EditorState& s = editorState();
+  s.dragCell = -1;
+  if (!hit.glyph) return;
+  s.dragCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  s.dragGlyph = hit.bytes;
+  WinSetCapture(HWND_DESKTOP, client);
+  POINTL pointer{};
+  WinQueryPointerPos(HWND_DESKTOP, &pointer);
+  s.lastPointerX = pointer.x;
+  s.lastPointerY = pointer.y;
+  s.dragWindow = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
+                                 pointer.y + kDragOffsetY, kCellSize, kCellSize, client, HWND_TOP,
+                                 ID_DRAG_WINDOW, nullptr, nullptr);
+  if (s.dragWindow == NULLHANDLE) {
+    // No drag; a source that button 1 marked stays marked.
+    WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    s.dragCell = -1;
+    forgetPointer();
+  }
+}
+
+void endDragWindow() {
+  EditorState& s = editorState();
+  if (s.dragWindow != NULLHANDLE) WinDestroyWindow(s.dragWindow);
+  s.dragWindow = NULLHANDLE;
+  WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+}
+
+void resetDrag() {
+  EditorState& s = editorState();
+  s.dragCell = -1;
+  s.markedCell = -1;
+  forgetPointer();
+}
+
+MRESULT followPointer(HWND client, MPARAM mp1, MPARAM mp2) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) return WinDefWindowProc(client, WM_MOUSEMOVE, mp1, mp2);
+  if (WinQueryCapture(HWND_DESKTOP) != client) {
+    // Another window took the pointer: the drag ends without a drop, and
+    // nothing is repainted.
+    endDragWindow();
+    s.dragCell = -1;
+    s.markedCell = -1;
+    s.nineMarkedCell = -1;
+    forgetPointer();
+    return 0;
+  }
+  POINTL pointer{};
+  WinQueryPointerPos(HWND_DESKTOP, &pointer);
+  if (s.markedCell != -1) {
+    // Only button 1 marks its source: its drag stays inside the main frame.
+    SWP frame{};
+    if (!WinQueryWindowPos(s.mainFrame, &frame) || frame.cx <= 0 || frame.cy <= 0) return 0;
+    const LONG x = std::clamp(pointer.x, frame.x, frame.x + frame.cx - 1);
+    const LONG y = std::clamp(pointer.y, frame.y, frame.y + frame.cy - 1);
+    if (x != pointer.x || y != pointer.y) {
+      pointer = {x, y};
+      WinShowWindow(s.dragWindow, FALSE);
+      WinSetPointerPos(HWND_DESKTOP, x, y);
+      WinShowWindow(s.dragWindow, TRUE);
+    }
+  }
+  if (pointer.x == s.lastPointerX && pointer.y == s.lastPointerY) return 0;
+  WinSetWindowPos(s.dragWindow, NULLHANDLE, pointer.x + kDragOffsetX, pointer.y + kDragOffsetY, 0,
+                  0, SWP_MOVE);
+  s.lastPointerX = pointer.x;
+  s.lastPointerY = pointer.y;
+  return 0;
+}
+
+void dropExchange(const Hit& hit) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) {
+    resetDrag();
+    return;
+  }
+  if (hit.glyph) {
+    // A drop on the source cell changes nothing.
+    if (hit.bytes != s.dragGlyph) {
+      s.fileModified = 1;
+      std::swap_ranges(hit.bytes, hit.bytes + s.glyphHeight, s.dragGlyph);
+    }
+  }
+  endDragWindow();
+  s.markedCell = -1;
+  repaintCell(hit.cell.column, hit.cell.row);  // clamped onto a border cell when outside
+  repaintCell(s.dragCell / 16, s.dragCell % 16);
+  resetDrag();
+}
+
+void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) {
+    resetDrag();
+    return;
+  }
+  if (hit.glyph) {
+    if (hit.bytes != s.dragGlyph) {
+      s.fileModified = 1;
+      std::memcpy(hit.bytes, s.dragGlyph, static_cast<std::size_t>(s.glyphHeight));
+    }
+  } else if (s.nineClient != NULLHANDLE) {
+    // Anywhere else the glyph goes to the 9xN window, which takes it when the
+    // point lies over one of its glyphs.
+    POINTL point = {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+    WinMapWindowPoints(client, s.nineClient, &point, 1);
+    WinPostMsg(s.nineClient, UM_DROP_ON_NINE,
+               MPFROM2SHORT(static_cast<USHORT>(point.x), static_cast<USHORT>(point.y)),
+               MPFROMP(s.dragGlyph));
+  }
+  endDragWindow();
+  repaintCell(hit.cell.column, hit.cell.row);
+  resetDrag();
+}
+
+}  // namespace
+
+MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_BUTTON1CLICK:
+    case WM_BUTTON1DBLCLK:
+      markAndEdit(client, hitAt(mp1));
+      return 0;
+    case WM_BUTTON2DBLCLK:
+      clearGlyph(hitAt(mp1));
+      return 0;
+    case WM_BUTTON1MOTIONSTART: {
+      const Hit hit = hitAt(mp1);
+      markSource(hit);
+      startDrag(client, hit);
+      return 0;
+    }
+    case WM_BUTTON2MOTIONSTART:
+      startDrag(client, hitAt(mp1));
+      return 0;
+    case WM_MOUSEMOVE:
+      return followPointer(client, mp1, mp2);
+    case WM_BUTTON1MOTIONEND:
+      dropExchange(hitAt(mp1));
+      return 0;
+    case WM_BUTTON2MOTIONEND:
+      dropCopy(client, hitAt(mp1), mp1);
+      return 0;
+    default:
+      return WinDefWindowProc(client, msg, mp1, mp2);
+  }
+}

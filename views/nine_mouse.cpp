@@ -1,0 +1,233 @@
+// Mouse handling of the 9xN window: opening the editor, clearing, the drags
+// that start here (button 1 exchanges or moves a record, button 2 copies a
+// glyph) and the copy of an 8xN glyph dropped from the main window.
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "views/nine_records.h"
+#include "views/nine_rules.h"
+#include "views/nine_window_parts.h"
+
+namespace {
+
+// Positions arrive as unsigned 16-bit halves; a pointer left of or below
+// the client thus maps far right or high, outside the table either way.
+Cell cellOfPosition(MPARAM mp1) { return cellFromPoint(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); }
+
+// The record glyph of a table cell, or null.
+std::uint8_t* recordGlyph(const NineIndex& index, Cell cell) {
+  return isTableCell(cell) ? index.glyph[cellCode(cell)] : nullptr;
+}
+
+Cell cellOfCode(int code) { return Cell{code / 16, code % 16}; }
+
+void resetDragFields() {
+  EditorState& s = editorState();
+  s.dragCell = -1;
+  s.lastPointerX = -1;
+  s.lastPointerY = -1;
+  s.nineMarkedCell = -1;
+}
+
+// Destroys the drag window and gives up the capture, when this client still
+// holds it (a capture taken over by another window is not ours to end).
+void endDragWindow(HWND client) {
+  EditorState& s = editorState();
+  if (s.dragWindow != NULLHANDLE) WinDestroyWindow(s.dragWindow);
+  s.dragWindow = NULLHANDLE;
+  if (WinQueryCapture(HWND_DESKTOP) == client) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+}
+
+LONG clampTo(LONG value, LONG low, LONG high) {
+  return value < low ? low : (value > high ? high : value);
+}
+
+void exchangeGlyphs(std::uint8_t* a, std::uint8_t* b, std::uint32_t count) {
+  std::uint8_t held[kMaxNineGlyphHeight];
+  std::memcpy(held, a, count);
+  std::memcpy(a, b, count);
+  std::memcpy(b, held, count);
+}
+
+// Bytes per glyph, never more than a record can hold.
+std::uint32_t glyphBytes() {
+  const auto height = static_cast<std::uint32_t>(editorState().glyphHeight);
+  return height > kMaxNineGlyphHeight ? kMaxNineGlyphHeight : height;
+}
+
+// True when `count` bytes at p lie inside the current data (its 17 zero
+// bytes behind the end included); a stale location from a posted message
+// must not be read.
+bool insideData(const std::uint8_t* p, std::uint32_t count) {
+  const EditorState& s = editorState();
+  if (s.fileData == nullptr || p == nullptr) return false;
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  const auto begin = reinterpret_cast<std::uintptr_t>(s.fileData);
+  const std::uintptr_t length = static_cast<std::uintptr_t>(s.fileSize) + 17;
+  return at >= begin && at - begin <= length && count <= length - (at - begin);
+}
+
+}  // namespace
+
+MRESULT nineOpenEditor(HWND client, MPARAM mp1) {
+  EditorState& s = editorState();
+  const Cell cell = cellOfPosition(mp1);
+  NineIndex index;
+  buildNineIndex(index);
+  if (recordGlyph(index, cell) == nullptr) return MRFROMLONG(0);
+  s.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
+  repaintNineCell(client, cell);
+  WinPostMsg(s.mainClient, UM_EDIT_NINE_GLYPH,
+             MPFROM2SHORT(static_cast<USHORT>(cell.column), static_cast<USHORT>(cell.row)),
+             MPVOID());
+  return MRFROMLONG(0);
+}
+
+MRESULT nineClearGlyph(HWND client, MPARAM mp1) {
+  const Cell cell = cellOfPosition(mp1);
+  NineIndex index;
+  buildNineIndex(index);
+  std::uint8_t* glyph = recordGlyph(index, cell);
+  if (glyph == nullptr) return MRFROMLONG(0);
+  std::memset(glyph, 0, glyphBytes());
+  editorState().fileModified = 1;
+  repaintNineCell(client, cell);
+  return MRFROMLONG(0);
+}
+
+MRESULT nineStartDrag(HWND client, MPARAM mp1, bool markSource) {
+  EditorState& s = editorState();
+  const Cell cell = cellOfPosition(mp1);
+  NineIndex index;
+  buildNineIndex(index);
+  std::uint8_t* glyph = recordGlyph(index, cell);
+  if (markSource && glyph != nullptr) {
+    s.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
+    repaintNineCell(client, cell);
+  }
+  s.dragCell = -1;
+  if (glyph == nullptr) return MRFROMLONG(0);
+  s.dragGlyph = glyph;
+  s.dragCell = static_cast<std::int16_t>(cellCode(cell));
+
+  WinSetCapture(HWND_DESKTOP, client);
+  POINTL pointer{};
+  WinQueryPointerPos(HWND_DESKTOP, &pointer);
+  s.lastPointerX = pointer.x;
+  s.lastPointerY = pointer.y;
+  s.dragWindow = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + 2,
+                                 pointer.y - 28, kCellSize, kCellSize, client, HWND_TOP,
+                                 ID_DRAG_WINDOW, nullptr, nullptr);
+  if (s.dragWindow == NULLHANDLE) {
+    // No drag without its window; a source marked above stays marked.
+    WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    s.dragCell = -1;
+    s.lastPointerX = -1;
+    s.lastPointerY = -1;
+  }
+  return MRFROMLONG(0);
+}
+
+MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) return WinDefWindowProc(client, msg, mp1, mp2);
+  if (WinQueryCapture(HWND_DESKTOP) != client) {
+    // Another window took the pointer: the drag ends without a drop.
+    endDragWindow(client);
+    s.dragCell = -1;
+    s.markedCell = -1;
+    s.nineMarkedCell = -1;
+    s.lastPointerX = -1;
+    s.lastPointerY = -1;
+    return MRFROMLONG(0);
+  }
+
+  POINTL pointer{};
+  WinQueryPointerPos(HWND_DESKTOP, &pointer);
+  SWP frame{};
+  WinQueryWindowPos(nineFrameOf(client), &frame);
+  // A drag that starts here stays inside the 9xN frame.
+  const LONG x = clampTo(pointer.x, frame.x, frame.x + frame.cx - 1);
+  const LONG y = clampTo(pointer.y, frame.y, frame.y + frame.cy - 1);
+  if (x != pointer.x || y != pointer.y) {
+    WinShowWindow(s.dragWindow, FALSE);
+    WinSetPointerPos(HWND_DESKTOP, x, y);
+    WinShowWindow(s.dragWindow, TRUE);
+  }
+  if (x == s.lastPointerX && y == s.lastPointerY) return MRFROMLONG(0);
+  WinSetWindowPos(s.dragWindow, NULLHANDLE, x + 2, y - 28, 0, 0, SWP_MOVE);
+  s.lastPointerX = x;
+  s.lastPointerY = y;
+  return MRFROMLONG(0);
+}
+
+MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) {
+    resetDragFields();
+    return MRFROMLONG(0);
+  }
+  const int source = s.dragCell;
+  const Cell cell = cellOfPosition(mp1);
+  NineIndex index;
+  buildNineIndex(index);
+
+  const int target = cellCode(cell);
+  // The source must still be the record the drag picked up; a drag that
+  // began elsewhere or a list that changed since carries no record here.
+  const bool sourceValid = source >= 0 && source <= 255 && index.glyph[source] == s.dragGlyph;
+  if (sourceValid && isTableCell(cell) && !isHiddenNineCode(target)) {
+    if (std::uint8_t* glyph = index.glyph[target]) {
+      if (glyph != s.dragGlyph) {
+        s.fileModified = 1;
+        exchangeGlyphs(glyph, s.dragGlyph, glyphBytes());
+      }
+    } else if (moveNineRecord(index, glyphBytes(), static_cast<unsigned>(source),
+                              static_cast<unsigned>(target)) == 0) {
+      s.fileModified = 1;
+    }
+  }
+
+  endDragWindow(client);
+  s.nineMarkedCell = -1;
+  repaintNineCell(client, cell);
+  repaintNineCell(client, cellOfCode(source));
+  resetDragFields();
+  return MRFROMLONG(0);
+}
+
+MRESULT nineDropCopy(HWND client, MPARAM mp1) {
+  EditorState& s = editorState();
+  if (s.dragCell == -1) {
+    resetDragFields();
+    return MRFROMLONG(0);
+  }
+  const Cell cell = cellOfPosition(mp1);
+  NineIndex index;
+  buildNineIndex(index);
+  std::uint8_t* glyph = recordGlyph(index, cell);
+  if (glyph != nullptr && glyph != s.dragGlyph && insideData(s.dragGlyph, glyphBytes())) {
+    s.fileModified = 1;
+    std::memmove(glyph, s.dragGlyph, glyphBytes());
+  }
+  endDragWindow(client);
+  repaintNineCell(client, cell);
+  resetDragFields();
+  return MRFROMLONG(0);
+}
+
+MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2) {
+  const Cell cell = cellOfPosition(mp1);
+  const auto* source = static_cast<const std::uint8_t*>(PVOIDFROMMP(mp2));
+  NineIndex index;
+  buildNineIndex(index);
+  std::uint8_t* glyph = recordGlyph(index, cell);
+  if (glyph != nullptr && insideData(source, glyphBytes())) {
+    editorState().fileModified = 1;
+    std::memmove(glyph, source, glyphBytes());
+  }
+  repaintNineCell(client, cell);
+  return MRFROMLONG(0);
+}

@@ -1,0 +1,24 @@
+// The pieces of the 9xN window's procedure, one file each: painting and
+// cell repaints (nine_paint.cpp), the mouse and the drops (nine_mouse.cpp).
+#pragma once
+
+#include "platform/pm.h"
+#include "views/glyph_grid.h"
+
+// The frame of the 9xN client (nineFrame, or the client's parent while the
+// frame is being created and nineFrame is not yet set).
+HWND nineFrameOf(HWND client);
+
+// Repaints one cell of the 9xN client at once, outside a paint cycle; a
+// cell outside the table repaints the nearest label or edge cell.
+void repaintNineCell(HWND client, Cell cell);
+
+// Mouse messages and the drop from the main window; each returns the
+// message result.
+MRESULT nineOpenEditor(HWND client, MPARAM mp1);
+MRESULT nineClearGlyph(HWND client, MPARAM mp1);
+MRESULT nineStartDrag(HWND client, MPARAM mp1, bool markSource);
+MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1);
+MRESULT nineDropCopy(HWND client, MPARAM mp1);
+MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2);
