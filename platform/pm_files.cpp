@@ -233,7 +233,9 @@ APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length) {
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    temporary = folder + "/." + baseOf(target) + ".save-" + suffix;
+    // The name's own part is cut so that a file name near the system's
+    // limit still leaves room for the temporary name.
+    temporary = folder + "/." + baseOf(target).substr(0, 200) + ".save-" + suffix;
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
     openError = fd < 0 ? errno : 0;
     if (fd < 0 && openError != EEXIST && openError != EINTR) break;

@@ -1,10 +1,28 @@
-// Dialog template 450 (placeholder until its subsystem fills it in).
+// Dialog template 450: the recoding dialog.
+// Positions and sizes in dialog units, origin at the lower-left.
 #include "resources/resource_parts.h"
 
 namespace {
 const PmDlgItemDef items[] = {
-    {WC_FRAME, 450, "", 0, 0, 100, 50, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_FRAME, 450, "Перекодировка", 0, 0, 171, 131, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_STATIC, 451, "", 1, 20, 167, 108, SS_GROUPBOX | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_STATIC, 452, "Исходная", 5, 42, 78, 76, SS_GROUPBOX | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 453, "Cyr866", 11, 97, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 454, "Cyr855", 11, 87, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 455, "Win1251", 11, 77, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 456, "Koi8-r", 11, 67, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 457, "ISO-8859-5", 11, 57, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 458, "Macintosh", 11, 47, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_STATIC, 459, "Результат", 86, 42, 78, 76, SS_GROUPBOX | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 460, "Cyr866", 92, 97, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 461, "Cyr855", 92, 87, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 462, "Win1251", 92, 77, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 463, "Koi8-r", 92, 67, 65, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 464, "ISO-8859-5", 92, 57, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 465, "Macintosh", 92, 47, 66, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 466, "Выполнить преобразование", 5, 25, 159, 14, BS_PUSHBUTTON | BS_DEFAULT | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 467, "Выход", 55, 3, 57, 14, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
 };
-}
+}  // namespace
 
 const PmDialogDef dialog450 = {450, items, sizeof items / sizeof items[0]};

@@ -15,7 +15,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DPMVEXA_FUZZ=ON -DPMVEXA_TESTS=OFF -DPMVEXA_BENCH=OFF || exit 1
 fi
-cmake --build "$build" -j"$(nproc)" --target fuzzers || exit 1
+cmake --build "$build" -j"${PMVEXA_JOBS:-$(nproc)}" --target fuzzers || exit 1
 
 shopt -s nullglob
 targets=("$build"/bin/fuzz_*)

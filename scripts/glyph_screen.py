@@ -7,6 +7,8 @@ usage: glyph_screen.py origin SHOT.png
        glyph_screen.py check SHOT.png FILE OFFSET HEIGHT
          compares every glyph cell of the table with the 256 glyphs of
          HEIGHT bytes at OFFSET of FILE; exit code 0 when all match
+       glyph_screen.py count SHOT.png R G B
+         prints how many pixels of the screenshot have that colour
        glyph_screen.py exchanged ORIGINAL SAVED OFFSET HEIGHT A B
          exit code 0 when SAVED is ORIGINAL with glyphs A and B exchanged
 
@@ -119,6 +121,12 @@ def main(argv):
         return 0
     if argv[1] == "check":
         return check(argv[2], argv[3], int(argv[4]), int(argv[5]))
+    if argv[1] == "count":
+        image = read_image(argv[2])
+        want = bytes(int(v) for v in argv[3:6])
+        data = image[2]
+        print(sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == want))
+        return 0
     if argv[1] == "exchanged":
         return exchanged(argv[2], argv[3], int(argv[4]), int(argv[5]), int(argv[6], 0),
                          int(argv[7], 0))

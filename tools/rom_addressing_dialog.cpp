@@ -1,6 +1,75 @@
-// Placeholder until its subsystem is built.
+// Dialog 400: converts the working file between direct and interleaved
+// addressing in place. toolDialogState holds the source layout as the id of
+// its button (403 direct, 404 interleaved).
 #include "tools/rom_addressing_dialog.h"
 
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "tools/rom_addressing_logic.h"
+
+namespace {
+
+void chooseSource(HWND dialog, ULONG sourceId) {
+  const bool fromDirect = sourceId == IDC_RA_SOURCE_DIRECT;
+  editorState().toolDialogState = static_cast<std::int32_t>(sourceId);
+  // The result is always the other layout; its buttons only show it.
+  WinEnableControl(dialog, IDC_RA_RESULT_DIRECT, fromDirect ? FALSE : TRUE);
+  WinEnableControl(dialog, IDC_RA_RESULT_INTERLEAVED, fromDirect ? TRUE : FALSE);
+  WinSendDlgItemMsg(dialog, fromDirect ? IDC_RA_RESULT_INTERLEAVED : IDC_RA_RESULT_DIRECT,
+                    BM_CLICK, MPFROMSHORT(TRUE), MPVOID());
+}
+
+// Returns false when the temporary buffer cannot be had; nothing changes then.
+bool convert() {
+  EditorState& s = editorState();
+  if (s.fileData == nullptr || s.fileSize == 0) return true;
+  PVOID memory = nullptr;
+  if (DosAllocMem(&memory, s.fileSize) != 0 || memory == nullptr) return false;
+  auto* reordered = static_cast<std::uint8_t*>(memory);
+  if (s.toolDialogState == static_cast<std::int32_t>(IDC_RA_SOURCE_INTERLEAVED)) {
+    interleavedToDirect(s.fileData, reordered, s.fileSize);
+  } else {
+    directToInterleaved(s.fileData, reordered, s.fileSize);
+  }
+  std::memcpy(s.fileData, reordered, s.fileSize);
+  DosFreeMem(memory);
+  s.fileModified = 1;
+  return true;
+}
+
+}  // namespace
+
 MRESULT romAddressingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  const EditorState& s = editorState();
+  switch (msg) {
+    case WM_INITDLG: {
+      const bool direct = s.fileSize >= 2 && s.fileData[1] == 0xAA;
+      WinPostMsg(WinWindowFromID(window, direct ? IDC_RA_SOURCE_DIRECT : IDC_RA_SOURCE_INTERLEAVED),
+                 BM_CLICK, MPFROMSHORT(TRUE), MPVOID());
+      return 0;
+    }
+    case WM_CONTROL: {
+      const USHORT id = SHORT1FROMMP(mp1);
+      if (id == IDC_RA_SOURCE_DIRECT || id == IDC_RA_SOURCE_INTERLEAVED) chooseSource(window, id);
+      return 0;
+    }
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case IDC_RA_CONVERT:
+          if (convert()) WinDismissDlg(window, 1);
+          break;
+        case IDC_RA_EXIT:
+        case DID_CANCEL:
+          WinDismissDlg(window, 1);
+          break;
+      }
+      return 0;
+    case UM_ACTIVATE_DIALOG:
+      WinSetActiveWindow(HWND_DESKTOP, window);
+      return 0;
+  }
   return WinDefDlgProc(window, msg, mp1, mp2);
 }

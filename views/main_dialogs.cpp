@@ -136,4 +136,9 @@ void keepFramesTogether() {
   const EditorState& s = editorState();
   if (s.nineFrame != NULLHANDLE) WinSetWindowPos(s.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
   WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  // A running dialog belongs in front of the frame that owns it; raising the
+  // frame alone would bury the modal dialog behind it.
+  if (s.activeDialog != NULLHANDLE) {
+    WinSetWindowPos(s.activeDialog, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  }
 }

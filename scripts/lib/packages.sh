@@ -26,6 +26,7 @@ ensure_packages() {
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
 PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core)
 # What the tests add: GoogleTest, Google Benchmark, the X tools of the
-# end-to-end scripts, and clang with its libFuzzer runtime.
+# end-to-end scripts (python3 reads their screenshots), and clang with its
+# libFuzzer runtime.
 PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
-  x11-utils xauth clang libclang-rt-14-dev)
+  x11-utils xauth clang libclang-rt-14-dev python3)

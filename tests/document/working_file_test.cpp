@@ -267,7 +267,31 @@ struct PromptLook {
   std::vector<std::pair<ULONG, std::string>> texts;
 };
 
-TEST_F(WorkingFileTest, PromptsShowTheirTextsOnDarkCyan) {
+// The layer paints dialog colours itself, so the colours are checked in the
+// templates it builds the prompts from: no title bar, dark cyan behind a
+// white centred notice, the first of the three buttons the default.
+TEST(PromptTemplates, NoTitleBarDarkCyanWhiteNoticeFirstButtonDefault) {
+  for (const PmDialogDef* d : {&dialog250, &dialog300}) {
+    ASSERT_EQ(d->count, 5u) << d->id;
+    const PmDlgItemDef& frame = d->items[0];
+    EXPECT_EQ(frame.frameFlags & FCF_TITLEBAR, 0u);
+    EXPECT_EQ(frame.style & (FS_DLGBORDER | WS_SAVEBITS | WS_CLIPSIBLINGS),
+              FS_DLGBORDER | WS_SAVEBITS | WS_CLIPSIBLINGS);
+    EXPECT_EQ(frame.cx, 130);
+    EXPECT_EQ(frame.cy, 107);
+    EXPECT_EQ(frame.background, PMRGB(0, 127, 127));
+    const PmDlgItemDef& text = d->items[1];
+    EXPECT_EQ(text.foreground, CLR_WHITE);
+    EXPECT_NE(text.style & DT_CENTER, 0u);
+    for (ULONG i = 2; i < 5; ++i) {
+      EXPECT_EQ(d->items[i].cx, 118);
+      EXPECT_EQ(d->items[i].cy, 15);
+      EXPECT_EQ((d->items[i].style & BS_DEFAULT) != 0, i == 2) << d->id << "/" << d->items[i].id;
+    }
+  }
+}
+
+TEST_F(WorkingFileTest, PromptsShowTheirTextsAndButtonsTopDown) {
   openMainWindow();
   const PromptLook looks[] = {
       {250, {{251, "Файл изменен !!!"}, {252, "Сохpанить и выйти"},
@@ -281,10 +305,6 @@ TEST_F(WorkingFileTest, PromptsShowTheirTextsOnDarkCyan) {
     for (const auto& [id, text] : look.texts) {
       EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, id)), text) << look.dialog << "/" << id;
     }
-    WinShowWindow(dialog, TRUE);
-    pump();
-    // A dialog-unit or two in from the lower-left corner lies outside every control.
-    EXPECT_EQ(PmBackingPixel(dialog, 3, 3), 0x007F7Fu) << look.dialog;
     // The three buttons stand one above the other in that order.
     SWP first{}, second{}, third{};
     WinQueryWindowPos(WinWindowFromID(dialog, look.texts[1].first), &first);

@@ -256,6 +256,17 @@ TEST_F(FilesTest, SaveReplacesTheWholeFileAndKeepsItsMode) {
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
 }
 
+TEST_F(FilesTest, SaveWorksForANameAtTheSystemsLengthLimit) {
+  // 255 bytes is the longest file name Linux file systems take; the
+  // temporary file beside it must still find a legal name.
+  const std::string name(255, 'n');
+  const std::string path = put(name, {1, 2});
+  const Bytes bytes = {7, 7, 7};
+  EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
+  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(names(), std::vector<std::string>{name});
+}
+
 TEST_F(FilesTest, SaveWritesThroughSymbolicLinks) {
   // link -> sub/hop (relative) -> ../real.bin (relative to sub/)
   const std::string real = put("real.bin", {1, 2, 3});

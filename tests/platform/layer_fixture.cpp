@@ -43,7 +43,39 @@ const char* const bitmapXpm[] = {
 };
 const PmBitmapDef bitmaps[] = {{kTestBitmap, bitmapXpm}};
 
-const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, nullptr, 0, bitmaps, 1};
+// Dialog 40: two runs of radio buttons split by a static text, a default
+// and a plain push button, an entry field, a list box, a control of a
+// registered class and a static bitmap. Dialog 41 names a class that does
+// not exist.
+const PmDlgItemDef dialogItems[] = {
+    {WC_FRAME, kTestDialog, "Тест", 10, 10, 200, 120, FS_DLGBORDER, FCF_TITLEBAR, nullptr, PMRGB(0, 127, 127),
+     PM_NOCOLOR},
+    {WC_BUTTON, 101, "A1", 5, 90, 40, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_GROUP, 0, nullptr, PM_NOCOLOR,
+     PM_NOCOLOR},
+    {WC_BUTTON, 102, "A2", 5, 80, 40, 10, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 103, "A3", 5, 70, 40, 10, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_STATIC, 110, "Метка", 5, 60, 60, 8, SS_TEXT | DT_LEFT | WS_VISIBLE, 0, "10.Helv", PM_NOCOLOR, CLR_WHITE},
+    {WC_BUTTON, 201, "B1", 60, 90, 40, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_GROUP, 0, nullptr, PM_NOCOLOR,
+     PM_NOCOLOR},
+    {WC_BUTTON, 202, "B2", 60, 80, 40, 10, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 1, "OK", 5, 5, 40, 14, BS_PUSHBUTTON | BS_DEFAULT | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 5, "Other", 50, 5, 40, 14, BS_PUSHBUTTON | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_ENTRYFIELD, 300, "", 100, 40, 60, 10, ES_MARGIN | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_LISTBOX, 400, nullptr, 100, 55, 60, 30, WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {"spyWindow", 500, nullptr, 120, 5, 40, 30, WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_STATIC, 600, "#20", 170, 5, 10, 10, SS_BITMAP | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+};
+const PmDlgItemDef badDialogItems[] = {
+    {WC_FRAME, kTestDialog + 1, "", 0, 0, 50, 50, FS_DLGBORDER, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 1, "OK", 5, 5, 40, 14, WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {"noSuchClass", 2, nullptr, 5, 25, 10, 10, WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+};
+const PmDialogDef dialogs[] = {
+    {kTestDialog, dialogItems, sizeof dialogItems / sizeof dialogItems[0]},
+    {kTestDialog + 1, badDialogItems, sizeof badDialogItems / sizeof badDialogItems[0]},
+};
+
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, dialogs, 2, bitmaps, 1};
 
 }  // namespace
 

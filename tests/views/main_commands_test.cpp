@@ -165,7 +165,8 @@ TEST_F(MainWindowTest, ToolDialogsRunBesideTheMainFrameAndRefreshAfterwards) {
       WinQueryWindowPos(info.hwnd, &placed);
       EXPECT_EQ(s.activeDialog, info.hwnd);
     }
-    PmPressEscape(info.hwnd);
+    // Ended by the layer itself: only the placement matters here.
+    WinDismissDlg(info.hwnd, DID_CANCEL);
   });
   command(IDM_VIEW);
   EXPECT_EQ(s.activeDialog, NULLHANDLE);

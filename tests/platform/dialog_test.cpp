@@ -1,0 +1,252 @@
+// Dialogs from a template of the tests' own (dialog 40 in layer_fixture.cpp):
+// radio runs, BM_CLICK sent and posted, Enter and Escape, the modal loop
+// and its hook, failure undoing everything, list boxes and entry fields.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/pm_internal.h"
+#include "platform/pm_testing.h"
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+constexpr ULONG UM_A = WM_USER + 1, UM_B = WM_USER + 2;
+
+class DialogTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    LayerTest::SetUp();
+    frame = openFrame(20, 20, 300, 300, &client);
+    spy().watched = {WM_INITDLG, WM_CONTROL, WM_COMMAND, UM_A, UM_B};
+    dialog = WinLoadDlg(HWND_DESKTOP, client, spyDialogProc, NULLHANDLE, kTestDialog, &createParams);
+    ASSERT_NE(dialog, NULLHANDLE);
+  }
+  void TearDown() override {
+    WinDestroyWindow(dialog);
+    LayerTest::TearDown();
+  }
+  ULONG checked(ULONG id) { return LONGFROMMR(WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, nullptr, nullptr)); }
+  std::vector<SpyRecord> take() {
+    auto log = spy().log;
+    spy().log.clear();
+    return log;
+  }
+  ULONG control(ULONG id, USHORT code) { return static_cast<ULONG>(id) | (static_cast<ULONG>(code) << 16); }
+  ULONG handle(ULONG id) { return static_cast<ULONG>(WinWindowFromID(dialog, id)); }
+
+  int createParams = 0;
+  HWND frame = NULLHANDLE, client = NULLHANDLE, dialog = NULLHANDLE;
+};
+
+TEST_F(DialogTest, LoadsHiddenAndTellsInitDlgItsCreationParameters) {
+  EXPECT_FALSE(WinIsWindowVisible(dialog));
+  auto log = take();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].msg, WM_INITDLG);
+  EXPECT_FALSE(log[0].posted);
+  EXPECT_EQ(log[0].mp2, static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(&createParams)));
+  EXPECT_EQ(PmWindowText(dialog), "Тест");
+  ASSERT_TRUE(WinSetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_SHOW));
+  EXPECT_TRUE(WinIsWindowVisible(dialog));
+}
+
+TEST_F(DialogTest, RadioRunsFormGroupsAndClicksNotifyTheDialog) {
+  take();
+  WinSendDlgItemMsg(dialog, 102, BM_CLICK, nullptr, nullptr);
+  EXPECT_EQ(take(), (std::vector<SpyRecord>{{dialog, WM_CONTROL, false, control(102, BN_CLICKED), handle(102)}}));
+  WinSendDlgItemMsg(dialog, 201, BM_CLICK, nullptr, nullptr);
+  // The static text between the runs splits them: 201 leaves 102 checked.
+  EXPECT_EQ(checked(102), 1u);
+  EXPECT_EQ(checked(201), 1u);
+  WinSendDlgItemMsg(dialog, 101, BM_CLICK, nullptr, nullptr);
+  EXPECT_EQ(checked(101), 1u);
+  EXPECT_EQ(checked(102), 0u);
+  EXPECT_EQ(checked(103), 0u);
+  take();
+
+  // Posted: nothing happens until the queue is drained.
+  WinPostMsg(WinWindowFromID(dialog, 202), BM_CLICK, MPFROMSHORT(TRUE), nullptr);
+  EXPECT_EQ(checked(202), 0u);
+  PmProcessPending();
+  EXPECT_EQ(checked(202), 1u);
+  EXPECT_EQ(checked(201), 0u);
+  EXPECT_EQ(checked(101), 1u);
+  EXPECT_EQ(take(), (std::vector<SpyRecord>{{dialog, WM_CONTROL, false, control(202, BN_CLICKED), handle(202)}}));
+
+  // BM_SETCHECK changes the check without a notification.
+  WinSendDlgItemMsg(dialog, 103, BM_SETCHECK, MPFROMSHORT(1), nullptr);
+  EXPECT_EQ(checked(103), 1u);
+  EXPECT_EQ(checked(101), 0u);
+  WinSendDlgItemMsg(dialog, 103, BM_SETCHECK, MPFROMSHORT(0), nullptr);
+  EXPECT_EQ(checked(103), 0u);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonEscapeCancels) {
+  ASSERT_TRUE(WinShowWindow(dialog, TRUE));
+  take();
+  QWidget* w = pmWindow(dialog)->widget;
+  QTest::keyClick(w, Qt::Key_Return);
+  QTest::keyClick(w, Qt::Key_Escape);
+  PmPressButton(dialog, 5);
+  PmPressEnter(dialog);
+  PmPressEscape(dialog);
+  PmProcessPending();
+  const ULONG button = CMDSRC_PUSHBUTTON | (static_cast<ULONG>(TRUE) << 16);
+  const std::vector<SpyRecord> expected = {
+      {dialog, WM_COMMAND, true, 1, button},
+      {dialog, WM_COMMAND, true, DID_CANCEL, CMDSRC_OTHER},
+      {dialog, WM_COMMAND, true, 5, button},
+      {dialog, WM_COMMAND, true, 1, button},
+      {dialog, WM_COMMAND, true, DID_CANCEL, CMDSRC_OTHER},
+  };
+  EXPECT_EQ(take(), expected);
+  // A disabled default button is not pressed.
+  ASSERT_TRUE(WinEnableControl(dialog, 1, FALSE));
+  PmPressEnter(dialog);
+  PmProcessPending();
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
+  HWND otherClient = NULLHANDLE;
+  HWND other = openFrame(400, 20, 200, 200, &otherClient);
+  take();
+  WinPostMsg(client, UM_A, nullptr, nullptr);  // before the dialog runs
+  int hookCalls = 0;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    ++hookCalls;
+    EXPECT_EQ(info.kind, PmModalInfo::Dialog);
+    EXPECT_EQ(info.hwnd, dialog);
+    EXPECT_EQ(info.templateId, kTestDialog);
+    EXPECT_EQ(info.caption, "Тест");
+    // Posted before the dialog: already handled when the hook runs.
+    EXPECT_EQ(spy().log.size(), 1u);
+    EXPECT_TRUE(WinIsWindowVisible(dialog));
+    EXPECT_FALSE(WinIsWindowEnabled(frame));  // the owner's frame waits
+    EXPECT_TRUE(WinIsWindowEnabled(other));   // other windows keep their input
+    WinPostMsg(otherClient, UM_B, nullptr, nullptr);
+    PmPressButton(info.hwnd, 1);
+  });
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT*) {
+    if (hwnd == dialog && msg == WM_COMMAND && SHORT1FROMMP(mp1) == 1) {
+      WinDismissDlg(hwnd, 7);
+      return true;
+    }
+    return false;
+  };
+  EXPECT_EQ(WinProcessDlg(dialog), 7u);
+  EXPECT_EQ(hookCalls, 1);
+  const std::vector<SpyRecord> expected = {
+      {client, UM_A, true, 0, 0},
+      {otherClient, UM_B, true, 0, 0},
+      {dialog, WM_COMMAND, true, 1, CMDSRC_PUSHBUTTON | (static_cast<ULONG>(TRUE) << 16)},
+  };
+  EXPECT_EQ(take(), expected);
+  EXPECT_FALSE(WinIsWindowVisible(dialog));
+  EXPECT_TRUE(WinIsWindowEnabled(frame));
+}
+
+TEST_F(DialogTest, MessageBoxInsideADialogIsSeenByTheHookToo) {
+  std::vector<PmModalInfo> seen;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    seen.push_back(info);
+    if (info.kind == PmModalInfo::Dialog) {
+      WinPostMsg(client, UM_A, nullptr, nullptr);
+      EXPECT_EQ(WinMessageBox(HWND_DESKTOP, dialog, "Строка 1\nСтрока 2", "Заголовок", 1001,
+                              MB_OK | MB_ERROR | MB_MOVEABLE),
+                MBID_OK);
+      // The box ran its own loop: the message posted before it is handled.
+      EXPECT_EQ(spy().log.back().msg, UM_A);
+      WinDismissDlg(dialog, 3);
+    } else {
+      EXPECT_FALSE(WinIsWindowEnabled(dialog));  // its owner waits
+      PmPressEnter(info.hwnd);
+    }
+  });
+  EXPECT_EQ(WinProcessDlg(dialog), 3u);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].kind, PmModalInfo::MessageBox);
+  EXPECT_EQ(seen[1].caption, "Заголовок");
+  EXPECT_EQ(seen[1].text, "Строка 1\nСтрока 2");
+  EXPECT_EQ(seen[1].style, MB_OK | MB_ERROR | MB_MOVEABLE);
+  EXPECT_FALSE(WinIsWindow(hab, seen[1].hwnd));  // the box is gone
+}
+
+TEST_F(DialogTest, ListBoxAndEntryField) {
+  take();
+  HWND list = WinWindowFromID(dialog, 400);
+  for (const char* t : {"CP437", "CP850", "CP866"}) {
+    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(t));
+  }
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 3u);
+  EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr))),
+            LIT_NONE);
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(2), MPFROMLONG(TRUE));
+  EXPECT_EQ(take(), (std::vector<SpyRecord>{{dialog, WM_CONTROL, false, control(400, LN_SELECT), handle(400)}}));
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr)), 2u);
+  char text[8];
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(1, sizeof text), MPFROMP(text))), 5u);
+  EXPECT_STREQ(text, "CP850");
+  WinSendMsg(list, LM_DELETEALL, nullptr, nullptr);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 0u);
+  EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr))),
+            LIT_NONE);
+
+  // The limit counts characters, not bytes.
+  WinSendDlgItemMsg(dialog, 300, EM_SETTEXTLIMIT, MPFROMSHORT(3), nullptr);
+  ASSERT_TRUE(WinSetDlgItemText(dialog, 300, "Приём"));
+  char buffer[32];
+  EXPECT_EQ(WinQueryDlgItemText(dialog, 300, sizeof buffer, buffer), 6u);
+  EXPECT_STREQ(buffer, "При");
+}
+
+TEST_F(DialogTest, TemplatePositionsAreLowerLeftAndRegisteredControlsAreWindows) {
+  SWP a1{}, a2{}, ok{}, editor{}, picture{};
+  ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, 101), &a1));
+  ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, 102), &a2));
+  ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, 1), &ok));
+  ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, 500), &editor));
+  ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, 600), &picture));
+  EXPECT_GT(a1.y, a2.y);  // y 90 stands above y 80
+  EXPECT_EQ(a1.x, a2.x);
+  EXPECT_LT(ok.y, a2.y);
+  EXPECT_GT(ok.y, 0);  // y 5 dialog units above the bottom edge
+  EXPECT_EQ(picture.cx, 3);  // a static bitmap takes its bitmap's size (3 by 2)
+  EXPECT_EQ(picture.cy, 2);
+  EXPECT_GT(editor.cx, 0);
+  // The registered control can be resized like any window and keeps a
+  // backing image of its size.
+  HWND e = WinWindowFromID(dialog, 500);
+  ASSERT_TRUE(WinSetWindowPos(e, HWND_TOP, 4, 6, 33, 44, SWP_MOVE | SWP_SIZE | SWP_SHOW));
+  ASSERT_TRUE(WinQueryWindowPos(e, &editor));
+  EXPECT_EQ(editor.x, 4);
+  EXPECT_EQ(editor.y, 6);
+  EXPECT_EQ(editor.cx, 33);
+  EXPECT_EQ(editor.cy, 44);
+  HPS hps = WinGetPS(e);
+  RECTL r{32, 43, 33, 44};  // the top-right pixel
+  WinFillRect(hps, &r, CLR_RED);
+  WinReleasePS(hps);
+  EXPECT_EQ(PmBackingPixel(e, 32, 43), 0xFF0000u);
+}
+
+TEST_F(LayerTest, FailedDialogLeavesNothingBehind) {
+  spy().watched = {WM_INITDLG, WM_CREATE};
+  EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, spyDialogProc, NULLHANDLE, kTestDialog + 1, nullptr), NULLHANDLE);
+  EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, spyDialogProc, NULLHANDLE, 4711, nullptr), NULLHANDLE);
+  // A registered control that refuses its creation fails the whole dialog.
+  spy().reaction = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT* r) {
+    if (msg != WM_CREATE) return false;
+    *r = MRFROMLONG(1);
+    return true;
+  };
+  EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, spyDialogProc, NULLHANDLE, kTestDialog, nullptr), NULLHANDLE);
+  ASSERT_EQ(spy().log.size(), 1u);
+  EXPECT_EQ(spy().log[0].msg, WM_CREATE);  // and WM_INITDLG never came
+  PmProcessPending();
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+}  // namespace

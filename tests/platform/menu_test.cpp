@@ -1,0 +1,119 @@
+// Menus built from the tests' menu 10 (layer_fixture.cpp): the MM_*
+// messages, WM_INITMENU when a submenu opens, WM_COMMAND from items, and
+// accelerator keys.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/pm_internal.h"
+#include "platform/pm_testing.h"
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+class MenuTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    LayerTest::SetUp();
+    frame = openFrame(30, 30, 400, 300, &client);
+    menu = WinWindowFromID(frame, FID_MENU);
+    ASSERT_NE(menu, NULLHANDLE);
+  }
+  std::string itemText(ULONG id) {
+    char buffer[64] = "?";
+    WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(id), sizeof buffer), MPFROMP(buffer));
+    return buffer;
+  }
+  ULONG attr(ULONG id, bool search) {
+    return LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<USHORT>(id), search),
+                                 MPFROMSHORT(MIA_DISABLED)));
+  }
+  HWND frame = NULLHANDLE, client = NULLHANDLE, menu = NULLHANDLE;
+};
+
+TEST_F(MenuTest, ItemsAnswerTextAndAttributeMessages) {
+  EXPECT_EQ(itemText(kTestStatus), "8x8");
+  EXPECT_EQ(itemText(kTestSubmenu), "Файл");
+  EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(kTestStatus), MPFROMP("8x16"))));
+  EXPECT_EQ(itemText(kTestStatus), "8x16");
+  // A status item is disabled, but its text stays readable.
+  EXPECT_EQ(attr(kTestStatus, false), MIA_DISABLED);
+
+  // Items of submenus are found only when the search flag asks for it.
+  EXPECT_EQ(attr(kTestItemDisabled, true), MIA_DISABLED);
+  EXPECT_EQ(attr(kTestItemDisabled, false), 0u);
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(kTestItemDisabled, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+  EXPECT_EQ(attr(kTestItemDisabled, true), 0u);
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(kTestItemDeep, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  EXPECT_EQ(attr(kTestItemDeep, true), MIA_DISABLED);
+
+  MENUITEM mi{};
+  ASSERT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(kTestSubmenu, FALSE), MPFROMP(&mi))));
+  EXPECT_EQ(mi.id, kTestSubmenu);
+  EXPECT_EQ(mi.iPosition, 0);
+  EXPECT_TRUE(mi.afStyle & MIS_SUBMENU);
+  ASSERT_NE(mi.hwndSubMenu, NULLHANDLE);
+  HWND sub = mi.hwndSubMenu;
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_QUERYITEMCOUNT, nullptr, nullptr)), 4u);
+
+  // Insert at the end and delete again; a missing item is no error.
+  MENUITEM add{MIT_END, MIS_TEXT, 0, 10000, NULLHANDLE, 0};
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_INSERTITEM, MPFROMP(&add), MPFROMP("/tmp/a.bin"))), 4u);
+  EXPECT_EQ(itemText(10000), "/tmp/a.bin");
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_DELETEITEM, MPFROM2SHORT(10000, TRUE), nullptr)), 4u);
+  EXPECT_EQ(itemText(10000), "");
+  WinSendMsg(sub, MM_DELETEITEM, MPFROM2SHORT(10001, TRUE), nullptr);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_QUERYITEMCOUNT, nullptr, nullptr)), 4u);
+}
+
+TEST_F(MenuTest, OpeningASubmenuSendsInitMenuAndItemsPostCommands) {
+  MENUITEM mi{};
+  WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(kTestSubmenu, FALSE), MPFROMP(&mi));
+  auto* qmenu = qobject_cast<QMenu*>(pmWindow(mi.hwndSubMenu)->widget.data());
+  ASSERT_NE(qmenu, nullptr);
+  spy().watched = {WM_INITMENU, WM_COMMAND};
+  // The handler of WM_INITMENU may change the submenu before it shows.
+  spy().reaction = [&](HWND, ULONG msg, MPARAM, MPARAM mp2, MRESULT*) {
+    if (msg == WM_INITMENU) {
+      WinSendMsg(HWNDFROMMP(mp2), MM_SETITEMATTR, MPFROM2SHORT(kTestItemOpen, FALSE),
+                 MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+    }
+    return false;
+  };
+  qmenu->popup(QPoint(40, 40));
+  QAction* open = nullptr;
+  for (QAction* a : qmenu->actions()) {
+    if (a->text() == "Open") open = a;
+  }
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->isEnabled());
+  open->setEnabled(true);
+  open->trigger();
+  qmenu->hide();
+  PmProcessPending();
+  const std::vector<SpyRecord> expected = {
+      {client, WM_INITMENU, false, kTestSubmenu, static_cast<ULONG>(mi.hwndSubMenu)},
+      {client, WM_COMMAND, true, kTestItemOpen, CMDSRC_MENU},
+  };
+  EXPECT_EQ(spy().log, expected);
+}
+
+TEST_F(MenuTest, AcceleratorsPostCommandsWhileTheFrameIsActive) {
+  spy().watched = {WM_COMMAND};
+  QWidget* w = pmWindow(frame)->widget;
+  ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, frame));
+  PmProcessPending();
+  ASSERT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frame);
+  QTest::keyClick(w, Qt::Key_F3);
+  QTest::keyClick(w, Qt::Key_Left);  // the menu bar does not take arrows while closed
+  QTest::keyClick(w, Qt::Key_F4);    // not in the table
+  PmProcessPending();
+  const std::vector<SpyRecord> expected = {
+      {client, WM_COMMAND, true, 900, CMDSRC_ACCELERATOR},
+      {client, WM_COMMAND, true, 901, CMDSRC_ACCELERATOR},
+  };
+  EXPECT_EQ(spy().log, expected);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Conversion of ROM images between direct and interleaved addressing.
+#include "tools/rom_addressing_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes toInterleaved(const Bytes& in) {
+  Bytes out(in.size(), 0xEE);
+  directToInterleaved(in.data(), out.data(), static_cast<std::uint32_t>(in.size()));
+  return out;
+}
+
+Bytes toDirect(const Bytes& in) {
+  Bytes out(in.size(), 0xEE);
+  interleavedToDirect(in.data(), out.data(), static_cast<std::uint32_t>(in.size()));
+  return out;
+}
+
+struct LayoutCase {
+  std::string name;
+  Bytes direct;
+  Bytes interleaved;
+};
+
+class AddressingTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(AddressingTest, ConvertsBothWays) {
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(toInterleaved(c.direct), c.interleaved);
+  EXPECT_EQ(toDirect(c.interleaved), c.direct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, AddressingTest,
+    ::testing::ValuesIn(std::vector<LayoutCase>{
+        // Even addresses 55 01 03 first, odd ones AA 02 04 behind them (N 6, H 3).
+        {"SixBytes", {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, {0x55, 0x01, 0x03, 0xAA, 0x02, 0x04}},
+        {"TwoBytes", {0x55, 0xAA}, {0x55, 0xAA}},
+        // Odd size: the first four convert, the last byte 0x05 stays last.
+        {"OddSizeKeepsLastByte", {0x55, 0xAA, 0x01, 0x02, 0x05}, {0x55, 0x01, 0xAA, 0x02, 0x05}},
+        {"OneByte", {0x55}, {0x55}},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+// Every byte lands somewhere exactly once, whatever the size, and the last
+// byte (the checksum) stays last.
+TEST(AddressingTest, ArePermutationsThatUndoEachOther) {
+  for (std::uint32_t size : {0u, 1u, 2u, 3u, 64u, 65u, 1001u}) {
+    SCOPED_TRACE(size);
+    Bytes image(size);
+    for (std::uint32_t i = 0; i < size; ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const Bytes interleaved = toInterleaved(image);
+    EXPECT_TRUE(std::is_permutation(image.begin(), image.end(), interleaved.begin()));
+    if (size != 0) {
+      EXPECT_EQ(interleaved.back(), image.back());
+    }
+    EXPECT_EQ(toDirect(interleaved), image);
+  }
+}
+
+}  // namespace
