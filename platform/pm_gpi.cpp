@@ -207,7 +207,7 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
   if (!img || !point || !text || count < 0) return 0;
-  const TextMask& m = textMask(std::string(text, static_cast<size_t>(count)));
+  const TextMask& m = textMask(std::string(text, strnlen(text, static_cast<size_t>(count))));
   int h = img->height();
   int left = point->x;
   // Qt draws ink above its baseline: the mask row ascent - 1 stands on it.

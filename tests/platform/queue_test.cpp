@@ -1,6 +1,7 @@
 // The message queue: posted messages in order through WinGetMsg, sent
 // messages at once, WM_QUIT ending the loop, the idle hook.
 #include <QApplication>
+#include <QEventLoop>
 #include <QWidget>
 
 #include "platform/pm_internal.h"
@@ -43,6 +44,30 @@ TEST_F(LayerTest, PostedInOrderSentAtOnceQuitEndsTheLoop) {
       {client, UM_B, true, 2, 0},
       {client, UM_D, true, 4, 0},  // posted from inside UM_A: behind UM_B
   };
+  EXPECT_EQ(spy().log, expected);
+}
+
+// A loop of Qt's own (an exec that some Qt dialog runs) entered while our
+// loop handles Qt events: posted messages still reach their procedures.
+TEST_F(LayerTest, PostedMessagesFlowInsideANestedQtLoop) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  spy().watched = {UM_A, UM_B};
+  QEventLoop nested;
+  spy().reaction = [&](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg == UM_B) nested.quit();
+    return false;
+  };
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        WinPostMsg(client, UM_A, nullptr, nullptr);
+        WinPostMsg(client, UM_B, nullptr, nullptr);
+        nested.exec();
+      },
+      Qt::QueuedConnection);
+  PmProcessPending();
+  const std::vector<SpyRecord> expected = {{client, UM_A, true, 0, 0}, {client, UM_B, true, 0, 0}};
   EXPECT_EQ(spy().log, expected);
 }
 
