@@ -303,10 +303,3 @@ BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* d
   return TRUE;
 }
 
-ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y) {
-  PmWindow* w = pmWindow(hwnd);
-  if (!w || w->backing.isNull()) return 0;
-  int qy = w->backing.height() - 1 - y;
-  if (x < 0 || qy < 0 || x >= w->backing.width() || qy >= w->backing.height()) return 0;
-  return w->backing.pixel(x, qy) & 0xFFFFFFu;
-}

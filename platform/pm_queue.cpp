@@ -201,6 +201,14 @@ MRESULT pmCallWindow(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2, bool p
       case PmKind::Dialog:
       case PmKind::MessageBox: r = WinDefDlgProc(hwnd, msg, mp1, mp2); break;
       case PmKind::FileDialog: r = WinDefFileDlgProc(hwnd, msg, mp1, mp2); break;
+      case PmKind::Frame:
+        // A frame passes closing on to its client, which decides.
+        if (msg == WM_CLOSE && pmWindow(window->client)) {
+          r = WinSendMsg(window->client, msg, mp1, mp2);
+          break;
+        }
+        r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+        break;
       default: r = WinDefWindowProc(hwnd, msg, mp1, mp2); break;
     }
   }

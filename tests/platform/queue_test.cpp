@@ -85,6 +85,20 @@ TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
   EXPECT_EQ(spy().log, (std::vector<SpyRecord>{{client, WM_CLOSE, true, 0, 0}}));
 }
 
+TEST_F(LayerTest, CloseSentToAFrameGoesToItsClient) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(0, 0, 200, 200, &client);
+  spy().watched = {WM_CLOSE};
+  spy().reaction = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) { return msg == WM_CLOSE; };  // stays open
+  WinPostMsg(frame, WM_CLOSE, nullptr, nullptr);
+  PmProcessPending();
+  EXPECT_EQ(spy().log, (std::vector<SpyRecord>{{client, WM_CLOSE, false, 0, 0}}));
+  QMSG q;
+  WinPostMsg(client, WM_USER, nullptr, nullptr);
+  ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));  // no WM_QUIT was posted
+  EXPECT_EQ(q.msg, WM_USER);
+}
+
 TEST_F(LayerTest, ProcessPendingKeepsQuitForTheLoop) {
   HWND client = NULLHANDLE;
   openFrame(0, 0, 200, 200, &client);
