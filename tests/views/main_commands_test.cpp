@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, ToolDialogsRunBesideTheMainFrameAndRefreshAfterwards) {
   ASSERT_GT(placed.cx, 0) << "dialog 150 ran";
   const LONG expectedX =
       main.x + main.cx + placed.cx > max.cx ? max.cx - placed.cx : main.x + main.cx;
-  EXPECT_EQ(placed.x, expectedX);
+  EXPECT_NEAR(placed.x, expectedX, kShownFrameSlack);
   EXPECT_EQ(placed.y, main.y);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/editor_state.h"
+#include "app/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 
@@ -253,6 +254,29 @@ TEST_F(MainWindowTest, Button2DropOverTheNineWindowCopiesIntoItsRecord) {
   EXPECT_EQ(s.dragCell, -1);
   // The main table itself is unchanged.
   EXPECT_EQ(std::memcmp(s.fileData, original.data(), 2048), 0);
+}
+
+TEST_F(MainWindowTest, NineGlyphEditorRunsLeftOfTheNineWindowAndUnmarksIt) {
+  openWith("nine.bin", fontWithNineRecords(), IDC_SIZE_8X8, 0);
+  EditorState& s = editorState();
+  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
+  settle();
+  ASSERT_NE(s.nineFrame, NULLHANDLE);
+  script.install();
+  s.nineMarkedCell = 0x41;
+  WinPostMsg(s.mainClient, UM_EDIT_NINE_GLYPH, MPFROM2SHORT(4, 1), MPVOID());
+  settle();
+  ASSERT_EQ(script.count(PmModalInfo::Dialog, IDD_GLYPH_EDITOR), 1);
+  SWP nine{};
+  WinQueryWindowPos(s.nineFrame, &nine);
+  const SWP& box = script.placed[0];
+  const LONG expectedX = nine.x - box.cx > 0 ? nine.x - box.cx : 0;
+  EXPECT_NEAR(box.x, expectedX, kShownFrameSlack);
+  EXPECT_LE(box.x + box.cx, nine.x + kShownFrameSlack);  // left of the 9xN frame
+  EXPECT_EQ(box.y, nine.y);
+  EXPECT_EQ(s.nineMarkedCell, -1);
+  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_TRUE(WinIsWindowVisible(s.nineFrame));
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TEST_P(CloseAnswerTest, ActsOnTheAnswer) {
   ASSERT_EQ(script.activeDuring.size(), 1u);
   EXPECT_EQ(script.activeDuring[0], script.seen[0].hwnd);
   EXPECT_EQ(editorState().activeDialog, NULLHANDLE);
+  // Centred on the main frame.
+  SWP main{};
+  WinQueryWindowPos(editorState().mainFrame, &main);
+  const SWP& box = script.placed[0];
+  EXPECT_NEAR(box.x, main.x + ((main.cx - box.cx) >> 1), kShownFrameSlack / 2);
+  EXPECT_NEAR(box.y, main.y + ((main.cy - box.cy) >> 1), kShownFrameSlack / 2);
   // The history learnt the file before the prompt, whatever the answer.
   EXPECT_STREQ(editorState().history[0].fileName, path.c_str());
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);

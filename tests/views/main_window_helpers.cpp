@@ -18,6 +18,9 @@ void ModalScript::install() {
     seen.push_back(info);
     activeDuring.push_back(editorState().activeDialog);
     markedDuring.push_back(editorState().markedCell);
+    SWP swp{};
+    WinQueryWindowPos(info.hwnd, &swp);
+    placed.push_back(swp);
     switch (info.kind) {
       case PmModalInfo::MessageBox:
         PmPressEnter(info.hwnd);

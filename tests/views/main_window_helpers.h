@@ -16,6 +16,10 @@
 constexpr ULONG kRgbBlack = 0x000000;
 constexpr ULONG kRgbFace = 0xCCCCCC;  // the key face and glyph background
 constexpr ULONG kRgbDarkCyan = 0x008080;
+// Qt's offscreen platform adds a 2-pixel frame around a top-level window
+// once it is shown, so a dialog measured while it runs can be up to 4
+// pixels larger than when it was placed.
+constexpr LONG kShownFrameSlack = 4;
 
 // Answers the program's modal windows as a user would, and records them.
 struct ModalScript {
@@ -28,6 +32,8 @@ struct ModalScript {
   std::vector<HWND> activeDuring;
   // editorState().markedCell while each modal window ran.
   std::vector<int> markedDuring;
+  // Where each modal window stood while it ran.
+  std::vector<SWP> placed;
 
   void install();
   int count(PmModalInfo::Kind kind, ULONG templateId = 0) const;
