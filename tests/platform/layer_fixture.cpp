@@ -152,11 +152,3 @@ std::vector<SpyRecord> LayerTest::recordsOf(HWND hwnd) {
   }
   return out;
 }
-
-// ctest hands these programs only the first entry of the test environment,
-// so the leak suppressions for what fontconfig and Qt keep for the life of
-// the process are built in as well.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libQt6Widgets\nleak:libqoffscreen\n"
-         "leak:libglib\nleak:libdbus\nleak:libxcb\nleak:libX11\nleak:libQt6XcbQpa\nleak:libqxcb\n";
-}
