@@ -132,6 +132,12 @@ MRESULT pixelEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1MOTIONEND:
       endStroke(window);
       return MRFROMLONG(0);
+    case WM_DESTROY:
+      // A dialog closed from the keyboard in the middle of a stroke: the
+      // release will never come, and the next editor must not go on
+      // painting before its own first press.
+      endStroke(window);
+      return WinDefWindowProc(window, msg, mp1, mp2);
     default:
       return WinDefWindowProc(window, msg, mp1, mp2);
   }

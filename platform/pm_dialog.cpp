@@ -41,7 +41,7 @@ Qt::WindowFlags dialogFlags(ULONG fcf) {
 
 PmModalInfo dialogInfo(HWND hwnd) {
   PmWindow* w = pmWindow(hwnd);
-  PmModalInfo info{PmModalInfo::Dialog, hwnd, w ? w->templateId : 0, PmWindowText(hwnd), "", 0, ""};
+  PmModalInfo info{PmModalInfo::Dialog, hwnd, w ? w->templateId : 0, w ? pmWindowTextOf(w) : std::string(), "", 0, ""};
   return info;
 }
 
@@ -189,16 +189,3 @@ BOOL WinEnableControl(HWND dialog, ULONG id, BOOL enable) {
   return WinEnableWindow(WinWindowFromID(dialog, id), enable);
 }
 
-// ------------------------------------------------------------- test hooks
-void PmPressButton(HWND dialog, ULONG buttonId) {
-  PmWindow* button = pmWindow(WinWindowFromID(dialog, buttonId));
-  if (button && button->kind == PmKind::Button) pmClickButton(button);
-}
-
-void PmPressEnter(HWND dialog) {
-  if (PmWindow* w = pmWindow(dialog)) pmDialogEnterPressed(w);
-}
-
-void PmPressEscape(HWND dialog) {
-  if (PmWindow* w = pmWindow(dialog)) pmDialogClosedByUser(w);
-}

@@ -43,7 +43,6 @@ void pmFileDialogAnswer(PmWindow* w, PCSZ path) {
   }
 }
 
-void PmAnswerFileDialog(HWND fileDialog, PCSZ path) { pmFileDialogAnswer(pmWindow(fileDialog), path); }
 
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
   if (msg == WM_CLOSE) {

@@ -207,7 +207,7 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
   if (!img || !point || !text || count < 0) return 0;
-  const TextMask& m = textMask(std::string(text, static_cast<size_t>(count)));
+  const TextMask& m = textMask(std::string(text, strnlen(text, static_cast<size_t>(count))));
   int h = img->height();
   int left = point->x;
   // Qt draws ink above its baseline: the mask row ascent - 1 stands on it.
@@ -303,10 +303,3 @@ BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* d
   return TRUE;
 }
 
-ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y) {
-  PmWindow* w = pmWindow(hwnd);
-  if (!w || w->backing.isNull()) return 0;
-  int qy = w->backing.height() - 1 - y;
-  if (x < 0 || qy < 0 || x >= w->backing.width() || qy >= w->backing.height()) return 0;
-  return w->backing.pixel(x, qy) & 0xFFFFFFu;
-}

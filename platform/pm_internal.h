@@ -180,6 +180,8 @@ void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table);
 LONG pmCopyText(const std::string& text, LONG bufferSize, PSZ buffer);
 std::string pmUtf8(const QString& text);
 QString pmQString(PCSZ text);
+// The text a window shows (title, label, entry text, ...).
+std::string pmWindowTextOf(PmWindow* window);
 // Cuts text to at most maxChars characters.
 QString pmLimitChars(const QString& text, ULONG maxChars);
 

@@ -77,7 +77,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
     if (fl & SWP_MINIMIZE) widget->showMinimized();
     if (fl & SWP_MAXIMIZE) widget->showMaximized();
     if (fl & SWP_RESTORE) widget->showNormal();
-    // Shown first, so that the decoration can be measured before sizing.
+    bool showing = (fl & SWP_SHOW) && !widget->isVisible();
+    // A window about to appear takes its place first, so that it never
+    // shows at a default size; once shown, the decoration that the display
+    // server adds can be measured and the place is set again.
+    if (showing && (fl & SWP_SIZE)) sizeTopLevel(w, cx, cy);
+    if (showing && (fl & SWP_MOVE)) moveTopLevel(w, x, y);
     if (fl & SWP_SHOW) showWidget(w);
     if (fl & SWP_SIZE) sizeTopLevel(w, cx, cy);
     if (fl & SWP_MOVE) moveTopLevel(w, x, y);

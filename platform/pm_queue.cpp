@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QThread>
 
 #include <deque>
 
@@ -25,6 +26,7 @@ struct QueueState {
   std::deque<QMSG> queue;
   bool wakePending = false;
   bool waitingInOwnLoop = false;  // one of our loops is inside processEvents
+  int ownLoopLevel = 0;           // Qt's loop level at that moment
   int modalDepth = 0;
   std::vector<bool> postedStack;  // for each procedure call in progress
   std::function<void(const PmModalInfo&)> modalHook;
@@ -64,7 +66,9 @@ bool WakeUpTarget::event(QEvent* e) {
   if (e->type() != kWakeUp) return QObject::event(e);
   QueueState& s = state();
   s.wakePending = false;
-  if (s.waitingInOwnLoop) return true;  // that loop takes the message itself
+  // One of our loops waits right here: it takes the message itself. A loop
+  // of Qt's own (a nested exec) raises the loop level.
+  if (s.waitingInOwnLoop && QThread::currentThread()->loopLevel() == s.ownLoopLevel) return true;
   if (s.queue.empty() || s.queue.front().msg == WM_QUIT) return true;
   QMSG msg = s.queue.front();
   s.queue.pop_front();
@@ -77,10 +81,13 @@ bool WakeUpTarget::event(QEvent* e) {
 void processQt(QEventLoop::ProcessEventsFlags flags) {
   QueueState& s = state();
   bool saved = s.waitingInOwnLoop;
+  int savedLevel = s.ownLoopLevel;
   s.waitingInOwnLoop = true;
+  s.ownLoopLevel = QThread::currentThread()->loopLevel();
   QCoreApplication::processEvents(flags);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   s.waitingInOwnLoop = saved;
+  s.ownLoopLevel = savedLevel;
 }
 
 }  // namespace
@@ -194,6 +201,14 @@ MRESULT pmCallWindow(PmWindow* window, ULONG msg, MPARAM mp1, MPARAM mp2, bool p
       case PmKind::Dialog:
       case PmKind::MessageBox: r = WinDefDlgProc(hwnd, msg, mp1, mp2); break;
       case PmKind::FileDialog: r = WinDefFileDlgProc(hwnd, msg, mp1, mp2); break;
+      case PmKind::Frame:
+        // A frame passes closing on to its client, which decides.
+        if (msg == WM_CLOSE && pmWindow(window->client)) {
+          r = WinSendMsg(window->client, msg, mp1, mp2);
+          break;
+        }
+        r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+        break;
       default: r = WinDefWindowProc(hwnd, msg, mp1, mp2); break;
     }
   }

@@ -40,9 +40,7 @@ QString pmLimitChars(const QString& text, ULONG maxChars) {
   return out;
 }
 
-namespace {
-
-std::string textOf(PmWindow* w) {
+std::string pmWindowTextOf(PmWindow* w) {
   QWidget* widget = w->widget;
   if (!widget) return w->text;
   switch (w->kind) {
@@ -64,8 +62,6 @@ std::string textOf(PmWindow* w) {
   }
   return w->text;
 }
-
-}  // namespace
 
 BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
   PmWindow* w = pmWindow(hwnd);
@@ -102,10 +98,6 @@ LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer) {
     if (buffer && bufferSize > 0) buffer[0] = '\0';
     return 0;
   }
-  return pmCopyText(textOf(w), bufferSize, buffer);
+  return pmCopyText(pmWindowTextOf(w), bufferSize, buffer);
 }
 
-std::string PmWindowText(HWND hwnd) {
-  PmWindow* w = pmWindow(hwnd);
-  return w ? textOf(w) : std::string();
-}

@@ -119,6 +119,9 @@ e2e_init() {
   mkdir -p "$E2E_TMP/config"
   export XDG_CONFIG_HOME="$E2E_TMP/config"
   export QT_QPA_PLATFORM=xcb
+  # Window titles and typed text are UTF-8 (Cyrillic); xdotool and Qt read
+  # them through the locale.
+  export LC_ALL=C.UTF-8
   # No accessibility bus or desktop session to wait for.
   export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
   export QT_LOGGING_RULES="qt.qpa.*=false"

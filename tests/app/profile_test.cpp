@@ -15,7 +15,7 @@
 
 namespace {
 
-class ProfileTest : public ProgramTest {
+class SettingsProfileTest : public ProgramTest {
  protected:
   std::string key(int i) {
     char k[96];
@@ -74,7 +74,7 @@ class ProfileTest : public ProgramTest {
   }
 };
 
-TEST_F(ProfileTest, FirstRunWritesDefaults) {
+TEST_F(SettingsProfileTest, FirstRunWritesDefaults) {
   editorState().windowX = 123;  // must be replaced by the default
   readThroughStartUpOrder();
   EXPECT_EQ(editorState().windowX, 0);
@@ -87,7 +87,7 @@ TEST_F(ProfileTest, FirstRunWritesDefaults) {
   }
 }
 
-TEST_F(ProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
+TEST_F(SettingsProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   writePosition(40, 50);
   writeEntry(0, "/a.bin", 154, 4096);
   writeEntry(1, "/b.bin");
@@ -107,14 +107,14 @@ TEST_F(ProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   }
 }
 
-TEST_F(ProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {
+TEST_F(SettingsProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {
   writePosition(-20, 30);
   readThroughStartUpOrder();
   EXPECT_EQ(editorState().windowX, 0);
   EXPECT_EQ(editorState().windowY, 30);
 }
 
-TEST_F(ProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
+TEST_F(SettingsProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
   // Position record of 4 bytes: x = 7; y keeps the value held before.
   writeRecord(editorState().windowPosKey, {7, 0, 0, 0});
   // History record of 24 bytes: size 153 and name "/q" fill their bytes;
@@ -131,14 +131,14 @@ TEST_F(ProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
   EXPECT_STREQ(editorState().history[0].fileName, "/q");
 }
 
-TEST_F(ProfileTest, MissingPositionRebuildsTheSection) {
+TEST_F(SettingsProfileTest, MissingPositionRebuildsTheSection) {
   writeEntry(0, "/kept-only-if-position-exists");
   readThroughStartUpOrder();
   EXPECT_STREQ(editorState().history[0].fileName, "");
   EXPECT_EQ(stored(key(0)), defaultRecord());
 }
 
-TEST_F(ProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
+TEST_F(SettingsProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
   openMainWindow();
   EditorState& s = editorState();
   std::strcpy(s.history[0].fileName, "/x.bin");
@@ -162,7 +162,7 @@ TEST_F(ProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
   EXPECT_EQ(stored(key(4)), defaultRecord());
 }
 
-TEST_F(ProfileTest, RememberAndRecallFollowTheLoadedFile) {
+TEST_F(SettingsProfileTest, RememberAndRecallFollowTheLoadedFile) {
   std::string a = writeFile("a.bin", std::vector<std::uint8_t>(8192, 1));
   std::string b = writeFile("b.bin", std::vector<std::uint8_t>(8192, 2));
   EditorState& s = editorState();
@@ -205,7 +205,7 @@ std::vector<std::string> historyItems(HWND frame) {
   return items;
 }
 
-TEST_F(ProfileTest, HistoryMenuShowsTheNamedEntries) {
+TEST_F(SettingsProfileTest, HistoryMenuShowsTheNamedEntries) {
   openMainWindow();
   EditorState& s = editorState();
   std::strcpy(s.history[0].fileName, "/home/u/c.bin");

@@ -229,9 +229,9 @@ const PromptCase kPrompts[] = {
     {"OpenCancel", 300, 304, 304}, {"OpenEscape", 300, 0, 2},
 };
 
-class PromptTest : public WorkingFileTest, public ::testing::WithParamInterface<PromptCase> {};
+class ChangedPromptTest : public WorkingFileTest, public ::testing::WithParamInterface<PromptCase> {};
 
-TEST_P(PromptTest, StoresThePressedButton) {
+TEST_P(ChangedPromptTest, StoresThePressedButton) {
   const PromptCase& c = GetParam();
   openMainWindow();
   EditorState& s = editorState();
@@ -259,7 +259,7 @@ TEST_P(PromptTest, StoresThePressedButton) {
   EXPECT_EQ(s.promptResult, c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PromptTest, ::testing::ValuesIn(kPrompts),
+INSTANTIATE_TEST_SUITE_P(Table, ChangedPromptTest, ::testing::ValuesIn(kPrompts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PromptLook {

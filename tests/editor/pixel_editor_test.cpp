@@ -180,4 +180,21 @@ TEST_F(PixelEditor, EightRowGlyphLeavesTheLowerRowsAlone) {
   EXPECT_EQ(st.fileData[3 * 8 + 9], 0x00) << "only 8 rows are written";
 }
 
+TEST_F(PixelEditor, AStrokeCutOffByClosingTheDialogDoesNotPaintInTheNextOne) {
+  const std::uint8_t rows[16] = {};
+  useGlyph(rows);
+  runEditor(glyphEditorProc, [](HWND dialog) {
+    const LONG s = cellSize(dialog);
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 0, 0));  // held while Enter comes
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fileData[0x41 * 16], 0x80);
+  runEditor(glyphEditorProc, [this](HWND dialog) {
+    const LONG s = cellSize(dialog);
+    sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 5, 5));
+    EXPECT_EQ(pixelOf(5, 5), 0) << "no stroke runs before a press";
+    PmPressEscape(dialog);
+  });
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The message queue: posted messages in order through WinGetMsg, sent
 // messages at once, WM_QUIT ending the loop, the idle hook.
 #include <QApplication>
+#include <QEventLoop>
 #include <QWidget>
 
 #include "platform/pm_internal.h"
@@ -46,6 +47,30 @@ TEST_F(LayerTest, PostedInOrderSentAtOnceQuitEndsTheLoop) {
   EXPECT_EQ(spy().log, expected);
 }
 
+// A loop of Qt's own (an exec that some Qt dialog runs) entered while our
+// loop handles Qt events: posted messages still reach their procedures.
+TEST_F(LayerTest, PostedMessagesFlowInsideANestedQtLoop) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  spy().watched = {UM_A, UM_B};
+  QEventLoop nested;
+  spy().reaction = [&](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg == UM_B) nested.quit();
+    return false;
+  };
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        WinPostMsg(client, UM_A, nullptr, nullptr);
+        WinPostMsg(client, UM_B, nullptr, nullptr);
+        nested.exec();
+      },
+      Qt::QueuedConnection);
+  PmProcessPending();
+  const std::vector<SpyRecord> expected = {{client, UM_A, true, 0, 0}, {client, UM_B, true, 0, 0}};
+  EXPECT_EQ(spy().log, expected);
+}
+
 TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
   HWND client = NULLHANDLE;
   HWND frame = openFrame(0, 0, 200, 200, &client, FCF_SYSMENU);
@@ -58,6 +83,20 @@ TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
   EXPECT_FALSE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));  // WM_QUIT from the default WM_CLOSE
   EXPECT_TRUE(WinIsWindowVisible(frame));              // the frame stays until destroyed
   EXPECT_EQ(spy().log, (std::vector<SpyRecord>{{client, WM_CLOSE, true, 0, 0}}));
+}
+
+TEST_F(LayerTest, CloseSentToAFrameGoesToItsClient) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(0, 0, 200, 200, &client);
+  spy().watched = {WM_CLOSE};
+  spy().reaction = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) { return msg == WM_CLOSE; };  // stays open
+  WinPostMsg(frame, WM_CLOSE, nullptr, nullptr);
+  PmProcessPending();
+  EXPECT_EQ(spy().log, (std::vector<SpyRecord>{{client, WM_CLOSE, false, 0, 0}}));
+  QMSG q;
+  WinPostMsg(client, WM_USER, nullptr, nullptr);
+  ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));  // no WM_QUIT was posted
+  EXPECT_EQ(q.msg, WM_USER);
 }
 
 TEST_F(LayerTest, ProcessPendingKeepsQuitForTheLoop) {

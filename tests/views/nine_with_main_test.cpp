@@ -1,0 +1,102 @@
+// The 9xN window together with the real main window: opened by F9, fed by a
+// button-2 drop of an 8xN glyph, and edited through the 9xN glyph editor
+// that the main window runs.
+#include <gtest/gtest.h>
+
+#include "app/user_messages.h"
+#include "resources/ids.h"
+#include "tests/views/main_window_helpers.h"
+#include "tests/views/nine_test_data.h"
+
+namespace {
+
+using Listed = std::vector<std::pair<int, int>>;
+
+class NineWithMain : public MainWindowTest {
+ protected:
+  // The 8x16 font (glyph c: rows of c) and records 0x4D, 0x54, 0x56.
+  void openFontAndRecords() {
+    openWith("font9.bin",
+             ninetest::fontAndRecords({{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}}), IDC_SIZE_8X16,
+             0);
+  }
+  void pressF9() {
+    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW),
+               MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
+    settle();
+  }
+  static POINTL centreOf(int code) {
+    return POINTL{(code / 16 + 1) * kCellSize + 13, (15 - code % 16) * kCellSize + 13};
+  }
+};
+
+TEST_F(NineWithMain, F9OpensNoWindowWhenNoRecordFitsBehindTheFont) {
+  // The font and 16 bytes: one byte short of a 17-byte record.
+  std::vector<std::uint8_t> bytes = ninetest::fontAndRecords({});
+  bytes.resize(ninetest::kFontBytes + 16, 0x41);
+  openWith("short.bin", bytes, IDC_SIZE_8X16, 0);
+  editorState().nineOffset = 77;
+  pressF9();
+  EXPECT_EQ(editorState().nineFrame, NULLHANDLE);
+  EXPECT_EQ(editorState().nineClient, NULLHANDLE);
+  EXPECT_EQ(editorState().nineOffset, 77u);
+}
+
+TEST_F(NineWithMain, Button2DropFromTheMainTableLandsInTheRecordUnderThePointer) {
+  openFontAndRecords();
+  pressF9();
+  EditorState& s = editorState();
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  EXPECT_EQ(s.nineOffset, ninetest::kFontBytes);
+
+  // Stand the 9xN window left of the main window, so that the drop point
+  // has a negative x in the main client's coordinates.
+  SWP main{};
+  WinQueryWindowPos(s.mainFrame, &main);
+  WinSetWindowPos(s.mainFrame, HWND_TOP, 500, main.y, 0, 0, SWP_MOVE);
+  WinSetWindowPos(s.nineFrame, HWND_TOP, 20, main.y, 0, 0, SWP_MOVE);
+  settle();
+  POINTL drop = centreOf(0x54);
+  WinMapWindowPoints(s.nineClient, s.mainClient, &drop, 1);
+  ASSERT_LT(drop.x, 0);
+
+  const POINTL from = cellCentre(0x41);
+  mouse(WM_BUTTON2MOTIONSTART, from.x, from.y);
+  ASSERT_EQ(s.dragCell, 0x41);
+  mouse(WM_BUTTON2MOTIONEND, drop.x, drop.y);
+  settle();
+  EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x41}, {0x56, 0x56}}));
+  EXPECT_EQ(s.fileModified, 1);
+}
+
+TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
+  openFontAndRecords();
+  pressF9();
+  EditorState& s = editorState();
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  int markedWhileOpen = -1;
+  HWND activeWhileOpen = NULLHANDLE;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.templateId != IDD_GLYPH_EDITOR) return PmPressEscape(info.hwnd);
+    markedWhileOpen = s.nineMarkedCell;
+    activeWhileOpen = s.activeDialog;
+    // Record 0x56 has rows of 0101 0110; clear its top row in the grid.
+    for (int c = 0; c < 8; ++c) s.editPixels[c] = 0;
+    PmPressEnter(info.hwnd);
+  });
+  const POINTL at = centreOf(0x56);
+  WinSendMsg(s.nineClient, WM_BUTTON1CLICK,
+             MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)), MPVOID());
+  settle();
+  EXPECT_EQ(markedWhileOpen, 0x56);
+  EXPECT_NE(activeWhileOpen, NULLHANDLE);
+  const std::uint8_t* record = s.fileData + ninetest::kFontBytes + 2 * ninetest::kRecordSize;
+  EXPECT_EQ(record[0], 0x56);
+  EXPECT_EQ(record[1], 0x00);
+  EXPECT_EQ(record[2], 0x56);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.nineMarkedCell, -1);
+  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+}
+
+}  // namespace
