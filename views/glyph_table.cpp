@@ -168,6 +168,7 @@ MRESULT paintMainClient(HWND client) {
   }
   RECTL update;
   const HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return 0;
   paintGlyphTable(hps, &update);
   WinEndPaint(hps);
   return 0;
