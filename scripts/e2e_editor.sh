@@ -7,10 +7,10 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# Screenshots, also kept in $PMVEXA_KEEP_SHOTS when that names a folder.
+# Screenshots, also kept in $E2E_SHOTS when that names a folder.
 shot() {
   e2e_screenshot "$@"
-  if [ -n "${PMVEXA_KEEP_SHOTS:-}" ]; then mkdir -p "$PMVEXA_KEEP_SHOTS" && cp "$1" "$PMVEXA_KEEP_SHOTS/"; fi
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
 }
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"

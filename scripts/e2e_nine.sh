@@ -8,10 +8,10 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# Screenshots, also kept in $PMVEXA_KEEP_SHOTS when that names a folder.
+# Screenshots, also kept in $E2E_SHOTS when that names a folder.
 shot() {
   e2e_screenshot "$@"
-  if [ -n "${PMVEXA_KEEP_SHOTS:-}" ]; then mkdir -p "$PMVEXA_KEEP_SHOTS" && cp "$1" "$PMVEXA_KEEP_SHOTS/"; fi
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
 }
 file="$E2E_TMP/font9.bin"
 python3 "$here/nine_screen.py" build /usr/share/seabios/vgabios-stdvga.bin "$file" ||
