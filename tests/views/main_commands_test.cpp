@@ -138,6 +138,22 @@ TEST_F(MainWindowTest, AnyOtherSizeIsSetBackToTheFixedSize) {
   EXPECT_EQ(client.yTop, 442);
 }
 
+TEST_F(MainWindowTest, MaximisingIsUndone) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  const SWP before = positionOf(s.mainFrame);
+  WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE);
+  settle();
+  const SWP after = positionOf(s.mainFrame);
+  EXPECT_EQ(after.fl & SWP_MAXIMIZE, 0u);
+  EXPECT_EQ(after.cx, before.cx);
+  EXPECT_EQ(after.cy, before.cy);
+  RECTL client{};
+  WinQueryWindowRect(s.mainClient, &client);
+  EXPECT_EQ(client.xRight, 442);
+  EXPECT_EQ(client.yTop, 442);
+}
+
 TEST_F(MainWindowTest, MenusEnableWhatTheRomImageAllows) {
   openSeabios8x16();
   const HWND client = editorState().mainClient;
