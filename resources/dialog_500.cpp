@@ -18,7 +18,7 @@ const PmDlgItemDef items[] = {
     {WC_STATIC, 510, "9x...", 96, 31, 20, 8, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {WC_STATIC, 511, "0", 116, 42, 57, 8, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0, nullptr, kOffsetBackground, PM_NOCOLOR},
     {WC_STATIC, 512, "0", 116, 31, 57, 8, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0, nullptr, kOffsetBackground, PM_NOCOLOR},
-    {WC_BUTTON, 513, "OK", 56, 4, 57, 14, BS_PUSHBUTTON | BS_DEFAULT | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {WC_BUTTON, 513, "OK", 56, 4, 57, 14, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
 };
 }  // namespace
 

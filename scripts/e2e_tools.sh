@@ -297,7 +297,7 @@ e2e_key Down Down                          # 866
 click_control "$dlg" 184 124 113 78 39 10  # 506 "8x14"
 sleep 0.3
 shot dialog_500_866 "$dlg"
-e2e_key Return  # "OK"
+click_control "$dlg" 184 124 56 4 57 14  # 513 "OK" (no default button here)
 sleep 0.5
 client_shot "$E2E_TMP/vio_chosen.png"
 quit_app

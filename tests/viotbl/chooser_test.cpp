@@ -106,7 +106,11 @@ TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X14));
     EXPECT_EQ(controlText(dialog, IDC_VT_8_OFFSET), std::to_string(font(1)));
+    // "OK" is a plain push button: Enter does not end the dialog.
     PmPressEnter(dialog);
+    PmProcessPending();
+    EXPECT_TRUE(WinIsWindowVisible(dialog));
+    PmPressButton(dialog, IDC_VT_OK);
   });
   EXPECT_EQ(s.vioCodePage, 437);
   EXPECT_EQ(s.fontOffset, font(1));
