@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-struct VioEntrySpec {
+struct VioEntryDef {
   std::uint16_t length;  // entry length word
   std::uint16_t codePage;
   std::uint8_t width;
@@ -26,18 +26,18 @@ inline void putLe16(std::vector<std::uint8_t>& bytes, std::uint32_t at, std::uin
 }
 
 // Entries of length below 4 (or 12) only get the bytes that fit.
-inline VioBytes vioFile(std::uint16_t headerLength, const std::vector<VioEntrySpec>& entries,
+inline VioBytes vioFile(std::uint16_t headerLength, const std::vector<VioEntryDef>& entries,
                         std::uint32_t extraBytes = 0) {
   VioBytes file;
   std::uint32_t size = headerLength;
-  for (const VioEntrySpec& e : entries) size += e.length;
+  for (const VioEntryDef& e : entries) size += e.length;
   size += extraBytes;
   file.size = size;
   file.buffer.assign(size + 17, 0);
   putLe16(file.buffer, 0, headerLength);                       // offset 0: first entry position
   for (std::uint32_t i = 2; i < headerLength; ++i) file.buffer[i] = 0xEE;  // unread header bytes
   std::uint32_t pos = headerLength;
-  for (const VioEntrySpec& e : entries) {
+  for (const VioEntryDef& e : entries) {
     file.entryPos.push_back(pos);
     for (std::uint32_t i = 0; i < e.length; ++i) file.buffer[pos + i] = 0xA5;  // unread/font bytes
     if (e.length >= 2) putLe16(file.buffer, pos, e.length);                    // +0 entry length
@@ -52,7 +52,7 @@ inline VioBytes vioFile(std::uint16_t headerLength, const std::vector<VioEntrySp
 }
 
 // The six fonts of one code page, each entry 24 bytes of header and 8 of data.
-inline std::vector<VioEntrySpec> allSizes(std::uint16_t codePage) {
+inline std::vector<VioEntryDef> allSizes(std::uint16_t codePage) {
   return {{32, codePage, 8, 8},  {32, codePage, 9, 8},  {32, codePage, 8, 14},
           {32, codePage, 9, 14}, {32, codePage, 8, 16}, {32, codePage, 9, 16}};
 }

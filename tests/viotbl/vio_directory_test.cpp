@@ -27,7 +27,7 @@ VioBytes truncated(VioBytes file, std::uint32_t by) {
 }
 
 std::vector<ChainCase> chainCases() {
-  const std::vector<VioEntrySpec> two = {{24, 437, 8, 8}, {30, 850, 8, 14}};
+  const std::vector<VioEntryDef> two = {{24, 437, 8, 8}, {30, 850, 8, 14}};
   return {
       // Header 4 + 24 + 30 = 58 = size.
       {"ExactChain", vioFile(4, two), 1},
@@ -78,9 +78,9 @@ TEST(ChainTest, ReadsNothingPastTheLengthWordAtSize) {
 }
 
 TEST(DirectoryTest, ListsCodePagesInFileOrderWithTheirSixFonts) {
-  std::vector<VioEntrySpec> entries;
+  std::vector<VioEntryDef> entries;
   for (std::uint16_t cp : {866, 437, 850}) {
-    for (const VioEntrySpec& e : allSizes(cp)) entries.push_back(e);
+    for (const VioEntryDef& e : allSizes(cp)) entries.push_back(e);
   }
   const VioBytes file = vioFile(8, entries);
   ASSERT_EQ(countCodePages(file.data(), file.size), 3u);
@@ -121,7 +121,7 @@ TEST(DirectoryTest, StopsAtAnEntryRunningPastTheData) {
 }
 
 TEST(DirectoryTest, KeepsTheFirst256Of300CodePages) {
-  std::vector<VioEntrySpec> entries;
+  std::vector<VioEntryDef> entries;
   for (std::uint16_t cp = 1; cp <= 300; ++cp) entries.push_back({24, static_cast<std::uint16_t>(1000 + cp), 8, 8});
   const VioBytes file = vioFile(2, entries);
   ASSERT_EQ(countCodePages(file.data(), file.size), 256u);
@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PickTest,
 
 TEST_F(SelectTest, ShowsTheRowOfTheRememberedCodePage) {
   EditorState& s = editorState();
-  std::vector<VioEntrySpec> entries;
+  std::vector<VioEntryDef> entries;
   for (std::uint16_t cp : {850, 866, 437}) {
-    for (const VioEntrySpec& e : allSizes(cp)) entries.push_back(e);
+    for (const VioEntryDef& e : allSizes(cp)) entries.push_back(e);
   }
   s.vioCodePage = 437;
   s.sizeChoice = 154;
