@@ -25,7 +25,7 @@ void showWidget(PmWindow* w) {
 
 void sizeTopLevel(PmWindow* w, LONG cx, LONG cy) {
   QWidget* widget = w->widget;
-  if (widget->isMaximized() || widget->isMinimized()) widget->showNormal();
+  if (widget->isMaximized()) widget->showNormal();  // a new size is a normal size
   QRect frame = widget->frameGeometry();
   int extraW = frame.width() - widget->width();
   int extraH = frame.height() - widget->height();
