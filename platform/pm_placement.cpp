@@ -142,7 +142,7 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
 }
 
 BOOL WinGetMaxPosition(HWND hwnd, SWP* swp) {
-  if (!swp) return FALSE;
+  if (!swp || !pmApplicationReady()) return FALSE;
   PmWindow* w = pmWindow(hwnd);
   QScreen* screen = nullptr;
   if (w && w->widget) screen = w->widget->screen();
@@ -187,6 +187,7 @@ BOOL WinSetActiveWindow(HWND, HWND hwnd) {
 }
 
 HWND WinQueryActiveWindow(HWND) {
+  if (!pmApplicationReady()) return NULLHANDLE;
   QWidget* active = QApplication::activeWindow();
   return pmHandleOfWidget(active);
 }

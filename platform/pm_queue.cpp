@@ -159,6 +159,11 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG) {
   QueueState& s = state();
+  if (!s.app) {
+    // No anchor block: nothing can arrive, so the loop ends at once.
+    if (qmsg) *qmsg = QMSG{NULLHANDLE, WM_QUIT, nullptr, nullptr, 0, {0, 0}};
+    return FALSE;
+  }
   for (;;) {
     if (!s.queue.empty()) {
       QMSG m = s.queue.front();

@@ -154,3 +154,33 @@ TEST_F(LayerTest, RefusedCreationLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before WinInitialize there is no Qt application: calls fail quietly.
+TEST(LayerWithoutAnchorTest, CallsBeforeInitialisationFailQuietly) {
+  if (QCoreApplication::instance()) GTEST_SKIP() << "an earlier test in this process made the application";
+  QMSG q{};
+  EXPECT_FALSE(WinGetMsg(NULLHANDLE, &q, NULLHANDLE, 0, 0));
+  EXPECT_EQ(q.msg, WM_QUIT);
+  ULONG fcf = FCF_TITLEBAR;
+  HWND client = 5;
+  EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, nullptr, "x", 0, NULLHANDLE, 1, &client), NULLHANDLE);
+  EXPECT_EQ(client, NULLHANDLE);
+  EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, NULLHANDLE, 1, nullptr), NULLHANDLE);
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "t", "c", 1, MB_OK), MBID_ERROR);
+  FILEDLG fd{};
+  EXPECT_EQ(WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fd), NULLHANDLE);
+  POINTL p{};
+  EXPECT_FALSE(WinQueryPointerPos(HWND_DESKTOP, &p));
+  EXPECT_FALSE(WinSetPointerPos(HWND_DESKTOP, 1, 1));
+  SWP swp{};
+  EXPECT_FALSE(WinGetMaxPosition(HWND_DESKTOP, &swp));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), NULLHANDLE);
+  EXPECT_TRUE(WinAlarm(HWND_DESKTOP, WA_ERROR));
+  EXPECT_TRUE(WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr));
+  EXPECT_EQ(WinSendMsg(0x12345, WM_USER, nullptr, nullptr), nullptr);
+  PmProcessPending();
+}
+
+}  // namespace
