@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -66,6 +67,14 @@ struct PmWindow {
   // Frames.
   HWND client = NULLHANDLE;
   HWND menu = NULLHANDLE;
+
+  // Top-level windows: the place last asked for, as whole-frame values,
+  // and the decoration measured then; when the display server reports its
+  // decoration later, the place is set again so the whole frame fits.
+  bool placeWanted = false;
+  LONG wantedX = 0, wantedY = 0, wantedCx = 0, wantedCy = 0;
+  bool wantedMove = false, wantedSize = false;
+  QMargins decoration;
 
   // Menus.
   std::vector<PmMenuItem> items;
@@ -141,6 +150,9 @@ POINTL pmGlobalToDesktop(const QPoint& global);
 // other top-level windows with their decoration where the display server
 // reports it.
 QRect pmWindowGlobalRect(PmWindow* window);
+// Re-applies a top-level window's wanted place when its decoration has
+// changed since it was placed (called on Qt's move and resize events).
+void pmDecorationMayHaveChanged(PmWindow* window);
 // The lower-left pixel of a window, in desktop coordinates.
 POINTL pmWindowOrigin(PmWindow* window);
 // Window coordinates (y up) of a window of height h to widget coordinates.
