@@ -163,6 +163,9 @@ void pmInvalidate(PmWindow* window, const QRegion& region);  // Qt coordinates
 void pmInvalidateAll(PmWindow* window, bool includeChildren);
 void pmDeliverPaint(PmWindow* window);  // sends WM_PAINT now if invalid and visible
 void pmPostPaintRequest(PmWindow* window);
+// True while a shown window still waits for the paint that its last
+// invalidation asked for.
+bool pmAnyPaintPending();
 void pmResizeBacking(PmWindow* window, const QSize& size);
 void pmReleasePresentationSpacesOf(HWND hwnd);
 

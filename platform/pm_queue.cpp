@@ -20,6 +20,13 @@
 
 namespace {
 
+// Turns of Qt's event processing that a modal loop waits at most for the
+// first paints of its window before it calls the hook.
+constexpr int kPaintRounds = 20;
+// Turns of Qt's event processing after which PmProcessPending gives up on
+// paints that never come (a window the display server never exposes).
+constexpr int kMaxPendingRounds = 200;
+
 constexpr QEvent::Type kWakeUp = static_cast<QEvent::Type>(QEvent::User + 100);
 
 struct QueueState {
@@ -271,6 +278,11 @@ bool pmRunModalLoop(const std::function<bool()>& done, const std::function<PmMod
     processQt(QEventLoop::AllEvents);
     if (!s.queue.empty() || done()) continue;
     if (!hookCalled) {
+      // The hook sees the window as it looks: its first paints are done.
+      for (int round = 0; round < kPaintRounds && pmAnyPaintPending() && s.queue.empty(); ++round) {
+        processQt(QEventLoop::AllEvents);
+      }
+      if (!s.queue.empty() || done()) continue;
       hookCalled = true;
       if (s.modalHook) pmCallModalHook(makeInfo());
       continue;
@@ -294,10 +306,11 @@ void PmProcessPending() {
   // repaints, so this always returns. WM_QUIT stays queued for a loop
   // that ends on it.
   std::vector<QMSG> quits;
-  for (int quietRounds = 0; quietRounds < 3;) {
+  for (int quietRounds = 0, rounds = 0; quietRounds < 3 && rounds < kMaxPendingRounds; ++rounds) {
     processQt(QEventLoop::AllEvents);
     if (s.queue.empty()) {
-      ++quietRounds;
+      // Quiet only once no shown window waits for its paint either.
+      quietRounds = pmAnyPaintPending() ? 0 : quietRounds + 1;
       continue;
     }
     quietRounds = 0;

@@ -2,6 +2,7 @@
 // destruction of windows, ids, relations, text and enabling.
 #include <QApplication>
 #include <QVariant>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -119,6 +120,19 @@ void pmDiscardWindow(HWND hwnd) {
       rootWidget->deleteLater();
     }
   }
+}
+
+bool pmAnyPaintPending() {
+  for (const auto& [h, w] : table().windows) {
+    if (w->kind != PmKind::Client || !w->widget) continue;
+    if (w->paintPosted) return true;
+    // Shown and invalid, but not yet exposed: its paint is on its way.
+    if (!w->invalid.isEmpty() && w->widget->isVisible()) {
+      QWindow* handle = w->widget->window()->windowHandle();
+      if (!handle || !handle->isExposed()) return true;
+    }
+  }
+  return false;
 }
 
 bool pmApplicationReady() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }

@@ -148,6 +148,27 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
   EXPECT_TRUE(WinIsWindowEnabled(frame));
 }
 
+TEST_F(DialogTest, HookSeesTheFirstPaintOfTheDialogsControls) {
+  HWND editor = WinWindowFromID(dialog, 500);
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (hwnd == editor && msg == WM_PAINT) {
+      RECTL r{};
+      HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
+      WinFillRect(hps, &r, CLR_DARKPINK);
+      WinEndPaint(hps);
+      return true;
+    }
+    return false;
+  };
+  ULONG seen = 0;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    seen = PmBackingPixel(editor, 1, 1);
+    WinDismissDlg(info.hwnd, 1);
+  });
+  WinProcessDlg(dialog);
+  EXPECT_EQ(seen, 0x800080u);  // CLR_DARKPINK
+}
+
 TEST_F(DialogTest, MessageBoxInsideADialogIsSeenByTheHookToo) {
   std::vector<PmModalInfo> seen;
   PmSetModalHook([&](const PmModalInfo& info) {
