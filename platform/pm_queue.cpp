@@ -26,6 +26,8 @@ constexpr int kPaintRounds = 20;
 // Turns of Qt's event processing after which PmProcessPending gives up on
 // paints that never come (a window the display server never exposes).
 constexpr int kMaxPendingRounds = 200;
+// Posted messages WinGetMsg returns in a row before Qt gets a turn.
+constexpr int kMessagesPerQtTurn = 16;
 
 constexpr QEvent::Type kWakeUp = static_cast<QEvent::Type>(QEvent::User + 100);
 
@@ -35,6 +37,7 @@ struct QueueState {
   bool waitingInOwnLoop = false;  // one of our loops is inside processEvents
   int ownLoopLevel = 0;           // Qt's loop level at that moment
   int modalDepth = 0;
+  int takenWithoutQt = 0;  // messages WinGetMsg returned since Qt's last turn
   std::vector<bool> postedStack;  // for each procedure call in progress
   std::function<void(const PmModalInfo&)> modalHook;
   std::function<void()> idleHook;
@@ -92,7 +95,9 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
   s.waitingInOwnLoop = true;
   s.ownLoopLevel = QThread::currentThread()->loopLevel();
   QCoreApplication::processEvents(flags);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Widgets of destroyed windows go only while no procedure runs: one of
+  // them may be handling an event of the very widget.
+  if (s.postedStack.empty()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   s.waitingInOwnLoop = saved;
   s.ownLoopLevel = savedLevel;
 }
@@ -172,12 +177,19 @@ BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG) {
     return FALSE;
   }
   for (;;) {
+    // Posted messages come first, but a stream of them does not starve
+    // Qt's input and paint events.
+    if (!s.queue.empty() && ++s.takenWithoutQt > kMessagesPerQtTurn) {
+      s.takenWithoutQt = 0;
+      processQt(QEventLoop::AllEvents);
+    }
     if (!s.queue.empty()) {
       QMSG m = s.queue.front();
       s.queue.pop_front();
       if (qmsg) *qmsg = m;
       return m.msg == WM_QUIT ? FALSE : TRUE;
     }
+    s.takenWithoutQt = 0;
     processQt(QEventLoop::AllEvents);
     if (!s.queue.empty()) continue;
     if (s.modalDepth == 0 && s.idleHook) {

@@ -71,6 +71,26 @@ TEST_F(LayerTest, PostedMessagesFlowInsideANestedQtLoop) {
   EXPECT_EQ(spy().log, expected);
 }
 
+TEST_F(LayerTest, AStreamOfPostedMessagesLeavesQtItsTurn) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  // A message that posts itself again at once, for ever.
+  spy().reaction = [](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg == UM_A) WinPostMsg(hwnd, UM_A, nullptr, nullptr);
+    return false;
+  };
+  bool qtRan = false;
+  QMetaObject::invokeMethod(qApp, [&] { qtRan = true; }, Qt::QueuedConnection);
+  WinPostMsg(client, UM_A, nullptr, nullptr);
+  QMSG q;
+  for (int i = 0; i < 100 && !qtRan; ++i) {
+    ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
+    WinDispatchMsg(hab, &q);
+  }
+  EXPECT_TRUE(qtRan);
+  spy().reaction = nullptr;
+}
+
 TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
   HWND client = NULLHANDLE;
   HWND frame = openFrame(0, 0, 200, 200, &client, FCF_SYSMENU);
