@@ -100,6 +100,11 @@ PmWindow* pmWindowOfWidget(const QWidget* widget);
 void pmAttachWidget(PmWindow* window, QWidget* widget);
 std::vector<HWND> pmChildren(HWND parent);  // in creation order
 PmWindow* pmTopLevel(PmWindow* window);     // the frame / dialog / top-level window holding it
+// Raises a top-level window and then, in front of it, the visible
+// top-level windows it owns.
+void pmRaiseWithOwned(PmWindow* top, int depth = 0);
+// Tells the window manager that a dialog belongs to its owner's frame.
+void pmKeepAboveOwner(PmWindow* window);
 // Frees the record and the widget without any message (failed creation).
 void pmDiscardWindow(HWND hwnd);
 bool pmApplicationReady();  // QApplication exists

@@ -128,11 +128,15 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
     if (insertBehind == HWND_BOTTOM) {
       widget->lower();
     } else if (insertBehind == HWND_TOP) {
-      widget->raise();
+      if (isTopLevel(w)) {
+        pmRaiseWithOwned(w);
+      } else {
+        widget->raise();
+      }
     }
   }
   if ((fl & SWP_ACTIVATE) && isTopLevel(w)) {
-    widget->raise();
+    pmRaiseWithOwned(w);
     widget->activateWindow();
   }
   return TRUE;
@@ -214,7 +218,7 @@ BOOL WinSetActiveWindow(HWND, HWND hwnd) {
   if (!top || !top->widget) return FALSE;
   QWidget* widget = top->widget;
   if (!widget->isVisible()) return FALSE;
-  widget->raise();
+  pmRaiseWithOwned(top);
   widget->activateWindow();
   return TRUE;
 }
