@@ -9,7 +9,7 @@
 namespace {
 
 QRect primaryGeometry() {
-  QScreen* screen = QGuiApplication::primaryScreen();
+  QScreen* screen = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
   return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 

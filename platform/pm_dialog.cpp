@@ -101,6 +101,7 @@ ULONG WinProcessDlg(HWND hwnd) {
   PmWindow* dlg = pmWindow(hwnd);
   if (!dlg || !dlg->widget) return 0;
   if (!dlg->dismissed) {
+    pmKeepAboveOwner(dlg);
     if (!dlg->widget->isVisible()) WinShowWindow(hwnd, TRUE);
     WinSetActiveWindow(HWND_DESKTOP, hwnd);
     // Only the owner's frame waits; other top-level windows keep their input.

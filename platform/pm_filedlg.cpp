@@ -96,6 +96,7 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
   if (!w->dismissed) {
+    pmKeepAboveOwner(w);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -67,6 +68,14 @@ struct PmWindow {
   HWND client = NULLHANDLE;
   HWND menu = NULLHANDLE;
 
+  // Top-level windows: the place last asked for, as whole-frame values,
+  // and the decoration measured then; when the display server reports its
+  // decoration later, the place is set again so the whole frame fits.
+  bool placeWanted = false;
+  LONG wantedX = 0, wantedY = 0, wantedCx = 0, wantedCy = 0;
+  bool wantedMove = false, wantedSize = false;
+  QMargins decoration;
+
   // Menus.
   std::vector<PmMenuItem> items;
   HWND menuFrame = NULLHANDLE;  // the frame whose client hears this menu
@@ -91,6 +100,11 @@ PmWindow* pmWindowOfWidget(const QWidget* widget);
 void pmAttachWidget(PmWindow* window, QWidget* widget);
 std::vector<HWND> pmChildren(HWND parent);  // in creation order
 PmWindow* pmTopLevel(PmWindow* window);     // the frame / dialog / top-level window holding it
+// Raises a top-level window and then, in front of it, the visible
+// top-level windows it owns.
+void pmRaiseWithOwned(PmWindow* top, int depth = 0);
+// Tells the window manager that a dialog belongs to its owner's frame.
+void pmKeepAboveOwner(PmWindow* window);
 // Frees the record and the widget without any message (failed creation).
 void pmDiscardWindow(HWND hwnd);
 bool pmApplicationReady();  // QApplication exists
@@ -141,6 +155,9 @@ POINTL pmGlobalToDesktop(const QPoint& global);
 // other top-level windows with their decoration where the display server
 // reports it.
 QRect pmWindowGlobalRect(PmWindow* window);
+// Re-applies a top-level window's wanted place when its decoration has
+// changed since it was placed (called on Qt's move and resize events).
+void pmDecorationMayHaveChanged(PmWindow* window);
 // The lower-left pixel of a window, in desktop coordinates.
 POINTL pmWindowOrigin(PmWindow* window);
 // Window coordinates (y up) of a window of height h to widget coordinates.
@@ -151,6 +168,9 @@ void pmInvalidate(PmWindow* window, const QRegion& region);  // Qt coordinates
 void pmInvalidateAll(PmWindow* window, bool includeChildren);
 void pmDeliverPaint(PmWindow* window);  // sends WM_PAINT now if invalid and visible
 void pmPostPaintRequest(PmWindow* window);
+// True while a shown window still waits for the paint that its last
+// invalidation asked for.
+bool pmAnyPaintPending();
 void pmResizeBacking(PmWindow* window, const QSize& size);
 void pmReleasePresentationSpacesOf(HWND hwnd);
 

@@ -170,12 +170,13 @@ BOOL WinSetCapture(HWND, HWND hwnd) {
 HWND WinQueryCapture(HWND) { return pmWindow(mouse().capture) ? mouse().capture : NULLHANDLE; }
 
 BOOL WinQueryPointerPos(HWND, POINTL* point) {
-  if (!point) return FALSE;
+  if (!point || !pmApplicationReady()) return FALSE;
   *point = pmGlobalToDesktop(QCursor::pos());
   return TRUE;
 }
 
 BOOL WinSetPointerPos(HWND, LONG x, LONG y) {
+  if (!pmApplicationReady()) return FALSE;
   QCursor::setPos(pmDesktopToGlobal(x, y));
   return TRUE;
 }

@@ -69,6 +69,7 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
 
+  pmKeepAboveOwner(box);
   WinShowWindow(hwnd, TRUE);
   WinSetActiveWindow(HWND_DESKTOP, hwnd);
   std::string captionText = caption ? caption : "";

@@ -2,6 +2,7 @@
 // and outside a paint. All drawing goes into the window's backing image;
 // the widget only copies that image to the screen.
 #include <QCoreApplication>
+#include <QWindow>
 
 #include <cstring>
 
@@ -133,6 +134,10 @@ void pmPostPaintRequest(PmWindow* w) {
 
 void pmDeliverPaint(PmWindow* w) {
   if (w->invalid.isEmpty() || !w->widget || !w->widget->isVisible() || w->destroying) return;
+  // Only once the display server shows the window (a window manager may
+  // still be framing it): Qt's paint of the exposed window asks again.
+  QWindow* handle = w->widget->window()->windowHandle();
+  if (!handle || !handle->isExposed()) return;
   HWND hwnd = w->hwnd;
   w->beganPaint = false;
   pmCallWindow(w, WM_PAINT, nullptr, nullptr, false);

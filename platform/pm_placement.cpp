@@ -23,9 +23,15 @@ void showWidget(PmWindow* w) {
   invalidateForShow(w);
 }
 
+QMargins decorationOf(QWidget* widget) {
+  QRect outer = widget->frameGeometry(), inner = widget->geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom());
+}
+
 void sizeTopLevel(PmWindow* w, LONG cx, LONG cy) {
   QWidget* widget = w->widget;
-  if (widget->isMaximized() || widget->isMinimized()) widget->showNormal();
+  if (widget->isMaximized()) widget->showNormal();  // a new size is a normal size
   QRect frame = widget->frameGeometry();
   int extraW = frame.width() - widget->width();
   int extraH = frame.height() - widget->height();
@@ -69,6 +75,19 @@ void placeChild(PmWindow* w, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
 
 }  // namespace
 
+void pmDecorationMayHaveChanged(PmWindow* w) {
+  if (!w || !w->placeWanted || !w->widget || !w->widget->isWindow()) return;
+  QWidget* widget = w->widget;
+  QMargins now = decorationOf(widget);
+  if (now == w->decoration || widget->isMaximized() || widget->isMinimized()) return;
+  // A window manager framed the window after it was placed: the whole
+  // frame, decoration included, takes the size and place asked for.
+  w->decoration = now;
+  if (w->wantedSize) sizeTopLevel(w, w->wantedCx, w->wantedCy);
+  if (w->wantedMove) moveTopLevel(w, w->wantedX, w->wantedY);
+  w->decoration = decorationOf(widget);
+}
+
 BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || !w->widget) return FALSE;
@@ -86,6 +105,20 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
     if (fl & SWP_SHOW) showWidget(w);
     if (fl & SWP_SIZE) sizeTopLevel(w, cx, cy);
     if (fl & SWP_MOVE) moveTopLevel(w, x, y);
+    if (fl & (SWP_SIZE | SWP_MOVE)) {
+      w->placeWanted = true;
+      if (fl & SWP_SIZE) {
+        w->wantedSize = true;
+        w->wantedCx = cx;
+        w->wantedCy = cy;
+      }
+      if (fl & SWP_MOVE) {
+        w->wantedMove = true;
+        w->wantedX = x;
+        w->wantedY = y;
+      }
+      w->decoration = decorationOf(widget);
+    }
   } else {
     if (fl & (SWP_SIZE | SWP_MOVE)) placeChild(w, x, y, cx, cy, fl);
     if (fl & SWP_SHOW) showWidget(w);
@@ -95,11 +128,15 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
     if (insertBehind == HWND_BOTTOM) {
       widget->lower();
     } else if (insertBehind == HWND_TOP) {
-      widget->raise();
+      if (isTopLevel(w)) {
+        pmRaiseWithOwned(w);
+      } else {
+        widget->raise();
+      }
     }
   }
   if ((fl & SWP_ACTIVATE) && isTopLevel(w)) {
-    widget->raise();
+    pmRaiseWithOwned(w);
     widget->activateWindow();
   }
   return TRUE;
@@ -142,7 +179,7 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
 }
 
 BOOL WinGetMaxPosition(HWND hwnd, SWP* swp) {
-  if (!swp) return FALSE;
+  if (!swp || !pmApplicationReady()) return FALSE;
   PmWindow* w = pmWindow(hwnd);
   QScreen* screen = nullptr;
   if (w && w->widget) screen = w->widget->screen();
@@ -181,12 +218,13 @@ BOOL WinSetActiveWindow(HWND, HWND hwnd) {
   if (!top || !top->widget) return FALSE;
   QWidget* widget = top->widget;
   if (!widget->isVisible()) return FALSE;
-  widget->raise();
+  pmRaiseWithOwned(top);
   widget->activateWindow();
   return TRUE;
 }
 
 HWND WinQueryActiveWindow(HWND) {
+  if (!pmApplicationReady()) return NULLHANDLE;
   QWidget* active = QApplication::activeWindow();
   return pmHandleOfWidget(active);
 }

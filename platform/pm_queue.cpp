@@ -20,6 +20,15 @@
 
 namespace {
 
+// Turns of Qt's event processing that a modal loop waits at most for the
+// first paints of its window before it calls the hook.
+constexpr int kPaintRounds = 20;
+// Turns of Qt's event processing after which PmProcessPending gives up on
+// paints that never come (a window the display server never exposes).
+constexpr int kMaxPendingRounds = 200;
+// Posted messages WinGetMsg returns in a row before Qt gets a turn.
+constexpr int kMessagesPerQtTurn = 16;
+
 constexpr QEvent::Type kWakeUp = static_cast<QEvent::Type>(QEvent::User + 100);
 
 struct QueueState {
@@ -28,6 +37,7 @@ struct QueueState {
   bool waitingInOwnLoop = false;  // one of our loops is inside processEvents
   int ownLoopLevel = 0;           // Qt's loop level at that moment
   int modalDepth = 0;
+  int takenWithoutQt = 0;  // messages WinGetMsg returned since Qt's last turn
   std::vector<bool> postedStack;  // for each procedure call in progress
   std::function<void(const PmModalInfo&)> modalHook;
   std::function<void()> idleHook;
@@ -85,7 +95,9 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
   s.waitingInOwnLoop = true;
   s.ownLoopLevel = QThread::currentThread()->loopLevel();
   QCoreApplication::processEvents(flags);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Widgets of destroyed windows go only while no procedure runs: one of
+  // them may be handling an event of the very widget.
+  if (s.postedStack.empty()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   s.waitingInOwnLoop = saved;
   s.ownLoopLevel = savedLevel;
 }
@@ -159,13 +171,25 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG) {
   QueueState& s = state();
+  if (!s.app) {
+    // No anchor block: nothing can arrive, so the loop ends at once.
+    if (qmsg) *qmsg = QMSG{NULLHANDLE, WM_QUIT, nullptr, nullptr, 0, {0, 0}};
+    return FALSE;
+  }
   for (;;) {
+    // Posted messages come first, but a stream of them does not starve
+    // Qt's input and paint events.
+    if (!s.queue.empty() && ++s.takenWithoutQt > kMessagesPerQtTurn) {
+      s.takenWithoutQt = 0;
+      processQt(QEventLoop::AllEvents);
+    }
     if (!s.queue.empty()) {
       QMSG m = s.queue.front();
       s.queue.pop_front();
       if (qmsg) *qmsg = m;
       return m.msg == WM_QUIT ? FALSE : TRUE;
     }
+    s.takenWithoutQt = 0;
     processQt(QEventLoop::AllEvents);
     if (!s.queue.empty()) continue;
     if (s.modalDepth == 0 && s.idleHook) {
@@ -266,6 +290,11 @@ bool pmRunModalLoop(const std::function<bool()>& done, const std::function<PmMod
     processQt(QEventLoop::AllEvents);
     if (!s.queue.empty() || done()) continue;
     if (!hookCalled) {
+      // The hook sees the window as it looks: its first paints are done.
+      for (int round = 0; round < kPaintRounds && pmAnyPaintPending() && s.queue.empty(); ++round) {
+        processQt(QEventLoop::AllEvents);
+      }
+      if (!s.queue.empty() || done()) continue;
       hookCalled = true;
       if (s.modalHook) pmCallModalHook(makeInfo());
       continue;
@@ -289,10 +318,11 @@ void PmProcessPending() {
   // repaints, so this always returns. WM_QUIT stays queued for a loop
   // that ends on it.
   std::vector<QMSG> quits;
-  for (int quietRounds = 0; quietRounds < 3;) {
+  for (int quietRounds = 0, rounds = 0; quietRounds < 3 && rounds < kMaxPendingRounds; ++rounds) {
     processQt(QEventLoop::AllEvents);
     if (s.queue.empty()) {
-      ++quietRounds;
+      // Quiet only once no shown window waits for its paint either.
+      quietRounds = pmAnyPaintPending() ? 0 : quietRounds + 1;
       continue;
     }
     quietRounds = 0;

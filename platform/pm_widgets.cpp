@@ -95,12 +95,27 @@ void PmFrameWidget::changeEvent(QEvent* e) {
   }
 }
 
+void PmFrameWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  pmDecorationMayHaveChanged(pmWindow(hwnd));
+}
+
+void PmFrameWidget::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  pmDecorationMayHaveChanged(pmWindow(hwnd));
+}
+
 // ------------------------------------------------------------------ dialog
 PmDialogWidget::PmDialogWidget(HWND h, Qt::WindowFlags flags) : QWidget(nullptr, flags), hwnd(h) {}
 
 void PmDialogWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (PmWindow* w = pmWindow(hwnd)) pmDialogClosedByUser(w);
+}
+
+void PmDialogWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  pmDecorationMayHaveChanged(pmWindow(hwnd));
 }
 
 void PmDialogWidget::keyPressEvent(QKeyEvent* e) {

@@ -38,6 +38,8 @@ class PmFrameWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 // A dialog from a template, a message box or the file dialog frame: Enter
@@ -50,6 +52,7 @@ class PmDialogWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 };
 
 // Sends WM_SIZE to a client whose visible size changed (minimised windows

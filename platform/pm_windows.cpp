@@ -2,6 +2,7 @@
 // destruction of windows, ids, relations, text and enabling.
 #include <QApplication>
 #include <QVariant>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -119,6 +120,46 @@ void pmDiscardWindow(HWND hwnd) {
       rootWidget->deleteLater();
     }
   }
+}
+
+std::vector<HWND> pmOwnedTopLevels(PmWindow* top) {
+  std::vector<HWND> out;
+  for (HWND h : table().order) {
+    PmWindow* w = pmWindow(h);
+    if (!w || w == top || !w->widget || !w->widget->isWindow() || !w->widget->isVisible()) continue;
+    if (pmTopLevel(pmWindow(w->owner)) == top) out.push_back(h);
+  }
+  return out;
+}
+
+void pmRaiseWithOwned(PmWindow* top, int depth) {
+  if (!top || !top->widget || depth > 8) return;
+  top->widget->raise();
+  // What a window owns stays in front of it (a running dialog, its
+  // message box, the drag window).
+  for (HWND h : pmOwnedTopLevels(top)) pmRaiseWithOwned(pmWindow(h), depth + 1);
+}
+
+void pmKeepAboveOwner(PmWindow* w) {
+  PmWindow* ownerTop = pmTopLevel(pmWindow(w->owner));
+  if (!ownerTop || ownerTop == w || !ownerTop->widget || !w->widget) return;
+  QWindow* ownerWindow = ownerTop->widget->windowHandle();
+  if (!ownerWindow) return;
+  w->widget->winId();  // the native window, so that it can name its owner
+  if (QWindow* own = w->widget->windowHandle()) own->setTransientParent(ownerWindow);
+}
+
+bool pmAnyPaintPending() {
+  for (const auto& [h, w] : table().windows) {
+    if (w->kind != PmKind::Client || !w->widget) continue;
+    if (w->paintPosted) return true;
+    // Shown and invalid, but not yet exposed: its paint is on its way.
+    if (!w->invalid.isEmpty() && w->widget->isVisible()) {
+      QWindow* handle = w->widget->window()->windowHandle();
+      if (!handle || !handle->isExposed()) return true;
+    }
+  }
+  return false;
 }
 
 bool pmApplicationReady() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }

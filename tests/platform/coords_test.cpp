@@ -103,6 +103,24 @@ TEST_F(LayerTest, ClientSizeChangesSendWmSizeWithOldAndNewSizes) {
   EXPECT_EQ(spy().log, expected);
 }
 
+TEST_F(LayerTest, NewSizeForAMaximisedFrameMakesItNormalFirst) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(10, 10, 300, 200, &client, FCF_MAXBUTTON | FCF_SIZEBORDER);
+  ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_MAXIMIZE));
+  PmProcessPending();
+  SWP swp{};
+  ASSERT_TRUE(WinQueryWindowPos(frame, &swp));
+  EXPECT_TRUE(swp.fl & SWP_MAXIMIZE);
+  ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, 20, 30, 320, 210, SWP_SIZE | SWP_MOVE));
+  PmProcessPending();
+  ASSERT_TRUE(WinQueryWindowPos(frame, &swp));
+  EXPECT_FALSE(swp.fl & SWP_MAXIMIZE);
+  EXPECT_EQ(swp.cx, 320);
+  EXPECT_EQ(swp.cy, 210);
+  EXPECT_EQ(swp.x, 20);
+  EXPECT_EQ(swp.y, 30);
+}
+
 TEST_F(LayerTest, PointsMapBetweenWindowsAndMayTurnNegative) {
   HWND left = NULLHANDLE, right = NULLHANDLE;
   openFrame(0, 100, 300, 250, &left);

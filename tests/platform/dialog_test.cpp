@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
@@ -115,7 +116,7 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
   take();
   WinPostMsg(client, UM_A, nullptr, nullptr);  // before the dialog runs
   int hookCalls = 0;
-  PmSetModalHook([&](const PmModalInfo& info) {
+  std::function<void(const PmModalInfo&)> hook = [&](const PmModalInfo& info) {
     ++hookCalls;
     EXPECT_EQ(info.kind, PmModalInfo::Dialog);
     EXPECT_EQ(info.hwnd, dialog);
@@ -128,7 +129,7 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
     EXPECT_TRUE(WinIsWindowEnabled(other));   // other windows keep their input
     WinPostMsg(otherClient, UM_B, nullptr, nullptr);
     PmPressButton(info.hwnd, 1);
-  });
+  };
   spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT*) {
     if (hwnd == dialog && msg == WM_COMMAND && SHORT1FROMMP(mp1) == 1) {
       WinDismissDlg(hwnd, 7);
@@ -136,6 +137,12 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
     }
     return false;
   };
+  PmSetModalHook([&, hook = std::move(hook)](const PmModalInfo& info) {
+    // The window manager learns that the dialog belongs to the owner's frame.
+    QWindow* own = pmWindow(dialog)->widget->windowHandle();
+    EXPECT_EQ(own ? own->transientParent() : nullptr, pmWindow(frame)->widget->windowHandle());
+    hook(info);
+  });
   EXPECT_EQ(WinProcessDlg(dialog), 7u);
   EXPECT_EQ(hookCalls, 1);
   const std::vector<SpyRecord> expected = {
@@ -146,6 +153,27 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
   EXPECT_EQ(take(), expected);
   EXPECT_FALSE(WinIsWindowVisible(dialog));
   EXPECT_TRUE(WinIsWindowEnabled(frame));
+}
+
+TEST_F(DialogTest, HookSeesTheFirstPaintOfTheDialogsControls) {
+  HWND editor = WinWindowFromID(dialog, 500);
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (hwnd == editor && msg == WM_PAINT) {
+      RECTL r{};
+      HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
+      WinFillRect(hps, &r, CLR_DARKPINK);
+      WinEndPaint(hps);
+      return true;
+    }
+    return false;
+  };
+  ULONG seen = 0;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    seen = PmBackingPixel(editor, 1, 1);
+    WinDismissDlg(info.hwnd, 1);
+  });
+  WinProcessDlg(dialog);
+  EXPECT_EQ(seen, 0x800080u);  // CLR_DARKPINK
 }
 
 TEST_F(DialogTest, MessageBoxInsideADialogIsSeenByTheHookToo) {

@@ -71,6 +71,26 @@ TEST_F(LayerTest, PostedMessagesFlowInsideANestedQtLoop) {
   EXPECT_EQ(spy().log, expected);
 }
 
+TEST_F(LayerTest, AStreamOfPostedMessagesLeavesQtItsTurn) {
+  HWND client = NULLHANDLE;
+  openFrame(0, 0, 200, 200, &client);
+  // A message that posts itself again at once, for ever.
+  spy().reaction = [](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg == UM_A) WinPostMsg(hwnd, UM_A, nullptr, nullptr);
+    return false;
+  };
+  bool qtRan = false;
+  QMetaObject::invokeMethod(qApp, [&] { qtRan = true; }, Qt::QueuedConnection);
+  WinPostMsg(client, UM_A, nullptr, nullptr);
+  QMSG q;
+  for (int i = 0; i < 100 && !qtRan; ++i) {
+    ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
+    WinDispatchMsg(hab, &q);
+  }
+  EXPECT_TRUE(qtRan);
+  spy().reaction = nullptr;
+}
+
 TEST_F(LayerTest, ClosingTheFrameSendsCloseWhoseDefaultQuits) {
   HWND client = NULLHANDLE;
   HWND frame = openFrame(0, 0, 200, 200, &client, FCF_SYSMENU);
@@ -151,6 +171,36 @@ TEST_F(LayerTest, RefusedCreationLeavesNothing) {
   for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
   EXPECT_EQ(visible, 0u);
   EXPECT_LE(QApplication::topLevelWidgets().size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Before WinInitialize there is no Qt application: calls fail quietly.
+TEST(LayerWithoutAnchorTest, CallsBeforeInitialisationFailQuietly) {
+  if (QCoreApplication::instance()) GTEST_SKIP() << "an earlier test in this process made the application";
+  QMSG q{};
+  EXPECT_FALSE(WinGetMsg(NULLHANDLE, &q, NULLHANDLE, 0, 0));
+  EXPECT_EQ(q.msg, WM_QUIT);
+  ULONG fcf = FCF_TITLEBAR;
+  HWND client = 5;
+  EXPECT_EQ(WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, nullptr, "x", 0, NULLHANDLE, 1, &client), NULLHANDLE);
+  EXPECT_EQ(client, NULLHANDLE);
+  EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, NULLHANDLE, 1, nullptr), NULLHANDLE);
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "t", "c", 1, MB_OK), MBID_ERROR);
+  FILEDLG fd{};
+  EXPECT_EQ(WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fd), NULLHANDLE);
+  POINTL p{};
+  EXPECT_FALSE(WinQueryPointerPos(HWND_DESKTOP, &p));
+  EXPECT_FALSE(WinSetPointerPos(HWND_DESKTOP, 1, 1));
+  SWP swp{};
+  EXPECT_FALSE(WinGetMaxPosition(HWND_DESKTOP, &swp));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), NULLHANDLE);
+  EXPECT_TRUE(WinAlarm(HWND_DESKTOP, WA_ERROR));
+  EXPECT_TRUE(WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr));
+  EXPECT_EQ(WinSendMsg(0x12345, WM_USER, nullptr, nullptr), nullptr);
+  PmProcessPending();
 }
 
 }  // namespace
