@@ -123,26 +123,25 @@ TEST_F(MainWindowTest, MinimisingHidesTheNineWindowAndRestoringShowsIt) {
   EXPECT_TRUE(WinIsWindowVisible(s.nineFrame));
 }
 
-TEST_F(MainWindowTest, AnyOtherSizeIsSetBackToTheFixedSize) {
-  openSeabios8x16();
-  EditorState& s = editorState();
-  const SWP before = positionOf(s.mainFrame);
-  WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 800, 700, SWP_SIZE);
-  settle();
-  const SWP after = positionOf(s.mainFrame);
-  EXPECT_EQ(after.cx, before.cx);
-  EXPECT_EQ(after.cy, before.cy);
-  RECTL client{};
-  WinQueryWindowRect(s.mainClient, &client);
-  EXPECT_EQ(client.xRight, 442);
-  EXPECT_EQ(client.yTop, 442);
-}
+// Sizing and maximising the main frame are undone at once: the frame keeps
+// its fixed size and the client stays 442 by 442.
+struct FrameChange {
+  const char* name;
+  LONG cx, cy;
+  ULONG fl;
+};
+const FrameChange kFrameChanges[] = {
+    {"OtherSize", 800, 700, SWP_SIZE},
+    {"Maximise", 0, 0, SWP_MAXIMIZE},
+};
 
-TEST_F(MainWindowTest, MaximisingIsUndone) {
+class FixedFrameTest : public MainWindowTest, public ::testing::WithParamInterface<FrameChange> {};
+
+TEST_P(FixedFrameTest, KeepsTheFixedSize) {
   openSeabios8x16();
   EditorState& s = editorState();
   const SWP before = positionOf(s.mainFrame);
-  WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE);
+  WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, GetParam().cx, GetParam().cy, GetParam().fl);
   settle();
   const SWP after = positionOf(s.mainFrame);
   EXPECT_EQ(after.fl & SWP_MAXIMIZE, 0u);
@@ -153,6 +152,11 @@ TEST_F(MainWindowTest, MaximisingIsUndone) {
   EXPECT_EQ(client.xRight, 442);
   EXPECT_EQ(client.yTop, 442);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainFrame, FixedFrameTest, ::testing::ValuesIn(kFrameChanges),
+                         [](const ::testing::TestParamInfo<FrameChange>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowTest, MenusEnableWhatTheRomImageAllows) {
   openSeabios8x16();
