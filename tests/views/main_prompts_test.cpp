@@ -227,6 +227,21 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   EXPECT_STREQ(s.history[1].fileName, other.c_str());
 }
 
+TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
+  EditorState& s = editorState();
+  // Row 0 names the working file itself; the edit in memory is discarded.
+  s.history[0] = defaultHistoryEntry();
+  std::strncpy(s.history[0].fileName, path.c_str(), sizeof s.history[0].fileName - 1);
+  script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
+  command(IDM_HISTORY_FIRST);
+  EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
+  EXPECT_STREQ(s.fileName, path.c_str());
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.fileData[8], original[8]) << "the bytes come from the disk again";
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(fileOnDisk()[8], original[8]);
+}
+
 TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
   EditorState& s = editorState();
   const std::string other = writeFile("other.bin", smallFont(7));
