@@ -98,6 +98,12 @@ void editNineGlyph() {
 
 void openNineWindow() {
   EditorState& s = editorState();
+  // Two F9 presses handled before the queue reaches their openings post two
+  // of them; the later one replaces the window, so that none is left
+  // behind untracked (and beyond the reach of its own Escape).
+  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
+  s.nineFrame = NULLHANDLE;
+  s.nineClient = NULLHANDLE;
   char title[kTitleBytes];
   WinLoadString(s.anchorBlock, NULLHANDLE, IDS_NINE_TITLE, sizeof title, title);
   ULONG flags = FCF_TITLEBAR | FCF_MENU | FCF_DLGBORDER | FCF_ACCELTABLE;

@@ -16,6 +16,7 @@
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
+#include "tests/viotbl/vio_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,26 @@ TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
   EXPECT_EQ(std::string(s.fileName), empty) << "the failing name stays";
   EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(1020));
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
+}
+
+TEST_F(WorkingFileTest, FailedLoadAfterAViotblFileLeavesNoDirectoryInUse) {
+  // One code page, 866, with all six sizes.
+  const VioBytes vio = vioFile(4, allSizes(866));
+  const std::string vioPath = writeFile(
+      "viotbl.dcp", std::vector<std::uint8_t>(vio.buffer.begin(), vio.buffer.begin() + vio.size));
+  loadFile(vioPath);
+  EditorState& s = editorState();
+  ASSERT_EQ(s.vioDetected, 1);
+  ASSERT_EQ(s.vioCodePage, 866);
+
+  loadFile((folder / "missing.bin").string());
+  EXPECT_EQ(s.fileData, nullptr);
+  // Without a working file there is no VIOTBL structure: the size and code
+  // page keys must not pick offsets from the old rows.
+  EXPECT_EQ(s.vioDetected, 0);
+  // The code page survives, so that the next directory opens at it.
+  EXPECT_EQ(s.vioCodePage, 866);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {

@@ -102,6 +102,23 @@ TEST_F(MainWindowTest, F9PostsTheOpeningOfTheNineWindowBesideTheMainFrame) {
   EXPECT_EQ(s.nineClient, NULLHANDLE);
 }
 
+TEST_F(MainWindowTest, TwoQueuedOpeningsLeaveOneNineWindow) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  // Two F9 presses handled before the queue reaches their openings: the two
+  // openings then arrive one after the other.
+  WinSendMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
+  const HWND first = s.nineFrame;
+  ASSERT_NE(first, NULLHANDLE);
+  WinSendMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
+  ASSERT_NE(s.nineFrame, NULLHANDLE);
+  EXPECT_NE(s.nineFrame, first);
+  EXPECT_FALSE(WinIsWindow(hab, first)) << "the earlier window must not stay open untracked";
+  WinPostMsg(s.mainClient, UM_CLOSE_NINE, MPVOID(), MPVOID());
+  settle();
+  EXPECT_EQ(s.nineFrame, NULLHANDLE);
+}
+
 TEST_F(MainWindowTest, F9OpensNoWindowWhereNoRecordFits) {
   // 4096 bytes hold the 8x16 font and nothing after it.
   openWith("font.bin", std::vector<std::uint8_t>(4096, 0x18), IDC_SIZE_8X16, 0);

@@ -153,17 +153,22 @@ TEST_F(PromptTest, SaveWithoutAFileWritesNothing) {
 struct OpenCase {
   const char* name;
   ULONG button;        // answer to prompt 300
+  bool chooseOther;    // the open dialog, if it runs, picks the other file; else it is cancelled
   bool fileDialog;     // the open dialog follows
   bool savedOnDisk;
   bool otherLoaded;
   int modifiedAfter;
 };
 
-// 302 saves and goes on, 303 goes on without saving, 304 stays.
+// 302 saves and goes on, 303 goes on without saving, 304 stays. Once the
+// user has let the changes go (302 or 303), the flag is cleared even when
+// the open dialog is then cancelled: the old data stays in memory unflagged.
 const OpenCase kOpenCases[] = {
-    {"SaveThenOpen", IDC_SAVE, true, true, true, 0},
-    {"DiscardThenOpen", IDC_NO_SAVE, true, false, true, 0},
-    {"Cancel", IDC_OPEN_CANCEL, false, false, false, 1},
+    {"SaveThenOpen", IDC_SAVE, true, true, true, true, 0},
+    {"DiscardThenOpen", IDC_NO_SAVE, true, true, false, true, 0},
+    {"Cancel", IDC_OPEN_CANCEL, true, false, false, false, 1},
+    {"SaveThenCancelTheOpenDialog", IDC_SAVE, false, true, true, false, 0},
+    {"DiscardThenCancelTheOpenDialog", IDC_NO_SAVE, false, true, false, false, 0},
 };
 
 class OpenAnswerTest : public PromptTest, public ::testing::WithParamInterface<OpenCase> {};
@@ -172,13 +177,17 @@ TEST_P(OpenAnswerTest, ActsOnTheAnswer) {
   const OpenCase& c = GetParam();
   const std::string other = writeFile("other.bin", smallFont(7));
   script.buttons[IDD_PROMPT_OPEN] = c.button;
-  script.fileAnswer = other;
+  script.fileAnswer = c.chooseOther ? other : "";
   command(IDM_OPEN);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
   EXPECT_EQ(script.count(PmModalInfo::FileDialog), c.fileDialog ? 1 : 0);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
   EXPECT_STREQ(editorState().fileName, (c.otherLoaded ? other : path).c_str());
   EXPECT_EQ(editorState().fileData[0], c.otherLoaded ? 7 : 0);
+  // Without the other file the edit stays in memory, whatever the answer.
+  if (!c.otherLoaded) {
+    EXPECT_EQ(editorState().fileData[8], 0xA5);
+  }
   EXPECT_EQ(editorState().fileModified, c.modifiedAfter);
 }
 
@@ -216,6 +225,21 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   EXPECT_EQ(fileOnDisk()[8], original[8]);
   EXPECT_STREQ(s.history[0].fileName, path.c_str());
   EXPECT_STREQ(s.history[1].fileName, other.c_str());
+}
+
+TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
+  EditorState& s = editorState();
+  // Row 0 names the working file itself; the edit in memory is discarded.
+  s.history[0] = defaultHistoryEntry();
+  std::strncpy(s.history[0].fileName, path.c_str(), sizeof s.history[0].fileName - 1);
+  script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
+  command(IDM_HISTORY_FIRST);
+  EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
+  EXPECT_STREQ(s.fileName, path.c_str());
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.fileData[8], original[8]) << "the bytes come from the disk again";
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(fileOnDisk()[8], original[8]);
 }
 
 TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
