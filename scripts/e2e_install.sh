@@ -13,6 +13,7 @@ library=$(find "$prefix" -name libxltkit.so | head -n 1)
 [ -n "$library" ] || e2e_fail "no libxltkit.so in the install"
 case "$library" in "$prefix"/lib/*) ;; *) e2e_fail "libxltkit.so is not in a lib folder: $library" ;; esac
 grep -qx 'Exec=pmvexa %f' "$prefix/share/applications/pmvexa.desktop" || e2e_fail "no desktop entry"
+[ -s "$prefix/share/icons/hicolor/48x48/apps/pmvexa.png" ] || e2e_fail "no icon"
 
 # Which libxltkit.so the running program has mapped, if any.
 mapped_library() { grep -o '/[^ ]*libxltkit\.so$' "/proc/$APP_PID/maps" | head -n 1; }
