@@ -31,25 +31,18 @@ const std::string& bigFile() {
   return path;
 }
 
-// Peak resident set in MiB since the last reset.
-double peakMiB() {
+// A memory figure of /proc/self/status ("VmHWM:" the peak resident set
+// since the last reset, "VmRSS:" the resident set now), in MiB.
+double statusMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
   }
   return 0;
 }
-
-// Resident set now, in MiB.
-double residentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
+double peakMiB() { return statusMiB("VmHWM:"); }
+double residentMiB() { return statusMiB("VmRSS:"); }
 
 // Writing 5 to clear_refs resets the peak to the current resident set.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }

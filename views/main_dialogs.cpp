@@ -141,10 +141,6 @@ void activateActiveDialog() {
 void keepFramesTogether() {
   const EditorState& s = editorState();
   if (s.nineFrame != NULLHANDLE) WinSetWindowPos(s.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  // The layer keeps a running dialog in front of the frame that owns it.
   WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
-  // A running dialog belongs in front of the frame that owns it; raising the
-  // frame alone would bury the modal dialog behind it.
-  if (s.activeDialog != NULLHANDLE) {
-    WinSetWindowPos(s.activeDialog, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
-  }
 }
