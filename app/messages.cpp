@@ -1,7 +1,7 @@
 #include "app/messages.h"
 
 #include "app/editor_state.h"
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 #include "resources/ids.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "app/command_line.h"
+#include "core/text/command_line.h"
 #include "app/editor_state.h"
 #include "app/messages.h"
 #include "app/profile.h"
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 #include "app/window_classes.h"
 #include "document/file_io.h"
 #include "document/main_title.h"

@@ -8,7 +8,7 @@
 #include "app/messages.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
-#include "document/font_block.h"
+#include "core/font/font_block.h"
 #include "resources/ids.h"
 
 namespace {

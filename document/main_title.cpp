@@ -1,6 +1,6 @@
 #include "document/main_title.h"
 
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 
 void composeMainTitle(char* out, std::size_t outSize, const char* prefix, const char* path) {
   copyUtf8Cut(out, outSize, prefix, kTitlePrefixChars);

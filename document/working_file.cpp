@@ -6,7 +6,7 @@
 #include "app/messages.h"
 #include "app/profile.h"
 #include "app/user_messages.h"
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
 #include "document/main_title.h"

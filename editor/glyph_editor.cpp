@@ -4,7 +4,7 @@
 
 #include "app/editor_state.h"
 #include "app/user_messages.h"
-#include "editor/glyph_rows.h"
+#include "core/font/glyph_rows.h"
 #include "resources/ids.h"
 #include "views/nine_records.h"
 

@@ -7,7 +7,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "tools/checksum_logic.h"
+#include "core/tools/checksum_logic.h"
 
 namespace {
 

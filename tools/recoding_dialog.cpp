@@ -6,7 +6,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "tools/recoding_logic.h"
+#include "core/tools/recoding_logic.h"
 
 namespace {
 

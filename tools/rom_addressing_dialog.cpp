@@ -8,7 +8,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "tools/rom_addressing_logic.h"
+#include "core/tools/rom_addressing_logic.h"
 
 namespace {
 

@@ -18,8 +18,13 @@ ensure_packages() {
   fi
   echo "Installing: ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update || exit 1
-  apt-get install -y "${missing[@]}" || exit 1
+  # Several builds may install at once: one at a time, each waiting for
+  # dpkg's own lock too.
+  (
+    flock 9
+    apt-get -o DPkg::Lock::Timeout=600 update &&
+      apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}"
+  ) 9>/var/lock/pmvexa-packages.lock || exit 1
 }
 
 # What building and running need.

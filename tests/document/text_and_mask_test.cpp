@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/file_io.h"
-#include "document/font_block.h"
+#include "core/font/font_block.h"
 #include "document/main_title.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/tools/dialog_runner.h"
 #include "tools/recoding_dialog.h"
-#include "tools/recoding_logic.h"
+#include "core/tools/recoding_logic.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Conversion of ROM images between direct and interleaved addressing.
-#include "tools/rom_addressing_logic.h"
+#include "core/tools/rom_addressing_logic.h"
 
 #include <gtest/gtest.h>
 

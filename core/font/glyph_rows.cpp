@@ -1,4 +1,4 @@
-#include "editor/glyph_rows.h"
+#include "core/font/glyph_rows.h"
 
 namespace {
 // Rows of the glyph at start that lie inside the data, at most `rows` and

@@ -1,4 +1,4 @@
-#include "tools/checksum_logic.h"
+#include "core/tools/checksum_logic.h"
 
 std::uint8_t checksumSum(const std::uint8_t* data, std::uint32_t size) {
   if (data == nullptr || size < 2) return 0;

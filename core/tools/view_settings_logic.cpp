@@ -1,8 +1,8 @@
-#include "tools/view_settings_logic.h"
+#include "core/tools/view_settings_logic.h"
 
 #include <cstring>
 
-#include "app/command_line.h"
+#include "core/text/command_line.h"
 
 void trimBlanks(char* text) {
   if (text == nullptr) return;

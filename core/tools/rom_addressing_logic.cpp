@@ -1,4 +1,4 @@
-#include "tools/rom_addressing_logic.h"
+#include "core/tools/rom_addressing_logic.h"
 
 void directToInterleaved(const std::uint8_t* in, std::uint8_t* out, std::uint32_t size) {
   const std::uint32_t even = size & ~std::uint32_t{1};

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/glyph_rows.h"
+#include "core/font/glyph_rows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/recoding_logic.h"
+#include "core/tools/recoding_logic.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Glyph permutation of the recoding tool, with stand-in recoding functions
 // that keep the library's contract.
-#include "tools/recoding_logic.h"
+#include "core/tools/recoding_logic.h"
 
 #include <gtest/gtest.h>
 

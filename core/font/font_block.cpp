@@ -1,4 +1,4 @@
-#include "document/font_block.h"
+#include "core/font/font_block.h"
 
 std::uint32_t fontBlockBytes(std::int32_t glyphHeight) {
   // glyphHeight is 8, 14 or 16; anything else counts as no block at all.

@@ -1,5 +1,5 @@
 // Checksum arithmetic of ROM images.
-#include "tools/checksum_logic.h"
+#include "core/tools/checksum_logic.h"
 
 #include <gtest/gtest.h>
 

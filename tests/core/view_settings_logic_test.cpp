@@ -1,5 +1,5 @@
 // Trimming and reading the offset entries of the view settings dialog.
-#include "tools/view_settings_logic.h"
+#include "core/tools/view_settings_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "app/command_line.h"
+#include "core/text/command_line.h"
 
 #include <cstring>
 #include <limits>
 
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 
 ArgumentSlots fillArgumentSlots(int argc, char** argv) {
   ArgumentSlots slots{};

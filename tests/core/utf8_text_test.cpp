@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
