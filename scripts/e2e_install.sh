@@ -9,6 +9,10 @@ prefix="$E2E_TMP/prefix"
 cmake --install "$build" --prefix "$prefix" > "$E2E_TMP/install.log" 2>&1 ||
   { cat "$E2E_TMP/install.log" >&2; e2e_fail "cmake --install failed"; }
 [ -x "$prefix/bin/pmvexa" ] || e2e_fail "no bin/pmvexa in the install"
+[ -x "$prefix/bin/pmvexa-tool" ] || e2e_fail "no bin/pmvexa-tool in the install"
+# The tool runs without a display and links no Qt.
+env -u DISPLAY "$prefix/bin/pmvexa-tool" --version | grep -q '^pmvexa-tool ' || e2e_fail "pmvexa-tool --version"
+if ldd "$prefix/bin/pmvexa-tool" | grep -q 'libQt'; then e2e_fail "pmvexa-tool links Qt"; fi
 library=$(find "$prefix" -name libxltkit.so | head -n 1)
 [ -n "$library" ] || e2e_fail "no libxltkit.so in the install"
 case "$library" in "$prefix"/lib/*) ;; *) e2e_fail "libxltkit.so is not in a lib folder: $library" ;; esac
