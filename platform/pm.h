@@ -542,11 +542,18 @@ APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);
 APIRET DosFreeMem(PVOID memory);
-// Replaces the whole file with exactly `length` bytes, atomically where the
-// folder allows a new file (temporary file, flush, rename over the target,
-// keeping its permissions, through a symbolic link to its target); a short
-// write is a failure and leaves the old file whole.
+// Replaces the whole file with exactly `length` bytes, keeping its
+// permissions, owner, other hard links and symbolic links: atomically by a
+// rename where that keeps all of them, otherwise written in place after a
+// backup copy ("<name>~" beside it or in the temporary folder, removed
+// again after the write). A file the user may not write is refused. Any
+// failure leaves the old bytes and returns the system's error number.
 APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
-// An absolute, lexically normalised path ('/' separated) of `name`, which need
-// not exist. Fails when the result does not fit in bufferSize bytes.
+// The system's text for an error number from DosReplaceFile, in the user's
+// language where the C library has it.
+APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize);
+// An absolute path ('/' separated) of `name`, which need not exist: the
+// folder part resolved through the file system where it exists (so ".."
+// after a symbolic link goes where the shell goes), lexically otherwise;
+// the final name kept as given. Fails when it does not fit in bufferSize.
 APIRET DosQueryFullPath(PCSZ name, PSZ buffer, ULONG bufferSize);
