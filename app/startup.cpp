@@ -59,7 +59,7 @@ void loadCommandLineFile(const char* name) {
   if (DosQueryFullPath(name, full, sizeof full) != 0) {
     char shown[sizeof s.fileName];
     copyUtf8Cut(shown, sizeof shown, name, sizeof shown);
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, shown);
+    showFileError(shown, 0);
     return;
   }
   std::memcpy(s.fileName, full, sizeof s.fileName);
