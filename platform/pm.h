@@ -324,10 +324,14 @@ constexpr ULONG SWP_RESTORE = 0x1000;
 
 // ------------------------------------------------------------ message boxes
 constexpr ULONG MB_OK = 0x0000;
+constexpr ULONG MB_YESNO = 0x0004;  // buttons "Да" and "Нет"; closing the box means No
+constexpr ULONG MB_QUERY = 0x0010;
 constexpr ULONG MB_INFORMATION = 0x0030;
 constexpr ULONG MB_ERROR = 0x0040;
 constexpr ULONG MB_MOVEABLE = 0x4000;
 constexpr ULONG MBID_OK = 1;
+constexpr ULONG MBID_YES = 6;
+constexpr ULONG MBID_NO = 7;
 constexpr ULONG MBID_ERROR = 0xFFFF;
 
 constexpr ULONG WA_WARNING = 0;
@@ -338,6 +342,9 @@ constexpr ULONG WA_ERROR = 2;
 constexpr ULONG FDS_CENTER = 0x00000001;
 constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
 constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+// FILEDLG.lSRC after WinFileDlg.
+constexpr LONG FDS_SUCCESSFUL = 0;
+constexpr LONG FDS_ERR_PATH_TOO_LONG = 8;  // the path is in papszFQFilename[0]
 
 // ------------------------------------------------------------- accelerators
 constexpr USHORT AF_CHAR = 0x0001;
@@ -477,9 +484,14 @@ BOOL WinAlarm(HWND desktop, ULONG type);
 // receives WM_INITDLG with the dialog's own handle and every message posted
 // to that handle while the dialog runs. A szFullFile ending in "*.*" lists
 // all files of its folder. Returns the dialog's handle (nonzero) when the
-// dialog could be shown; lReturn tells DID_OK or DID_CANCEL.
+// dialog could be shown; lReturn tells DID_OK or DID_CANCEL. A save-as
+// choice of an existing file is confirmed first (Yes/No); No returns to the
+// dialog. A chosen path of CCHMAXPATH bytes or more is no choice: lReturn
+// DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path in papszFQFilename.
 HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Frees the papszFQFilename list that WinFileDlg filled.
+BOOL WinFreeFileDlgList(PSZ* list);
 
 // Strings from the resources: copies at most bufferMax - 1 bytes, never
 // cutting a character, and returns the bytes copied.

@@ -215,6 +215,22 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
 
+TEST_F(WorkingFileTest, SaveAsToAPathTooLongIsReportedAndWritesNothing) {
+  openMainWindow();
+  std::string old = writeFile("old.bin", counting(64));
+  loadFile(old);
+  EditorState& s = editorState();
+  s.fileModified = 1;
+  // More than the 259 bytes a name may have here.
+  fileAnswer = (folder / std::string(255, 'x')).string();
+  ASSERT_GT(fileAnswer.size(), 259u);
+  saveFileAsCommand(s.mainClient);
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(std::string(s.fileName), old);
+  EXPECT_FALSE(fs::exists(fileAnswer));
+}
+
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
   fs::create_directories(folder / "sub");
   std::string path = writeFile("sub/f.bin", counting(32));
