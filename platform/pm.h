@@ -414,6 +414,9 @@ constexpr ULONG QMSG_TIME_NONE = 0;
 // ============================================================= the functions
 // Anchor block and message queue.
 HAB WinInitialize(ULONG options);
+// TRUE after WinInitialize failed because no display could be opened (no
+// window can be made; Qt would have ended the process).
+BOOL PmNoDisplay();
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
