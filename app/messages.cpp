@@ -12,8 +12,13 @@ constexpr unsigned kCaptionChars = 59;
 constexpr unsigned kTextChars = 249;
 constexpr unsigned kBytesPerChar = 4;
 // The formatted text: a 249-character format with a path or an argument
-// list of up to 1024 bytes in it.
+// list of up to 1024 bytes in it (a path of 259 bytes with its breaks, and
+// a line of the system's reason).
 constexpr unsigned kFormattedBytes = kTextChars * kBytesPerChar + 1024 + 1;
+// A path in a message box breaks after this many characters, so that a path
+// of 259 bytes leaves the box well inside a 640-pixel screen.
+constexpr unsigned kPathLineChars = 64;
+constexpr unsigned kReasonBytes = 256;
 
 constexpr ULONG kStyleInfo = MB_OK | MB_INFORMATION | MB_MOVEABLE;
 constexpr ULONG kStyleError = MB_OK | MB_ERROR | MB_MOVEABLE;
@@ -50,5 +55,21 @@ void showErrorFor(ULONG stringId, const char* text) {
   loadCut(stringId, format, sizeof format, kTextChars);
   char message[kFormattedBytes];
   formatWithText(message, sizeof message, format, text);
+  showBox(message, kStyleError);
+}
+
+void showFileError(const char* path, unsigned long error) {
+  char format[kTextChars * kBytesPerChar + 1];
+  loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);
+  char wrapped[1024];
+  wrapLongLines(wrapped, sizeof wrapped, path, kPathLineChars);
+  char message[kFormattedBytes];
+  formatWithText(message, sizeof message, format, wrapped);
+  char reason[kReasonBytes];
+  if (error != 0 && DosQueryErrorText(error, reason, sizeof reason) == 0 && reason[0] != '\0') {
+    // The reason goes on a line of its own, cut if the message is full.
+    appendUtf8Cut(message, sizeof message, "\n", 1);
+    appendUtf8Cut(message, sizeof message, reason, sizeof reason);
+  }
   showBox(message, kStyleError);
 }

@@ -7,3 +7,6 @@
 void showInfo(ULONG stringId);                      // MB_OK | MB_INFORMATION | MB_MOVEABLE
 void showError(ULONG stringId);                     // MB_OK | MB_ERROR | MB_MOVEABLE
 void showErrorFor(ULONG stringId, const char* text);  // string as format, its "%s" takes text
+// Message 1028 for `path`, wrapped into lines that fit the screen, with the
+// system's text for `error` on a line of its own when error is nonzero.
+void showFileError(const char* path, unsigned long error);

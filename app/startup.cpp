@@ -1,6 +1,8 @@
 // The process: start-up in its fixed order, the message loop and shutdown.
 #include "app/startup.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/text/command_line.h"
@@ -59,7 +61,7 @@ void loadCommandLineFile(const char* name) {
   if (DosQueryFullPath(name, full, sizeof full) != 0) {
     char shown[sizeof s.fileName];
     copyUtf8Cut(shown, sizeof shown, name, sizeof shown);
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, shown);
+    showFileError(shown, 0);
     return;
   }
   std::memcpy(s.fileName, full, sizeof s.fileName);
@@ -140,6 +142,30 @@ void releaseLibrary() {
   s.recodeLibrary = NULLHANDLE;
 }
 
+// Start-up when no display can be opened: what would have been a message
+// box goes to standard error, with the same exit codes.
+int startWithoutDisplay(int argc, char** argv) {
+  char text[kTitleBytes * 8];
+  if (argc > kArgumentSlotCount) {
+    WinLoadString(NULLHANDLE, NULLHANDLE, IDS_TOO_MANY_ARGS, sizeof text, text);
+    std::fprintf(stderr, "%s\n", text);
+    return kExitFailure;
+  }
+  ArgumentSlots slots = fillArgumentSlots(argc, argv);
+  if (takeOptions(slots).help != nullptr) {
+    WinLoadString(NULLHANDLE, NULLHANDLE, IDS_HELP, sizeof text, text);
+    std::fprintf(stderr, "%s\n", text);
+    return kExitNormal;
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    std::fprintf(stderr, "pmvexa: дисплей не задан (переменная DISPLAY пуста)\n");
+  } else {
+    std::fprintf(stderr, "pmvexa: не удаётся открыть дисплей \"%s\" (переменная DISPLAY)\n", display);
+  }
+  return kExitFailure;
+}
+
 int endEarly(HMQ queue, int exitCode) {
   EditorState& s = editorState();
   releaseHoldings();
@@ -157,6 +183,7 @@ int pmVexaMain(int argc, char** argv) {
   PmRegisterResources(programResources());
 
   s.anchorBlock = WinInitialize(0);
+  if (s.anchorBlock == NULLHANDLE && PmNoDisplay()) return startWithoutDisplay(argc, argv);
   if (s.anchorBlock == NULLHANDLE) {
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     return kExitFailure;

@@ -1,8 +1,10 @@
 #include "document/file_dialog.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "app/editor_state.h"
+#include "app/messages.h"
 #include "document/working_file.h"
 
 BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const char* initialName, char* chosen) {
@@ -16,6 +18,12 @@ BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const char* initialName,
 
   HWND shown = WinFileDlg(HWND_DESKTOP, owner, &dialog);
   editorState().activeDialog = NULLHANDLE;
+  if (dialog.lSRC == FDS_ERR_PATH_TOO_LONG && dialog.papszFQFilename != nullptr) {
+    // A path that no name buffer here can hold: said, and nothing done.
+    if (dialog.ulFQFCount > 0) showFileError(dialog.papszFQFilename[0], ENAMETOOLONG);
+    WinFreeFileDlgList(dialog.papszFQFilename);
+    return FALSE;
+  }
   if (shown == NULLHANDLE || dialog.lReturn != static_cast<LONG>(DID_OK)) return FALSE;
 
   // The layer fills a zero-terminated name; the last byte stays a zero all the same.

@@ -57,5 +57,5 @@ void releaseFileBuffer(std::uint8_t* buffer) {
 }
 
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length) {
-  return DosReplaceFile(path, bytes, length) == 0 ? 0 : 1;
+  return static_cast<int>(DosReplaceFile(path, bytes, length));
 }

@@ -11,7 +11,7 @@
 int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length);
 void releaseFileBuffer(std::uint8_t* buffer);
 // Creates or replaces the whole file with exactly `length` bytes; 0 on
-// success, 1 on failure (the old file then stays whole).
+// success, else the system's error number (the old file then stays whole).
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length);
 // mask (260 bytes) = the folder of path with "/" and "*.*"; "*.*" for a path
 // without folder and for the empty path.

@@ -37,7 +37,7 @@ void importFont(HWND owner) {
   std::uint32_t length = fontBlockBytes(s.glyphHeight);  // the limit of the read
   if (readWholeFile(s.fontFileName, &font, &length) != 0) {
     // Nothing was copied, so the working data is as it was.
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fontFileName);
+    showFileError(s.fontFileName, 0);
     return;
   }
   const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
@@ -60,7 +60,6 @@ void exportFont(HWND owner) {
   const std::uint32_t count = bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight,
                                           s.fileData != nullptr, s.fileSize, s.fontOffset);
   if (count == 0) return;  // no font bytes at this offset: nothing to write
-  if (writeWholeFile(chosen, s.fileData + s.fontOffset, count) != 0) {
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, chosen);
-  }
+  const int error = writeWholeFile(chosen, s.fileData + s.fontOffset, count);
+  if (error != 0) showFileError(chosen, static_cast<unsigned long>(error));
 }

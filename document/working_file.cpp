@@ -61,7 +61,7 @@ void loadWorkingFile() {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fileName);
+    showFileError(s.fileName, 0);
     showMainTitle();
     return;
   }
@@ -76,8 +76,9 @@ void loadWorkingFile() {
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  if (writeWholeFile(s.fileName, s.fileData, s.fileSize) != 0) {
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fileName);
+  const int error = writeWholeFile(s.fileName, s.fileData, s.fileSize);
+  if (error != 0) {
+    showFileError(s.fileName, static_cast<unsigned long>(error));
     return 1;
   }
   s.fileModified = 0;
@@ -100,8 +101,9 @@ void saveFileAsCommand(HWND owner) {
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
-  if (writeWholeFile(chosen, s.fileData, s.fileSize) != 0) {
-    showErrorFor(IDS_FILE_NOT_ACCESSIBLE, chosen);
+  const int error = writeWholeFile(chosen, s.fileData, s.fileSize);
+  if (error != 0) {
+    showFileError(chosen, static_cast<unsigned long>(error));
     return;
   }
   s.fileModified = 0;

@@ -6,7 +6,8 @@
 
 void loadWorkingFile();
 // Writes fileData to fileName. Success clears fileModified and returns 0; a
-// failure shows message 1028 with the path, keeps fileModified and returns 1.
+// failure shows message 1028 with the path and the system's reason, keeps
+// fileModified and returns 1.
 int saveWorkingFile();
 // The main window title for the current state: string 1021 plus the first 50
 // characters of fileName while a file is loaded, appTitle otherwise.

@@ -324,10 +324,14 @@ constexpr ULONG SWP_RESTORE = 0x1000;
 
 // ------------------------------------------------------------ message boxes
 constexpr ULONG MB_OK = 0x0000;
+constexpr ULONG MB_YESNO = 0x0004;  // buttons "Да" and "Нет"; closing the box means No
+constexpr ULONG MB_QUERY = 0x0010;
 constexpr ULONG MB_INFORMATION = 0x0030;
 constexpr ULONG MB_ERROR = 0x0040;
 constexpr ULONG MB_MOVEABLE = 0x4000;
 constexpr ULONG MBID_OK = 1;
+constexpr ULONG MBID_YES = 6;
+constexpr ULONG MBID_NO = 7;
 constexpr ULONG MBID_ERROR = 0xFFFF;
 
 constexpr ULONG WA_WARNING = 0;
@@ -338,6 +342,9 @@ constexpr ULONG WA_ERROR = 2;
 constexpr ULONG FDS_CENTER = 0x00000001;
 constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
 constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+// FILEDLG.lSRC after WinFileDlg.
+constexpr LONG FDS_SUCCESSFUL = 0;
+constexpr LONG FDS_ERR_PATH_TOO_LONG = 8;  // the path is in papszFQFilename[0]
 
 // ------------------------------------------------------------- accelerators
 constexpr USHORT AF_CHAR = 0x0001;
@@ -407,6 +414,9 @@ constexpr ULONG QMSG_TIME_NONE = 0;
 // ============================================================= the functions
 // Anchor block and message queue.
 HAB WinInitialize(ULONG options);
+// TRUE after WinInitialize failed because no display could be opened (no
+// window can be made; Qt would have ended the process).
+BOOL PmNoDisplay();
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);
@@ -477,9 +487,14 @@ BOOL WinAlarm(HWND desktop, ULONG type);
 // receives WM_INITDLG with the dialog's own handle and every message posted
 // to that handle while the dialog runs. A szFullFile ending in "*.*" lists
 // all files of its folder. Returns the dialog's handle (nonzero) when the
-// dialog could be shown; lReturn tells DID_OK or DID_CANCEL.
+// dialog could be shown; lReturn tells DID_OK or DID_CANCEL. A save-as
+// choice of an existing file is confirmed first (Yes/No); No returns to the
+// dialog. A chosen path of CCHMAXPATH bytes or more is no choice: lReturn
+// DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path in papszFQFilename.
 HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Frees the papszFQFilename list that WinFileDlg filled.
+BOOL WinFreeFileDlgList(PSZ* list);
 
 // Strings from the resources: copies at most bufferMax - 1 bytes, never
 // cutting a character, and returns the bytes copied.
@@ -542,11 +557,18 @@ APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);
 APIRET DosFreeMem(PVOID memory);
-// Replaces the whole file with exactly `length` bytes, atomically where the
-// folder allows a new file (temporary file, flush, rename over the target,
-// keeping its permissions, through a symbolic link to its target); a short
-// write is a failure and leaves the old file whole.
+// Replaces the whole file with exactly `length` bytes, keeping its
+// permissions, owner, other hard links and symbolic links: atomically by a
+// rename where that keeps all of them, otherwise written in place after a
+// backup copy ("<name>~" beside it or in the temporary folder, removed
+// again after the write). A file the user may not write is refused. Any
+// failure leaves the old bytes and returns the system's error number.
 APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
-// An absolute, lexically normalised path ('/' separated) of `name`, which need
-// not exist. Fails when the result does not fit in bufferSize bytes.
+// The system's text for an error number from DosReplaceFile, in the user's
+// language where the C library has it.
+APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize);
+// An absolute path ('/' separated) of `name`, which need not exist: the
+// folder part resolved through the file system where it exists (so ".."
+// after a symbolic link goes where the shell goes), lexically otherwise;
+// the final name kept as given. Fails when it does not fit in bufferSize.
 APIRET DosQueryFullPath(PCSZ name, PSZ buffer, ULONG bufferSize);

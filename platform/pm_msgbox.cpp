@@ -1,11 +1,14 @@
-// Message boxes: our own modal window (caption, text, icon, one OK button)
-// run in a loop that keeps draining the queue; and the alarm.
+// Message boxes: our own modal window (caption, text, icon, and one OK
+// button or the buttons Yes and No) run in a loop that keeps draining the
+// queue; and the alarm.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <vector>
 
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
@@ -15,7 +18,8 @@ namespace {
 
 MRESULT messageBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_COMMAND) {
-    WinDismissDlg(hwnd, MBID_OK);
+    // The command is the button's id; closing the box sends DID_CANCEL.
+    WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
     return nullptr;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
@@ -38,29 +42,47 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
   widget->setWindowTitle(pmQString(caption));
 
   auto* icon = new QLabel(widget);
-  QStyle::StandardPixmap which =
-      (style & MB_ERROR) == MB_ERROR ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
+  QStyle::StandardPixmap which = QStyle::SP_MessageBoxInformation;
+  if ((style & MB_ERROR) == MB_ERROR) {
+    which = QStyle::SP_MessageBoxCritical;
+  } else if ((style & 0x00F0) == MB_QUERY) {
+    which = QStyle::SP_MessageBoxQuestion;
+  }
   icon->setPixmap(widget->style()->standardIcon(which).pixmap(32, 32));
   auto* label = new QLabel(pmQString(text), widget);
   label->setTextFormat(Qt::PlainText);
-  auto* ok = new QPushButton(QStringLiteral("OK"), widget);
-  PmWindow* button = pmNewWindow(PmKind::Button);
-  HWND buttonHandle = button->hwnd;
-  button->id = MBID_OK;
-  button->parent = hwnd;
-  button->owner = hwnd;
-  pmAttachWidget(button, ok);
-  box->defaultButton = buttonHandle;
-  QObject::connect(ok, &QPushButton::clicked, ok, [hwnd] {
-    WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(MBID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-  });
+  const bool yesNo = (style & 0x000F) == MB_YESNO;
+  struct ButtonDef {
+    const char* text;
+    ULONG id;
+  };
+  const std::vector<ButtonDef> defs =
+      yesNo ? std::vector<ButtonDef>{{"Да", MBID_YES}, {"Нет", MBID_NO}} : std::vector<ButtonDef>{{"OK", MBID_OK}};
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (const ButtonDef& def : defs) {
+    auto* push = new QPushButton(QString::fromUtf8(def.text), widget);
+    PmWindow* button = pmNewWindow(PmKind::Button);
+    button->id = def.id;
+    button->parent = hwnd;
+    button->owner = hwnd;
+    pmAttachWidget(button, push);
+    // The first button is the default one.
+    if (box->defaultButton == NULLHANDLE) box->defaultButton = button->hwnd;
+    const ULONG id = def.id;
+    QObject::connect(push, &QPushButton::clicked, push, [hwnd, id] {
+      WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    });
+    buttons->addWidget(push);
+  }
+  buttons->addStretch(1);
 
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addWidget(label, 1);
   auto* column = new QVBoxLayout(widget);
   column->addLayout(row);
-  column->addWidget(ok, 0, Qt::AlignHCenter);
+  column->addLayout(buttons);
   widget->adjustSize();
   widget->setFixedSize(widget->size());
 
@@ -80,10 +102,14 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
                    return PmModalInfo{PmModalInfo::MessageBox, hwnd, 0, captionText, bodyText, style, ""};
                  });
   if (ownerWasEnabled && ownerWidget) ownerWidget->setEnabled(true);
+  ULONG result = MBID_OK;
   if (PmWindow* w = pmWindow(hwnd)) {
+    result = w->result;
     w->modalDepth = 0;
     WinDestroyWindow(hwnd);
   }
+  // A Yes/No box closed any other way (Escape, the close button) says No.
+  if (yesNo) return result == MBID_YES ? MBID_YES : MBID_NO;
   return MBID_OK;
 }
 

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/pm_internal.h"
 #include "platform/pm_widgets.h"
 
@@ -44,12 +47,34 @@ void sizeTopLevel(PmWindow* w, LONG cx, LONG cy) {
   }
 }
 
+// The position that keeps a whole frame window on the primary screen:
+// below 0 becomes 0, past the right or top edge moves back so the frame
+// ends at it. Other top-level windows (a drag image) may stand partly off
+// the screen, inside the range where the pixel sums stay in 32 bits.
+// Positions come from profiles and command lines as any 32-bit value, so
+// the sums are 64-bit.
+POINTL clampedToScreen(PmWindow* w, LONG x, LONG y) {
+  const QSize frame = w->widget->frameGeometry().size();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desk = screen ? screen->geometry().size() : QSize(1024, 768);
+  if (w->kind != PmKind::Frame) {
+    constexpr std::int64_t kFar = 1 << 20;  // far beyond any screen, far from overflow
+    return POINTL{static_cast<LONG>(std::clamp<std::int64_t>(x, -kFar, kFar)),
+                  static_cast<LONG>(std::clamp<std::int64_t>(y, -kFar, kFar))};
+  }
+  const std::int64_t maxX = std::max<std::int64_t>(0, std::int64_t{desk.width()} - frame.width());
+  const std::int64_t maxY = std::max<std::int64_t>(0, std::int64_t{desk.height()} - frame.height());
+  return POINTL{static_cast<LONG>(std::clamp<std::int64_t>(x, 0, maxX)),
+                static_cast<LONG>(std::clamp<std::int64_t>(y, 0, maxY))};
+}
+
 void moveTopLevel(PmWindow* w, LONG x, LONG y) {
   QWidget* widget = w->widget;
-  int frameHeight = widget->frameGeometry().height();
+  const int frameHeight = widget->frameGeometry().height();
+  const POINTL at = clampedToScreen(w, x, y);
   // The frame's lower-left pixel goes to (x, y): its top row lies
   // frameHeight - 1 rows above.
-  QPoint topLeft = pmDesktopToGlobal(x, y + frameHeight - 1);
+  QPoint topLeft = pmDesktopToGlobal(at.x, at.y + frameHeight - 1);
   widget->move(topLeft);
 }
 

@@ -13,6 +13,10 @@
 #include <QObject>
 #include <QThread>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include "platform/pm_internal.h"
@@ -114,9 +118,50 @@ void pmWakeUp() {
 void pmProcessQtEvents() { processQt(QEventLoop::AllEvents); }
 
 // --------------------------------------------------------- anchor and queue
+namespace {
+
+bool noDisplay = false;
+
+// Whether Qt's X11 platform would find its display. Qt ends the process
+// (abort, core dump) when it cannot open one, so this is asked first, with
+// the same library Qt would use. Other platforms (offscreen, Wayland) are
+// left to Qt.
+bool displayCanBeOpened() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0) return true;
+  if ((platform == nullptr || *platform == '\0') && std::getenv("WAYLAND_DISPLAY") != nullptr) return true;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return false;
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (xcb == nullptr) return true;  // Qt will say why itself
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool ok = true;
+  if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+    void* connection = connect(nullptr, nullptr);
+    ok = connection != nullptr && hasError(connection) == 0;
+    if (connection != nullptr) disconnect(connection);
+  }
+  dlclose(xcb);
+  return ok;
+}
+
+}  // namespace
+
+BOOL PmNoDisplay() { return noDisplay ? TRUE : FALSE; }
+
 HAB WinInitialize(ULONG) {
   QueueState& s = state();
+  noDisplay = false;
   if (!s.app) {
+    if (!QCoreApplication::instance() && !displayCanBeOpened()) {
+      noDisplay = true;
+      return NULLHANDLE;
+    }
     if (QCoreApplication::instance()) {
       s.app = qobject_cast<QApplication*>(QCoreApplication::instance());
       if (!s.app) return NULLHANDLE;

@@ -1,8 +1,29 @@
 # Starts pmVexa without arguments under Xvfb: the main window appears with
 # the application title, its client area is 442 x 442 pixels once the first
 # paint has fitted the frame, and F3 ends the program with exit code 0.
+# First, with no display at all and with one that does not answer, start-up
+# speaks on standard error and ends with the documented exit codes (no core
+# dump, no message box).
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
+
+no_display_run() {  # <expected exit code> <expected stderr pattern> <display> <args...>
+  local want=$1 pattern=$2 display=$3
+  shift 3
+  local code=0
+  if [ -z "$display" ]; then
+    env -u DISPLAY QT_QPA_PLATFORM=xcb "$PMVEXA" "$@" >"$E2E_TMP/nd.out" 2>"$E2E_TMP/nd.err" || code=$?
+  else
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$PMVEXA" "$@" >"$E2E_TMP/nd.out" 2>"$E2E_TMP/nd.err" || code=$?
+  fi
+  [ "$code" = "$want" ] || e2e_fail "no display ($display $*): exit code $code, expected $want: $(head -c 400 "$E2E_TMP/nd.err")"
+  grep -q -- "$pattern" "$E2E_TMP/nd.err" || e2e_fail "no display ($display $*): stderr lacks '$pattern': $(head -c 400 "$E2E_TMP/nd.err")"
+  [ ! -s "$E2E_TMP/nd.out" ] || e2e_fail "no display ($display $*): wrote to standard output"
+}
+no_display_run 1 'DISPLAY' '' "$E2E_TMP/absent.bin"
+no_display_run 0 'Параметры командной строки:' '' '-?'
+no_display_run 1 'Слишком много параметров' '' 1 2 3 4 5 6 7
+no_display_run 1 '":97"' ':97' "$E2E_TMP/absent.bin"
 
 e2e_start_app
 wid=$(e2e_wait_window '^pmVexa$')

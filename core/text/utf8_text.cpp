@@ -79,3 +79,27 @@ void formatWithText(char* out, std::size_t outSize, const char* format, const ch
   }
   appendBytes(out, outSize, &used, run, static_cast<std::size_t>(p - run));
 }
+
+void wrapLongLines(char* out, std::size_t outSize, const char* text, std::size_t lineChars) {
+  std::size_t used = 0;
+  out[0] = '\0';
+  const char* rest = text;
+  while (lineChars > 0 && *rest != '\0') {
+    const std::size_t lineBytes = utf8PrefixBytes(rest, lineChars);
+    if (rest[lineBytes] == '\0') break;  // the rest fits on one line
+    // Break after a "/" in the second half of the line where there is one.
+    std::size_t cut = lineBytes;
+    const std::size_t half = utf8PrefixBytes(rest, lineChars / 2);
+    for (std::size_t i = lineBytes; i > half; --i) {
+      if (rest[i - 1] == '/') {
+        cut = i;
+        break;
+      }
+    }
+    if (!appendBytes(out, outSize, &used, rest, cut) || !appendBytes(out, outSize, &used, "\n", 1)) {
+      return;
+    }
+    rest += cut;
+  }
+  appendBytes(out, outSize, &used, rest, std::strlen(rest));
+}

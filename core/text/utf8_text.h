@@ -24,3 +24,9 @@ void appendUtf8Cut(char* out, std::size_t outSize, const char* text, std::size_t
 // everything else is copied as it stands. A result longer than the buffer is
 // cut at a character boundary. outSize >= 1.
 void formatWithText(char* out, std::size_t outSize, const char* format, const char* text);
+
+// Copies text into out with a line break ("\n") inserted wherever a line
+// would pass lineChars characters: after the last "/" of that line when one
+// lies in its second half, else after lineChars characters. A result longer
+// than the buffer is cut at a character boundary. outSize >= 1.
+void wrapLongLines(char* out, std::size_t outSize, const char* text, std::size_t lineChars);

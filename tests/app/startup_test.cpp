@@ -18,6 +18,7 @@
 #include "app/user_messages.h"
 #include "platform/pm_testing.h"
 #include "resources/resource_parts.h"
+#include "tests/support/program_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -200,7 +201,7 @@ TEST_F(StartupTest, SecondSizeOptionIsTheFileAndTheRestIsListed) {
   EXPECT_EQ(boxes[0].text, formatted(1027, "rom.bin "));
   EXPECT_EQ(boxes[0].style, kErrorStyle);
   // "-f:14" is the file argument, made a full path in the current folder.
-  EXPECT_EQ(boxes[1].text, formatted(1028, (folder / "-f:14").string()));
+  EXPECT_EQ(boxes[1].text, fileErrorText((folder / "-f:14").string(), 0));
 }
 
 TEST_F(StartupTest, OffsetWithoutFileIsReported) {
@@ -215,7 +216,7 @@ TEST_F(StartupTest, OffsetWithoutFileIsReported) {
 TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   EXPECT_EQ(run({"./sub/../missing.bin", "-f:16", "-o:10"}), 0);
   ASSERT_EQ(boxes.size(), 1u);  // the options are ignored without a message
-  EXPECT_EQ(boxes[0].text, formatted(1028, (folder / "missing.bin").string()));
+  EXPECT_EQ(boxes[0].text, fileErrorText((folder / "missing.bin").string(), 0));
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
   EXPECT_EQ(running.title, resourceString(1020));
@@ -229,8 +230,10 @@ TEST_F(StartupTest, PathTooLongFailsLikeAnUnreadableFileAndShowsTheNameCut) {
   for (int i = 0; i < 150; ++i) name += "\xD0\xAF";
   EXPECT_EQ(run({name}), 0);
   ASSERT_EQ(boxes.size(), 1u);
-  // Cut to 259 bytes at a character boundary: 129 letters.
-  EXPECT_EQ(boxes[0].text, formatted(1028, name.substr(0, 258)));
+  // Cut to 259 bytes at a character boundary: 129 letters, shown in lines
+  // of 64, 64 and 1 letters.
+  EXPECT_EQ(boxes[0].text, formatted(1028, name.substr(0, 128) + "\n" + name.substr(128, 128) + "\n" +
+                                               name.substr(256, 2)));
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileSize, 0u);
 }

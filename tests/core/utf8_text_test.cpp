@@ -65,4 +65,40 @@ TEST_P(FormatTest, FillsTheFirstPlaceholder) {
 INSTANTIATE_TEST_SUITE_P(Table, FormatTest, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WrapCase {
+  const char* name;
+  const char* text;
+  std::size_t size;
+  const char* expected;
+};
+
+// Lines of 8 characters; the breaks were placed by hand by the rule: after
+// the last "/" in characters 5..8 of a line, else after character 8.
+const WrapCase kWraps[] = {
+    {"Short", "/a/b", 64, "/a/b"},
+    {"ExactlyOneLine", "abcdefgh", 64, "abcdefgh"},
+    {"HardBreak", "abcdefghij", 64, "abcdefgh\nij"},
+    {"AfterASlash", "/usr/share/x", 64, "/usr/\nshare/x"},
+    {"SlashTooEarly", "/a/bcdefghij", 64, "/a/bcdef\nghij"},
+    {"ManyLines", "0123456789abcdefghijklmnopqrstuvwxyz", 64,
+     "01234567\n89abcdef\nghijklmn\nopqrstuv\nwxyz"},
+    // Ten two-byte letters: eight, then two; no letter is split.
+    {"CountsCharacters", "\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF", 64,
+     "\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\xD0\xAF\n\xD0\xAF\xD0\xAF"},
+    // 11 bytes of room: the first line, its break and "ij".
+    {"CutToTheBuffer", "abcdefghijklmnop", 12, "abcdefgh\nij"},
+};
+
+class WrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTest, BreaksLongLines) {
+  const WrapCase& c = GetParam();
+  char out[64];
+  wrapLongLines(out, c.size, c.text, 8);
+  EXPECT_EQ(std::string(out), std::string(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WrapTest, ::testing::ValuesIn(kWraps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -124,8 +124,7 @@ TEST_F(FontFileTest, UnreadableFontChangesNoDataAndIsReported) {
   const EditorState& s = editorState();
   EXPECT_EQ(data(), filled(8192, 0x11));
   EXPECT_EQ(s.fileModified, 0);
-  std::string format = resourceString(1028);
-  EXPECT_EQ(messages, std::vector<std::string>{format.substr(0, format.find("%s")) + answer});
+  EXPECT_EQ(messages, std::vector<std::string>{fileErrorText(answer, 0)});
   // The next dialog still starts in the chosen font's folder.
   EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
 }
@@ -184,8 +183,7 @@ TEST_F(FontFileTest, FailedExportIsReported) {
   work(8192, 8, 0);
   answer = (folder / "missing" / "x.fnt").string();
   exportFont(editorState().mainClient);
-  std::string format = resourceString(1028);
-  EXPECT_EQ(messages, std::vector<std::string>{format.substr(0, format.find("%s")) + answer});
+  EXPECT_EQ(messages, std::vector<std::string>{fileErrorText(answer, ENOENT)});
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(FileIoTest, WriteReplacesTheWholeFile) {
 TEST_F(FileIoTest, WriteIntoMissingFolderFailsAndCreatesNothing) {
   const std::uint8_t bytes[] = {1};
   std::string path = (folder / "no-such-folder" / "x.bin").string();
-  EXPECT_EQ(writeWholeFile(path.c_str(), bytes, sizeof bytes), 1);
+  EXPECT_EQ(writeWholeFile(path.c_str(), bytes, sizeof bytes), ENOENT);
   EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
 }
 

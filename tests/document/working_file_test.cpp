@@ -29,10 +29,7 @@ std::string resourceString(ULONG id) {
   return "<missing string>";
 }
 
-std::string notAccessible(const std::string& path) {
-  std::string format = resourceString(1028);
-  return format.substr(0, format.find("%s")) + path;
-}
+std::string notAccessible(const std::string& path, int error = 0) { return fileErrorText(path, error); }
 
 std::vector<std::uint8_t> contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -210,12 +207,28 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   const std::string title = PmWindowText(s.mainFrame);
   fileAnswer = (folder / "no-such-folder" / "copy.bin").string();
   saveFileAsCommand(s.mainClient);
-  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer)});
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENOENT)});
   EXPECT_EQ(s.fileModified, 1);
   EXPECT_EQ(std::string(s.fileName), old);
   EXPECT_EQ(std::string(s.fileMask), folder.string() + "/*.*");
   EXPECT_EQ(PmWindowText(s.mainFrame), title);
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+}
+
+TEST_F(WorkingFileTest, SaveAsToAPathTooLongIsReportedAndWritesNothing) {
+  openMainWindow();
+  std::string old = writeFile("old.bin", counting(64));
+  loadFile(old);
+  EditorState& s = editorState();
+  s.fileModified = 1;
+  // More than the 259 bytes a name may have here.
+  fileAnswer = (folder / std::string(255, 'x')).string();
+  ASSERT_GT(fileAnswer.size(), 259u);
+  saveFileAsCommand(s.mainClient);
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(std::string(s.fileName), old);
+  EXPECT_FALSE(fs::exists(fileAnswer));
 }
 
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
@@ -234,7 +247,7 @@ TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
   s.fileModified = 1;
   EXPECT_EQ(saveWorkingFile(), 1);
   EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(path)});
+  EXPECT_EQ(messages, std::vector<std::string>{notAccessible(path, ENOENT)});
 }
 
 struct PromptCase {

@@ -79,6 +79,42 @@ TEST_F(LayerTest, FramePositionAndSizeAreTheWholeFrame) {
   EXPECT_EQ(origin.y, 50 + (outer.bottom() - fw->geometry().bottom()));
 }
 
+struct ClampCase {
+  const char* name;
+  LONG x, y;
+  // Expected position: a number, or kRight / kTop for the screen's size
+  // less the frame's.
+  LONG wantX, wantY;
+};
+constexpr LONG kRight = -1000000, kTop = -1000001;
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class FramePlacementTest : public LayerTest, public ::testing::WithParamInterface<ClampCase> {};
+
+// A 300x200 frame moved anywhere in 32 bits ends wholly on the screen.
+TEST_P(FramePlacementTest, PositionIsClampedOntoTheScreen) {
+  const ClampCase& c = GetParam();
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(100, 50, 300, 200, &client);
+  ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, c.x, c.y, 0, 0, SWP_MOVE));
+  SWP swp{};
+  ASSERT_TRUE(WinQueryWindowPos(frame, &swp));
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(swp.x, c.wantX == kRight ? screen.width() - swp.cx : c.wantX);
+  EXPECT_EQ(swp.y, c.wantY == kTop ? screen.height() - swp.cy : c.wantY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, FramePlacementTest,
+                         ::testing::ValuesIn(std::vector<ClampCase>{
+                             {"Inside", 100, 50, 100, 50},
+                             {"LargestInt", 2147483647, 2147483647, kRight, kTop},
+                             {"SmallestInt", -2147483647 - 1, -2147483647 - 1, 0, 0},
+                             {"JustPastTheRightEdge", 100000, 10, kRight, 10},
+                             {"NegativeIsZero", -5, -7, 0, 0},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LayerTest, ClientSizeChangesSendWmSizeWithOldAndNewSizes) {
   HWND client = NULLHANDLE;
   HWND frame = openFrame(10, 10, 300, 200, &client, FCF_MINBUTTON);

@@ -4,9 +4,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <QAbstractItemView>
+#include <QCoreApplication>
 
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
@@ -15,6 +20,7 @@
 namespace {
 
 constexpr ULONG UM_ACTIVATE = WM_USER + 4;
+constexpr ULONG UM_ACCEPT = WM_USER + 5;  // presses the dialog's own accept button
 
 struct HookLog {
   std::vector<std::pair<HWND, ULONG>> calls;
@@ -26,6 +32,10 @@ HookLog hookLog;
 MRESULT fileHook(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_INITDLG || msg == UM_ACTIVATE) hookLog.calls.emplace_back(hwnd, msg);
   if (msg == WM_INITDLG) hookLog.initDialog = hwnd;
+  if (msg == UM_ACCEPT) {
+    QMetaObject::invokeMethod(pmWindow(hwnd)->widget.data(), "accept");
+    return nullptr;
+  }
   if (msg == UM_ACTIVATE) {
     WinSetActiveWindow(HWND_DESKTOP, hwnd);
     PmAnswerFileDialog(hwnd, hookLog.answer.empty() ? nullptr : hookLog.answer.c_str());
@@ -127,6 +137,124 @@ TEST_F(FileDialogTest, EscapeInTheDialogCancels) {
   PmSetModalHook([&](const PmModalInfo& info) { PmPressEscape(info.hwnd); });
   EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
   EXPECT_EQ(fd.lReturn, static_cast<LONG>(DID_CANCEL));
+}
+
+struct ReplaceCase {
+  const char* name;
+  const char* typed;                 // the name typed into the save-as dialog
+  std::vector<ULONG> boxAnswers;     // MBID_YES, MBID_NO, or 0 for Escape
+  LONG result;                       // lReturn at the end
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceQuestionTest : public FileDialogTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// font.bin exists, new.bin does not. Each No (or Escape) must leave the
+// dialog open; the test then presses accept again, or cancels when no
+// answer is left.
+TEST_P(ReplaceQuestionTest, AnExistingNameIsReplacedOnlyAfterYes) {
+  const ReplaceCase& c = GetParam();
+  fd.fl = FDS_SAVEAS_DIALOG | FDS_CENTER;
+  std::size_t next = 0;
+  std::vector<PmModalInfo> boxes;
+  HWND dialog = NULLHANDLE;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.kind == PmModalInfo::FileDialog) {
+      dialog = info.hwnd;
+      auto* d = qobject_cast<QFileDialog*>(pmWindow(info.hwnd)->widget.data());
+      d->findChild<QLineEdit*>("fileNameEdit")->setText(c.typed);
+      WinPostMsg(dialog, UM_ACCEPT, nullptr, nullptr);
+      return;
+    }
+    ASSERT_EQ(info.kind, PmModalInfo::MessageBox);
+    boxes.push_back(info);
+    ASSERT_LT(next, c.boxAnswers.size());
+    const ULONG answer = c.boxAnswers[next++];
+    if (answer == 0) {
+      PmPressEscape(info.hwnd);
+    } else {
+      PmPressButton(info.hwnd, answer);
+    }
+    if (answer != MBID_YES) {
+      // Back in the dialog: accept again, or cancel when no answer is left.
+      hookLog.answer.clear();
+      WinPostMsg(dialog, next < c.boxAnswers.size() ? UM_ACCEPT : UM_ACTIVATE, nullptr, nullptr);
+    }
+  });
+  EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
+  EXPECT_EQ(next, c.boxAnswers.size());
+  ASSERT_EQ(boxes.size(), c.boxAnswers.size());
+  for (const PmModalInfo& box : boxes) {
+    EXPECT_EQ(box.text, "Файл уже существует:\n" + (folder / c.typed).string() + "\nЗаменить его?");
+    EXPECT_EQ(box.style & 0x000F, MB_YESNO);
+  }
+  EXPECT_EQ(fd.lReturn, c.result);
+  if (c.result == static_cast<LONG>(DID_OK)) {
+    EXPECT_STREQ(fd.szFullFile, (folder / c.typed).c_str());
+  }
+  EXPECT_EQ(fd.lSRC, FDS_SUCCESSFUL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReplaceQuestionTest,
+                         ::testing::ValuesIn(std::vector<ReplaceCase>{
+                             {"YesReplaces", "font.bin", {MBID_YES}, static_cast<LONG>(DID_OK)},
+                             {"NoReturnsToTheDialog", "font.bin", {MBID_NO, MBID_YES}, static_cast<LONG>(DID_OK)},
+                             {"EscapeIsNo", "font.bin", {0}, static_cast<LONG>(DID_CANCEL)},
+                             {"ANewNameAsksNothing", "new.bin", {}, static_cast<LONG>(DID_OK)},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDialogTest, APathTooLongForTheBufferComesBackInTheList) {
+  fd.fl = FDS_SAVEAS_DIALOG;
+  const std::string path = folder.string() + "/" + std::string(250, 'n');
+  ASSERT_GE(path.size(), CCHMAXPATH);
+  const std::string before = fd.szFullFile;
+  PmSetModalHook([&](const PmModalInfo& info) { PmAnswerFileDialog(info.hwnd, path.c_str()); });
+  EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
+  EXPECT_EQ(fd.lReturn, static_cast<LONG>(DID_CANCEL));
+  EXPECT_EQ(std::string(fd.szFullFile), before);
+  EXPECT_EQ(fd.lSRC, FDS_ERR_PATH_TOO_LONG);
+  ASSERT_NE(fd.papszFQFilename, nullptr);
+  EXPECT_EQ(fd.ulFQFCount, 1u);
+  EXPECT_EQ(std::string(fd.papszFQFilename[0]), path);
+  EXPECT_EQ(fd.papszFQFilename[1], nullptr);
+  EXPECT_TRUE(WinFreeFileDlgList(fd.papszFQFilename));
+}
+
+TEST_F(FileDialogTest, TheListingNeverOpensAFile) {
+  // A file read to guess its type could block for ever (/proc/kmsg as
+  // root); inotify sees every open of the files in the folder.
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_OPEN | IN_ACCESS), 0);
+  fd.fl = FDS_OPEN_DIALOG;
+  int listed = 0;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    auto* d = qobject_cast<QFileDialog*>(pmWindow(info.hwnd)->widget.data());
+    // Let the listing arrive and be drawn, icons and type column included.
+    auto* view = d->findChild<QAbstractItemView*>("treeView");
+    for (int round = 0; round < 200 && listed < 2; ++round) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      usleep(5000);
+      if (view && view->model()) listed = view->model()->rowCount(view->rootIndex());
+    }
+    d->grab();
+    PmAnswerFileDialog(info.hwnd, nullptr);
+  });
+  EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
+  EXPECT_EQ(listed, 2) << "font.bin and README are listed";
+  std::vector<std::string> opened;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && !(event->mask & IN_ISDIR)) opened.push_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  EXPECT_EQ(opened, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // saves and the full-path query, run against real files in a private folder.
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,9 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -36,10 +42,19 @@ class FilesTest : public ::testing::Test {
              ("pmvexa-files-" + std::string(info->name()) + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
+    // The temporary folder of the saves, where a backup goes when the
+    // file's own folder refuses it.
+    temporary = folder.string() + ".tmp";
+    fs::remove_all(temporary);
+    fs::create_directories(temporary);
+    fs::permissions(temporary, fs::perms::all);
+    setenv("TMPDIR", temporary.c_str(), 1);
   }
   void TearDown() override {
+    unsetenv("TMPDIR");
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder);
+    fs::remove_all(temporary);
   }
 
   std::string put(const std::string& name, const Bytes& bytes) {
@@ -62,7 +77,95 @@ class FilesTest : public ::testing::Test {
     return all;
   }
 
+  static std::vector<std::string> namesIn(const fs::path& where) {
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator(where)) all.push_back(entry.path().filename());
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
   fs::path folder;
+  fs::path temporary;
+};
+
+// The user nobody and the group nogroup, which permission cases run as.
+uid_t nobodyUser() {
+  const passwd* user = getpwnam("nobody");
+  return user != nullptr ? user->pw_uid : 65534;
+}
+gid_t nobodyGroup() {
+  const group* entry = getgrnam("nogroup");
+  return entry != nullptr ? entry->gr_gid : 65534;
+}
+
+// Hands a fixture path to nobody when we are root, so that the saves below
+// run as its owner.
+void giveToNobody(const fs::path& path) {
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), nobodyUser(), nobodyGroup()), 0) << path;
+  }
+}
+
+// Runs `body` as nobody and returns its result (0..255). As root, a child
+// process takes the identity that `setpriv --reuid=nobody --regid=nogroup
+// --clear-groups` gives, so that permissions bind and the root parent can
+// still build fixtures owned by others; otherwise the body runs as we are.
+int asNobody(const std::function<int()>& body) {
+  if (geteuid() != 0) return body();
+  const pid_t child = fork();
+  if (child == 0) {
+    const gid_t group = nobodyGroup();
+    const uid_t user = nobodyUser();
+    if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
+        setresuid(user, user, user) != 0) {
+      _exit(250);
+    }
+    _exit(body() & 0xFF);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return 252;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 251;
+}
+
+int saveAsNobody(const fs::path& path, const Bytes& bytes) {
+  return asNobody([&] {
+    return static_cast<int>(DosReplaceFile(path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())));
+  });
+}
+
+ino_t inodeOf(const fs::path& path) {
+  struct stat info{};
+  stat(path.c_str(), &info);
+  return info.st_ino;
+}
+
+// Records the names created and deleted in a folder while it is watched.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM);
+  }
+  ~FolderWatch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  // "+name" for each creation, "-name" for each removal, in order.
+  std::vector<std::string> events() {
+    std::vector<std::string> seen;
+    alignas(inotify_event) char buffer[8192];
+    for (;;) {
+      const ssize_t got = read(fd_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        seen.push_back(std::string(event->mask & IN_CREATE ? "+" : "-") + event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return seen;
+  }
+
+ private:
+  int fd_;
 };
 
 Bytes patternBytes(std::size_t count) {
@@ -303,31 +406,228 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
   const Bytes bytes = patternBytes(2000);
   const APIRET result = DosReplaceFile(path.c_str(), bytes.data(), 2000);
   setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_NE(result, 0u);
+  EXPECT_EQ(result, static_cast<APIRET>(EFBIG));
   EXPECT_EQ(contents(path), old);
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
 }
 
 TEST_F(FilesTest, SavesThatCannotWorkFailWithoutHarm) {
   const Bytes bytes = {1};
-  EXPECT_NE(DosReplaceFile((folder / "no" / "such" / "folder.bin").c_str(), bytes.data(), 1), 0u);
+  // Each failure returns the system's error number for its cause.
+  EXPECT_EQ(DosReplaceFile((folder / "no" / "such" / "folder.bin").c_str(), bytes.data(), 1),
+            static_cast<APIRET>(ENOENT));
   fs::create_directories(folder / "dir");
-  EXPECT_NE(DosReplaceFile((folder / "dir").c_str(), bytes.data(), 1), 0u);
+  EXPECT_EQ(DosReplaceFile((folder / "dir").c_str(), bytes.data(), 1), static_cast<APIRET>(EISDIR));
   EXPECT_TRUE(fs::is_directory(folder / "dir"));
-  EXPECT_NE(DosReplaceFile("", bytes.data(), 1), 0u);
-  EXPECT_NE(DosReplaceFile((folder / "x").c_str(), nullptr, 1), 0u);
+  EXPECT_EQ(DosReplaceFile("", bytes.data(), 1), static_cast<APIRET>(EINVAL));
+  EXPECT_EQ(DosReplaceFile((folder / "x").c_str(), nullptr, 1), static_cast<APIRET>(EINVAL));
   EXPECT_EQ(names(), std::vector<std::string>{"dir"});
 }
 
-TEST_F(FilesTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
-  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
-  const std::string path = put("rom.bin", patternBytes(100));
+struct InPlaceCase {
+  const char* name;
+  std::size_t oldBytes;
+  std::size_t newBytes;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceTest : public FilesTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+// The folder refuses new files (mode 0555, as its owner nobody), so no
+// temporary file can be made: the file is written where it stands and
+// ends at exactly the new length, with no backup left anywhere.
+TEST_P(InPlaceTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
+  const std::string path = put("rom.bin", patternBytes(GetParam().oldBytes));
+  giveToNobody(folder);
+  giveToNobody(path);
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-  const Bytes bytes = {3, 1, 4};
-  EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
+  const ino_t inode = inodeOf(path);
+  Bytes bytes(GetParam().newBytes, 0x5A);
+  EXPECT_EQ(saveAsNobody(path, bytes), 0);
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(inodeOf(path), inode);
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
+  EXPECT_EQ(namesIn(temporary), std::vector<std::string>{}) << "the backup is removed after the write";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, InPlaceTest,
+                         ::testing::ValuesIn(std::vector<InPlaceCase>{
+                             {"Shorter", 100, 3},
+                             {"SameLength", 100, 100},
+                             {"Longer", 100, 300},
+                             {"ToEmpty", 100, 0},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, AFailedInPlaceWriteKeepsTheOldBytes) {
+  // The file size limit stops the write after 4000 of 5000 bytes. A write
+  // that truncated first would leave 4000 new bytes; this one puts the old
+  // 3000 back from the backup and removes the backup.
+  const Bytes old = patternBytes(3000);
+  const std::string path = put("rom.bin", old);
+  giveToNobody(folder);
+  giveToNobody(path);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  const Bytes bytes(5000, 0x5A);
+  const int result = asNobody([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = 4000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const APIRET rc = DosReplaceFile(path.c_str(), bytes.data(), 5000);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    return static_cast<int>(rc);
+  });
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, EFBIG);
+  EXPECT_EQ(contents(path), old);
+  EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
+  EXPECT_EQ(namesIn(temporary), std::vector<std::string>{});
+}
+
+TEST_F(FilesTest, AnInPlaceWriteKeepsABackupBesideTheFileUntilDone) {
+  // Two hard links force the write in place; the folder takes new files.
+  const std::string path = put("rom.bin", patternBytes(100));
+  fs::create_hard_link(path, folder / "other.bin");
+  FolderWatch watch(folder);
+  const Bytes bytes = {1, 2, 3};
+  ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
+  EXPECT_EQ(watch.events(), (std::vector<std::string>{"+rom.bin~", "-rom.bin~"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"other.bin", "rom.bin"}));
+}
+
+TEST_F(FilesTest, AnExistingTildeFileIsLeftAndTheBackupGoesToTheTemporaryFolder) {
+  const std::string path = put("rom.bin", patternBytes(100));
+  fs::create_hard_link(path, folder / "other.bin");
+  const Bytes users = {'m', 'i', 'n', 'e'};
+  put("rom.bin~", users);
+  FolderWatch watch(temporary);
+  const Bytes bytes = {1, 2, 3};
+  ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
+  EXPECT_EQ(contents(folder / "rom.bin~"), users);
+  const std::vector<std::string> events = watch.events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].rfind("+rom.bin.", 0), 0u) << events[0];
+  EXPECT_EQ(events[0].back(), '~') << events[0];
+  EXPECT_EQ(events[1], "-" + events[0].substr(1));
+  EXPECT_EQ(contents(path), bytes);
+}
+
+TEST_F(FilesTest, AllHardLinksOfAFileSeeTheNewBytes) {
+  const std::string path = put("a.bin", patternBytes(50));
+  fs::create_hard_link(path, folder / "b.bin");
+  const Bytes bytes = {9, 9};
+  ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 2), 0u);
+  EXPECT_EQ(contents(folder / "b.bin"), bytes) << "a rename would leave b.bin with the old bytes";
+  EXPECT_EQ(inodeOf(path), inodeOf(folder / "b.bin"));
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+}
+
+TEST_F(FilesTest, AWriteProtectedFileIsRefused) {
+  // Mode 0444 in nobody's own folder: the folder would allow a rename over
+  // it, but the file itself may not be written.
+  const Bytes old = patternBytes(40);
+  const std::string path = put("rom.bin", old);
+  giveToNobody(folder);
+  giveToNobody(path);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_EQ(saveAsNobody(path, {1, 2, 3}), EACCES);
+  EXPECT_EQ(contents(path), old);
+  struct stat info{};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
+}
+
+struct ForeignCase {
+  const char* name;
+  mode_t folderMode;
+  bool folderOfNobody;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
+
+class ForeignFileTest : public FilesTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+// A file of root's that nobody may write (mode 0666). A rename would give
+// it nobody as owner (ForeignOwner) or be refused by the sticky bit
+// (StickyFolder); written in place it keeps its owner, inode and mode.
+TEST_P(ForeignFileTest, IsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file of another user needs root to set up";
+  const std::string path = put("rom.bin", patternBytes(60));
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  if (GetParam().folderOfNobody) giveToNobody(folder);
+  ASSERT_EQ(chmod(folder.c_str(), GetParam().folderMode), 0);
+  const ino_t inode = inodeOf(path);
+  const Bytes bytes = {4, 4, 4, 4};
+  EXPECT_EQ(saveAsNobody(path, bytes), 0);
+  EXPECT_EQ(contents(path), bytes);
+  struct stat info{};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  EXPECT_EQ(info.st_gid, 0u);
+  EXPECT_EQ(info.st_ino, inode);
+  EXPECT_EQ(info.st_mode & 07777, 0666u);
+  EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ForeignFileTest,
+                         ::testing::ValuesIn(std::vector<ForeignCase>{
+                             {"ForeignOwner", 0755, true},
+                             {"StickyFolder", 01777, false},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A process id that no process has now: a child that has ended.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(FilesTest, TemporaryFilesNameTheirWriterAndStaleOnesAreRemoved) {
+  const std::string path = put("rom.bin", patternBytes(10));
+  const std::string dead = std::to_string(endedProcess());
+  const auto temporaryFile = [&](const std::string& name, long ageSeconds) {
+    put(name, {7});
+    const timespec times[2] = {{std::time(nullptr) - ageSeconds, 0}, {std::time(nullptr) - ageSeconds, 0}};
+    utimensat(AT_FDCWD, (folder / name).c_str(), times, 0);
+  };
+  temporaryFile(".rom.bin.pmvexa-" + dead + "-0000000a", 3600);      // stale: removed
+  temporaryFile(".rom.bin.pmvexa-1-0000000b", 3600);                 // its writer still runs
+  temporaryFile(".rom.bin.pmvexa-" + dead + "-0000000c", -3600);     // newer than this process
+  temporaryFile(".other.bin.pmvexa-" + dead + "-0000000d", 3600);    // another file's
+  FolderWatch watch(folder);
+  const Bytes bytes = {1};
+  ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 1), 0u);
+  std::vector<std::string> kept = {".other.bin.pmvexa-" + dead + "-0000000d",
+                                   ".rom.bin.pmvexa-" + dead + "-0000000c",
+                                   ".rom.bin.pmvexa-1-0000000b", "rom.bin"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names(), kept);
+  const std::vector<std::string> events = watch.events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "-.rom.bin.pmvexa-" + dead + "-0000000a");
+  EXPECT_EQ(events[1].rfind("+.rom.bin.pmvexa-" + std::to_string(getpid()) + "-", 0), 0u) << events[1];
+}
+
+TEST_F(FilesTest, FailuresCarryTheSystemsReason) {
+  char text[256];
+  ASSERT_EQ(DosQueryErrorText(ENOSPC, text, sizeof text), 0u);
+  EXPECT_STREQ(text, std::strerror(ENOSPC));
+  char other[256];
+  ASSERT_EQ(DosQueryErrorText(EROFS, other, sizeof other), 0u);
+  EXPECT_STRNE(text, other) << "a full disk and a read-only file system read differently";
+  // A cut text still ends inside the buffer.
+  ASSERT_EQ(DosQueryErrorText(EACCES, text, 5), 0u);
+  EXPECT_EQ(std::strlen(text), 4u);
+  EXPECT_NE(DosQueryErrorText(0, text, sizeof text), 0u);
 }
 
 // ---------------------------------------------------------------- full path
@@ -344,7 +644,7 @@ void PrintTo(const FullPathCase& c, std::ostream* os) { *os << c.name; }
 
 class FullPathTest : public FilesTest, public ::testing::WithParamInterface<FullPathCase> {};
 
-TEST_P(FullPathTest, NormalisesLexically) {
+TEST_P(FullPathTest, NormalisesTheName) {
   fs::create_directories(folder / "cwd");
   ASSERT_EQ(chdir((folder / "cwd").c_str()), 0);
   char cwd[4096];
@@ -380,6 +680,23 @@ INSTANTIATE_TEST_SUITE_P(Paths, FullPathTest,
                              {"Empty", "", nullptr},
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, FullPathFollowsLinksInTheFolderPartOnly) {
+  // lnk -> real/sub: "lnk/.." is real/, where the shell's open goes; the
+  // lexical parent of lnk is folder/ itself.
+  fs::create_directories(folder / "real" / "sub");
+  fs::create_symlink("real/sub", folder / "lnk");
+  fs::create_symlink("real/sub", folder / "named");
+  const std::string here = fs::canonical(folder).string();
+  char buffer[4096];
+  ASSERT_EQ(DosQueryFullPath((folder / "lnk" / ".." / "same.bin").c_str(), buffer, sizeof buffer), 0u);
+  EXPECT_EQ(std::string(buffer), here + "/real/same.bin");
+  // The final name stays the one given, also when it is a link.
+  ASSERT_EQ(DosQueryFullPath((folder / "lnk" / ".." / ".." / "named").c_str(), buffer, sizeof buffer), 0u);
+  EXPECT_EQ(std::string(buffer), here + "/named");
+  ASSERT_EQ(DosQueryFullPath((folder / "lnk" / "..").c_str(), buffer, sizeof buffer), 0u);
+  EXPECT_EQ(std::string(buffer), here + "/real");
+}
 
 TEST_F(FilesTest, FullPathMustFitTheBuffer) {
   const char* name = "/abc/def";  // 8 bytes and the terminator

@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "app/editor_state.h"
+#include "app/utf8_text.h"
+#include "resources/resource_parts.h"
 #include "app/window_classes.h"
 #include "document/working_file.h"
 #include "platform/pm_resources.h"
@@ -77,4 +79,16 @@ void ProgramTest::pump() { PmProcessPending(); }
 std::vector<std::uint8_t> seabiosVgaImage() {
   std::ifstream in("/usr/share/seabios/vgabios-stdvga.bin", std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string fileErrorText(const std::string& path, int error) {
+  std::string format;
+  for (ULONG i = 0; i < programStringCount; ++i) {
+    if (programStrings[i].id == 1028) format = programStrings[i].text;
+  }
+  char wrapped[1024];
+  wrapLongLines(wrapped, sizeof wrapped, path.c_str(), 64);
+  std::string text = format.substr(0, format.find("%s")) + wrapped;
+  if (error != 0) text += std::string("\n") + std::strerror(error);
+  return text;
 }

@@ -32,6 +32,11 @@ class ProgramTest : public ::testing::Test {
   HMQ hmq = NULLHANDLE;
 };
 
+// The text of message 1028 for `path` as the program shows it: the path
+// broken into lines of 64 characters, and the system's text for `error` on
+// a third line when error is nonzero.
+std::string fileErrorText(const std::string& path, int error);
+
 // The SeaBIOS VGA BIOS image, a real ROM with 8x8, 8x14 and 8x16 fonts.
 std::vector<std::uint8_t> seabiosVgaImage();
 constexpr std::uint32_t kSeabios8x16Offset = 29632;

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# End to end: saving through the real program. Save As over an existing
+# file asks first (Escape returns to the dialog, nothing written; Enter on
+# the question replaces it); a file with a second hard link is written in
+# place, so both names see the new bytes. As root, the program also runs as
+# nobody (setpriv): a write-protected file of nobody's is refused and kept,
+# and a file of root's in a sticky folder is written in place, keeping its
+# owner.
+#   bash scripts/e2e_save.sh <path-to-pmvexa>
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp:print_suppressions=0"
+
+# A folder nobody may use as well (removed with $E2E_TMP); the program's
+# settings live in it.
+chmod 0711 "$E2E_TMP"
+WORK="$E2E_TMP/work"
+mkdir "$WORK"
+chmod 0755 "$WORK"
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME"
+chmod 0777 "$XDG_CONFIG_HOME"
+python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 7 + 3) % 256 for i in range(8192)))" "$WORK/rom.bin"
+chmod 0644 "$WORK/rom.bin"
+
+RUN_AS=()
+start_on() {
+  E2E_SAVED_PMVEXA="$PMVEXA"
+  if [ ${#RUN_AS[@]} -gt 0 ]; then PMVEXA="$WORK/as-user"; fi
+  e2e_start_app "$@"
+  PMVEXA="$E2E_SAVED_PMVEXA"
+  MAIN=$(e2e_wait_window '^pmVexa => ')
+  sleep 0.5
+  e2e_activate "$MAIN"
+}
+cat > "$WORK/as-user" <<SH
+#!/bin/sh
+exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$PMVEXA" "\$@"
+SH
+chmod 0755 "$WORK/as-user"
+
+quit_app() {
+  e2e_activate "$MAIN"
+  e2e_key F3
+  local code
+  code=$(e2e_wait_exit 20)
+  [ "$code" = 0 ] || e2e_fail "the program ended with $code"
+}
+
+# "Файл" then the n-th item: 2 "Сохpанить", 3 "Сохpанить как ...".
+file_menu() {
+  local x y w h i
+  e2e_activate "$MAIN"
+  read -r x y w h < <(e2e_window_geometry "$MAIN")
+  e2e_click 1 $((x + 15)) $((y + 9))
+  sleep 0.3
+  for i in $(seq 1 "$1"); do e2e_key Down; done
+  e2e_key Return
+  sleep 0.5
+}
+
+type_into_dialog() {
+  e2e_wait_window 'Save As' >/dev/null
+  sleep 0.5
+  e2e_key ctrl+a
+  e2e_type "$1"
+  e2e_key Return
+  sleep 0.7
+}
+
+# Waits for the replace question: a window whose text is the dialog's title,
+# over the still-open dialog.
+question_shown() {
+  local n
+  for n in $(seq 1 30); do
+    [ "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+same() { cmp -s "$1" "$2"; }
+
+# ------------------------------------------- Save As over an existing file
+printf 'other file\n' > "$WORK/other.bin"
+cp "$WORK/other.bin" "$WORK/other.orig"
+start_on "$WORK/rom.bin"
+file_menu 3
+type_into_dialog "$WORK/other.bin"
+question_shown || e2e_fail "no question before replacing other.bin"
+same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "other.bin written before the answer"
+e2e_key Escape  # No: back in the dialog
+sleep 0.7
+[ "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | wc -l)" -eq 1 ] ||
+  e2e_fail "after No the dialog is not alone on screen"
+same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "No still wrote other.bin"
+e2e_key Return  # the same name again
+question_shown || e2e_fail "no question the second time"
+e2e_key Return  # Yes, the default button
+sleep 1
+same "$WORK/other.bin" "$WORK/rom.bin" || e2e_fail "Yes did not replace other.bin"
+e2e_log "save as: asked, No kept the file, Yes replaced it"
+
+# ----------------------------------------------- a file with two names
+printf 'linked\n' > "$WORK/link1.bin"
+ln "$WORK/link1.bin" "$WORK/link2.bin"
+file_menu 3
+type_into_dialog "$WORK/link1.bin"
+question_shown || e2e_fail "no question before replacing link1.bin"
+e2e_key Return
+sleep 1
+same "$WORK/link2.bin" "$WORK/rom.bin" || e2e_fail "the second name of the file kept the old bytes"
+[ "$(stat -c %i "$WORK/link1.bin")" = "$(stat -c %i "$WORK/link2.bin")" ] || e2e_fail "the names were parted"
+[ ! -e "$WORK/link1.bin~" ] || e2e_fail "the backup stayed behind"
+e2e_log "hard link: written in place, both names see the new bytes"
+quit_app
+
+if [ "$(id -u)" != 0 ]; then
+  e2e_log "not root: the cases as nobody are left out"
+  e2e_pass
+  exit 0
+fi
+
+# --------------------------------------------- as nobody: write-protected
+RUN_AS=(nobody)
+mkdir "$WORK/own"
+cp "$WORK/rom.bin" "$WORK/own/rom.bin"
+printf 'protected\n' > "$WORK/own/locked.bin"
+cp "$WORK/own/locked.bin" "$WORK/locked.orig"
+chown -R nobody:nogroup "$WORK/own"
+chmod 0444 "$WORK/own/locked.bin"
+start_on "$WORK/own/rom.bin"
+file_menu 3
+type_into_dialog "$WORK/own/locked.bin"
+question_shown || e2e_fail "no question before replacing locked.bin"
+e2e_key Return
+box=$(e2e_wait_window '^pmVexa$' 10) || true
+[ -n "$box" ] || e2e_fail "no message after the refused write"
+e2e_key Return
+sleep 0.5
+same "$WORK/own/locked.bin" "$WORK/locked.orig" || e2e_fail "the write-protected file was replaced"
+[ "$(stat -c %a "$WORK/own/locked.bin")" = 444 ] || e2e_fail "the mode of the write-protected file changed"
+e2e_log "as nobody: a write-protected file is refused and kept"
+quit_app
+
+# ------------------------------------ as nobody: root's file, sticky folder
+mkdir "$WORK/sticky"
+chmod 1777 "$WORK/sticky"
+printf 'roots\n' > "$WORK/sticky/shared.bin"
+chmod 0666 "$WORK/sticky/shared.bin"
+start_on "$WORK/own/rom.bin"
+file_menu 3
+type_into_dialog "$WORK/sticky/shared.bin"
+question_shown || e2e_fail "no question before replacing shared.bin"
+e2e_key Return
+sleep 1
+same "$WORK/sticky/shared.bin" "$WORK/rom.bin" || e2e_fail "root's file in the sticky folder was not written"
+[ "$(stat -c %U "$WORK/sticky/shared.bin")" = root ] || e2e_fail "root's file changed its owner"
+e2e_log "as nobody: root's file in a sticky folder written in place, owner kept"
+quit_app
+e2e_pass
