@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/editor_state.h"
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 #include "resources/resource_parts.h"
 #include "app/window_classes.h"
 #include "document/working_file.h"
