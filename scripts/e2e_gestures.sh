@@ -116,7 +116,7 @@ shot "$E2E_TMP/after_drags.png"
 # Escape while a 9xN drag runs: the 9xN window closes and takes the drag
 # window with it; the release afterwards changes nothing.
 e2e_activate "$nine"
-read -r x1 y1 <<<"$(cell nine 0x4D 13 13)"; read -r x2 y2 <<<"$(cell nine 0x4D 13 80)"
+read -r x1 y1 <<<"$(cell nine 0x4D 13 13)"; read -r x2 y2 <<<"$(cell nine 0x4D 13 -50)"
 press 1 "$x1" "$y1"
 steps "$x1" "$y1" "$x2" "$y2"
 sleep 0.3
