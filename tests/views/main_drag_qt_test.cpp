@@ -69,4 +69,46 @@ TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), s.fileData));
 }
 
+// 0x41 pressed 3 pixels above its bottom edge and dragged onto 0x42 below
+// it in steps of 7 pixels: the step that crosses the motion threshold is
+// already over 0x42, but the gesture belongs to the glyph that was pressed.
+struct NearEdgeCase {
+  const char* name;
+  Qt::MouseButton button;
+  bool exchanges;  // button 1; button 2 copies
+};
+
+class MainNearEdgeDrag : public MainWindowTest, public ::testing::WithParamInterface<NearEdgeCase> {};
+
+TEST_P(MainNearEdgeDrag, ActsOnThePressedGlyph) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  QWidget* client = widgetOf(s.mainClient);
+  ASSERT_NE(client, nullptr);
+  const Qt::MouseButton button = GetParam().button;
+  const std::vector<std::uint8_t> a = glyphBytes(0x41);
+  const std::vector<std::uint8_t> b = glyphBytes(0x42);
+  ASSERT_NE(a, b);
+  const POINTL from{cellCentre(0x41).x, cellCentre(0x41).y - 11};  // 0x42 begins 3 pixels lower
+  const POINTL to = cellCentre(0x42);
+  sendMouse(client, QEvent::MouseButtonPress, button, button, from.x, from.y);
+  for (LONG y = from.y - 7; y > to.y; y -= 7) {
+    sendMouse(client, QEvent::MouseMove, Qt::NoButton, button, from.x, y);
+    settle();
+  }
+  sendMouse(client, QEvent::MouseMove, Qt::NoButton, button, to.x, to.y);
+  settle();
+  sendMouse(client, QEvent::MouseButtonRelease, button, Qt::NoButton, to.x, to.y);
+  settle();
+  EXPECT_EQ(glyphBytes(0x42), a);
+  EXPECT_EQ(glyphBytes(0x41), GetParam().exchanges ? b : a);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothButtons, MainNearEdgeDrag,
+                         ::testing::Values(NearEdgeCase{"Button1Exchanges", Qt::LeftButton, true},
+                                           NearEdgeCase{"Button2Copies", Qt::RightButton, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
