@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/editor_state.h"
+#include "platform/pm_testing.h"
+#include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 
 namespace {
@@ -110,5 +112,32 @@ INSTANTIATE_TEST_SUITE_P(BothButtons, MainNearEdgeDrag,
                          ::testing::Values(NearEdgeCase{"Button1Exchanges", Qt::LeftButton, true},
                                            NearEdgeCase{"Button2Copies", Qt::RightButton, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AClickReleasedOverTheNextCellEditsThePressedGlyph) {
+  // Pressed 3 pixels above the edge of 0x41, released 8 pixels lower over
+  // 0x42, short of the motion threshold: a click, on 0x41.
+  openSeabios8x16();
+  EditorState& s = editorState();
+  QWidget* client = widgetOf(s.mainClient);
+  ASSERT_NE(client, nullptr);
+  int editorsOpened = 0;
+  int markedWhileOpen = -1;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.templateId == IDD_GLYPH_EDITOR) {
+      ++editorsOpened;
+      markedWhileOpen = s.markedCell;
+    }
+    PmPressEscape(info.hwnd);
+  });
+  const POINTL from{cellCentre(0x41).x, cellCentre(0x41).y - 11};
+  const POINTL to{from.x, from.y - 8};
+  sendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from.x, from.y);
+  sendMouse(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to.x, to.y);
+  sendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to.x, to.y);
+  settle();
+  PmSetModalHook(nullptr);
+  EXPECT_EQ(editorsOpened, 1);
+  EXPECT_EQ(markedWhileOpen, 0x41);
+}
 
 }  // namespace
