@@ -75,7 +75,8 @@ void buildPage(int page, PageTable& table) {
     const char in = static_cast<char>(b);
     unsigned char out[4];
     if (!convertExactly(decode, &in, 1, reinterpret_cast<char*>(out), sizeof out)) continue;
-    table.codePoint[b] = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<std::uint32_t>(out[3]) << 24);
+    table.codePoint[b] = out[0] | (out[1] << 8) | (out[2] << 16) |
+                         (static_cast<std::uint32_t>(out[3]) << 24);
   }
   iconv_close(decode);
   if (page == kMacCyrillic) table.codePoint[0xFF] = kEuroSign;

@@ -162,9 +162,11 @@ TEST_P(MouseCoarseTest, MotionStartAndClickCarryThePressPosition) {
   // A drag.
   send(clientA, QEvent::MouseButtonPress, at(clientA, px, py), c.button, c.button);
   for (int i = 1; i <= steps + 1; ++i)
-    send(clientA, QEvent::MouseMove, at(clientA, px + i * c.dx, py + i * c.dy), Qt::NoButton, c.button);
+    send(clientA, QEvent::MouseMove, at(clientA, px + i * c.dx, py + i * c.dy), Qt::NoButton,
+         c.button);
   const QPoint last(px + (steps + 1) * c.dx, py + (steps + 1) * c.dy);
-  send(clientA, QEvent::MouseButtonRelease, at(clientA, last.x(), last.y()), c.button, Qt::NoButton);
+  send(clientA, QEvent::MouseButtonRelease, at(clientA, last.x(), last.y()), c.button,
+       Qt::NoButton);
   std::vector<SpyRecord> expected = {{clientA, c.down, true, packPoint(px, py), 0}};
   for (int i = 1; i <= steps + 1; ++i) {
     if (i == steps) expected.push_back({clientA, c.motionStart, true, packPoint(px, py), 0});

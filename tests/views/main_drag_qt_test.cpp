@@ -80,7 +80,8 @@ struct NearEdgeCase {
   bool exchanges;  // button 1; button 2 copies
 };
 
-class MainNearEdgeDrag : public MainWindowTest, public ::testing::WithParamInterface<NearEdgeCase> {};
+class MainNearEdgeDrag : public MainWindowTest,
+                         public ::testing::WithParamInterface<NearEdgeCase> {};
 
 TEST_P(MainNearEdgeDrag, ActsOnThePressedGlyph) {
   openSeabios8x16();

@@ -113,7 +113,8 @@ TEST_P(ReCodePairTest, MovesEachSampleCharacterToItsByteInTheResultPage) {
       // character the source page lacks.
       const unsigned to = recodeByte(source, result, from);
       for (const Character& other : kCharacters)
-        EXPECT_FALSE(other.byteIn[result] == to && other.byteIn[source] != 0) << c.name << " onto " << other.name;
+        EXPECT_FALSE(other.byteIn[result] == to && other.byteIn[source] != 0)
+            << c.name << " onto " << other.name;
     }
   }
 }
@@ -393,7 +394,8 @@ TEST(ReCodeNamed, MacintoshCyrillicIsTheCurrentTable) {
   EXPECT_EQ(recodeByte(Cp1251, MacCyrillic, 0x88), 0xFFu);
   EXPECT_EQ(recodeByte(MacCyrillic, Cp1251, 0xA2), 0xA5u);
   EXPECT_EQ(recodeByte(MacCyrillic, Cp1251, 0xB6), 0xB4u);
-  EXPECT_NE(recodeByte(Cp1251, MacCyrillic, 0xA4), 0xFFu) << "the currency sign is not in the table";
+  EXPECT_NE(recodeByte(Cp1251, MacCyrillic, 0xA4), 0xFFu)
+      << "the currency sign is not in the table";
 }
 
 // ---------------------------------------------------------------- refusals
