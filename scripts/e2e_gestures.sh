@@ -84,7 +84,11 @@ read -r ntx nty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/nine.png"
 # (DX, DY) from the cell's top-left pixel (0..25; 13 is the middle).
 cell() {
   local code=$(($2)) ox oy
-  if [ "$1" = main ]; then ox=$((wx + mtx)); oy=$((wy + mty)); else ox=$((nx + ntx)); oy=$((ny + nty)); fi
+  if [ "$1" = main ]; then
+    ox=$((wx + mtx)); oy=$((wy + mty))
+  else
+    ox=$((nx + ntx)); oy=$((ny + nty))
+  fi
   echo $((ox + (code / 16 + 1) * 26 + $3)) $((oy + (code % 16 + 1) * 26 + $4))
 }
 
@@ -124,7 +128,9 @@ sleep 0.3
 xdotool key Escape
 sleep 0.8
 shot "$E2E_TMP/after_escape.png"
-xdotool search --onlyvisible --name '^Escape - ' >/dev/null 2>&1 && problem "Escape did not close the 9xN window"
+if xdotool search --onlyvisible --name '^Escape - ' >/dev/null 2>&1; then
+  problem "Escape did not close the 9xN window"
+fi
 [ -z "$(drag_windows)" ] || problem "the drag window stayed on the screen after Escape"
 xdotool mouseup 1
 sleep 0.3
