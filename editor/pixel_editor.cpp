@@ -8,6 +8,9 @@ namespace {
 // Nonzero while a button-1 stroke writes paintValue into the pixels it
 // crosses; one for the process, as only one editor exists at a time.
 std::int32_t painting = 0;
+// The pixel the stroke reached last: the next position paints the whole
+// line from it, so that a pointer faster than one cell a step leaves no gap.
+Pixel strokeEnd{0, 0};
 
 constexpr int kMaxColumns = 8;
 constexpr int kMaxRows = 16;
@@ -57,6 +60,7 @@ void startStroke(HWND control, MPARAM mp1) {
   painting = 1;
   editorState().paintValue = value;
   pixel = value;
+  strokeEnd = p;
   WinSetCapture(HWND_DESKTOP, control);
   repaintPixel(control, p, s);
 }
@@ -64,10 +68,14 @@ void startStroke(HWND control, MPARAM mp1) {
 void continueStroke(HWND control, MPARAM mp1) {
   const LONG s = cellSizeOf(control);
   const Pixel p = pixelUnderPointer(mp1, s);
-  std::uint8_t& pixel = pixelAt(p);
-  if (pixel == editorState().paintValue) return;
-  pixel = editorState().paintValue;
-  repaintPixel(control, p, s);
+  const std::uint8_t value = editorState().paintValue;
+  for (const Pixel on : pixelLine(strokeEnd, p)) {
+    std::uint8_t& pixel = pixelAt(on);
+    if (pixel == value) continue;
+    pixel = value;
+    repaintPixel(control, on, s);
+  }
+  strokeEnd = p;
 }
 
 void endStroke(HWND control) {

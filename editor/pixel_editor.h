@@ -1,7 +1,10 @@
 // The pixel editor control, class "vexaEditor": shows the first glyphHeight
 // rows of editPixels as a grid of enlarged pixels and edits them with
-// strokes of mouse button 1. It holds the pointer captured while a stroke
-// runs, so the release always reaches it and ends the stroke.
+// strokes of mouse button 1: a stroke writes the opposite of its first
+// pixel into every pixel on the straight lines between the pointer's
+// successive positions, however far apart they are. It holds the pointer
+// captured while a stroke runs, so the release always reaches it and ends
+// the stroke.
 #pragma once
 
 #include "platform/pm.h"

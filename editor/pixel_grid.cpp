@@ -27,3 +27,28 @@ RECTL pixelRect(int column, int row, LONG s, int width, int height) {
   const LONG bottom = (height - row - 1) * s;
   return RECTL{left + 1, bottom + 1, left + s, bottom + s};
 }
+
+std::vector<Pixel> pixelLine(Pixel from, Pixel to) {
+  const int dx = to.column > from.column ? to.column - from.column : from.column - to.column;
+  const int dy = to.row > from.row ? to.row - from.row : from.row - to.row;
+  const int stepX = to.column > from.column ? 1 : -1;
+  const int stepY = to.row > from.row ? 1 : -1;
+  std::vector<Pixel> line;
+  line.reserve(static_cast<std::size_t>((dx > dy ? dx : dy) + 1));
+  Pixel p = from;
+  int error = dx - dy;
+  for (;;) {
+    line.push_back(p);
+    if (p.column == to.column && p.row == to.row) break;
+    const int twice = 2 * error;
+    if (twice > -dy) {
+      error -= dy;
+      p.column += stepX;
+    }
+    if (twice < dx) {
+      error += dx;
+      p.row += stepY;
+    }
+  }
+  return line;
+}

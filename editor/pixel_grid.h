@@ -4,6 +4,8 @@
 // the top row, so the bottom row sits on the control's bottom edge.
 #pragma once
 
+#include <vector>
+
 #include "platform/pm.h"
 
 struct Pixel {
@@ -24,3 +26,8 @@ Pixel pointToPixel(LONG x, LONG y, LONG s, int width, int height);
 // column * s + 1, right column * s + s, bottom (height - row - 1) * s + 1,
 // top (height - row - 1) * s + s, the right and top edges excluded.
 RECTL pixelRect(int column, int row, LONG s, int width, int height);
+
+// The pixels of the straight line from `from` to `to`, both ends included,
+// in order from `from` (Bresenham): one pixel for every step along the
+// longer axis, so that successive pixels touch at a side or a corner.
+std::vector<Pixel> pixelLine(Pixel from, Pixel to);

@@ -1,7 +1,9 @@
 // Pointer input: Qt presses, moves and releases become the button, click,
 // double-click, motion and move messages, posted to the window that the
 // pointer belongs to (the capturing window while there is one), with
-// positions in its window coordinates (y up, signed 16 bits).
+// positions in its window coordinates (y up, signed 16 bits). A motion start
+// and a click carry the position of the press that began them; the other
+// messages carry the pointer's position when they happen.
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -95,7 +97,9 @@ void move(PmWindow* window, const QPoint& global) {
     ButtonState& s = mouse().buttons[b];
     if (s.down && !s.moved && (global - s.pressGlobal).manhattanLength() >= pmMotionThreshold()) {
       s.moved = true;
-      post(t, kMotionStart[b]);
+      // The gesture belongs to the point where the button went down, not
+      // to the point where the pointer happens to cross the threshold.
+      post(targetFor(window, s.pressGlobal), kMotionStart[b]);
     }
   }
   post(t, WM_MOUSEMOVE);
@@ -113,7 +117,9 @@ void release(PmWindow* window, int b, const QPoint& global) {
   if (s.moved) {
     post(t, kMotionEnd[b]);
   } else if (!s.doubleClick) {
-    post(t, kClick[b]);
+    // A click acts where it was pressed, however far the pointer went
+    // short of the threshold before the release.
+    post(targetFor(window, s.pressGlobal), kClick[b]);
   }
 }
 

@@ -196,16 +196,32 @@ e2e_key Return  # the default pair "Cyr866" -> "Koi8-r", the default button
 sleep 0.5
 save_file
 py "$ROM_SOURCE" "$ROM" <<'PY'
-import sys
+import sys, unicodedata
 rom = open(sys.argv[1], 'rb').read()
 new = open(sys.argv[2], 'rb').read()
 glyph = lambda data, g: data[29632 + g * 16:29632 + g * 16 + 16]
 # Capital A: 0x80 in code page 866, 0xE1 in KOI8-R (the published tables).
 assert glyph(new, 0xE1) == glyph(rom, 0x80)
 assert glyph(new, 0) == glyph(rom, 0)
+# Every Cyrillic letter of 866 that KOI8-R has (Python's codecs, not
+# iconv) carries its 866 glyph to its KOI8-R byte.
+letters = 0
+for b in range(128, 256):
+    ch = bytes([b]).decode('cp866')
+    if not unicodedata.name(ch, '').startswith('CYRILLIC'):
+        continue
+    try:
+        k = ch.encode('koi8_r')[0]
+    except UnicodeEncodeError:
+        continue
+    letters += 1
+    assert glyph(new, k) == glyph(rom, b), f"{ch} (866 {b:#x}) is not at KOI8-R {k:#x}"
+assert letters == 66, letters
+# No glyph is lost or doubled: the same 256 glyphs, moved.
+assert sorted(glyph(new, g) for g in range(256)) == sorted(glyph(rom, g) for g in range(256))
 assert new[:29632] == rom[:29632] and new[29632 + 4096:] == rom[29632 + 4096:]
 PY
-e2e_log "recoding: the glyph of 866 0x80 now stands at 0xE1"
+e2e_log "recoding: the 66 letters at their KOI8-R places, the 256 glyphs all kept"
 quit_app
 
 # ------------------------------------------------ view settings

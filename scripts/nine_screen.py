@@ -14,6 +14,12 @@ usage: nine_screen.py grid SHOT.png
        nine_screen.py moved ORIGINAL SAVED SOURCE TARGET
          exit code 0 when SAVED is ORIGINAL with the record of SOURCE moved
          to the free code TARGET, the list ascending, nothing else changed
+       nine_screen.py gestures ORIGINAL SAVED OP...
+         exit code 0 when SAVED is exactly ORIGINAL after the mouse
+         gestures OP, done in order: x8:A:B exchanges the 8x16 glyphs A
+         and B, c8:A:B copies glyph A onto B; x9:A:B exchanges the glyphs
+         of records A and B, m9:A:B moves record A to the free code B,
+         c9:A:B copies the glyph of record A onto record B (codes in hex)
        nine_screen.py edited ORIGINAL SAVED START ROW=BYTE...
          exit code 0 when SAVED is ORIGINAL with only the named rows of the
          glyph at START changed to the given bytes
@@ -146,6 +152,46 @@ def moved(original, saved, source, target):
     return 0
 
 
+def gestures(original, saved, ops):
+    before = open(original, "rb").read()
+    after = open(saved, "rb").read()
+    font = bytearray(before[:LIST_START])
+    listed = records(before)
+    tail = before[LIST_START + len(listed) * RECORD:]
+    for op in ops:
+        kind, a, b = op.split(":")
+        a, b = int(a, 16), int(b, 16)
+        ga, gb = slice(a * HEIGHT, (a + 1) * HEIGHT), slice(b * HEIGHT, (b + 1) * HEIGHT)
+        if kind == "x8":
+            font[ga], font[gb] = font[gb], font[ga]
+        elif kind == "c8":
+            font[gb] = font[ga]
+        elif kind == "x9":
+            listed[a], listed[b] = listed[b], listed[a]
+        elif kind == "m9":
+            if b in listed:
+                raise SystemExit(f"{op}: {b:#04x} is not free")
+            listed[b] = listed.pop(a)
+        elif kind == "c9":
+            listed[b] = listed[a]
+        else:
+            raise SystemExit(f"unknown gesture {op}")
+    expected = bytearray(font)
+    for code in sorted(listed):
+        expected.append(code)
+        expected += listed[code]
+    expected += tail
+    if bytes(expected) != after:
+        diff = [i for i in range(min(len(after), len(expected))) if after[i] != expected[i]]
+        print(f"saved file differs: sizes {len(after)}/{len(expected)}, first offsets {diff[:8]}")
+        changed = sorted({i // HEIGHT for i in diff if i < LIST_START})
+        print("8x16 glyphs that differ:", [hex(g) for g in changed])
+        print("saved list:", [hex(c) for c in records(after)])
+        return 1
+    print("saved file is the original after", " ".join(ops))
+    return 0
+
+
 def edited(original, saved, start, changes):
     expected = bytearray(open(original, "rb").read())
     after = open(saved, "rb").read()
@@ -173,6 +219,8 @@ def main(argv):
         return table(argv[2], argv[3])
     if argv[1] == "moved":
         return moved(argv[2], argv[3], int(argv[4], 0), int(argv[5], 0))
+    if argv[1] == "gestures":
+        return gestures(argv[2], argv[3], argv[4:])
     if argv[1] == "edited":
         return edited(argv[2], argv[3], int(argv[4], 0), argv[5:])
     raise SystemExit(__doc__)

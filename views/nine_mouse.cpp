@@ -231,3 +231,11 @@ MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2) {
   repaintNineCell(client, cell);
   return MRFROMLONG(0);
 }
+
+void nineAbandonDrag(HWND client) {
+  EditorState& s = editorState();
+  // A drag of the main window (its window owned by the main client) goes on.
+  if (s.dragWindow == NULLHANDLE || WinQueryWindow(s.dragWindow, QW_OWNER) != client) return;
+  endDragWindow(client);
+  resetDragFields();
+}

@@ -92,9 +92,9 @@ HWND nineFrameOf(HWND client) {
 
 MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   // While a modal dialog runs the window takes no commands and no mouse
-  // input; it still paints, closes and hands the activation on.
+  // input; it still paints, closes, goes away and hands the activation on.
   if (editorState().activeDialog != NULLHANDLE && msg != WM_CREATE && msg != WM_ACTIVATE &&
-      msg != WM_PAINT && msg != WM_CLOSE) {
+      msg != WM_PAINT && msg != WM_CLOSE && msg != WM_DESTROY) {
     return WinDefWindowProc(window, msg, mp1, mp2);
   }
   switch (msg) {
@@ -109,6 +109,11 @@ MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       WinPostMsg(editorState().mainClient, UM_CLOSE_NINE, MPVOID(), MPVOID());
       return MRFROMLONG(0);
+    case WM_DESTROY:
+      // No drag outlives the window it started in: its drag window would
+      // stay on the screen and the drag state would stay set.
+      nineAbandonDrag(window);
+      return WinDefWindowProc(window, msg, mp1, mp2);
     case WM_COMMAND:
       return command(window, msg, mp1, mp2);
     case WM_MOUSEMOVE:

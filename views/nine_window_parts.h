@@ -22,3 +22,6 @@ MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1);
 MRESULT nineDropCopy(HWND client, MPARAM mp1);
 MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2);
+// Ends a drag that this client started, without a drop: the client goes
+// away (Escape, F9, a new opening) while the button is still down.
+void nineAbandonDrag(HWND client);

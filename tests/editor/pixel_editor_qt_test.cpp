@@ -73,6 +73,39 @@ TEST_F(PixelEditorQt, DragAcrossARowClearsFromASetStart) {
   EXPECT_EQ(editorState().fileData[0x41 * 16 + 4], 0x00);
 }
 
+TEST_F(PixelEditorQt, AQuickDragAcrossTheGridPaintsEveryPixelOnItsWay) {
+  // Real events three cells apart, as a quick hand gives them: a press on
+  // the blank (0, 15), moves up the first column to the top, then right
+  // along row 0 and down the last column to (7, 7).
+  runEditor(glyphEditorProc, [](HWND dialog) {
+    QWidget* control = widgetOf(grid(dialog));
+    ASSERT_NE(control, nullptr);
+    const LONG s = cellSize(dialog);
+    auto at = [s](int column, int row) {
+      return QPoint(column * s + s / 2, (15 - row) * s + s / 2);
+    };
+    const QPoint path[] = {at(0, 15), at(0, 12), at(0, 9), at(0, 6), at(0, 3),
+                           at(0, 0),  at(3, 0),  at(6, 0), at(7, 0), at(7, 7)};
+    sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, path[0].x(),
+              path[0].y());
+    for (const QPoint& p : path)
+      sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p.x(), p.y());
+    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, path[9].x(),
+              path[9].y());
+    for (int r = 0; r < 16; ++r) EXPECT_EQ(pixelOf(0, r), 1) << "column 0, row " << r;
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(pixelOf(c, 0), 1) << "row 0, column " << c;
+    for (int r = 0; r <= 7; ++r) EXPECT_EQ(pixelOf(7, r), 1) << "column 7, row " << r;
+    EXPECT_EQ(pixelOf(7, 8), 0);
+    EXPECT_EQ(pixelOf(1, 4), 1) << "row 4 was 1111 0000 and stays so";
+    EXPECT_EQ(pixelOf(4, 4), 0);
+    PmPressEnter(dialog);
+  });
+  const std::uint8_t* glyph = editorState().fileData + 0x41 * 16;
+  EXPECT_EQ(glyph[0], 0xFF);
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(glyph[r], r == 4 ? 0xF1 : 0x81) << r;
+  for (int r = 8; r < 16; ++r) EXPECT_EQ(glyph[r], 0x80) << r;
+}
+
 TEST_F(PixelEditorQt, QuickDoubleClickTogglesOnce) {
   runEditor(glyphEditorProc, [](HWND dialog) {
     QWidget* control = widgetOf(grid(dialog));

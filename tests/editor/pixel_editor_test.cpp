@@ -2,6 +2,7 @@
 // the cell-only repaint.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/pm_testing.h"
@@ -98,6 +99,45 @@ TEST_F(PixelEditor, StrokeFromAClearPixelSetsWhatItCrosses) {
     PmPressEnter(dialog);
   });
   for (int r = 3; r <= 7; ++r) EXPECT_EQ(editorState().fileData[0x41 * 16 + r], 0x08) << r;
+}
+
+TEST_F(PixelEditor, AFastStrokeLeavesAContinuousLine) {
+  // Every pixel set; the stroke starts on a set pixel and so clears. The
+  // pointer jumps across the grid in three moves, the last one back over
+  // pixels that it cleared already.
+  std::uint8_t rows[16];
+  std::memset(rows, 0xFF, sizeof rows);
+  useGlyph(rows);
+  runEditor(glyphEditorProc, [this](HWND dialog) {
+    const LONG s = cellSize(dialog);
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 0, 0));
+    sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 7, 15));  // down the whole grid at once
+    sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 0, 15));  // along the bottom row
+    sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 7, 15));  // back: nothing toggles
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(s, 16, 7, 15));
+    // Rows 0 to 14: one cleared pixel each, each touching the one above,
+    // from column 0 at the top; the bottom row cleared whole.
+    int previous = 0;
+    for (int r = 0; r < 15; ++r) {
+      int cleared = 0, column = -1;
+      for (int c = 0; c < 8; ++c) {
+        if (pixelOf(c, r) == 0) {
+          ++cleared;
+          column = c;
+        }
+      }
+      ASSERT_EQ(cleared, 1) << "row " << r;
+      EXPECT_LE(std::abs(column - previous), 1) << "a gap above row " << r;
+      EXPECT_EQ(shown(dialog, column, r), kClear) << "row " << r;
+      previous = column;
+    }
+    EXPECT_EQ(pixelOf(0, 0), 0);
+    EXPECT_GE(previous, 6) << "the line reaches the far corner";
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(pixelOf(c, 15), 0) << c;
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fileData[0x41 * 16 + 15], 0x00);
+  EXPECT_EQ(editorState().fileData[0x41 * 16 + 0], 0x7F);
 }
 
 TEST_F(PixelEditor, PointerOnTheOuterGridLinesEditsTheEdgePixels) {

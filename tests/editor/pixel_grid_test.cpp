@@ -1,7 +1,10 @@
 // Geometry of the pixel editor grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/pixel_grid.h"
@@ -74,6 +77,59 @@ TEST(PixelCellSize, IsAnEighthOfTheWidthAndNeverZero) {
   EXPECT_EQ(pixelCellSize(103), 12);
   EXPECT_EQ(pixelCellSize(7), 1);
   EXPECT_EQ(pixelCellSize(0), 1);
+}
+
+// The line of a stroke between two successive pointer positions.
+struct LineCase {
+  std::string name;
+  Pixel from, to;
+  std::vector<std::pair<int, int>> pixels;  // (column, row) in order
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LineCase> lineCases() {
+  return {
+      {"SamePixel", {3, 4}, {3, 4}, {{3, 4}}},
+      {"Neighbours", {3, 4}, {4, 5}, {{3, 4}, {4, 5}}},
+      {"RowRight", {0, 2}, {7, 2},
+       {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}},
+      {"ColumnUp", {5, 6}, {5, 1}, {{5, 6}, {5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}}},
+      {"Diagonal", {7, 0}, {4, 3}, {{7, 0}, {6, 1}, {5, 2}, {4, 3}}},
+      {"ShallowLeft", {6, 1}, {0, 3}, {{6, 1}, {5, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 3}, {0, 3}}},
+      {"SteepDown", {0, 0}, {2, 7},
+       {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}, {2, 7}}},
+  };
+}
+
+class PixelLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PixelLine, IsTheBresenhamLineBetweenTheEnds) {
+  const LineCase& c = GetParam();
+  std::vector<std::pair<int, int>> got;
+  for (const Pixel p : pixelLine(c.from, c.to)) got.emplace_back(p.column, p.row);
+  EXPECT_EQ(got, c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PixelLine, ::testing::ValuesIn(lineCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PixelLine, JoinsAnyTwoPixelsOfTheLargestGridWithoutAGap) {
+  for (int a = 0; a < 8 * 16; ++a) {
+    for (int b = 0; b < 8 * 16; ++b) {
+      const Pixel from{a % 8, a / 8}, to{b % 8, b / 8};
+      const std::vector<Pixel> line = pixelLine(from, to);
+      ASSERT_FALSE(line.empty());
+      EXPECT_TRUE(line.front().column == from.column && line.front().row == from.row);
+      EXPECT_TRUE(line.back().column == to.column && line.back().row == to.row);
+      const int longer = std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
+      EXPECT_EQ(line.size(), static_cast<std::size_t>(longer + 1)) << a << " to " << b;
+      for (std::size_t i = 1; i < line.size(); ++i) {
+        EXPECT_LE(std::abs(line[i].column - line[i - 1].column), 1) << a << " to " << b;
+        EXPECT_LE(std::abs(line[i].row - line[i - 1].row), 1) << a << " to " << b;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QPointingDevice>
 #include <QWidget>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 #include "tests/platform/layer_fixture.h"
@@ -109,7 +112,7 @@ TEST_F(MouseTest, DoubleClickEventWithoutItsPressStandsForThePress) {
   EXPECT_EQ(drain(), expected);
 }
 
-TEST_F(MouseTest, MotionStartsOncePastTheThresholdAndEndsAfterTheUp) {
+TEST_F(MouseTest, MotionStartsOncePastTheThresholdAtThePressAndEndsAfterTheUp) {
   const int t = pmMotionThreshold();
   send(clientA, QEvent::MouseButtonPress, at(clientA, 100, 100), Qt::LeftButton, Qt::LeftButton);
   send(clientA, QEvent::MouseMove, at(clientA, 100 + t - 1, 100), Qt::NoButton, Qt::LeftButton);
@@ -119,7 +122,7 @@ TEST_F(MouseTest, MotionStartsOncePastTheThresholdAndEndsAfterTheUp) {
   const std::vector<SpyRecord> expected = {
       {clientA, WM_BUTTON1DOWN, true, packPoint(100, 100), 0},
       {clientA, WM_MOUSEMOVE, true, packPoint(100 + t - 1, 100), 0},  // below the threshold
-      {clientA, WM_BUTTON1MOTIONSTART, true, packPoint(100 + t, 100), 0},
+      {clientA, WM_BUTTON1MOTIONSTART, true, packPoint(100, 100), 0},  // where it was pressed
       {clientA, WM_MOUSEMOVE, true, packPoint(100 + t, 100), 0},
       {clientA, WM_MOUSEMOVE, true, packPoint(100 + t + 5, 90), 0},  // no second motion start
       {clientA, WM_BUTTON1UP, true, packPoint(100 + t + 5, 90), 0},
@@ -127,6 +130,79 @@ TEST_F(MouseTest, MotionStartsOncePastTheThresholdAndEndsAfterTheUp) {
   };
   EXPECT_EQ(drain(), expected);
 }
+
+// A coarse pointer: a press 3 pixels short of a 26-pixel cell's edge and
+// steps of 7 pixels toward the neighbour, with either button and in
+// either direction. The motion start names the pressed point, not the
+// point of the step that crossed the threshold (by then in the neighbour);
+// a release short of the threshold clicks at the pressed point too.
+struct CoarseCase {
+  const char* name;
+  Qt::MouseButton button;
+  ULONG down, up, click, motionStart, motionEnd;
+  int dx, dy;  // one step
+};
+
+void PrintTo(const CoarseCase& c, std::ostream* os) { *os << c.name; }
+
+class MouseCoarseTest : public MouseTest, public ::testing::WithParamInterface<CoarseCase> {};
+
+TEST_P(MouseCoarseTest, MotionStartAndClickCarryThePressPosition) {
+  const CoarseCase& c = GetParam();
+  const int t = pmMotionThreshold();
+  // Cell 2 of 26 pixels spans 52..77: press 3 pixels from the edge that
+  // the steps go toward.
+  const int px = c.dx > 0 ? 75 : (c.dx < 0 ? 54 : 64);
+  const int py = c.dy > 0 ? 75 : (c.dy < 0 ? 54 : 64);
+  const int stepLength = std::abs(c.dx) + std::abs(c.dy);
+  ASSERT_GE(stepLength, 7);
+  const int steps = (t + stepLength - 1) / stepLength;  // the first step at or past the threshold
+  ASSERT_GE(steps * stepLength, 3) << "the crossing lies in the neighbouring cell";
+
+  // A drag.
+  send(clientA, QEvent::MouseButtonPress, at(clientA, px, py), c.button, c.button);
+  for (int i = 1; i <= steps + 1; ++i)
+    send(clientA, QEvent::MouseMove, at(clientA, px + i * c.dx, py + i * c.dy), Qt::NoButton,
+         c.button);
+  const QPoint last(px + (steps + 1) * c.dx, py + (steps + 1) * c.dy);
+  send(clientA, QEvent::MouseButtonRelease, at(clientA, last.x(), last.y()), c.button,
+       Qt::NoButton);
+  std::vector<SpyRecord> expected = {{clientA, c.down, true, packPoint(px, py), 0}};
+  for (int i = 1; i <= steps + 1; ++i) {
+    if (i == steps) expected.push_back({clientA, c.motionStart, true, packPoint(px, py), 0});
+    expected.push_back({clientA, WM_MOUSEMOVE, true, packPoint(px + i * c.dx, py + i * c.dy), 0});
+  }
+  expected.push_back({clientA, c.up, true, packPoint(last.x(), last.y()), 0});
+  expected.push_back({clientA, c.motionEnd, true, packPoint(last.x(), last.y()), 0});
+  EXPECT_EQ(drain(), expected);
+
+  // A click whose release lies one step away, short of the threshold.
+  clock += 5000;  // no double click with the press above
+  const int sx = c.dx * (t - 1) / stepLength, sy = c.dy * (t - 1) / stepLength;
+  send(clientA, QEvent::MouseButtonPress, at(clientA, px, py), c.button, c.button);
+  send(clientA, QEvent::MouseMove, at(clientA, px + sx, py + sy), Qt::NoButton, c.button);
+  send(clientA, QEvent::MouseButtonRelease, at(clientA, px + sx, py + sy), c.button, Qt::NoButton);
+  expected = {
+      {clientA, c.down, true, packPoint(px, py), 0},
+      {clientA, WM_MOUSEMOVE, true, packPoint(px + sx, py + sy), 0},
+      {clientA, c.up, true, packPoint(px + sx, py + sy), 0},
+      {clientA, c.click, true, packPoint(px, py), 0},
+  };
+  EXPECT_EQ(drain(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothButtons, MouseCoarseTest,
+    ::testing::Values(
+        CoarseCase{"Button1Down", Qt::LeftButton, WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1CLICK,
+                   WM_BUTTON1MOTIONSTART, WM_BUTTON1MOTIONEND, 0, -7},
+        CoarseCase{"Button1Right", Qt::LeftButton, WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON1CLICK,
+                   WM_BUTTON1MOTIONSTART, WM_BUTTON1MOTIONEND, 7, 0},
+        CoarseCase{"Button2Up", Qt::RightButton, WM_BUTTON2DOWN, WM_BUTTON2UP, WM_BUTTON2CLICK,
+                   WM_BUTTON2MOTIONSTART, WM_BUTTON2MOTIONEND, 0, 8},
+        CoarseCase{"Button2Left", Qt::RightButton, WM_BUTTON2DOWN, WM_BUTTON2UP, WM_BUTTON2CLICK,
+                   WM_BUTTON2MOTIONSTART, WM_BUTTON2MOTIONEND, -9, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseTest, CaptureRoutesEverythingToTheCapturingWindowInItsCoordinates) {
   ASSERT_TRUE(WinSetCapture(HWND_DESKTOP, clientB));
@@ -175,7 +251,7 @@ TEST_F(MouseTest, DragReleasedOverAnotherTopLevelWindowReachesTheCapturingWindow
   auto log = drain();
   const std::vector<SpyRecord> expected = {
       {clientA, WM_BUTTON2DOWN, true, packPoint(20, 20), 0},
-      {clientA, WM_BUTTON2MOTIONSTART, true, packPoint(20 + t, 20), 0},
+      {clientA, WM_BUTTON2MOTIONSTART, true, packPoint(20, 20), 0},
       {clientA, WM_MOUSEMOVE, true, packPoint(20 + t, 20), 0},
       {clientA, WM_MOUSEMOVE, true, packPoint(ax, ay), 0},
       {clientA, WM_BUTTON2UP, true, packPoint(ax, ay), 0},

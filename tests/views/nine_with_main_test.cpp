@@ -99,4 +99,50 @@ TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
   EXPECT_EQ(s.activeDialog, NULLHANDLE);
 }
 
+// The 9xN window goes away while a drag that started in it still runs
+// (the button is still down): Escape, which its accelerator table turns
+// into CMD_EXIT, or F9 in the main window, which opens the window anew.
+struct GoneCase {
+  const char* name;
+  bool escape;
+};
+
+class NineGoneDuringDrag : public NineWithMain, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(NineGoneDuringDrag, EndsTheDragWithoutADrop) {
+  openFontAndRecords();
+  pressF9();
+  EditorState& s = editorState();
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  const HWND client = s.nineClient;
+  const POINTL from = centreOf(0x54);
+  WinSendMsg(client, WM_BUTTON1MOTIONSTART,
+             MPFROM2SHORT(static_cast<USHORT>(from.x), static_cast<USHORT>(from.y)), MPVOID());
+  const HWND dragWindow = s.dragWindow;
+  ASSERT_NE(dragWindow, NULLHANDLE);
+  ASSERT_EQ(s.dragCell, 0x54);
+  ASSERT_EQ(WinQueryCapture(HWND_DESKTOP), client);
+
+  if (GetParam().escape) {
+    WinSendMsg(client, WM_COMMAND, MPFROMSHORT(CMD_EXIT), MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
+  } else {
+    pressF9();
+  }
+  settle();
+  EXPECT_FALSE(WinIsWindow(hab, client));
+  EXPECT_FALSE(WinIsWindow(hab, dragWindow)) << "the drag window stays on the screen";
+  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_EQ(s.dragCell, -1);
+  EXPECT_EQ(s.nineMarkedCell, -1);
+  EXPECT_EQ(s.lastPointerX, -1);
+  EXPECT_EQ(s.lastPointerY, -1);
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NineGoneDuringDrag,
+                         ::testing::Values(GoneCase{"Escape", true}, GoneCase{"F9", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
