@@ -10,7 +10,7 @@
 #include "core/text/utf8_text.h"
 #include "app/window_classes.h"
 #include "document/file_io.h"
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
 #include "resources/resources.h"

@@ -9,7 +9,7 @@
 #include "core/text/utf8_text.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "viotbl/vio_directory.h"
 

@@ -1,7 +1,7 @@
 #include "editor/pixel_editor.h"
 
 #include "app/editor_state.h"
-#include "editor/pixel_grid.h"
+#include "core/editor/pixel_grid.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "viotbl/vio_directory.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
-#include "views/menu_rules.h"
-#include "views/navigation.h"
+#include "core/menus/menu_rules.h"
+#include "core/table/navigation.h"
 
 namespace {
 

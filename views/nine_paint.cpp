@@ -1,7 +1,7 @@
 #include "app/editor_state.h"
 #include "resources/ids.h"
-#include "views/nine_records.h"
-#include "views/nine_rules.h"
+#include "core/nine/nine_records.h"
+#include "core/nine/nine_rules.h"
 #include "views/nine_window.h"
 #include "views/nine_window_parts.h"
 

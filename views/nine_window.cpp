@@ -8,8 +8,8 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "views/navigation.h"
-#include "views/nine_rules.h"
+#include "core/table/navigation.h"
+#include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
 
 namespace {

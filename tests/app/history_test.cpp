@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/history.h"
+#include "core/history/history.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/editor_state.h"
-#include "app/history.h"
+#include "core/history/history.h"
 #include "app/startup.h"
 #include "app/user_messages.h"
 #include "platform/pm_testing.h"

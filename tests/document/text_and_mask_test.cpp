@@ -6,7 +6,7 @@
 
 #include "document/file_io.h"
 #include "core/font/font_block.h"
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 
 namespace {
 

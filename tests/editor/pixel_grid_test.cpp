@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/pixel_grid.h"
+#include "core/editor/pixel_grid.h"
 
 namespace {
 

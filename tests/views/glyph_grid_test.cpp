@@ -1,5 +1,5 @@
 // The table geometry and the choice of cell bitmaps.
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // When the File and Options items of the main window are enabled.
-#include "views/menu_rules.h"
+#include "core/menus/menu_rules.h"
 
 #include <gtest/gtest.h>
 

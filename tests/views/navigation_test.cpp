@@ -1,6 +1,6 @@
 // The navigation keys on a font offset, and the code page step of a VIOTBL
 // directory.
-#include "views/navigation.h"
+#include "core/table/navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "views/nine_records.h"
+#include "core/nine/nine_records.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resources/ids.h"
-#include "views/nine_rules.h"
+#include "core/nine/nine_rules.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/pm.h"
 #include "tests/support/program_fixture.h"
 #include "tests/views/nine_test_data.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 struct PostedMessage {
   ULONG msg;

@@ -1,4 +1,4 @@
-#include "views/navigation.h"
+#include "core/table/navigation.h"
 
 #include "resources/ids.h"
 #include "viotbl/vio_directory.h"

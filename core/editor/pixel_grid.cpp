@@ -1,4 +1,4 @@
-#include "editor/pixel_grid.h"
+#include "core/editor/pixel_grid.h"
 
 namespace {
 int clampIndex(LONG value, int count) {

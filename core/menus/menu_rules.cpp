@@ -1,4 +1,4 @@
-#include "views/menu_rules.h"
+#include "core/menus/menu_rules.h"
 
 namespace {
 constexpr std::uint32_t kGlyphsPerFont = 256;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 constexpr std::int32_t kNineAfterFont = 160;  // nineChoice: list follows the 8xN font
 

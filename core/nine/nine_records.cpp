@@ -1,4 +1,4 @@
-#include "views/nine_records.h"
+#include "core/nine/nine_records.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "views/nine_rules.h"
+#include "core/nine/nine_rules.h"
 
 #include "resources/ids.h"
 

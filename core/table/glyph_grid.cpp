@@ -1,4 +1,4 @@
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 #include "resources/ids.h"
 

@@ -1,4 +1,4 @@
-#include "app/history.h"
+#include "core/history/history.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 
 #include "core/text/utf8_text.h"
 
