@@ -8,17 +8,6 @@ EditorState theState;
 
 EditorState& editorState() { return theState; }
 
-HistoryEntry defaultHistoryEntry() {
-  HistoryEntry entry{};
-  entry.sizeChoice = 152;
-  entry.fontOffset = 0;
-  entry.nineChoice = 160;
-  entry.nineOffset = 0;
-  entry.vioCodePage = 0;
-  entry.fileName[0] = '\0';
-  return entry;
-}
-
 void initEditorState() {
   EditorState& s = theState;
   std::memset(&s, 0, sizeof s);

@@ -5,23 +5,11 @@
 
 #include <cstdint>
 
+#include "core/history/history.h"
 #include "platform/pm.h"
 
 struct CodePageFonts;  // viotbl/vio_directory.h
 
-// One remembered file with its view settings; the same 280 bytes in memory
-// and in the profile (little-endian numbers, see app/history.h).
-struct HistoryEntry {
-  std::int32_t sizeChoice;    // 152 = 8x8, 153 = 8x14, 154 = 8x16
-  std::uint32_t fontOffset;
-  std::int32_t nineChoice;    // 159 = anywhere, 160 = after the 8xN font
-  std::uint32_t nineOffset;
-  std::int32_t vioCodePage;   // 0 = none
-  char fileName[260];         // empty marks a free entry
-};
-static_assert(sizeof(HistoryEntry) == 280, "HistoryEntry is a 280-byte profile record");
-
-constexpr int kHistorySize = 5;
 
 struct EditorState {
   // Working file.
@@ -102,9 +90,6 @@ EditorState& editorState();
 // five default history entries, no windows, no library). Texts loaded from
 // the string table start empty.
 void initEditorState();
-
-// The default history entry: 152, 0, 160, 0, 0, "".
-HistoryEntry defaultHistoryEntry();
 
 // sizeChoice 153 -> glyphHeight 14, 154 -> 16, anything else -> 152 with 8.
 void normaliseGlyphSize(EditorState& state);

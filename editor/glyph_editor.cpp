@@ -6,7 +6,7 @@
 #include "app/user_messages.h"
 #include "core/font/glyph_rows.h"
 #include "resources/ids.h"
-#include "core/nine/nine_records.h"
+#include "views/nine_index.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/editor_state.h"
+#include "app/grid_rectl.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 
@@ -151,7 +152,7 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
 void repaintCell(int column, int row) {
   const HWND client = editorState().mainClient;
   Cell cell = {column, row};
-  const RECTL rect = cellRect(cell);
+  const RECTL rect = toRectl(cellRect(cell));
   const HPS hps = WinGetPS(client);
   if (hps == NULLHANDLE) return;
   paintGlyphTable(hps, &rect);

@@ -6,7 +6,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "core/nine/nine_records.h"
+#include "views/nine_index.h"
 #include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
 

@@ -4,7 +4,9 @@
 // the top row, so the bottom row sits on the control's bottom edge.
 #pragma once
 
-#include "platform/pm.h"
+#include <cstdint>
+
+#include "core/table/grid_rect.h"
 
 struct Pixel {
   int column;  // 0 .. width - 1
@@ -13,14 +15,14 @@ struct Pixel {
 
 // The cell size of a control `controlWidth` pixels wide: width / 8, but at
 // least 1 so that a control narrower than 8 pixels still maps every point.
-LONG pixelCellSize(LONG controlWidth);
+std::int32_t pixelCellSize(std::int32_t controlWidth);
 
 // The pixel under (x, y), clamped into the grid: every point maps to a
 // pixel, points on the right and top grid lines to the last column and the
 // top row, points left of or below the grid to column 0 and the bottom row.
-Pixel pointToPixel(LONG x, LONG y, LONG s, int width, int height);
+Pixel pointToPixel(std::int32_t x, std::int32_t y, std::int32_t s, int width, int height);
 
 // The interior of a pixel's cell (clamped into the grid first): left
 // column * s + 1, right column * s + s, bottom (height - row - 1) * s + 1,
 // top (height - row - 1) * s + s, the right and top edges excluded.
-RECTL pixelRect(int column, int row, LONG s, int width, int height);
+GridRect pixelRect(int column, int row, std::int32_t s, int width, int height);

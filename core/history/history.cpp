@@ -28,6 +28,17 @@ bool sameName(const char* entryName, const char* fileName) {
 
 }  // namespace
 
+HistoryEntry defaultHistoryEntry() {
+  HistoryEntry entry{};
+  entry.sizeChoice = 152;
+  entry.fontOffset = 0;
+  entry.nineChoice = 160;
+  entry.nineOffset = 0;
+  entry.vioCodePage = 0;
+  entry.fileName[0] = '\0';
+  return entry;
+}
+
 void storeWindowPosition(std::int32_t x, std::int32_t y, std::uint8_t record[kPositionRecordSize]) {
   storeI32(record + 0, x);
   storeI32(record + 4, y);

@@ -19,12 +19,27 @@
 
 #include <cstdint>
 
-#include "app/editor_state.h"
+// One remembered file with its view settings; the same 280 bytes in memory
+// and in the profile (little-endian numbers, see below).
+struct HistoryEntry {
+  std::int32_t sizeChoice;    // 152 = 8x8, 153 = 8x14, 154 = 8x16
+  std::uint32_t fontOffset;
+  std::int32_t nineChoice;    // 159 = anywhere, 160 = after the 8xN font
+  std::uint32_t nineOffset;
+  std::int32_t vioCodePage;   // 0 = none
+  char fileName[260];         // empty marks a free entry
+};
+static_assert(sizeof(HistoryEntry) == 280, "HistoryEntry is a 280-byte profile record");
+
+constexpr int kHistorySize = 5;
 
 constexpr unsigned kPositionRecordSize = 8;
 constexpr unsigned kHistoryRecordSize = 280;
 static_assert(kHistoryRecordSize == 5 * 4 + sizeof(HistoryEntry::fileName));
 static_assert(sizeof(HistoryEntry) == kHistoryRecordSize);
+
+// The default history entry: 152, 0, 160, 0, 0, "".
+HistoryEntry defaultHistoryEntry();
 
 void storeWindowPosition(std::int32_t x, std::int32_t y, std::uint8_t record[kPositionRecordSize]);
 void loadWindowPosition(const std::uint8_t record[kPositionRecordSize], std::int32_t* x,

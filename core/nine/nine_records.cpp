@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "app/editor_state.h"
-
 void buildNineIndexFrom(std::uint8_t* data, std::uint32_t size, std::uint32_t glyphHeight,
                         std::uint32_t nineOffset, NineIndex& index) {
   index = NineIndex{};
@@ -22,12 +20,6 @@ void buildNineIndexFrom(std::uint8_t* data, std::uint32_t size, std::uint32_t gl
     if (next >= size || data[next] <= code) return;
     p = next;
   }
-}
-
-void buildNineIndex(NineIndex& index) {
-  const EditorState& s = editorState();
-  buildNineIndexFrom(s.fileData, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
-                     s.nineOffset, index);
 }
 
 int moveNineRecord(const NineIndex& index, std::uint32_t glyphHeight, unsigned source,

@@ -26,9 +26,6 @@ constexpr std::uint32_t kMaxNineRecordSize = kMaxNineGlyphHeight + 1;
 void buildNineIndexFrom(std::uint8_t* data, std::uint32_t size, std::uint32_t glyphHeight,
                         std::uint32_t nineOffset, NineIndex& index);
 
-// From the current fileData, fileSize, glyphHeight and nineOffset.
-void buildNineIndex(NineIndex& index);
-
 // Moves the record of code `source` to the free code `target` inside the
 // list that `index` describes: the records with codes between the two slide
 // one record position towards the source's place, together with their codes,

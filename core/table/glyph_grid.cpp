@@ -31,7 +31,7 @@ std::uint32_t bytesFromOffset(std::uint32_t fontOffset, std::uint32_t fileSize) 
 
 }  // namespace
 
-Cell cellFromPoint(LONG x, LONG y) {
+Cell cellFromPoint(std::int32_t x, std::int32_t y) {
   // Division truncates towards zero, so a point left of or below the client
   // would land on a label cell; clampToGrid takes care of the far side.
   Cell cell;
@@ -40,10 +40,10 @@ Cell cellFromPoint(LONG x, LONG y) {
   return cell;
 }
 
-RECTL cellRect(Cell& cell) {
+GridRect cellRect(Cell& cell) {
   cell.column = clampToCell(cell.column);
   cell.row = clampToCell(cell.row);
-  RECTL rect;
+  GridRect rect;
   rect.xLeft = (cell.column + 1) * kCellSize;
   rect.xRight = rect.xLeft + kCellSize - 1;
   rect.yBottom = (kLastCell - cell.row) * kCellSize;
@@ -51,7 +51,7 @@ RECTL cellRect(Cell& cell) {
   return rect;
 }
 
-Cell cellFromPointer(SHORT x, SHORT y) {
+Cell cellFromPointer(std::int16_t x, std::int16_t y) {
   Cell cell = cellFromPoint(x < 0 ? 0 : x, y < 0 ? 0 : y);
   if (x < 0) cell.column = kOutside;
   if (y < 0) cell.row = -1;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/pm.h"
+#include "core/table/grid_rect.h"
 
-constexpr LONG kCellSize = 26;
+constexpr std::int32_t kCellSize = 26;
 
 struct Cell {
   int column;  // -1 .. 16
@@ -15,13 +15,13 @@ struct Cell {
 };
 
 // x, y >= 0 in client coordinates; column/row below 0 become -1, above 15 16.
-Cell cellFromPoint(LONG x, LONG y);
+Cell cellFromPoint(std::int32_t x, std::int32_t y);
 // Clamps the cell in place to -1 .. 15 and returns its rectangle, right and
 // top edges inside the cell (left + 25, bottom + 25).
-RECTL cellRect(Cell& cell);
+GridRect cellRect(Cell& cell);
 // The cell under a pointer position of the main client during mouse
 // handling: a negative x counts as column 16, a negative y as row -1.
-Cell cellFromPointer(SHORT x, SHORT y);
+Cell cellFromPointer(std::int16_t x, std::int16_t y);
 // True when (column, row) is in 0..15 and its glyph lies wholly inside the
 // data: fontOffset + (index + 1) * glyphHeight <= fileSize, unsigned 32 bits.
 bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,

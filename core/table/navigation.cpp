@@ -1,7 +1,7 @@
 #include "core/table/navigation.h"
 
 #include "resources/ids.h"
-#include "viotbl/vio_directory.h"
+#include "core/viotbl/vio_chain.h"
 
 bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize) {
   if (fileSize == 0 || offset == 0) return false;

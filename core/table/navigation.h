@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct CodePageFonts;  // viotbl/vio_directory.h
+struct CodePageFonts;  // core/viotbl/vio_chain.h
 
 // Moves `offset` back by `step`: nothing without data or at offset 0; an
 // offset not above the step goes to 0. Returns whether it changed.

@@ -1,7 +1,6 @@
-// The initial name of the file dialogs: the folder of a path with "*.*".
-#include <cstring>
+#include "core/text/file_mask.h"
 
-#include "document/file_io.h"
+#include <cstring>
 
 namespace {
 constexpr char kAllFiles[] = "*.*";

@@ -10,7 +10,7 @@ namespace {
 
 struct PointCase {
   std::string name;
-  LONG x, y, s;
+  std::int32_t x, y, s;
   int height;
   int column, row;
 };
@@ -49,7 +49,7 @@ TEST(PixelRect, IsTheInteriorBetweenTheGridLines) {
   struct Row {
     const char* what;
     int column, row, height;
-    RECTL rect;
+    GridRect rect;
   };
   // s = 13: column c spans x = 13c .. 13c + 13, row r of h rows spans
   // y = 13(h - 1 - r) .. 13(h - r); the interior leaves out the lines.
@@ -60,7 +60,7 @@ TEST(PixelRect, IsTheInteriorBetweenTheGridLines) {
       {"out of range clamps", 9, -3, 14, {92, 170, 104, 182}},
   };
   for (const Row& r : rows) {
-    const RECTL got = pixelRect(r.column, r.row, 13, 8, r.height);
+    const GridRect got = pixelRect(r.column, r.row, 13, 8, r.height);
     EXPECT_EQ(got.xLeft, r.rect.xLeft) << r.what;
     EXPECT_EQ(got.yBottom, r.rect.yBottom) << r.what;
     EXPECT_EQ(got.xRight, r.rect.xRight) << r.what;

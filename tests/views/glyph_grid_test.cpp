@@ -12,7 +12,7 @@ namespace {
 
 struct PointCase {
   const char* name;
-  LONG x, y;
+  std::int32_t x, y;
   Cell expected;
 };
 
@@ -45,7 +45,7 @@ struct RectCase {
   const char* name;
   Cell in;
   Cell clamped;
-  RECTL rect;  // left, bottom, right, top
+  GridRect rect;  // left, bottom, right, top
 };
 
 // left = (column + 1) * 26, bottom = (15 - row) * 26, right/top + 25.
@@ -61,7 +61,7 @@ class CellRectTest : public ::testing::TestWithParam<RectCase> {};
 TEST_P(CellRectTest, ClampsAndReturnsRectangle) {
   const RectCase& c = GetParam();
   Cell cell = c.in;
-  const RECTL r = cellRect(cell);
+  const GridRect r = cellRect(cell);
   EXPECT_EQ(cell.column, c.clamped.column);
   EXPECT_EQ(cell.row, c.clamped.row);
   EXPECT_EQ(r.xLeft, c.rect.xLeft);
@@ -79,7 +79,7 @@ TEST(CellGeometry, RectangleCornersMapBackToTheirCell) {
   for (int column = -1; column <= 15; ++column) {
     for (int row = -1; row <= 15; ++row) {
       Cell cell = {column, row};
-      const RECTL r = cellRect(cell);
+      const GridRect r = cellRect(cell);
       for (const Cell& back : {cellFromPoint(r.xLeft, r.yBottom), cellFromPoint(r.xRight, r.yTop)}) {
         EXPECT_EQ(back.column, column) << column << "," << row;
         EXPECT_EQ(back.row, row) << column << "," << row;
