@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "document/file_io.h"
+#include "core/text/file_mask.h"
 #include "core/font/font_block.h"
 #include "core/text/main_title.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "resources/ids.h"
-#include "viotbl/vio_directory.h"
+#include "core/viotbl/vio_chain.h"
 
 namespace {
 
