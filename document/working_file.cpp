@@ -50,11 +50,11 @@ void loadWorkingFile() {
   s.fileData = nullptr;
   setMaskFromPath(s.fileMask, s.fileName);
 
-  s.sizeChoice = 152;
+  s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
   s.fontOffset = 0;
   s.nineOffset = 0;
-  s.nineChoice = 160;
+  s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
 
   if (readWholeFile(s.fileName, &s.fileData, &s.fileSize) != 0) {

@@ -6,6 +6,7 @@
 
 #include "app/editor_state.h"
 #include "app/user_messages.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/tools/view_settings_logic.h"
 
@@ -38,14 +39,12 @@ void applySettings(HWND dialog) {
   EditorState& s = editorState();
   if (isChecked(dialog, IDC_SIZE_8X8)) {
     s.sizeChoice = IDC_SIZE_8X8;
-    s.glyphHeight = 8;
   } else if (isChecked(dialog, IDC_SIZE_8X14)) {
     s.sizeChoice = IDC_SIZE_8X14;
-    s.glyphHeight = 14;
   } else {
     s.sizeChoice = IDC_SIZE_8X16;
-    s.glyphHeight = 16;
   }
+  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
   s.glyphWidth = 8;
   s.fontOffset = readOffsetEntry(dialog, IDC_VIEW_OFFSET, s.fontOffset);
   s.nineChoice = isChecked(dialog, IDC_NINE_ANYWHERE) ? IDC_NINE_ANYWHERE : IDC_NINE_AFTER;

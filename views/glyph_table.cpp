@@ -4,6 +4,7 @@
 
 #include "app/editor_state.h"
 #include "app/grid_rectl.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 
@@ -38,14 +39,10 @@ void updateMenuStatus() {
     tableStatus.shownOffset = s.fontOffset;
   }
   if (s.sizeChoice != tableStatus.shownSize) {
-    const char* size = "8x8";
-    if (s.sizeChoice == IDC_SIZE_8X14) {
-      size = "8x14";
-    } else if (s.sizeChoice == IDC_SIZE_8X16) {
-      size = "8x16";
-    } else {
-      s.sizeChoice = IDC_SIZE_8X8;
-    }
+    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
+    s.sizeChoice = sizeOfGlyphHeight(height);
+    char size[16];
+    std::snprintf(size, sizeof size, "8x%d", static_cast<int>(height));
     setMenuItemText(menu, IDM_STATUS_SIZE, size);
     tableStatus.shownSize = s.sizeChoice;
   }

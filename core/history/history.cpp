@@ -1,4 +1,5 @@
 #include "core/history/history.h"
+#include "resources/ids.h"
 
 #include <cstring>
 
@@ -30,9 +31,9 @@ bool sameName(const char* entryName, const char* fileName) {
 
 HistoryEntry defaultHistoryEntry() {
   HistoryEntry entry{};
-  entry.sizeChoice = 152;
+  entry.sizeChoice = IDC_SIZE_8X8;
   entry.fontOffset = 0;
-  entry.nineChoice = 160;
+  entry.nineChoice = IDC_NINE_AFTER;
   entry.nineOffset = 0;
   entry.vioCodePage = 0;
   entry.fileName[0] = '\0';

@@ -5,9 +5,10 @@
 //   offset 4  int32  windowY  screen y
 //
 // History record (HistoryEntry), 280 bytes:
-//   offset 0   int32   sizeChoice   152 = 8x8, 153 = 8x14, 154 = 8x16
+//   offset 0   int32   sizeChoice   IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
 //   offset 4   uint32  fontOffset   offset of the 8xN font in the file
-//   offset 8   int32   nineChoice   159 = 9xN font anywhere, 160 = after the 8xN font
+//   offset 8   int32   nineChoice   IDC_NINE_ANYWHERE: 9xN font anywhere,
+//                                   IDC_NINE_AFTER: after the 8xN font
 //   offset 12  uint32  nineOffset   offset of the 9xN font
 //   offset 16  int32   vioCodePage  VIOTBL code page in use, 0 = none
 //   offset 20  260     fileName     full path, zero-terminated; bytes behind
@@ -22,9 +23,9 @@
 // One remembered file with its view settings; the same 280 bytes in memory
 // and in the profile (little-endian numbers, see below).
 struct HistoryEntry {
-  std::int32_t sizeChoice;    // 152 = 8x8, 153 = 8x14, 154 = 8x16
+  std::int32_t sizeChoice;    // IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
   std::uint32_t fontOffset;
-  std::int32_t nineChoice;    // 159 = anywhere, 160 = after the 8xN font
+  std::int32_t nineChoice;    // IDC_NINE_ANYWHERE, IDC_NINE_AFTER
   std::uint32_t nineOffset;
   std::int32_t vioCodePage;   // 0 = none
   char fileName[260];         // empty marks a free entry
@@ -38,7 +39,8 @@ constexpr unsigned kHistoryRecordSize = 280;
 static_assert(kHistoryRecordSize == 5 * 4 + sizeof(HistoryEntry::fileName));
 static_assert(sizeof(HistoryEntry) == kHistoryRecordSize);
 
-// The default history entry: 152, 0, 160, 0, 0, "".
+// The default history entry: IDC_SIZE_8X8, offset 0, IDC_NINE_AFTER, 9xN
+// offset 0, no code page, no name.
 HistoryEntry defaultHistoryEntry();
 
 void storeWindowPosition(std::int32_t x, std::int32_t y, std::uint8_t record[kPositionRecordSize]);

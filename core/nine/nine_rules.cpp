@@ -9,7 +9,7 @@ bool nineListFits(std::uint32_t fileSize, std::uint32_t glyphHeight, std::uint32
   // A record fits at p exactly when p <= lastStart; comparing against this
   // difference keeps p + recordSize from wrapping.
   const std::uint32_t lastStart = fileSize - recordSize;
-  if (nineChoice == kNineAfterFont) {
+  if (nineChoice == IDC_NINE_AFTER) {
     // fontOffset + 256 * glyphHeight, checked piece by piece for the same
     // reason; 256 * glyphHeight itself stays far below 2^32.
     const std::uint32_t fontBytes = 256 * glyphHeight;

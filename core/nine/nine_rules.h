@@ -6,9 +6,7 @@
 
 #include "core/table/glyph_grid.h"
 
-constexpr std::int32_t kNineAfterFont = 160;  // nineChoice: list follows the 8xN font
-
-// The creation check of the window. With nineChoice kNineAfterFont the list
+// The creation check of the window. With nineChoice IDC_NINE_AFTER the list
 // is looked for right behind the 256 glyphs at fontOffset, and that offset
 // is stored in nineOffset when a record fits there (otherwise nineOffset
 // keeps its value). True when one whole record (glyphHeight + 1 bytes) lies
