@@ -2,8 +2,8 @@
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
-#include "resources/bitmaps/about_101.xpm"
-#include "resources/bitmaps/icon_1000.xpm"
+#include "resources/bitmaps/about.xpm"
+#include "resources/bitmaps/icon.xpm"
 
 const PmBitmapDef appBitmaps[] = {
     {ID_MAIN_WINDOW, iconMain},
