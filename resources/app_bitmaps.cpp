@@ -1,4 +1,4 @@
-// Icon 1000 of the main frame and the About picture 101, as XPM images.
+// The main frame's icon (ID_MAIN_WINDOW) and the About picture (IDB_ABOUT), as XPM images.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

@@ -1,4 +1,4 @@
-// Dialog template 100: the About box. Positions and sizes in dialog units
+// Dialog template: the About box. Positions and sizes in dialog units
 // from the lower left.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
@@ -25,4 +25,4 @@ const PmDlgItemDef items[] = {
 };
 }  // namespace
 
-const PmDialogDef dialog100 = {IDD_ABOUT, items, sizeof items / sizeof items[0]};
+const PmDialogDef aboutDialog = {IDD_ABOUT, items, sizeof items / sizeof items[0]};

@@ -1,4 +1,4 @@
-// Dialog template 200: the glyph editor around the pixel editor control.
+// Dialog template: the glyph editor around the pixel editor control.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
@@ -17,4 +17,4 @@ const PmDlgItemDef items[] = {
 };
 }  // namespace
 
-const PmDialogDef dialog200 = {IDD_GLYPH_EDITOR, items, sizeof items / sizeof items[0]};
+const PmDialogDef glyphEditorDialog = {IDD_GLYPH_EDITOR, items, sizeof items / sizeof items[0]};

@@ -1,4 +1,4 @@
-// Dialog template 250: the file-changed prompt shown when the program is closed.
+// Dialog template: the file-changed prompt shown when the program is closed.
 // No title bar; a dark cyan panel with a white notice and three buttons,
 // the first of them the default.
 #include "resources/ids.h"
@@ -22,4 +22,4 @@ const PmDlgItemDef items[] = {
 };
 }  // namespace
 
-const PmDialogDef dialog250 = {IDD_PROMPT_EXIT, items, sizeof items / sizeof items[0]};
+const PmDialogDef promptExitDialog = {IDD_PROMPT_EXIT, items, sizeof items / sizeof items[0]};

@@ -1,4 +1,4 @@
-// Dialog template 300: the file-changed prompt shown before another file
+// Dialog template: the file-changed prompt shown before another file
 // is opened. No title bar; a dark cyan panel with a white notice and three
 // buttons, the first of them the default.
 #include "resources/ids.h"
@@ -22,4 +22,4 @@ const PmDlgItemDef items[] = {
 };
 }  // namespace
 
-const PmDialogDef dialog300 = {IDD_PROMPT_OPEN, items, sizeof items / sizeof items[0]};
+const PmDialogDef promptOpenDialog = {IDD_PROMPT_OPEN, items, sizeof items / sizeof items[0]};

@@ -292,7 +292,7 @@ struct PromptLook {
 // templates it builds the prompts from: no title bar, dark cyan behind a
 // white centred notice, the first of the three buttons the default.
 TEST(PromptTemplates, NoTitleBarDarkCyanWhiteNoticeFirstButtonDefault) {
-  for (const PmDialogDef* d : {&dialog250, &dialog300}) {
+  for (const PmDialogDef* d : {&promptExitDialog, &promptOpenDialog}) {
     ASSERT_EQ(d->count, 5u) << d->id;
     const PmDlgItemDef& frame = d->items[0];
     EXPECT_EQ(frame.frameFlags & FCF_TITLEBAR, 0u);
