@@ -1,4 +1,4 @@
-// Dialog 350: the ROM image's size, stored checksum and the two computed
+// The checksum dialog: the ROM image's size, stored checksum and the two computed
 // checksums; either can be written into the last byte.
 #include "tools/checksum_dialog.h"
 

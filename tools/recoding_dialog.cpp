@@ -1,4 +1,4 @@
-// Dialog 450: moves the glyphs of the shown 8xN font from one Cyrillic code
+// The recoding dialog: moves the glyphs of the shown 8xN font from one Cyrillic code
 // page's order to another's. toolDialogState holds the pair as source * 256
 // + result, both numbered 1 to 6 in button order.
 #include "tools/recoding_dialog.h"

@@ -1,4 +1,4 @@
-// Dialog 400: converts the working file between direct and interleaved
+// The ROM addressing dialog: converts the working file between direct and interleaved
 // addressing in place. toolDialogState holds the source layout as the id of
 // its button (403 direct, 404 interleaved).
 #include "tools/rom_addressing_dialog.h"

@@ -1,4 +1,4 @@
-// Dialog 150: font size, font offset and the place of the 9xN font, set by
+// The view settings dialog: font size, font offset and the place of the 9xN font, set by
 // hand. Nothing changes until "OK".
 #include "tools/view_settings_dialog.h"
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// What the menu bar's status items 1111, 1110 and 1118 show now. The first
+// What the menu bar's status items (offset, size, code page) show now. The first
 // paint always writes the offset and the size; the code page item starts
 // empty, as in the menu table.
 struct TableStatus {
@@ -20,7 +20,7 @@ struct TableStatus {
 };
 TableStatus tableStatus = {0xFFFFFFFFu, 0, 0};
 
-constexpr unsigned kFirstCellBitmap = IDB_KEY;  // 1010 .. 1014
+constexpr unsigned kFirstCellBitmap = IDB_KEY;  // IDB_KEY .. IDB_KEY_CUT
 constexpr unsigned kCellBitmapCount = 5;
 constexpr LONG kLabelInset = 8;      // the digit's baseline start within its cell
 constexpr USHORT kMinimisedBelow = 100;  // a client this small is minimised

@@ -1,4 +1,4 @@
-// Dialog 500: picks code page and size from the VIOTBL directory. Every
+// The VIOTBL chooser dialog: picks code page and size from the VIOTBL directory. Every
 // choice takes effect in EditorState at once; there is no cancel.
 #include "viotbl/chooser.h"
 

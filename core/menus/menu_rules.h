@@ -14,15 +14,15 @@ struct MenuFacts {
 };
 
 struct FileMenuEnabling {
-  bool save;          // 1104 Save and 1105 Save As
-  bool fontTransfer;  // 1106 Load font and 1107 Unload font
+  bool save;          // IDM_SAVE and IDM_SAVE_AS
+  bool fontTransfer;  // IDM_LOAD_FONT and IDM_UNLOAD_FONT
 };
 
 struct OptionsMenuEnabling {
-  bool view;    // 1109 view settings: a plain file
-  bool viotbl;  // 1117 VIOTBL chooser: a VIOTBL file
-  bool recode;  // 1116 recoding: the library is there
-  bool rom;     // 1112 ROM addressing and 1113 checksum: a ROM image
+  bool view;    // IDM_VIEW, view settings: a plain file
+  bool viotbl;  // IDM_VIOTBL, the chooser: a VIOTBL file
+  bool recode;  // IDM_RECODE: the library is there
+  bool rom;     // IDM_ROM_ADDRESSING and IDM_CHECKSUM: a ROM image
 };
 
 // A whole font of 256 glyphs lies at fontOffset: fontOffset + 256 *

@@ -24,5 +24,6 @@ inline bool isTableCell(Cell cell) {
 }
 inline int cellCode(Cell cell) { return cell.column * 16 + cell.row; }
 
-// The bitmap (1010 to 1013, 1015) that paints a cell of the 9xN table.
+// The bitmap (IDB_KEY, IDB_KEY_PRESSED, IDB_LABEL, IDB_PAST_END or
+// IDB_HATCH) that paints a cell of the 9xN table.
 unsigned nineCellBitmap(Cell cell, bool hasRecord, int nineMarkedCell);

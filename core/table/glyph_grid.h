@@ -36,6 +36,6 @@ bool glyphBeginsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphH
                        std::uint32_t fileSize);
 bool glyphFitsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
                      std::uint32_t fileSize);
-// The bitmap id (1010 to 1014) that paints a main-table cell.
+// The bitmap id (IDB_KEY to IDB_KEY_CUT) that paints a main-table cell.
 unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
                         std::uint32_t glyphHeight, std::uint32_t fileSize);

@@ -16,7 +16,7 @@ bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize)
 // changed.
 bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize);
 
-// Commands 901 (Left) to 908 (End) applied to `offset` with glyphs of
+// Commands CMD_LEFT to CMD_END applied to `offset` with glyphs of
 // `glyphHeight` bytes. Returns whether the offset changed; other commands
 // change nothing.
 bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
