@@ -1,24 +1,14 @@
 #include "core/history/history.h"
-#include "resources/ids.h"
 
 #include <cstring>
 
+#include "core/bytes/little_endian.h"
+#include "resources/ids.h"
+
 namespace {
 
-void storeU32(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-  at[2] = static_cast<std::uint8_t>(value >> 16);
-  at[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
-std::uint32_t loadU32(const std::uint8_t* at) {
-  return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-         static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-
-void storeI32(std::uint8_t* at, std::int32_t value) { storeU32(at, static_cast<std::uint32_t>(value)); }
-std::int32_t loadI32(const std::uint8_t* at) { return static_cast<std::int32_t>(loadU32(at)); }
+void storeI32(std::uint8_t* at, std::int32_t value) { writeLe32(at, static_cast<std::uint32_t>(value)); }
+std::int32_t loadI32(const std::uint8_t* at) { return static_cast<std::int32_t>(readLe32(at)); }
 
 constexpr unsigned kNameOffset = 20;
 
@@ -53,9 +43,9 @@ void loadWindowPosition(const std::uint8_t record[kPositionRecordSize], std::int
 
 void storeHistoryEntry(const HistoryEntry& entry, std::uint8_t record[kHistoryRecordSize]) {
   storeI32(record + 0, entry.sizeChoice);
-  storeU32(record + 4, entry.fontOffset);
+  writeLe32(record + 4, entry.fontOffset);
   storeI32(record + 8, entry.nineChoice);
-  storeU32(record + 12, entry.nineOffset);
+  writeLe32(record + 12, entry.nineOffset);
   storeI32(record + 16, entry.vioCodePage);
   std::memcpy(record + kNameOffset, entry.fileName, sizeof entry.fileName);
 }
@@ -63,9 +53,9 @@ void storeHistoryEntry(const HistoryEntry& entry, std::uint8_t record[kHistoryRe
 HistoryEntry loadHistoryEntry(const std::uint8_t record[kHistoryRecordSize]) {
   HistoryEntry entry{};
   entry.sizeChoice = loadI32(record + 0);
-  entry.fontOffset = loadU32(record + 4);
+  entry.fontOffset = readLe32(record + 4);
   entry.nineChoice = loadI32(record + 8);
-  entry.nineOffset = loadU32(record + 12);
+  entry.nineOffset = readLe32(record + 12);
   entry.vioCodePage = loadI32(record + 16);
   std::memcpy(entry.fileName, record + kNameOffset, sizeof entry.fileName);
   // A hand-made record may fill all 260 name bytes; the name ends at the last.
