@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
 #include "app/messages.h"
 #include "app/profile.h"
-#include "app/user_messages.h"
 #include "core/text/utf8_text.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
@@ -114,12 +114,9 @@ MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       editorState().activeDialog = window;
-      return WinDefFileDlgProc(window, msg, mp1, mp2);
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return MRFROMLONG(0);
+      return programDefFileDlgProc(window, msg, mp1, mp2);
     default:
-      return WinDefFileDlgProc(window, msg, mp1, mp2);
+      return programDefFileDlgProc(window, msg, mp1, mp2);
   }
 }
 
@@ -143,10 +140,7 @@ MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return MRFROMLONG(0);
     }
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(window, msg, mp1, mp2);
+      return programDefDlgProc(window, msg, mp1, mp2);
   }
 }

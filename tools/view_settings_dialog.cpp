@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/tools/view_settings_logic.h"
@@ -73,9 +73,6 @@ MRESULT viewSettingsProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }
