@@ -4,8 +4,8 @@
 # <iconv.h> in a source file outside them and fails when there is one.
 #
 # Allowed besides: the layer's own tests (tests/platform/), the recoding
-# library's tests (tests/xltkit/) and the tests that drive Qt widgets
-# directly (tests/*/*_qt_test.cpp); their programs alone link Qt.
+# library's tests (tests/xltkit/), the tests that drive Qt widgets directly
+# (tests/*/*_qt_test.cpp) and their helpers (tests/*/*_qt.h, *_qt.cpp).
 #
 # Usage: check_layer_boundary.sh [source folder]   (default: the repository)
 set -u
@@ -17,7 +17,7 @@ pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([Qq][A-Za-z0-9_]*(/[A
 files=$(find . \( -path ./.git -o -path './build*' -o -path ./platform -o -path ./xltkit \
                  -o -path ./tests/platform -o -path ./tests/xltkit \) -prune -o \
              -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' -o -name '*.hpp' \) \
-             ! -name '*_qt_test.cpp' -print | sort)
+             ! -path './tests/*_qt_test.cpp' ! -path './tests/*_qt.cpp' ! -path './tests/*_qt.h' -print | sort)
 if [[ -z $files ]]; then
   echo "no source files under $root"
   exit 2

@@ -16,21 +16,15 @@
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/resource_text.h"
 #include "tests/viotbl/vio_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string resourceString(ULONG id) {
-  for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) return programStrings[i].text;
-  }
-  return "<missing string>";
-}
-
 std::string notAccessible(const std::string& path) {
-  std::string format = resourceString(1028);
+  std::string format = resourceString(IDS_FILE_NOT_ACCESSIBLE);
   return format.substr(0, format.find("%s")) + path;
 }
 
@@ -96,7 +90,7 @@ TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
   EXPECT_EQ(s.fileData, nullptr);
   EXPECT_EQ(s.fileSize, 0u);
   EXPECT_EQ(std::string(s.fileName), empty) << "the failing name stays";
-  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(1020));
+  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(IDS_APP_TITLE));
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
 }
 
