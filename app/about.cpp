@@ -1,6 +1,6 @@
 #include "app/about.h"
 
-#include "app/user_messages.h"
+#include "app/dialog_proc.h"
 
 MRESULT aboutDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
@@ -10,10 +10,7 @@ MRESULT aboutDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinDismissDlg(window, TRUE);
       }
       return MRFROMLONG(0);
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(window, msg, mp1, mp2);
+      return programDefDlgProc(window, msg, mp1, mp2);
   }
 }

@@ -2,22 +2,14 @@
 
 #include <cstring>
 
+#include "core/font/font_size.h"
+#include "resources/ids.h"
+
 namespace {
 EditorState theState;
 }
 
 EditorState& editorState() { return theState; }
-
-HistoryEntry defaultHistoryEntry() {
-  HistoryEntry entry{};
-  entry.sizeChoice = 152;
-  entry.fontOffset = 0;
-  entry.nineChoice = 160;
-  entry.nineOffset = 0;
-  entry.vioCodePage = 0;
-  entry.fileName[0] = '\0';
-  return entry;
-}
 
 void initEditorState() {
   EditorState& s = theState;
@@ -26,8 +18,8 @@ void initEditorState() {
   std::strcpy(s.fontMask, "*.*");
   s.glyphWidth = 8;
   s.glyphHeight = 8;
-  s.sizeChoice = 152;
-  s.nineChoice = 160;
+  s.sizeChoice = IDC_SIZE_8X8;
+  s.nineChoice = IDC_NINE_AFTER;
   s.markedCell = -1;
   s.nineMarkedCell = -1;
   s.dragCell = -1;
@@ -40,12 +32,6 @@ void initEditorState() {
 }
 
 void normaliseGlyphSize(EditorState& state) {
-  if (state.sizeChoice == 153) {
-    state.glyphHeight = 14;
-  } else if (state.sizeChoice == 154) {
-    state.glyphHeight = 16;
-  } else {
-    state.sizeChoice = 152;
-    state.glyphHeight = 8;
-  }
+  state.glyphHeight = glyphHeightOfSize(state.sizeChoice);
+  state.sizeChoice = sizeOfGlyphHeight(state.glyphHeight);
 }

@@ -5,23 +5,11 @@
 
 #include <cstdint>
 
+#include "core/history/history.h"
 #include "platform/pm.h"
 
 struct CodePageFonts;  // viotbl/vio_directory.h
 
-// One remembered file with its view settings; the same 280 bytes in memory
-// and in the profile (little-endian numbers, see app/history.h).
-struct HistoryEntry {
-  std::int32_t sizeChoice;    // 152 = 8x8, 153 = 8x14, 154 = 8x16
-  std::uint32_t fontOffset;
-  std::int32_t nineChoice;    // 159 = anywhere, 160 = after the 8xN font
-  std::uint32_t nineOffset;
-  std::int32_t vioCodePage;   // 0 = none
-  char fileName[260];         // empty marks a free entry
-};
-static_assert(sizeof(HistoryEntry) == 280, "HistoryEntry is a 280-byte profile record");
-
-constexpr int kHistorySize = 5;
 
 struct EditorState {
   // Working file.
@@ -36,9 +24,9 @@ struct EditorState {
   std::int32_t glyphWidth;    // always 8
   std::int32_t glyphHeight;   // 8, 14 or 16
   std::int32_t vioCodePage;
-  std::int32_t sizeChoice;    // 152, 153, 154
+  std::int32_t sizeChoice;    // IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
   std::uint32_t fontOffset;
-  std::int32_t nineChoice;    // 159, 160
+  std::int32_t nineChoice;    // IDC_NINE_ANYWHERE, IDC_NINE_AFTER
   std::uint32_t nineOffset;
   std::uint8_t* dragGlyph;    // first byte of the dragged glyph
   std::int16_t markedCell;
@@ -97,14 +85,13 @@ struct EditorState {
 
 EditorState& editorState();
 
-// Gives every field its initial value (no file, view 152/8/0/160/0, masks
+// Gives every field its initial value (no file, view IDC_SIZE_8X8, height 8,
+// offset 0, IDC_NINE_AFTER, 9xN offset 0, masks
 // "*.*", cells and pointer positions -1, fitPending 1, client 442 x 442,
 // five default history entries, no windows, no library). Texts loaded from
 // the string table start empty.
 void initEditorState();
 
-// The default history entry: 152, 0, 160, 0, 0, "".
-HistoryEntry defaultHistoryEntry();
-
-// sizeChoice 153 -> glyphHeight 14, 154 -> 16, anything else -> 152 with 8.
+// glyphHeight from sizeChoice (core/font/font_size.h); a sizeChoice that is
+// no size button becomes IDC_SIZE_8X8 with height 8.
 void normaliseGlyphSize(EditorState& state);

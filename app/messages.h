@@ -1,5 +1,5 @@
-// The program's message boxes: desktop as parent and owner, window id 1001,
-// caption string 1020, one OK button. They wait until the box is closed.
+// The program's message boxes: desktop as parent and owner, window id
+// ID_MESSAGE_BOX, the caption IDS_APP_TITLE, one OK button. They wait until the box is closed.
 #pragma once
 
 #include "platform/pm.h"

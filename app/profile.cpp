@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/editor_state.h"
-#include "app/history.h"
+#include "core/history/history.h"
 #include "resources/ids.h"
 
 namespace {

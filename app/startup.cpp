@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/font/font_size.h"
 #include "core/text/command_line.h"
 #include "app/editor_state.h"
 #include "app/messages.h"
@@ -12,7 +13,7 @@
 #include "core/text/utf8_text.h"
 #include "app/window_classes.h"
 #include "document/file_io.h"
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
@@ -100,14 +101,8 @@ void applyFontOptions(const Options& o) {
   if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
   if (o.fontSize != nullptr) {
     if (parseDecimal(o.fontSize, &value)) s.glyphHeight = clampToInt32(value);
-    if (s.glyphHeight == 14) {
-      s.sizeChoice = 153;
-    } else if (s.glyphHeight == 16) {
-      s.sizeChoice = 154;
-    } else {
-      s.sizeChoice = 152;
-      s.glyphHeight = 8;
-    }
+    s.sizeChoice = sizeOfGlyphHeight(s.glyphHeight);
+    s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
   }
   normaliseGlyphSize(s);
 }

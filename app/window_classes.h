@@ -6,11 +6,12 @@
 
 // Registers "vexaWindow", "nineWindow", "vexaEditor" and "vexaDrag" in this
 // order. Returns 0, or the message id of the first class that failed
-// (1022, 1032, 1034, 1023).
+// (IDS_ERR_MAIN_CLASS, IDS_ERR_NINE_CLASS, IDS_ERR_EDITOR_CLASS,
+// IDS_ERR_DRAG_CLASS).
 ULONG registerWindowClasses(HAB hab);
 
 // Creates the main frame (flags 0xC937, menu, icon and accelerator table
-// 1000, client "vexaWindow") with the given title; fills mainFrame and
+// ID_MAIN_WINDOW, client "vexaWindow") with the given title; fills mainFrame and
 // mainClient. Returns the frame, or 0.
 HWND createMainFrame(PCSZ title);
 

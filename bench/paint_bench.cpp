@@ -12,7 +12,7 @@
 #include "platform/pm_resources.h"
 #include "platform/pm_testing.h"
 #include "resources/resources.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/text/file_mask.h"
+
 // On entry *length is a limit (0: the whole file). On success *buffer is a
 // new zero-filled buffer of (bytes read + 17) bytes owned by the caller
 // (release with releaseFileBuffer) and *length the bytes read; returns 0.
@@ -13,6 +15,3 @@ void releaseFileBuffer(std::uint8_t* buffer);
 // Creates or replaces the whole file with exactly `length` bytes; 0 on
 // success, else the system's error number (the old file then stays whole).
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length);
-// mask (260 bytes) = the folder of path with "/" and "*.*"; "*.*" for a path
-// without folder and for the empty path.
-void setMaskFromPath(char* mask, const char* path);

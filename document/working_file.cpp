@@ -2,14 +2,14 @@
 
 #include <cstring>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
 #include "app/messages.h"
 #include "app/profile.h"
-#include "app/user_messages.h"
 #include "core/text/utf8_text.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
-#include "document/main_title.h"
+#include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "viotbl/vio_directory.h"
 
@@ -50,11 +50,11 @@ void loadWorkingFile() {
   s.fileData = nullptr;
   setMaskFromPath(s.fileMask, s.fileName);
 
-  s.sizeChoice = 152;
+  s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
   s.fontOffset = 0;
   s.nineOffset = 0;
-  s.nineChoice = 160;
+  s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
 
   if (readWholeFile(s.fileName, &s.fileData, &s.fileSize) != 0) {
@@ -116,12 +116,9 @@ MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       editorState().activeDialog = window;
-      return WinDefFileDlgProc(window, msg, mp1, mp2);
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return MRFROMLONG(0);
+      return programDefFileDlgProc(window, msg, mp1, mp2);
     default:
-      return WinDefFileDlgProc(window, msg, mp1, mp2);
+      return programDefFileDlgProc(window, msg, mp1, mp2);
   }
 }
 
@@ -145,10 +142,7 @@ MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return MRFROMLONG(0);
     }
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(window, msg, mp1, mp2);
+      return programDefDlgProc(window, msg, mp1, mp2);
   }
 }

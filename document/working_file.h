@@ -6,10 +6,10 @@
 
 void loadWorkingFile();
 // Writes fileData to fileName. Success clears fileModified and returns 0; a
-// failure shows message 1028 with the path and the system's reason, keeps
-// fileModified and returns 1.
+// failure shows the file-not-accessible message with the path and the
+// system's reason, keeps fileModified and returns 1.
 int saveWorkingFile();
-// The main window title for the current state: string 1021 plus the first 50
+// The main window title for the current state: the title prefix (IDS_TITLE_PREFIX) plus the first 50
 // characters of fileName while a file is loaded, appTitle otherwise.
 void buildMainTitle(char* title, unsigned titleSize);
 void openFileCommand(HWND owner);

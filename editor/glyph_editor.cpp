@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "core/font/glyph_rows.h"
 #include "resources/ids.h"
-#include "views/nine_records.h"
+#include "views/nine_index.h"
 
 namespace {
 
@@ -67,9 +68,6 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, GlyphLocato
     case UM_FIT_EDITOR:
       fitPixelGrid(dialog);
       return MRFROMLONG(0);
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, dialog);
-      return MRFROMLONG(0);
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
@@ -84,7 +82,7 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, GlyphLocato
       }
       return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(dialog, msg, mp1, mp2);
+      return programDefDlgProc(dialog, msg, mp1, mp2);
   }
 }
 

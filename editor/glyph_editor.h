@@ -1,4 +1,4 @@
-// Dialog 200 around the pixel editor: the 8xN and the 9xN procedures.
+// The glyph editor dialog around the pixel editor: the 8xN and the 9xN procedures.
 #pragma once
 
 #include "platform/pm.h"

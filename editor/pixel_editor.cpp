@@ -1,7 +1,8 @@
 #include "editor/pixel_editor.h"
 
 #include "app/editor_state.h"
-#include "editor/pixel_grid.h"
+#include "app/grid_rectl.h"
+#include "core/editor/pixel_grid.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::uint8_t& pixelAt(Pixel p) {
 void repaintPixel(HWND control, Pixel p, LONG s) {
   HPS hps = WinGetPS(control);
   if (hps == NULLHANDLE) return;
-  paintPixelGrid(control, hps, pixelRect(p.column, p.row, s, gridColumns(), gridRows()));
+  paintPixelGrid(control, hps, toRectl(pixelRect(p.column, p.row, s, gridColumns(), gridRows())));
   WinReleasePS(hps);
 }
 
@@ -113,7 +114,7 @@ void paintPixelGrid(HWND control, HPS hps, const RECTL& rect) {
   const Pixel b = pointToPixel(right, top, s, columns, rows);
   for (int column = a.column; column <= b.column; ++column) {
     for (int row = b.row; row <= a.row; ++row) {
-      const RECTL cell = pixelRect(column, row, s, columns, rows);
+      const RECTL cell = toRectl(pixelRect(column, row, s, columns, rows));
       WinFillRect(hps, &cell, pixelAt(Pixel{column, row}) ? CLR_BLACK : CLR_PALEGRAY);
     }
   }

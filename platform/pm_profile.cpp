@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bytes/little_endian.h"
 #include "platform/pm.h"
 
 namespace {
@@ -67,15 +68,6 @@ OpenProfile* findProfile(HINI handle) {
   return it == openProfiles().end() ? nullptr : &it->second;
 }
 
-std::uint32_t readU32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
-}
-
-void storeU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
 // Parses a whole file image; false (and nothing in `out`) when damaged.
 bool parseProfile(const std::vector<std::uint8_t>& bytes, Sections& out) {
   out.clear();
@@ -86,9 +78,9 @@ bool parseProfile(const std::vector<std::uint8_t>& bytes, Sections& out) {
   while (at < size) {
     // The header must fit in what is left.
     if (size - at < kRecordHeader) return false;
-    const std::uint64_t appLength = readU32(&bytes[at]);
-    const std::uint64_t keyLength = readU32(&bytes[at + 4]);
-    const std::uint64_t dataLength = readU32(&bytes[at + 8]);
+    const std::uint64_t appLength = readLe32(&bytes[at]);
+    const std::uint64_t keyLength = readLe32(&bytes[at + 4]);
+    const std::uint64_t dataLength = readLe32(&bytes[at + 8]);
     at += kRecordHeader;
     // Three 32-bit lengths add up without overflow in 64 bits; together
     // they must fit in what is left.
@@ -108,9 +100,9 @@ std::vector<std::uint8_t> serialiseProfile(const Sections& sections) {
   std::vector<std::uint8_t> out(kMagic, kMagic + sizeof kMagic);
   for (const auto& [app, keys] : sections) {
     for (const auto& [key, data] : keys) {
-      storeU32(out, static_cast<std::uint32_t>(app.size()));
-      storeU32(out, static_cast<std::uint32_t>(key.size()));
-      storeU32(out, static_cast<std::uint32_t>(data.size()));
+      appendLe32(out, static_cast<std::uint32_t>(app.size()));
+      appendLe32(out, static_cast<std::uint32_t>(key.size()));
+      appendLe32(out, static_cast<std::uint32_t>(data.size()));
       out.insert(out.end(), app.begin(), app.end());
       out.insert(out.end(), key.begin(), key.end());
       out.insert(out.end(), data.begin(), data.end());

@@ -1,9 +1,9 @@
-// Icon 1000 of the main frame and the About picture 101, as XPM images.
+// The main frame's icon (ID_MAIN_WINDOW) and the About picture (IDB_ABOUT), as XPM images.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
-#include "resources/bitmaps/about_101.xpm"
-#include "resources/bitmaps/icon_1000.xpm"
+#include "resources/bitmaps/about.xpm"
+#include "resources/bitmaps/icon.xpm"
 
 const PmBitmapDef appBitmaps[] = {
     {ID_MAIN_WINDOW, iconMain},

@@ -1,4 +1,4 @@
-// Cell bitmaps 1010 to 1015 of the glyph tables, 26 by 26 pixels. The XPM
+// Cell bitmaps IDB_KEY to IDB_HATCH of the glyph tables, 26 by 26 pixels. The XPM
 // files are drawn by scripts/make_cell_bitmaps.py; XPM text is C, so they
 // are compiled in as they stand.
 #include "resources/ids.h"

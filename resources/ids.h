@@ -21,7 +21,7 @@ constexpr unsigned IDS_LOAD_FONT_TITLE = 1035;
 constexpr unsigned IDS_UNLOAD_FONT_TITLE = 1036;
 constexpr unsigned IDS_NO_RECODE_MODULE = 1037;
 
-// Main frame: menu, accelerator table and icon 1000; 9xN frame: 1003.
+// The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
 constexpr unsigned ID_NINE_WINDOW = 1003;
 constexpr unsigned ID_MESSAGE_BOX = 1001;
@@ -36,7 +36,7 @@ constexpr unsigned IDB_PAST_END = 1013;     // glyph at or behind the end of the
 constexpr unsigned IDB_KEY_CUT = 1014;      // glyph running past the end of the data
 constexpr unsigned IDB_HATCH = 1015;        // 9xN codes that never show a glyph
 
-// Menu 1000 items and commands.
+// Items and commands of the main frame's menu.
 constexpr unsigned IDM_HELP = 1100;
 constexpr unsigned IDM_ABOUT = 1101;
 constexpr unsigned IDM_FILE = 1102;
@@ -74,7 +74,7 @@ constexpr unsigned CMD_NINE_WINDOW = 912;
 constexpr unsigned CMD_PREV_CODEPAGE = 913;
 constexpr unsigned CMD_NEXT_CODEPAGE = 914;
 
-// Dialog 100: About.
+// The About dialog.
 constexpr unsigned IDD_ABOUT = 100;
 constexpr unsigned IDC_ABOUT_BITMAP = 101;
 constexpr unsigned IDC_ABOUT_LINE1 = 102;
@@ -82,7 +82,7 @@ constexpr unsigned IDC_ABOUT_LINE4 = 103;
 constexpr unsigned IDC_ABOUT_LINE2 = 104;
 constexpr unsigned IDC_ABOUT_LINE3 = 105;
 
-// Dialog 150: view settings.
+// The view settings dialog.
 constexpr unsigned IDD_VIEW = 150;
 constexpr unsigned IDC_VIEW_SIZE_GROUP = 151;
 constexpr unsigned IDC_SIZE_8X8 = 152;   // also the sizeChoice values
@@ -97,11 +97,11 @@ constexpr unsigned IDC_NINE_AFTER = 160;
 constexpr unsigned IDC_VIEW_NINE_OFFSET_LABEL = 161;
 constexpr unsigned IDC_VIEW_NINE_OFFSET = 162;
 
-// Dialog 200: glyph editor.
+// The glyph editor dialog.
 constexpr unsigned IDD_GLYPH_EDITOR = 200;
 constexpr unsigned IDC_PIXEL_GRID = 202;
 
-// Dialogs 250 and 300: file-changed prompts.
+// The file-changed prompts.
 constexpr unsigned IDD_PROMPT_EXIT = 250;
 constexpr unsigned IDC_PROMPT_EXIT_TEXT = 251;
 constexpr unsigned IDC_SAVE_AND_EXIT = 252;
@@ -113,7 +113,7 @@ constexpr unsigned IDC_SAVE = 302;
 constexpr unsigned IDC_NO_SAVE = 303;
 constexpr unsigned IDC_OPEN_CANCEL = 304;
 
-// Dialog 350: ROM checksum.
+// The ROM checksum dialog.
 constexpr unsigned IDD_CHECKSUM = 350;
 constexpr unsigned IDC_CK_SIZE_LABEL = 351;
 constexpr unsigned IDC_CK_SIZE = 352;
@@ -128,7 +128,7 @@ constexpr unsigned IDC_CK_WRITE_DIRECT = 360;
 constexpr unsigned IDC_CK_WRITE_INVERSE = 361;
 constexpr unsigned IDC_CK_EXIT = 362;
 
-// Dialog 400: ROM addressing.
+// The ROM addressing dialog.
 constexpr unsigned IDD_ROM_ADDRESSING = 400;
 constexpr unsigned IDC_RA_FRAME = 401;
 constexpr unsigned IDC_RA_SOURCE_GROUP = 402;
@@ -140,7 +140,7 @@ constexpr unsigned IDC_RA_RESULT_INTERLEAVED = 407;
 constexpr unsigned IDC_RA_CONVERT = 408;
 constexpr unsigned IDC_RA_EXIT = 409;
 
-// Dialog 450: recoding.
+// The recoding dialog.
 constexpr unsigned IDD_RECODE = 450;
 constexpr unsigned IDC_RC_FRAME = 451;
 constexpr unsigned IDC_RC_SOURCE_GROUP = 452;
@@ -150,7 +150,7 @@ constexpr unsigned IDC_RC_RESULT_FIRST = 460;  // 460 to 465
 constexpr unsigned IDC_RC_CONVERT = 466;
 constexpr unsigned IDC_RC_EXIT = 467;
 
-// Dialog 500: VIOTBL chooser.
+// The VIOTBL chooser dialog.
 constexpr unsigned IDD_VIOTBL = 500;
 constexpr unsigned IDC_VT_GROUP = 501;
 constexpr unsigned IDC_VT_LIST_LABEL = 502;

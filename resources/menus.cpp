@@ -1,5 +1,5 @@
-// Menus 1000 (main frame) and 1003 (9xN frame), accelerator tables 1000 and
-// 1003.
+// The menus and accelerator tables of the main frame (ID_MAIN_WINDOW) and the
+// 9xN frame (ID_NINE_WINDOW).
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

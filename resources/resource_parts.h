@@ -11,20 +11,20 @@ extern const ULONG programMenuCount;
 extern const PmAccelTableDef programAccelTables[];
 extern const ULONG programAccelTableCount;
 
-// Bitmaps: the cell bitmaps 1010 to 1015, and the icon 1000 with the About
-// picture 101.
+// Bitmaps: the cell bitmaps IDB_KEY to IDB_HATCH, and the icon (the main
+// window's id) with the About picture.
 extern const PmBitmapDef cellBitmaps[];
 extern const ULONG cellBitmapCount;
 extern const PmBitmapDef appBitmaps[];
 extern const ULONG appBitmapCount;
 
-// Dialog templates, one file each.
-extern const PmDialogDef dialog100;  // About
-extern const PmDialogDef dialog150;  // view settings
-extern const PmDialogDef dialog200;  // glyph editor
-extern const PmDialogDef dialog250;  // file changed: exit prompt
-extern const PmDialogDef dialog300;  // file changed: open prompt
-extern const PmDialogDef dialog350;  // ROM checksum
-extern const PmDialogDef dialog400;  // ROM addressing
-extern const PmDialogDef dialog450;  // recoding
-extern const PmDialogDef dialog500;  // VIOTBL chooser
+// Dialog templates, one file each (dialog_<what>.cpp).
+extern const PmDialogDef aboutDialog;  // About
+extern const PmDialogDef viewSettingsDialog;  // view settings
+extern const PmDialogDef glyphEditorDialog;  // glyph editor
+extern const PmDialogDef promptExitDialog;  // file changed: exit prompt
+extern const PmDialogDef promptOpenDialog;  // file changed: open prompt
+extern const PmDialogDef checksumDialog;  // ROM checksum
+extern const PmDialogDef romAddressingDialog;  // ROM addressing
+extern const PmDialogDef recodingDialog;  // recoding
+extern const PmDialogDef viotblDialog;  // VIOTBL chooser

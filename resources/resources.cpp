@@ -3,9 +3,10 @@
 #include "resources/resource_parts.h"
 
 const PmResourceSet* programResources() {
-  static const PmDialogDef* const dialogParts[] = {&dialog100, &dialog150, &dialog200,
-                                                   &dialog250, &dialog300, &dialog350,
-                                                   &dialog400, &dialog450, &dialog500};
+  static const PmDialogDef* const dialogParts[] = {
+      &aboutDialog,      &viewSettingsDialog,  &glyphEditorDialog,
+      &promptExitDialog, &promptOpenDialog,    &checksumDialog,
+      &romAddressingDialog, &recodingDialog,   &viotblDialog};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
   static PmResourceSet set{};

@@ -1,11 +1,11 @@
-// Dialog 350: the ROM image's size, stored checksum and the two computed
+// The checksum dialog: the ROM image's size, stored checksum and the two computed
 // checksums; either can be written into the last byte.
 #include "tools/checksum_dialog.h"
 
 #include <cstdio>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
 #include "resources/ids.h"
 #include "core/tools/checksum_logic.h"
 
@@ -63,9 +63,6 @@ MRESULT checksumProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }

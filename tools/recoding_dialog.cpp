@@ -1,10 +1,10 @@
-// Dialog 450: moves the glyphs of the shown 8xN font from one Cyrillic code
+// The recoding dialog: moves the glyphs of the shown 8xN font from one Cyrillic code
 // page's order to another's. toolDialogState holds the pair as source * 256
 // + result, both numbered 1 to 6 in button order.
 #include "tools/recoding_dialog.h"
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
 #include "resources/ids.h"
 #include "core/tools/recoding_logic.h"
 
@@ -71,9 +71,6 @@ MRESULT recodingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }

@@ -1,12 +1,12 @@
-// Dialog 400: converts the working file between direct and interleaved
+// The ROM addressing dialog: converts the working file between direct and interleaved
 // addressing in place. toolDialogState holds the source layout as the id of
 // its button (403 direct, 404 interleaved).
 #include "tools/rom_addressing_dialog.h"
 
 #include <cstring>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
 #include "resources/ids.h"
 #include "core/tools/rom_addressing_logic.h"
 
@@ -67,9 +67,6 @@ MRESULT romAddressingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }

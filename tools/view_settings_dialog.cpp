@@ -1,11 +1,12 @@
-// Dialog 150: font size, font offset and the place of the 9xN font, set by
+// The view settings dialog: font size, font offset and the place of the 9xN font, set by
 // hand. Nothing changes until "OK".
 #include "tools/view_settings_dialog.h"
 
 #include <cstdio>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/tools/view_settings_logic.h"
 
@@ -38,14 +39,12 @@ void applySettings(HWND dialog) {
   EditorState& s = editorState();
   if (isChecked(dialog, IDC_SIZE_8X8)) {
     s.sizeChoice = IDC_SIZE_8X8;
-    s.glyphHeight = 8;
   } else if (isChecked(dialog, IDC_SIZE_8X14)) {
     s.sizeChoice = IDC_SIZE_8X14;
-    s.glyphHeight = 14;
   } else {
     s.sizeChoice = IDC_SIZE_8X16;
-    s.glyphHeight = 16;
   }
+  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
   s.glyphWidth = 8;
   s.fontOffset = readOffsetEntry(dialog, IDC_VIEW_OFFSET, s.fontOffset);
   s.nineChoice = isChecked(dialog, IDC_NINE_ANYWHERE) ? IDC_NINE_ANYWHERE : IDC_NINE_AFTER;
@@ -74,9 +73,6 @@ MRESULT viewSettingsProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }

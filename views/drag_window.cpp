@@ -2,7 +2,7 @@
 
 #include "app/editor_state.h"
 #include "resources/ids.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "app/editor_state.h"
+#include "app/grid_rectl.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
-// What the menu bar's status items 1111, 1110 and 1118 show now. The first
+// What the menu bar's status items (offset, size, code page) show now. The first
 // paint always writes the offset and the size; the code page item starts
 // empty, as in the menu table.
 struct TableStatus {
@@ -18,7 +20,7 @@ struct TableStatus {
 };
 TableStatus tableStatus = {0xFFFFFFFFu, 0, 0};
 
-constexpr unsigned kFirstCellBitmap = IDB_KEY;  // 1010 .. 1014
+constexpr unsigned kFirstCellBitmap = IDB_KEY;  // IDB_KEY .. IDB_KEY_CUT
 constexpr unsigned kCellBitmapCount = 5;
 constexpr LONG kLabelInset = 8;      // the digit's baseline start within its cell
 constexpr USHORT kMinimisedBelow = 100;  // a client this small is minimised
@@ -37,14 +39,10 @@ void updateMenuStatus() {
     tableStatus.shownOffset = s.fontOffset;
   }
   if (s.sizeChoice != tableStatus.shownSize) {
-    const char* size = "8x8";
-    if (s.sizeChoice == IDC_SIZE_8X14) {
-      size = "8x14";
-    } else if (s.sizeChoice == IDC_SIZE_8X16) {
-      size = "8x16";
-    } else {
-      s.sizeChoice = IDC_SIZE_8X8;
-    }
+    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
+    s.sizeChoice = sizeOfGlyphHeight(height);
+    char size[16];
+    std::snprintf(size, sizeof size, "8x%d", static_cast<int>(height));
     setMenuItemText(menu, IDM_STATUS_SIZE, size);
     tableStatus.shownSize = s.sizeChoice;
   }
@@ -151,7 +149,7 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
 void repaintCell(int column, int row) {
   const HWND client = editorState().mainClient;
   Cell cell = {column, row};
-  const RECTL rect = cellRect(cell);
+  const RECTL rect = toRectl(cellRect(cell));
   const HPS hps = WinGetPS(client);
   if (hps == NULLHANDLE) return;
   paintGlyphTable(hps, &rect);

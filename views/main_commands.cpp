@@ -4,6 +4,7 @@
 #include "app/editor_state.h"
 #include "app/profile.h"
 #include "app/user_messages.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "tools/checksum_dialog.h"
 #include "tools/recoding_dialog.h"
@@ -13,8 +14,8 @@
 #include "viotbl/vio_directory.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
-#include "views/menu_rules.h"
-#include "views/navigation.h"
+#include "core/menus/menu_rules.h"
+#include "core/table/navigation.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ void setGlyphSize(unsigned command) {
   EditorState& s = editorState();
   s.glyphWidth = 8;
   switch (command) {
-    case CMD_SIZE_8X14: s.sizeChoice = IDC_SIZE_8X14; s.glyphHeight = 14; break;
-    case CMD_SIZE_8X16: s.sizeChoice = IDC_SIZE_8X16; s.glyphHeight = 16; break;
-    default: s.sizeChoice = IDC_SIZE_8X8; s.glyphHeight = 8; break;
+    case CMD_SIZE_8X14: s.sizeChoice = IDC_SIZE_8X14; break;
+    case CMD_SIZE_8X16: s.sizeChoice = IDC_SIZE_8X16; break;
+    default: s.sizeChoice = IDC_SIZE_8X8; break;
   }
+  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
   if (hasVioDirectory()) selectCodePageFont(s.vioTable, s.vioTableCount);
   refreshViews();
 }

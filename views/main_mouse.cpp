@@ -8,7 +8,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
 #include "views/main_window_parts.h"
 

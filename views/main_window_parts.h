@@ -13,7 +13,8 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2);
 // WM_INITMENU.
 MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2);
 
-// File commands 1103 to 1107 and the history items 10000 to 10004.
+// The File commands (IDM_OPEN to IDM_UNLOAD_FONT) and the history items
+// (IDM_HISTORY_FIRST and the four after it).
 void openCommand(HWND client);
 void saveCommand();
 void saveAsCommand(HWND client);

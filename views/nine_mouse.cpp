@@ -6,8 +6,8 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
-#include "views/nine_records.h"
-#include "views/nine_rules.h"
+#include "views/nine_index.h"
+#include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
 
 namespace {

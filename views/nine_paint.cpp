@@ -1,7 +1,8 @@
 #include "app/editor_state.h"
+#include "app/grid_rectl.h"
 #include "resources/ids.h"
-#include "views/nine_records.h"
-#include "views/nine_rules.h"
+#include "views/nine_index.h"
+#include "core/nine/nine_rules.h"
 #include "views/nine_window.h"
 #include "views/nine_window_parts.h"
 
@@ -93,7 +94,7 @@ void paintNineTable(HPS hps, const RECTL* rect) {
 void repaintNineCell(HWND client, Cell cell) {
   HPS hps = WinGetPS(client);
   if (hps == NULLHANDLE) return;
-  const RECTL rect = cellRect(cell);
+  const RECTL rect = toRectl(cellRect(cell));
   paintNineTable(hps, &rect);
   WinReleasePS(hps);
 }

@@ -7,9 +7,10 @@
 
 #include "app/editor_state.h"
 #include "app/user_messages.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
-#include "views/navigation.h"
-#include "views/nine_rules.h"
+#include "core/table/navigation.h"
+#include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 MRESULT creationCheck() {
   EditorState& s = editorState();
   s.shownNineOffset = 0;
-  s.shownNineSize = 152;
+  s.shownNineSize = IDC_SIZE_8X8;
   const bool fits = nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
                                  s.fontOffset, s.nineChoice, s.nineOffset);
   return MRFROMLONG(fits ? 0 : 1);
@@ -46,14 +47,10 @@ void updateStatusTexts(HWND client) {
     s.shownNineOffset = s.nineOffset;
   }
   if (s.sizeChoice != s.shownNineSize) {
-    PCSZ text = "9x8";
-    if (s.sizeChoice == 153) {
-      text = "9x14";
-    } else if (s.sizeChoice == 154) {
-      text = "9x16";
-    } else {
-      s.sizeChoice = 152;
-    }
+    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
+    s.sizeChoice = sizeOfGlyphHeight(height);
+    char text[16];
+    std::snprintf(text, sizeof text, "9x%d", static_cast<int>(height));
     WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_SIZE), MPFROMP(text));
     s.shownNineSize = s.sizeChoice;
   }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/pm.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 // The frame of the 9xN client (nineFrame, or the client's parent while the
 // frame is being created and nineFrame is not yet set).

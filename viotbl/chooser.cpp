@@ -1,11 +1,11 @@
-// Dialog 500: picks code page and size from the VIOTBL directory. Every
+// The VIOTBL chooser dialog: picks code page and size from the VIOTBL directory. Every
 // choice takes effect in EditorState at once; there is no cancel.
 #include "viotbl/chooser.h"
 
 #include <cstdio>
 
+#include "app/dialog_proc.h"
 #include "app/editor_state.h"
-#include "app/user_messages.h"
 #include "resources/ids.h"
 #include "viotbl/vio_directory.h"
 
@@ -89,7 +89,7 @@ MRESULT vioChooserProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
       switch (SHORT1FROMMP(mp1)) {
         case IDC_VT_LIST:
-          if (SHORT2FROMMP(mp1) != LN_SELECT) return WinDefDlgProc(window, msg, mp1, mp2);
+          if (SHORT2FROMMP(mp1) != LN_SELECT) return programDefDlgProc(window, msg, mp1, mp2);
           choseListItem(window);
           break;
         case IDC_VT_8X8:
@@ -112,9 +112,6 @@ MRESULT vioChooserProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
           break;
       }
       return 0;
-    case UM_ACTIVATE_DIALOG:
-      WinSetActiveWindow(HWND_DESKTOP, window);
-      return 0;
   }
-  return WinDefDlgProc(window, msg, mp1, mp2);
+  return programDefDlgProc(window, msg, mp1, mp2);
 }

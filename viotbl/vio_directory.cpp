@@ -6,15 +6,8 @@
 #include <new>
 
 #include "app/editor_state.h"
-
-namespace {
-
-constexpr std::int32_t kSize8x8 = 152;
-constexpr std::int32_t kSize8x14 = 153;
-constexpr std::int32_t kSize8x16 = 154;
-constexpr std::int32_t kNineAnywhere = 159;
-
-}  // namespace
+#include "core/font/font_size.h"
+#include "resources/ids.h"
 
 void selectCodePageFont(const CodePageFonts* table, std::uint16_t count) {
   EditorState& s = editorState();
@@ -25,20 +18,18 @@ void selectCodePageFont(const CodePageFonts* table, std::uint16_t count) {
   }
   const CodePageFonts& row = table[chosen];
   s.vioCodePage = static_cast<std::int32_t>(row.codePage);
-  s.nineChoice = kNineAnywhere;
-  if (s.sizeChoice == kSize8x14) {
+  s.nineChoice = IDC_NINE_ANYWHERE;
+  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
+  s.sizeChoice = sizeOfGlyphHeight(s.glyphHeight);
+  if (s.sizeChoice == IDC_SIZE_8X14) {
     s.fontOffset = row.font8x14;
     s.nineOffset = row.font9x14;
-    s.glyphHeight = 14;
-  } else if (s.sizeChoice == kSize8x16) {
+  } else if (s.sizeChoice == IDC_SIZE_8X16) {
     s.fontOffset = row.font8x16;
     s.nineOffset = row.font9x16;
-    s.glyphHeight = 16;
   } else {
-    s.sizeChoice = kSize8x8;
     s.fontOffset = row.font8x8;
     s.nineOffset = row.font9x8;
-    s.glyphHeight = 8;
   }
 }
 

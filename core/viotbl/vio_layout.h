@@ -1,5 +1,5 @@
 // Layout of a VIOTBL code-page font file as the directory reads it, and the
-// one set of little-endian read helpers for it.
+// walk over its entries.
 //
 // All numbers are unsigned little-endian; positions count bytes from the
 // start of the file.
@@ -25,6 +25,8 @@
 
 #include <cstdint>
 
+#include "core/bytes/little_endian.h"
+
 namespace vio {
 
 constexpr std::uint32_t kLengthField = 0;
@@ -36,9 +38,7 @@ constexpr std::uint32_t kEntryHeaderSize = 24;  // also the shortest usable entr
 static_assert(kCodePageField + 2 <= kEntryHeaderSize);
 static_assert(kCellHeightField + 1 <= kEntryHeaderSize);
 
-inline std::uint16_t readLe16(const std::uint8_t* at) {
-  return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
+using ::readLe16;  // core/bytes/little_endian.h
 
 // One visited entry of the walk.
 struct Entry {

@@ -15,7 +15,7 @@ namespace {
 
 class AboutTest : public ProgramTest {
  protected:
-  // Runs dialog 100 as the main window does and hands it to `act` once it
+  // Runs the About dialog as the main window does and hands it to `act` once it
   // is up; returns once the dialog has ended, telling whether it was shown.
   bool runAbout(const std::function<void(HWND)>& act) {
     bool shown = false;

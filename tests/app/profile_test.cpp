@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/editor_state.h"
-#include "app/history.h"
+#include "core/history/history.h"
 #include "app/profile.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"

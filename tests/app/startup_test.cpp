@@ -13,23 +13,18 @@
 #include <vector>
 
 #include "app/editor_state.h"
-#include "app/history.h"
+#include "core/history/history.h"
 #include "app/startup.h"
 #include "app/user_messages.h"
 #include "platform/pm_testing.h"
 #include "resources/resource_parts.h"
+#include "resources/ids.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/resource_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string resourceString(ULONG id) {
-  for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) return programStrings[i].text;
-  }
-  return "<missing string>";
-}
 
 // The message box text for a format with its "%s" replaced.
 std::string formatted(ULONG id, const std::string& text) {
@@ -118,13 +113,13 @@ class StartupTest : public ::testing::Test {
 
   // A profile as an earlier run leaves it: a position and a history.
   void writeProfile(std::int32_t x, std::int32_t y, const std::vector<HistoryEntry>& entries) {
-    std::string app = resourceString(1020);
-    std::string format = resourceString(1031);
+    std::string app = resourceString(IDS_APP_TITLE);
+    std::string format = resourceString(IDS_HISTORY_KEY_FORMAT);
     HINI ini = PrfOpenProfile(NULLHANDLE, "pmVexa.ini");
     ASSERT_NE(ini, NULLHANDLE);
     std::uint8_t position[kPositionRecordSize];
     storeWindowPosition(x, y, position);
-    PrfWriteProfileData(ini, app.c_str(), resourceString(1030).c_str(), position, sizeof position);
+    PrfWriteProfileData(ini, app.c_str(), resourceString(IDS_WINDOW_POS_KEY).c_str(), position, sizeof position);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       char key[96];
       std::snprintf(key, sizeof key, format.c_str(), static_cast<int>(i));
@@ -161,8 +156,8 @@ TEST_P(HelpTest, ShowsOnlyTheHelpText) {
   // would not show a message, but an unreadable one would.
   EXPECT_EQ(run({"missing.bin", GetParam(), "-o:5"}), 0);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, resourceString(1026));
-  EXPECT_EQ(boxes[0].caption, resourceString(1020));
+  EXPECT_EQ(boxes[0].text, resourceString(IDS_HELP));
+  EXPECT_EQ(boxes[0].caption, resourceString(IDS_APP_TITLE));
   EXPECT_EQ(boxes[0].style, kInfoStyle);
   EXPECT_FALSE(running.seen) << "no main window";
   EXPECT_FALSE(profileExists());
@@ -181,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Options, HelpTest, ::testing::Values("-?", "-H", "-h", 
 TEST_F(StartupTest, SevenArgumentsAreTooManyEvenWithHelp) {
   EXPECT_EQ(run({"a", "b", "c", "d", "e", "f", "-?"}), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, resourceString(1025));
+  EXPECT_EQ(boxes[0].text, resourceString(IDS_TOO_MANY_ARGS));
   EXPECT_EQ(boxes[0].style, kErrorStyle);
   EXPECT_FALSE(profileExists());
 }
@@ -190,7 +185,7 @@ TEST_F(StartupTest, NoArgumentsNoMessageAndADefaultProfile) {
   EXPECT_EQ(run({}), 0);
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   ASSERT_TRUE(running.seen);
-  EXPECT_EQ(running.title, resourceString(1020));
+  EXPECT_EQ(running.title, resourceString(IDS_APP_TITLE));
   EXPECT_EQ(running.fileSize, 0u);
   EXPECT_TRUE(profileExists());
 }
@@ -207,7 +202,7 @@ TEST_F(StartupTest, SecondSizeOptionIsTheFileAndTheRestIsListed) {
 TEST_F(StartupTest, OffsetWithoutFileIsReported) {
   EXPECT_EQ(run({"-o:100"}), 0);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, resourceString(1029));
+  EXPECT_EQ(boxes[0].text, resourceString(IDS_NO_FILE_NAME));
   EXPECT_EQ(boxes[0].style, kErrorStyle);
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fontOffset, 0u);
@@ -219,7 +214,7 @@ TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   EXPECT_EQ(boxes[0].text, fileErrorText((folder / "missing.bin").string(), 0));
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
-  EXPECT_EQ(running.title, resourceString(1020));
+  EXPECT_EQ(running.title, resourceString(IDS_APP_TITLE));
   EXPECT_EQ(running.sizeChoice, 152);
   EXPECT_EQ(running.fontOffset, 0u);
 }

@@ -13,17 +13,12 @@
 #include "platform/pm_testing.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
+#include "resources/ids.h"
+#include "tests/support/resource_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string resourceString(ULONG id) {
-  for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) return programStrings[i].text;
-  }
-  return "<missing string>";
-}
 
 std::vector<std::uint8_t> contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -100,7 +95,7 @@ TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
 
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_OPEN_DIALOG | FDS_CENTER);
-  EXPECT_EQ(dialogs[0].caption, resourceString(1035));
+  EXPECT_EQ(dialogs[0].caption, resourceString(IDS_LOAD_FONT_TITLE));
   EXPECT_EQ(dialogs[0].fileName, "*.*");
   std::vector<std::uint8_t> expected = filled(c.fileSize, 0x11);
   std::fill_n(expected.begin() + c.fontOffset, c.copied, 0xF0);
@@ -147,7 +142,7 @@ TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
   exportFont(s.mainClient);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
-  EXPECT_EQ(dialogs[0].caption, resourceString(1036));
+  EXPECT_EQ(dialogs[0].caption, resourceString(IDS_UNLOAD_FONT_TITLE));
   std::vector<std::uint8_t> written = contents(answer);
   ASSERT_EQ(written.size(), 256u * 14);
   for (std::size_t i = 0; i < written.size(); ++i) {

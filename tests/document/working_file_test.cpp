@@ -16,18 +16,12 @@
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/resource_text.h"
 #include "tests/viotbl/vio_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string resourceString(ULONG id) {
-  for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) return programStrings[i].text;
-  }
-  return "<missing string>";
-}
 
 std::string notAccessible(const std::string& path, int error = 0) { return fileErrorText(path, error); }
 
@@ -93,7 +87,7 @@ TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
   EXPECT_EQ(s.fileData, nullptr);
   EXPECT_EQ(s.fileSize, 0u);
   EXPECT_EQ(std::string(s.fileName), empty) << "the failing name stays";
-  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(1020));
+  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(IDS_APP_TITLE));
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
 }
 
@@ -305,7 +299,7 @@ struct PromptLook {
 // templates it builds the prompts from: no title bar, dark cyan behind a
 // white centred notice, the first of the three buttons the default.
 TEST(PromptTemplates, NoTitleBarDarkCyanWhiteNoticeFirstButtonDefault) {
-  for (const PmDialogDef* d : {&dialog250, &dialog300}) {
+  for (const PmDialogDef* d : {&promptExitDialog, &promptOpenDialog}) {
     ASSERT_EQ(d->count, 5u) << d->id;
     const PmDlgItemDef& frame = d->items[0];
     EXPECT_EQ(frame.frameFlags & FCF_TITLEBAR, 0u);

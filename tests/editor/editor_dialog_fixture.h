@@ -1,4 +1,4 @@
-// Runs the real glyph editor dialog 200 modally on the offscreen platform and
+// Runs the real glyph editor dialog modally on the offscreen platform and
 // acts inside it through the layer's modal hook.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 class EditorDialogTest : public ProgramTest {
  protected:
-  // Loads dialog 200 with `proc`, places and shows it as the main window
+  // Loads the glyph editor dialog with `proc`, places and shows it as the main window
   // does, and calls `act` with the dialog once its opening messages (the
   // load and the fit) have been handled. `act` ends the dialog, e.g. with
   // PmPressButton; the dialog is then destroyed and activeDialog cleared.

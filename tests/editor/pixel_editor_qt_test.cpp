@@ -1,8 +1,6 @@
 // The pixel editor fed with real Qt mouse events, so that the layer's
 // translation (button down, moves, double click, release) reaches it as the
 // user's hand would make it.
-#include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -11,27 +9,10 @@
 
 #include "platform/pm_testing.h"
 #include "tests/editor/editor_dialog_fixture.h"
+#include "tests/support/widget_input_qt.h"
 #include "tests/views/nine_test_data.h"
 
 namespace {
-
-// The widget that shows a window of the layer (it carries the window's
-// handle as a property).
-QWidget* widgetOf(HWND hwnd) {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("pmHwnd").toULongLong() == hwnd) return widget;
-  }
-  return nullptr;
-}
-
-// A Qt mouse event at control point (x, y), y upward.
-void sendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button,
-               Qt::MouseButtons held, LONG x, LONG y) {
-  const QPointF local(x, control->height() - 1 - y);
-  QMouseEvent event(type, local, control->mapToGlobal(local), button, held, Qt::NoModifier);
-  QApplication::sendEvent(control, &event);
-  PmProcessPending();
-}
 
 class PixelEditorQt : public EditorDialogTest {
  protected:
@@ -55,18 +36,18 @@ TEST_F(PixelEditorQt, DragAcrossARowClearsFromASetStart) {
     ASSERT_NE(control, nullptr);
     const LONG s = cellSize(dialog);
     const LONG y = (15 - 4) * s + s / 2;  // row 4
-    sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, s / 2, y);
     // Across columns 1 to 6 and back to 2: every crossed pixel is cleared,
     // the way back changes nothing.
     for (LONG x = s / 2; x <= 6 * s + s / 2; x += s / 3) {
-      sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, y);
+      sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, y);
     }
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 2 * s + s / 2, y);
-    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 2 * s + s / 2,
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 2 * s + s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 2 * s + s / 2,
               y);
     for (int c = 0; c < 8; ++c) EXPECT_EQ(pixelOf(c, 4), 0) << c;
     // Released: moving on paints nothing.
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, s / 2, (15 - 9) * s + 2);
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, s / 2, (15 - 9) * s + 2);
     EXPECT_EQ(pixelOf(0, 9), 0);
     PmPressEnter(dialog);
   });
@@ -86,11 +67,11 @@ TEST_F(PixelEditorQt, AQuickDragAcrossTheGridPaintsEveryPixelOnItsWay) {
     };
     const QPoint path[] = {at(0, 15), at(0, 12), at(0, 9), at(0, 6), at(0, 3),
                            at(0, 0),  at(3, 0),  at(6, 0), at(7, 0), at(7, 7)};
-    sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, path[0].x(),
+    sendMouseAndSettle(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, path[0].x(),
               path[0].y());
     for (const QPoint& p : path)
-      sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p.x(), p.y());
-    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, path[9].x(),
+      sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p.x(), p.y());
+    sendMouseAndSettle(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, path[9].x(),
               path[9].y());
     for (int r = 0; r < 16; ++r) EXPECT_EQ(pixelOf(0, r), 1) << "column 0, row " << r;
     for (int c = 0; c < 8; ++c) EXPECT_EQ(pixelOf(c, 0), 1) << "row 0, column " << c;
@@ -114,13 +95,13 @@ TEST_F(PixelEditorQt, QuickDoubleClickTogglesOnce) {
     const LONG x = 6 * s + s / 2, y = (15 - 10) * s + s / 2;  // pixel (6, 10), blank
     // The event sequence Qt makes of a double click: the second press comes
     // as a double-click event, which the control passes on.
-    sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x, y);
-    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, y);
-    sendMouse(control, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, x, y);
-    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, x, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, y);
     EXPECT_EQ(pixelOf(6, 10), 1);
     // No stroke follows the second press.
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 7 * s + s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 7 * s + s / 2, y);
     EXPECT_EQ(pixelOf(7, 10), 0);
     PmPressEnter(dialog);
   });
@@ -133,15 +114,15 @@ TEST_F(PixelEditorQt, ReleaseOutsideTheControlStillEndsTheStroke) {
     ASSERT_NE(control, nullptr);
     const LONG s = cellSize(dialog);
     const LONG y = (15 - 12) * s + s / 2;  // row 12, blank
-    sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, s / 2, y);
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, s + s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, s + s / 2, y);
     // Out to the left of the control and released there.
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, -30, y);
-    sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, -30, y);
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, -30, y);
+    sendMouseAndSettle(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, -30, y);
     EXPECT_EQ(pixelOf(0, 12), 1);
     EXPECT_EQ(pixelOf(1, 12), 1);
     EXPECT_EQ(pixelOf(7, 12), 0) << "left of the control is not the far right column";
-    sendMouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 4 * s + s / 2, y);
+    sendMouseAndSettle(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 4 * s + s / 2, y);
     EXPECT_EQ(pixelOf(4, 12), 0) << "the stroke ended with the release";
     PmPressEscape(dialog);
   });

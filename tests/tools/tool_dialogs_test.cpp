@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/editor_state.h"
@@ -94,44 +95,57 @@ TEST_F(ToolDialogTest, ChecksumExitChangesNothing) {
 
 // ----------------------------------------------------------- ROM addressing
 
-TEST_F(ToolDialogTest, AddressingOfADirectImage) {
-  setFile({0x55, 0xAA, 0x01, 0x02, 0x03, 0x04});
+struct AddressingCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  ULONG pressFirst;      // a button pressed before the checks; 0 for none
+  ULONG source;          // the source button checked then
+  ULONG result;          // the result button checked (and enabled) then; the other is disabled
+  ULONG end;             // the button that ends the dialog; 0 for Enter (the default button)
+  std::vector<std::uint8_t> after;
+  std::int32_t modified;
+};
+
+const AddressingCase kAddressing[] = {
+    // Byte 1 is 0xAA: a direct image; Enter converts it to interleaved.
+    {"DirectImageConvertsWithEnter", {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, 0, IDC_RA_SOURCE_DIRECT,
+     IDC_RA_RESULT_INTERLEAVED, 0, {0x55, 0x01, 0x03, 0xAA, 0x02, 0x04}, 1},
+    // 0x55 at 0, 0xAA at N / 2 = 3, byte 1 not 0xAA: interleaved, converts back.
+    {"InterleavedImageConvertsBack", {0x55, 0x01, 0x03, 0xAA, 0x02, 0x04}, 0, IDC_RA_SOURCE_INTERLEAVED,
+     IDC_RA_RESULT_DIRECT, IDC_RA_CONVERT, {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, 1},
+    // Choosing the other source turns the result round; Exit leaves the data.
+    {"ExitAfterAChangeLeavesTheData", {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, IDC_RA_SOURCE_INTERLEAVED,
+     IDC_RA_SOURCE_INTERLEAVED, IDC_RA_RESULT_DIRECT, IDC_RA_EXIT, {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, 0},
+};
+
+class AddressingTest : public ToolDialogTest, public ::testing::WithParamInterface<AddressingCase> {};
+
+TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
+  const AddressingCase& c = GetParam();
+  setFile(c.bytes);
+  const ULONG otherSource = c.source == IDC_RA_SOURCE_DIRECT ? IDC_RA_SOURCE_INTERLEAVED : IDC_RA_SOURCE_DIRECT;
+  const ULONG otherResult = c.result == IDC_RA_RESULT_DIRECT ? IDC_RA_RESULT_INTERLEAVED : IDC_RA_RESULT_DIRECT;
   runDialogWith(IDD_ROM_ADDRESSING, romAddressingProc, [&](HWND dialog) {
-    EXPECT_TRUE(isChecked(dialog, IDC_RA_SOURCE_DIRECT));
-    EXPECT_TRUE(isChecked(dialog, IDC_RA_RESULT_INTERLEAVED));
-    EXPECT_FALSE(isEnabled(dialog, IDC_RA_RESULT_DIRECT));
-    EXPECT_TRUE(isEnabled(dialog, IDC_RA_RESULT_INTERLEAVED));
-    EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(IDC_RA_SOURCE_DIRECT));
-    PmPressEnter(dialog);  // the default button converts
+    if (c.pressFirst != 0) PmPressButton(dialog, c.pressFirst);
+    EXPECT_TRUE(isChecked(dialog, c.source));
+    EXPECT_FALSE(isChecked(dialog, otherSource));
+    EXPECT_TRUE(isChecked(dialog, c.result));
+    EXPECT_TRUE(isEnabled(dialog, c.result));
+    EXPECT_FALSE(isEnabled(dialog, otherResult));
+    EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(c.source));
+    if (c.end == 0) {
+      PmPressEnter(dialog);
+    } else {
+      PmPressButton(dialog, c.end);
+    }
   });
-  EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0x01, 0x03, 0xAA, 0x02, 0x04}));
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(fileBytes(), c.after);
+  EXPECT_EQ(editorState().fileModified, c.modified);
+  EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(c.source));
 }
 
-TEST_F(ToolDialogTest, AddressingOfAnInterleavedImageConvertsBack) {
-  // 0x55 at 0, 0xAA at N / 2 = 3, second byte not 0xAA.
-  setFile({0x55, 0x01, 0x03, 0xAA, 0x02, 0x04});
-  runDialogWith(IDD_ROM_ADDRESSING, romAddressingProc, [&](HWND dialog) {
-    EXPECT_TRUE(isChecked(dialog, IDC_RA_SOURCE_INTERLEAVED));
-    EXPECT_TRUE(isChecked(dialog, IDC_RA_RESULT_DIRECT));
-    EXPECT_FALSE(isEnabled(dialog, IDC_RA_RESULT_INTERLEAVED));
-    PmPressButton(dialog, IDC_RA_CONVERT);
-  });
-  EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}));
-}
-
-TEST_F(ToolDialogTest, AddressingExitAfterAChangeLeavesTheData) {
-  setFile({0x55, 0xAA, 0x01, 0x02, 0x03, 0x04});
-  runDialogWith(IDD_ROM_ADDRESSING, romAddressingProc, [&](HWND dialog) {
-    PmPressButton(dialog, IDC_RA_SOURCE_INTERLEAVED);
-    EXPECT_TRUE(isChecked(dialog, IDC_RA_RESULT_DIRECT));
-    EXPECT_FALSE(isEnabled(dialog, IDC_RA_RESULT_INTERLEAVED));
-    PmPressButton(dialog, IDC_RA_EXIT);
-  });
-  EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}));
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(IDC_RA_SOURCE_INTERLEAVED));
-}
+INSTANTIATE_TEST_SUITE_P(Table, AddressingTest, ::testing::ValuesIn(kAddressing),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ recoding
 

@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, ToolDialogsRunBesideTheMainFrameAndRefreshAfterwards) {
   const SWP main = positionOf(s.mainFrame);
   SWP max{};
   WinGetMaxPosition(s.mainFrame, &max);
-  ASSERT_GT(placed.cx, 0) << "dialog 150 ran";
+  ASSERT_GT(placed.cx, 0) << "the view settings dialog ran";
   const LONG expectedX =
       main.x + main.cx + placed.cx > max.cx ? max.cx - placed.cx : main.x + main.cx;
   EXPECT_NEAR(placed.x, expectedX, kShownFrameSlack);

@@ -1,7 +1,5 @@
 // A button-1 drag on the main table made of real Qt mouse events, through
 // the layer's translation into motion start, moves and motion end.
-#include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -9,28 +7,10 @@
 #include "app/editor_state.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
+#include "tests/support/widget_input_qt.h"
 #include "tests/views/main_window_helpers.h"
 
 namespace {
-
-// The widget that shows a window of the layer (it carries the window's
-// handle as a property).
-QWidget* widgetOf(HWND hwnd) {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("pmHwnd").toULongLong() == hwnd) return widget;
-  }
-  return nullptr;
-}
-
-// Sends a Qt mouse event at client point (x, y), y upward as in the
-// program's coordinates.
-void sendMouse(QWidget* client, QEvent::Type type, Qt::MouseButton button,
-               Qt::MouseButtons held, LONG x, LONG y) {
-  const QPointF local(x, client->height() - 1 - y);
-  const QPointF global = client->mapToGlobal(local);
-  QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
-}
 
 TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
   openSeabios8x16();

@@ -2,6 +2,7 @@
 // menu-bar status fields and the frame fitting of the first paint.
 #include <gtest/gtest.h>
 
+#include "app/grid_rectl.h"
 #include "app/editor_state.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
@@ -21,7 +22,7 @@ int inkPixels(const std::vector<std::uint8_t>& rows) {
 }
 
 bool cellHasColour(HWND window, Cell cell, ULONG colour) {
-  const RECTL r = cellRect(cell);
+  const RECTL r = toRectl(cellRect(cell));
   for (LONG y = r.yBottom; y <= r.yTop; ++y) {
     for (LONG x = r.xLeft; x <= r.xRight; ++x) {
       if (PmBackingPixel(window, x, y) == colour) return true;
@@ -53,7 +54,7 @@ TEST_F(MainWindowTest, Glyph0x41OfTheSeabiosFontIsDrawnInItsCell) {
   const std::uint8_t* a = original.data() + kSeabios8x16Offset + 0x41 * 16;
   ASSERT_GT(inkPixels(std::vector<std::uint8_t>(a, a + 16)), 10);
   Cell cell = {4, 1};
-  const RECTL r = cellRect(cell);
+  const RECTL r = toRectl(cellRect(cell));
   ASSERT_EQ(r.xLeft, 130);
   ASSERT_EQ(r.yBottom, 364);
   EXPECT_TRUE(glyphDrawnAt(client, cell, a, 16));
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, GlyphRunningPastTheEndShowsItsRowsAndTheCutKey) {
   EXPECT_FALSE(cellHasColour(client, {61 / 16, 61 % 16}, kRgbRed));
   // Glyph 63: dark cyan with a gray top and left line, no image.
   Cell past = {63 / 16, 63 % 16};
-  const RECTL r = cellRect(past);
+  const RECTL r = toRectl(cellRect(past));
   EXPECT_EQ(PmBackingPixel(client, r.xLeft, r.yBottom + 5), kRgbGray);
   EXPECT_EQ(PmBackingPixel(client, r.xLeft + 5, r.yTop), kRgbGray);
   EXPECT_FALSE(cellHasColour(client, past, kRgbBlack));

@@ -46,7 +46,7 @@ class PromptTest : public MainWindowTest {
 
 struct CloseCase {
   const char* name;
-  ULONG button;       // answer to prompt 250; 0 = Escape
+  ULONG button;       // answer to the exit prompt; 0 = Escape
   bool quits;
   bool savedOnDisk;
   int modifiedAfter;
@@ -152,7 +152,7 @@ TEST_F(PromptTest, SaveWithoutAFileWritesNothing) {
 
 struct OpenCase {
   const char* name;
-  ULONG button;        // answer to prompt 300
+  ULONG button;        // answer to the open prompt
   bool chooseOther;    // the open dialog, if it runs, picks the other file; else it is cancelled
   bool fileDialog;     // the open dialog follows
   bool savedOnDisk;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/grid_rectl.h"
 #include "app/editor_state.h"
 #include "resources/ids.h"
 
@@ -80,7 +81,7 @@ void MainWindowTest::mouse(ULONG msg, LONG x, LONG y) {
 
 POINTL MainWindowTest::cellCentre(int code) {
   Cell cell = {code / 16, code % 16};
-  const RECTL r = cellRect(cell);
+  const RECTL r = toRectl(cellRect(cell));
   return POINTL{r.xLeft + 13, r.yBottom + 13};
 }
 
@@ -152,6 +153,6 @@ bool MainWindowTest::loopEndsWithQuit() {
 
 ::testing::AssertionResult glyphDrawnAt(HWND window, Cell cell, const std::uint8_t* rows,
                                         int height, int shift) {
-  const RECTL r = cellRect(cell);
+  const RECTL r = toRectl(cellRect(cell));
   return glyphDrawnInKey(window, r.xLeft, r.yBottom, rows, height, shift);
 }

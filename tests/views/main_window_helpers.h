@@ -11,7 +11,7 @@
 #include "platform/pm.h"
 #include "platform/pm_testing.h"
 #include "tests/support/program_fixture.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 constexpr ULONG kRgbBlack = 0x000000;
 constexpr ULONG kRgbFace = 0xCCCCCC;  // the key face and glyph background

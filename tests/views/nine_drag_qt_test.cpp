@@ -1,32 +1,21 @@
 // A button-1 drag on the 9xN window made of real Qt mouse events, through
 // the layer's translation into motion start, moves and motion end.
-#include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/pm_testing.h"
+#include "tests/support/widget_input_qt.h"
 #include "tests/views/nine_window_fixture.h"
 
 namespace {
 
-QWidget* widgetOf(HWND hwnd) {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("pmHwnd").toULongLong() == hwnd) return widget;
-  }
-  return nullptr;
-}
-
-// A Qt mouse event at the centre of table cell `code`, moved by (dx, dy).
-void sendMouse(QWidget* client, QEvent::Type type, Qt::MouseButton button,
-               Qt::MouseButtons held, int code, LONG dx = 0) {
+// A Qt mouse event at the centre of table cell `code`, moved right by dx.
+void sendMouseOnCell(QWidget* client, QEvent::Type type, Qt::MouseButton button,
+                     Qt::MouseButtons held, int code, LONG dx = 0) {
   const LONG x = (code / 16 + 1) * kCellSize + 13 + dx;
   const LONG y = (15 - code % 16) * kCellSize + 13;
-  const QPointF local(x, client->height() - 1 - y);
-  QMouseEvent event(type, local, client->mapToGlobal(local), button, held, Qt::NoModifier);
-  QApplication::sendEvent(client, &event);
-  PmProcessPending();
+  sendMouseAndSettle(client, type, button, held, x, y);
 }
 
 using NineDragQt = NineWindowTest;
@@ -39,13 +28,13 @@ TEST_F(NineDragQt, Button1DragMovesARecordToAFreeCode) {
   ASSERT_NE(client, nullptr);
   EditorState& s = editorState();
 
-  sendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
-  sendMouse(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x41, 10);
+  sendMouseOnCell(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
+  sendMouseOnCell(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x41, 10);
   EXPECT_EQ(s.dragCell, 0x41);
   EXPECT_EQ(s.nineMarkedCell, 0x41);
   EXPECT_NE(s.dragWindow, NULLHANDLE);
-  sendMouse(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x44);
-  sendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x44);
+  sendMouseOnCell(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x44);
+  sendMouseOnCell(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x44);
 
   EXPECT_EQ(ninetest::listedRecords(),
             (std::vector<std::pair<int, int>>{{0x43, 0x33}, {0x44, 0x11}, {0x45, 0x55}}));
@@ -62,11 +51,11 @@ TEST_F(NineDragQt, ClickOpensTheEditorOnlyOnARecord) {
   ASSERT_NE(openNine(), NULLHANDLE);
   QWidget* client = widgetOf(nineClient);
   ASSERT_NE(client, nullptr);
-  sendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x42);
-  sendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x42);
+  sendMouseOnCell(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x42);
+  sendMouseOnCell(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x42);
   EXPECT_TRUE(received().empty());
-  sendMouse(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
-  sendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x41);
+  sendMouseOnCell(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
+  sendMouseOnCell(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x41);
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_EDIT_NINE_GLYPH, 4u | (1u << 16)}}));
   EXPECT_EQ(editorState().nineMarkedCell, 0x41);
 }

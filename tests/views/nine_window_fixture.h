@@ -13,7 +13,7 @@
 #include "platform/pm.h"
 #include "tests/support/program_fixture.h"
 #include "tests/views/nine_test_data.h"
-#include "views/glyph_grid.h"
+#include "core/table/glyph_grid.h"
 
 struct PostedMessage {
   ULONG msg;
@@ -30,7 +30,7 @@ class NineWindowTest : public ProgramTest {
   void SetUp() override;
 
   // Creates the 9xN frame as the main window does (menu and accelerator
-  // table 1003), sized so that its client is 442 by 442, at (x, y). Returns
+  // table ID_NINE_WINDOW), sized so that its client is 442 by 442, at (x, y). Returns
   // the frame, 0 when the window refused to open.
   HWND openNine(LONG x = 600, LONG y = 100);
 

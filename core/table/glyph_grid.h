@@ -1,0 +1,41 @@
+// Geometry of the 17 by 17 cell table shared by the main window and the 9xN
+// window: cells of 26 pixels, column and row -1 the labels, glyph
+// column * 16 + row in cell (column, row). Client coordinates, y upward.
+#pragma once
+
+#include <cstdint>
+
+#include "core/table/grid_rect.h"
+
+constexpr std::int32_t kCellSize = 26;
+
+struct Cell {
+  int column;  // -1 .. 16
+  int row;     // -1 .. 16
+};
+
+// x, y >= 0 in client coordinates; column/row below 0 become -1, above 15 16.
+Cell cellFromPoint(std::int32_t x, std::int32_t y);
+// Clamps the cell in place to -1 .. 15 and returns its rectangle, right and
+// top edges inside the cell (left + 25, bottom + 25).
+GridRect cellRect(Cell& cell);
+// The cell under a pointer position of the main client during mouse
+// handling: a negative x counts as column 16, a negative y as row -1.
+Cell cellFromPointer(std::int16_t x, std::int16_t y);
+// True when (column, row) is in 0..15 and its glyph lies wholly inside the
+// data: fontOffset + (index + 1) * glyphHeight <= fileSize, unsigned 32 bits.
+bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                 std::uint32_t fileSize);
+// Glyph number column * 16 + row of a cell in the table.
+int glyphIndex(Cell cell);
+// Whether glyph `index` of the font at fontOffset begins inside the data
+// (fontOffset + index * glyphHeight < fileSize), and whether it lies wholly
+// inside it (fontOffset + (index + 1) * glyphHeight <= fileSize); both
+// computed so that no step can overflow 32 bits.
+bool glyphBeginsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                       std::uint32_t fileSize);
+bool glyphFitsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
+                     std::uint32_t fileSize);
+// The bitmap id (IDB_KEY to IDB_KEY_CUT) that paints a main-table cell.
+unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
+                        std::uint32_t glyphHeight, std::uint32_t fileSize);

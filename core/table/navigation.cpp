@@ -1,0 +1,49 @@
+#include "core/table/navigation.h"
+
+#include "resources/ids.h"
+#include "core/viotbl/vio_chain.h"
+
+bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize) {
+  if (fileSize == 0 || offset == 0) return false;
+  offset = offset <= step ? 0 : offset - step;
+  return true;
+}
+
+bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize) {
+  if (fileSize == 0 || offset >= fileSize) return false;
+  // offset + step >= fileSize, written so that the sum cannot overflow.
+  if (step >= fileSize - offset) return false;
+  offset += step;
+  return true;
+}
+
+bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+                std::uint32_t& offset) {
+  // A column of the table is 16 glyphs, a whole font 256; heights are at
+  // most 16, so the steps stay far below 32 bits.
+  const std::uint32_t column = 16 * glyphHeight;
+  const std::uint32_t font = 256 * glyphHeight;
+  switch (command) {
+    case CMD_LEFT: return stepBack(offset, 1, fileSize);
+    case CMD_RIGHT: return stepForward(offset, 1, fileSize);
+    case CMD_UP: return stepBack(offset, glyphHeight, fileSize);
+    case CMD_DOWN: return stepForward(offset, glyphHeight, fileSize);
+    case CMD_PAGE_UP: return stepBack(offset, column, fileSize);
+    case CMD_PAGE_DOWN: return stepForward(offset, column, fileSize);
+    case CMD_HOME: return stepBack(offset, font, fileSize);
+    case CMD_END: return stepForward(offset, font, fileSize);
+    default: return false;
+  }
+}
+
+unsigned neighbourCodePageRow(const CodePageFonts* table, std::uint16_t count,
+                              std::int32_t codePage, bool forward) {
+  int found = -1;
+  for (unsigned i = 0; i < count; ++i) {
+    if (static_cast<std::int32_t>(table[i].codePage) == codePage) found = static_cast<int>(i);
+  }
+  if (found < 0) return forward ? 0 : count - 1u;
+  const unsigned row = static_cast<unsigned>(found);
+  if (forward) return row + 1 == count ? 0 : row + 1;
+  return (row == 0 ? count : row) - 1;
+}

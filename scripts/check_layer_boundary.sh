@@ -1,0 +1,32 @@
+#!/bin/bash
+# The layer boundary: only platform/ and xltkit/ include Qt or POSIX headers.
+# Lists every include of a Qt header, <unistd.h>, <sys/...>, <dlfcn.h> or
+# <iconv.h> in a source file outside them and fails when there is one.
+#
+# Allowed besides: the layer's own tests (tests/platform/), the recoding
+# library's tests (tests/xltkit/), the tests that drive Qt widgets directly
+# (tests/*/*_qt_test.cpp) and their helpers (tests/*/*_qt.h, *_qt.cpp).
+#
+# Usage: check_layer_boundary.sh [source folder]   (default: the repository)
+set -u
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+
+pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([Qq][A-Za-z0-9_]*(/[A-Za-z0-9_]*)?(\.h)?|unistd\.h|sys/[^>"]*|dlfcn\.h|iconv\.h)[>"]'
+
+files=$(find . \( -path ./.git -o -path './build*' -o -path ./platform -o -path ./xltkit \
+                 -o -path ./tests/platform -o -path ./tests/xltkit \) -prune -o \
+             -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' -o -name '*.hpp' \) \
+             ! -path './tests/*_qt_test.cpp' ! -path './tests/*_qt.cpp' ! -path './tests/*_qt.h' -print | sort)
+if [[ -z $files ]]; then
+  echo "no source files under $root"
+  exit 2
+fi
+
+found=$(echo "$files" | xargs grep -nE "$pattern" /dev/null)
+if [[ -n $found ]]; then
+  echo "Qt or POSIX headers outside platform/ and xltkit/:"
+  echo "$found"
+  exit 1
+fi
+echo "layer boundary holds in $(echo "$files" | wc -l) source files"

@@ -1,0 +1,89 @@
+// Plain rules of the 9xN window: the creation check and the cell bitmaps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resources/ids.h"
+#include "core/nine/nine_rules.h"
+
+namespace {
+
+struct FitCase {
+  std::string name;
+  std::uint32_t fileSize;
+  std::uint32_t glyphHeight;
+  std::uint32_t fontOffset;
+  std::int32_t nineChoice;
+  std::uint32_t nineOffsetBefore;
+  bool fits;
+  std::uint32_t nineOffsetAfter;
+};
+
+// A record is glyphHeight + 1 bytes; "after the font" means fontOffset +
+// 256 * glyphHeight (4096 for 16 rows at offset 0).
+std::vector<FitCase> fitCases() {
+  return {
+      {"AfterFontOneRecordFits", 4096 + 17, 16, 0, 160, 7, true, 4096},
+      {"AfterFontOneByteShort", 4096 + 16, 16, 0, 160, 7, false, 7},
+      {"AfterFontAtAnOffset", 29632 + 4096 + 17, 16, 29632, 160, 0, true, 29632 + 4096},
+      {"AfterFontEightRows", 100 + 2048 + 9, 8, 100, 160, 0, true, 100 + 2048},
+      {"AfterFontFileTooShortForTheFont", 1000, 16, 0, 160, 3, false, 3},
+      {"AfterFontOffsetBehindTheEnd", 1000, 16, 5000, 160, 3, false, 3},
+      {"AnywhereExactFit", 100, 14, 0, 159, 85, true, 85},
+      {"AnywhereOneByteShort", 100, 14, 0, 159, 86, false, 86},
+      {"AnywhereOffsetNearTheTopOfTheRange", 100, 16, 0, 159, 0xFFFFFFF0u, false, 0xFFFFFFF0u},
+      {"NoFile", 0, 8, 0, 159, 0, false, 0},
+      {"NoFileAfterFont", 0, 8, 0, 160, 0, false, 0},
+  };
+}
+
+class NineListFits : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(NineListFits, OpensOnlyWhereARecordFits) {
+  const FitCase& c = GetParam();
+  std::uint32_t nineOffset = c.nineOffsetBefore;
+  EXPECT_EQ(nineListFits(c.fileSize, c.glyphHeight, c.fontOffset, c.nineChoice, nineOffset),
+            c.fits);
+  EXPECT_EQ(nineOffset, c.nineOffsetAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NineListFits, ::testing::ValuesIn(fitCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(NineCellBitmap, ChoosesByTheFirstRuleThatApplies) {
+  struct Row {
+    const char* what;
+    Cell cell;
+    bool hasRecord;
+    int marked;
+    unsigned bitmap;
+  };
+  const Row rows[] = {
+      {"label row", {3, -1}, false, -1, IDB_LABEL},
+      {"label column", {-1, 3}, false, -1, IDB_LABEL},
+      {"corner", {-1, -1}, false, -1, IDB_LABEL},
+      {"code 0", {0, 0}, false, -1, IDB_HATCH},
+      {"code 176 with a record", {11, 0}, true, -1, IDB_HATCH},
+      {"code 223 marked", {13, 15}, true, 223, IDB_HATCH},
+      {"code 175 without a record", {10, 15}, false, -1, IDB_PAST_END},
+      {"code 224 with a record", {14, 0}, true, -1, IDB_KEY},
+      {"code 1 with a record", {0, 1}, true, -1, IDB_KEY},
+      {"marked code with a record", {4, 1}, true, 0x41, IDB_KEY_PRESSED},
+      {"marked code without a record", {4, 1}, false, 0x41, IDB_KEY_PRESSED},
+      {"another code than the marked one", {4, 2}, true, 0x41, IDB_KEY},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(nineCellBitmap(r.cell, r.hasRecord, r.marked), r.bitmap) << r.what;
+  }
+}
+
+TEST(NineHiddenCodes, AreZeroAndTheBoxDrawingRange) {
+  for (int code = 0; code < 256; ++code) {
+    const bool hidden = code == 0 || (code >= 0xB0 && code <= 0xDF);
+    EXPECT_EQ(isHiddenNineCode(code), hidden) << code;
+  }
+}
+
+}  // namespace

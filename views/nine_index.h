@@ -1,0 +1,7 @@
+// The 9xN record list of the working file, read from the editor's state.
+#pragma once
+
+#include "core/nine/nine_records.h"
+
+// From the current fileData, fileSize, glyphHeight and nineOffset.
+void buildNineIndex(NineIndex& index);
