@@ -333,9 +333,21 @@ bool PmControlBuilder::add(const PmDlgItemDef& item) {
         auto* l = new QLabel(parent);
         ULONG bitmapId = item.text && item.text[0] == '#' ? std::strtoul(item.text + 1, nullptr, 10) : 0;
         if (const QImage* img = pmBitmapImage(NULLHANDLE, bitmapId)) {
-          l->setPixmap(QPixmap::fromImage(*img));
-          // The control takes the bitmap's size, keeping its lower-left corner.
-          geometry = QRect(geometry.left(), geometry.bottom() + 1 - img->height(), img->width(), img->height());
+          // The control takes the bitmap's size, keeping its lower-left
+          // corner. A bitmap taller or wider than the dialog leaves room
+          // shrinks, keeping its proportions, so that it keeps the same
+          // margin above as below and left: it is shown whole.
+          const int margin = std::max(0, std::min(geometry.left(), height_ - 1 - geometry.bottom()));
+          const int roomHeight = geometry.bottom() + 1 - margin;
+          const int roomWidth = parent->width() - geometry.left() - margin;
+          QSize size = img->size();
+          if (roomHeight > 0 && roomWidth > 0 && (size.height() > roomHeight || size.width() > roomWidth)) {
+            size = size.scaled(roomWidth, roomHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            l->setPixmap(QPixmap::fromImage(img->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+          } else {
+            l->setPixmap(QPixmap::fromImage(*img));
+          }
+          geometry = QRect(geometry.left(), geometry.bottom() + 1 - size.height(), size.width(), size.height());
         }
         w->text.clear();
         widget = l;

@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
+#include <QLabel>
+#include <QPixmap>
+
 #include "app/about.h"
 #include "app/editor_state.h"
 #include "app/user_messages.h"
+#include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
@@ -51,6 +55,29 @@ TEST_F(AboutTest, ShowsTitleAndFourLines) {
   EXPECT_EQ(caption, "Информация о программе");
   EXPECT_EQ(lines[0], "pmVexa");
   for (const std::string& line : lines) EXPECT_FALSE(line.empty());
+}
+
+// The picture is shown whole: its control lies inside the dialog, left of
+// the text, and is as big as the picture it shows.
+TEST_F(AboutTest, PictureFitsInsideTheDialog) {
+  openMainWindow();
+  ASSERT_TRUE(runAbout([&](HWND dialog) {
+    RECTL box{};
+    SWP picture{}, line{};
+    ASSERT_TRUE(WinQueryWindowRect(dialog, &box));
+    ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, IDC_ABOUT_BITMAP), &picture));
+    ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, IDC_ABOUT_LINE1), &line));
+    EXPECT_GT(picture.y, 0);
+    EXPECT_LT(picture.y + picture.cy, box.yTop);
+    EXPECT_GT(picture.x, 0);
+    EXPECT_LT(picture.x + picture.cx, line.x);
+    EXPECT_GT(picture.cy, box.yTop / 2);  // a picture, not a thumbnail
+    auto* label = qobject_cast<QLabel*>(pmWindow(WinWindowFromID(dialog, IDC_ABOUT_BITMAP))->widget.data());
+    ASSERT_NE(label, nullptr);
+    const QPixmap shown = label->pixmap();
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(picture.cx, picture.cy));
+    PmPressEnter(dialog);
+  }));
 }
 
 struct EndCase {
