@@ -24,7 +24,9 @@ ensure_packages() {
 
 # What building and running need.
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
-PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core)
+# qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
+# dialogs and standard buttons.
+PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
 # What the tests add: GoogleTest, Google Benchmark, the X tools of the
 # end-to-end scripts (python3 reads their screenshots), and clang with its
 # libFuzzer runtime.
