@@ -85,6 +85,7 @@ void PmFrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   PmWindow* w = pmWindow(hwnd);
   if (!w) return;
+  if (e->type() == QEvent::ActivationChange) pmActivatedWhileDisabled(w);
   PmWindow* client = pmWindow(w->client);
   if (!client) return;
   if (e->type() == QEvent::ActivationChange) {
@@ -111,6 +112,11 @@ PmDialogWidget::PmDialogWidget(HWND h, Qt::WindowFlags flags) : QWidget(nullptr,
 void PmDialogWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (PmWindow* w = pmWindow(hwnd)) pmDialogClosedByUser(w);
+}
+
+void PmDialogWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) pmActivatedWhileDisabled(pmWindow(hwnd));
 }
 
 void PmDialogWidget::moveEvent(QMoveEvent* e) {

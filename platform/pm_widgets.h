@@ -51,6 +51,7 @@ class PmDialogWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 };

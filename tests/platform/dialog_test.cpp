@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -154,6 +155,38 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
   EXPECT_EQ(take(), expected);
   EXPECT_FALSE(WinIsWindowVisible(dialog));
   EXPECT_TRUE(WinIsWindowEnabled(frame));
+}
+
+// Activating the frame that waits for a running dialog (a click on it)
+// hands the activation back to the dialog, so Escape still reaches it.
+TEST_F(DialogTest, ActivatingTheWaitingFrameActivatesTheDialogAgain) {
+  take();
+  QWidget* frameWidget = pmWindow(frame)->widget;
+  QWidget* activeAfterClick = nullptr;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.hwnd != dialog) return;
+    frameWidget->activateWindow();
+    QApplication::processEvents();  // the frame's activation arrives
+    for (int i = 0; i < 20 && QApplication::activeWindow() != pmWindow(dialog)->widget; ++i) {
+      QApplication::processEvents();
+      PmProcessPending();
+    }
+    activeAfterClick = QApplication::activeWindow();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : activeAfterClick;
+    if (focus) QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT*) {
+    if (hwnd == dialog && msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_CANCEL) {
+      WinDismissDlg(hwnd, DID_CANCEL);
+      return true;
+    }
+    return false;
+  };
+  // The loop ends only when Escape reached the dialog.
+  QTimer::singleShot(3000, [&] { WinDismissDlg(dialog, 99); });
+  EXPECT_EQ(WinProcessDlg(dialog), static_cast<ULONG>(DID_CANCEL));
+  EXPECT_EQ(activeAfterClick, pmWindow(dialog)->widget.data());
+  PmSetModalHook({});
 }
 
 TEST_F(DialogTest, HookSeesTheFirstPaintOfTheDialogsControls) {
