@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/pm_internal.h"
 
@@ -104,6 +107,26 @@ void PmFrameWidget::moveEvent(QMoveEvent* e) {
 void PmFrameWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pmDecorationMayHaveChanged(pmWindow(hwnd));
+  pmKeepFixedSize(this);
+}
+
+void pmKeepFixedSize(QWidget* window) {
+  // A fixed-size window that the display server resized anyway (a window
+  // manager that ignores the size hints, xdotool windowsize) is sized back
+  // once the resize has been handled.
+  const QSize fixed = window->minimumSize();
+  if (fixed != window->maximumSize() || window->size() == fixed) return;
+  if (window->isMaximized() || window->isMinimized() || window->isFullScreen()) return;
+  QPointer<QWidget> guard(window);
+  QTimer::singleShot(0, window, [guard] {
+    if (!guard || guard->minimumSize() != guard->maximumSize() || guard->size() == guard->minimumSize()) return;
+    if (guard->isMaximized() || guard->isMinimized() || guard->isFullScreen()) return;
+    if (QWindow* native = guard->windowHandle()) {
+      native->resize(guard->minimumSize());
+    } else {
+      guard->resize(guard->minimumSize());
+    }
+  });
 }
 
 // ------------------------------------------------------------------ dialog

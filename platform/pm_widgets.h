@@ -56,6 +56,10 @@ class PmDialogWidget : public QWidget {
   void moveEvent(QMoveEvent* e) override;
 };
 
+// Sizes a fixed-size top-level window back to its fixed size after a resize
+// that did not come from the program (at the next turn of the loop).
+void pmKeepFixedSize(QWidget* window);
+
 // Sends WM_SIZE to a client whose visible size changed (minimised windows
 // count as 0 by 0).
 void pmReportClientSize(PmClientWidget* widget);
