@@ -4,6 +4,7 @@
 
 #include "platform/pm_controls.h"
 #include "platform/pm_internal.h"
+#include "platform/pm_ps.h"
 
 void PmPressButton(HWND dialog, ULONG buttonId) {
   PmWindow* button = pmWindow(WinWindowFromID(dialog, buttonId));
@@ -28,7 +29,10 @@ std::string PmWindowText(HWND hwnd) {
 ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || w->backing.isNull()) return 0;
-  int qy = w->backing.height() - 1 - y;
-  if (x < 0 || qy < 0 || x >= w->backing.width() || qy >= w->backing.height()) return 0;
-  return w->backing.pixel(x, qy) & 0xFFFFFFu;
+  const QRect logical = pmLogicalRect(w->backing);
+  int qy = logical.height() - 1 - y;
+  if (x < 0 || qy < 0 || x >= logical.width() || qy >= logical.height()) return 0;
+  // The first device pixel of the logical one.
+  const double s = pmScaleOf(w->backing);
+  return w->backing.pixel(pmDeviceEdge(x, s), pmDeviceEdge(qy, s)) & 0xFFFFFFu;
 }

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/pm_internal.h"
+#include "platform/pm_ps.h"
 
 // ------------------------------------------------------------------ client
 PmClientWidget::PmClientWidget(HWND h, QWidget* parent, Qt::WindowFlags flags)
@@ -35,8 +36,11 @@ void PmClientWidget::paintEvent(QPaintEvent* e) {
   PmWindow* w = pmWindow(hwnd);
   if (!w) return;
   QPainter painter(this);
+  // A move to a screen of another pixel ratio: the backing follows and the
+  // window is painted again.
+  if (!w->backing.isNull() && pmScaleOf(w->backing) != devicePixelRatioF()) pmResizeBacking(w, size());
   if (!w->backing.isNull()) {
-    painter.drawImage(e->rect(), w->backing, e->rect());
+    painter.drawImage(QRectF(e->rect()), w->backing, QRectF(pmDeviceRect(e->rect(), pmScaleOf(w->backing))));
   }
   // The procedure paints from an event of its own, outside Qt's paint.
   if (!w->invalid.isEmpty()) pmPostPaintRequest(w);
