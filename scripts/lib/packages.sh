@@ -28,7 +28,7 @@ PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
 # dialogs and standard buttons.
 PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
 # What the tests add: GoogleTest, Google Benchmark, the X tools of the
-# end-to-end scripts (python3 reads their screenshots), and clang with its
-# libFuzzer runtime.
+# end-to-end scripts (python3 reads their screenshots; openbox is the window
+# manager of the dialog checks), and clang with its libFuzzer runtime.
 PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
-  x11-utils xauth clang libclang-rt-14-dev python3)
+  x11-utils xauth openbox clang libclang-rt-14-dev python3)
