@@ -37,7 +37,9 @@ class PmGroupBox : public QGroupBox {
     if (w < 2 || h - lineY < 2) return;
     const QPalette& pal = palette();
     const int textLeft = fm.averageCharWidth();
-    const int textWidth = text.isEmpty() ? 0 : std::min(fm.horizontalAdvance(text), w - 2 * textLeft);
+    const int room = w - 2 * textLeft;
+    const QString shown = fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, Qt::ElideRight, room);
+    const int textWidth = shown.isEmpty() ? 0 : std::min(fm.horizontalAdvance(shown), room);
     const int gapLeft = textLeft - 2, gapRight = textLeft + textWidth + 1;
     // An etched frame: a dark line and a light one just below and right.
     for (int pass = 0; pass < 2; ++pass) {
@@ -54,9 +56,9 @@ class PmGroupBox : public QGroupBox {
       p.drawLine(r, t, r, b);
     }
     if (textWidth > 0) {
-      QRect band(textLeft, 0, textWidth, fm.height());
-      style()->drawItemText(&p, band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pal, isEnabled(),
-                            fm.elidedText(text, Qt::ElideRight, textWidth), QPalette::WindowText);
+      QRect band(textLeft, 0, room, fm.height());
+      style()->drawItemText(&p, band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pal, isEnabled(), shown,
+                            QPalette::WindowText);
     }
   }
 };
