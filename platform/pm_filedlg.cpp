@@ -2,6 +2,7 @@
 // our modal loop so that posted messages keep flowing. The hook procedure
 // is the dialog window's procedure: it receives WM_INITDLG with the
 // dialog's handle and every message posted to that handle while it runs.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,7 +70,9 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  QString title = fd->pszTitle ? pmQString(fd->pszTitle) : (save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  // Without a title of the program's own, Qt's (translated) one.
+  QString title = fd->pszTitle ? pmQString(fd->pszTitle)
+                               : QCoreApplication::translate("QFileDialog", save ? "Save As" : "Open");
   dialog->setWindowTitle(title);
   if (fd->pszOKButton) dialog->setLabelText(QFileDialog::Accept, pmQString(fd->pszOKButton));
   std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));

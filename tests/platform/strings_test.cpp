@@ -70,6 +70,7 @@ TEST_F(LayerTest, QtsOwnTextsAreRussian) {
   const Text texts[] = {
       {"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QFileDialog", "Files of type:"},
       {"QFileDialog", "&Open"},    {"QFileDialog", "&Save"},       {"QPlatformTheme", "Cancel"},
+      {"QFileDialog", "Open"},     {"QFileDialog", "Save As"},
   };
   for (const Text& t : texts) {
     const QString shown = QCoreApplication::translate(t.context, t.source);
