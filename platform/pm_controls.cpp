@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,67 @@
 #include "platform/pm_widgets.h"
 
 namespace {
+
+// A group box as a dialog template means it: frame and title inside the
+// control's rectangle. The title stands in the top text line with the top
+// edge of the frame through its middle; the frame has a gap for the title,
+// so nothing of it reaches below the first text line.
+class PmGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFontMetrics fm = fontMetrics();
+    const QString text = title();
+    const int lineY = text.isEmpty() ? 0 : fm.height() / 2;
+    const int w = width(), h = height();
+    if (w < 2 || h - lineY < 2) return;
+    const QPalette& pal = palette();
+    const int textLeft = fm.averageCharWidth();
+    const int room = w - 2 * textLeft;
+    const QString shown = fm.horizontalAdvance(text) <= room ? text : fm.elidedText(text, Qt::ElideRight, room);
+    const int textWidth = shown.isEmpty() ? 0 : std::min(fm.horizontalAdvance(shown), room);
+    const int gapLeft = textLeft - 2, gapRight = textLeft + textWidth + 1;
+    // An etched frame: a dark line and a light one just below and right.
+    for (int pass = 0; pass < 2; ++pass) {
+      p.setPen(pass == 0 ? pal.color(QPalette::Dark) : pal.color(QPalette::Light));
+      const int l = pass, t = lineY + pass, r = w - 2 + pass, b = h - 2 + pass;
+      if (textWidth > 0) {
+        p.drawLine(l, t, gapLeft, t);
+        p.drawLine(gapRight, t, r, t);
+      } else {
+        p.drawLine(l, t, r, t);
+      }
+      p.drawLine(l, t, l, b);
+      p.drawLine(l, b, r, b);
+      p.drawLine(r, t, r, b);
+    }
+    if (textWidth > 0) {
+      QRect band(textLeft, 0, room, fm.height());
+      style()->drawItemText(&p, band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pal, isEnabled(), shown,
+                            QPalette::WindowText);
+    }
+  }
+};
+
+// A single-selection list box keeps one selected item once it has one: a
+// click in its empty part, Ctrl+click or Ctrl+Space on the selected item
+// would clear the selection and are refused, so nothing is reported.
+class PmListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (selectionMode() != SingleSelection || !selectionModel() || !selectionModel()->hasSelection()) return flags;
+    if (!index.isValid() || !(flags & QItemSelectionModel::Select)) return QItemSelectionModel::NoUpdate;
+    return flags;
+  }
+};
 
 bool sameClass(PCSZ a, PCSZ b) { return a && b && std::strcmp(a, b) == 0; }
 
@@ -264,7 +327,7 @@ bool PmControlBuilder::add(const PmDlgItemDef& item) {
     case PmKind::Static: {
       ULONG what = item.style & 0x7F;
       if (what == SS_GROUPBOX) {
-        auto* g = new QGroupBox(text, parent);
+        auto* g = new PmGroupBox(text, parent);
         // A frame drawn behind the controls it surrounds, never in their way.
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget = g;
@@ -272,9 +335,21 @@ bool PmControlBuilder::add(const PmDlgItemDef& item) {
         auto* l = new QLabel(parent);
         ULONG bitmapId = item.text && item.text[0] == '#' ? std::strtoul(item.text + 1, nullptr, 10) : 0;
         if (const QImage* img = pmBitmapImage(NULLHANDLE, bitmapId)) {
-          l->setPixmap(QPixmap::fromImage(*img));
-          // The control takes the bitmap's size, keeping its lower-left corner.
-          geometry = QRect(geometry.left(), geometry.bottom() + 1 - img->height(), img->width(), img->height());
+          // The control takes the bitmap's size, keeping its lower-left
+          // corner. A bitmap taller or wider than the dialog leaves room
+          // shrinks, keeping its proportions, so that it keeps the same
+          // margin above as below and left: it is shown whole.
+          const int margin = std::max(0, std::min(geometry.left(), height_ - 1 - geometry.bottom()));
+          const int roomHeight = geometry.bottom() + 1 - margin;
+          const int roomWidth = parent->width() - geometry.left() - margin;
+          QSize size = img->size();
+          if (roomHeight > 0 && roomWidth > 0 && (size.height() > roomHeight || size.width() > roomWidth)) {
+            size = size.scaled(roomWidth, roomHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            l->setPixmap(QPixmap::fromImage(img->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+          } else {
+            l->setPixmap(QPixmap::fromImage(*img));
+          }
+          geometry = QRect(geometry.left(), geometry.bottom() + 1 - size.height(), size.width(), size.height());
         }
         w->text.clear();
         widget = l;
@@ -294,7 +369,7 @@ bool PmControlBuilder::add(const PmDlgItemDef& item) {
       break;
     }
     case PmKind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new PmListBox(parent);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       QObject::connect(l, &QListWidget::itemSelectionChanged, l, [h] { notify(h, LN_SELECT); });
       QObject::connect(l, &QListWidget::itemActivated, l, [h] { notify(h, LN_ENTER); });

@@ -7,6 +7,7 @@
 // save over an existing file asks first, in a message box of our own.
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -160,7 +161,9 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   dialog->setIconProvider(&plainIcons());
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  QString title = fd->pszTitle ? pmQString(fd->pszTitle) : (save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  // Without a title of the program's own, Qt's (translated) one.
+  QString title = fd->pszTitle ? pmQString(fd->pszTitle)
+                               : QCoreApplication::translate("QFileDialog", save ? "Save As" : "Open");
   dialog->setWindowTitle(title);
   if (fd->pszOKButton) dialog->setLabelText(QFileDialog::Accept, pmQString(fd->pszOKButton));
   std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));

@@ -8,7 +8,7 @@
 
 #include <cstring>
 #include <map>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/pm_internal.h"
 #include "platform/pm_ps.h"
@@ -30,29 +30,46 @@ inline int qtY(LONG y, int h) { return h - 1 - y; }
 
 void markDirty(PmPresentationSpace* ps, const QRect& r) { ps->dirty |= r; }
 
+// Fills device pixels (already clipped).
+void fillDevice(QImage* img, const QRect& d, QRgb pixel) {
+  for (int y = d.top(); y <= d.bottom(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+    for (int x = d.left(); x <= d.right(); ++x) line[x] = pixel;
+  }
+}
+
 void fillQtRect(PmPresentationSpace* ps, QImage* img, QRect r, QRgb rgb) {
   r &= ps->clip;
   if (r.isEmpty()) return;
-  QRgb pixel = 0xFF000000u | rgb;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
-    for (int x = r.left(); x <= r.right(); ++x) line[x] = pixel;
-  }
+  fillDevice(img, pmDeviceRect(r, pmScaleOf(*img)) & img->rect(), 0xFF000000u | rgb);
   markDirty(ps, r);
+}
+
+// One logical pixel: one device pixel, or the block of them it covers.
+inline void setLogical(QImage* img, double scale, int x, int y, QRgb pixel) {
+  if (scale == 1.0) {
+    reinterpret_cast<QRgb*>(img->scanLine(y))[x] = pixel;
+  } else {
+    fillDevice(img, pmDeviceRect(QRect(x, y, 1, 1), scale) & img->rect(), pixel);
+  }
 }
 
 inline void plot(PmPresentationSpace* ps, QImage* img, int x, int y, QRgb rgb) {
   if (!ps->clip.contains(x, y)) return;
-  reinterpret_cast<QRgb*>(img->scanLine(y))[x] = 0xFF000000u | rgb;
+  setLogical(img, pmScaleOf(*img), x, y, 0xFF000000u | rgb);
 }
 
-// A text rendered once as a 1-bit mask: `ascent` rows above the baseline.
+// A text rendered once as a 1-bit mask at a device scale: `ascent` rows
+// above the baseline; sizes and advance in logical pixels, the bits in
+// device pixels (deviceWidth by deviceHeight).
 struct TextMask {
   int width = 0;
   int height = 0;
   int ascent = 0;
   int advance = 0;
-  std::vector<std::uint8_t> bits;  // one byte per pixel
+  int deviceWidth = 0;
+  int deviceHeight = 0;
+  std::vector<std::uint8_t> bits;  // one byte per device pixel
 };
 
 const QFont& surfaceFont() {
@@ -68,9 +85,10 @@ const QFont& surfaceFont() {
   return font;
 }
 
-const TextMask& textMask(const std::string& text) {
-  static std::unordered_map<std::string, TextMask> cache;
-  auto it = cache.find(text);
+const TextMask& textMask(const std::string& text, double scale) {
+  static std::map<std::pair<std::string, double>, TextMask> cache;
+  auto key = std::make_pair(text, scale);
+  auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   if (cache.size() > 512) cache.clear();
   QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -80,7 +98,12 @@ const TextMask& textMask(const std::string& text) {
   m.ascent = fm.ascent();
   m.width = std::max(1, m.advance + 2);
   m.height = std::max(1, fm.height());
-  QImage img(m.width, m.height, QImage::Format_ARGB32_Premultiplied);
+  const QRect device = pmDeviceRect(QRect(0, 0, m.width, m.height), scale);
+  m.deviceWidth = device.width();
+  m.deviceHeight = device.height();
+  // Laid out in logical pixels, rasterised at the device's resolution.
+  QImage img(m.deviceWidth, m.deviceHeight, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(scale);
   img.fill(0);
   {
     QPainter p(&img);
@@ -88,12 +111,14 @@ const TextMask& textMask(const std::string& text) {
     p.setPen(Qt::black);
     p.drawText(0, m.ascent, s);
   }
-  m.bits.resize(static_cast<size_t>(m.width) * m.height);
-  for (int y = 0; y < m.height; ++y) {
+  m.bits.resize(static_cast<size_t>(m.deviceWidth) * m.deviceHeight);
+  for (int y = 0; y < m.deviceHeight; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < m.width; ++x) m.bits[static_cast<size_t>(y) * m.width + x] = qAlpha(line[x]) > 127;
+    for (int x = 0; x < m.deviceWidth; ++x) {
+      m.bits[static_cast<size_t>(y) * m.deviceWidth + x] = qAlpha(line[x]) > 127;
+    }
   }
-  return cache.emplace(text, std::move(m)).first->second;
+  return cache.emplace(key, std::move(m)).first->second;
 }
 
 }  // namespace
@@ -167,7 +192,7 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color) {
   QImage* img = pmSurfaceImage(ps);
   if (!img || !rect) return FALSE;
   if (rect->xRight <= rect->xLeft || rect->yTop <= rect->yBottom) return TRUE;
-  int h = img->height();
+  int h = pmLogicalRect(*img).height();
   QRect r(QPoint(rect->xLeft, h - rect->yTop), QPoint(rect->xRight - 1, h - 1 - rect->yBottom));
   fillQtRect(ps, img, r, pmColorRgb(color, 0xFFFFFF));
   return TRUE;
@@ -177,7 +202,7 @@ LONG GpiLine(HPS hps, const POINTL* point) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
   if (!img || !point) return 0;
-  int h = img->height();
+  int h = pmLogicalRect(*img).height();
   int x0 = ps->position.x, y0 = qtY(ps->position.y, h);
   int x1 = point->x, y1 = qtY(point->y, h);
   ps->position = *point;
@@ -207,19 +232,28 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
   if (!img || !point || !text || count < 0) return 0;
-  const TextMask& m = textMask(std::string(text, strnlen(text, static_cast<size_t>(count))));
-  int h = img->height();
+  const double scale = pmScaleOf(*img);
+  const TextMask& m = textMask(std::string(text, strnlen(text, static_cast<size_t>(count))), scale);
+  int h = pmLogicalRect(*img).height();
   int left = point->x;
   // Qt draws ink above its baseline: the mask row ascent - 1 stands on it.
   int top = qtY(point->y, h) - (m.ascent - 1);
   QRect area(left, top, m.width, m.height);
   if (ps->backMix == BM_OVERPAINT) fillQtRect(ps, img, QRect(left, top, m.advance, m.height), ps->backColor);
   QRect visible = area & ps->clip;
-  for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
-    const std::uint8_t* bits = &m.bits[static_cast<size_t>(y - top) * m.width];
-    for (int x = visible.left(); x <= visible.right(); ++x) {
-      if (bits[x - left]) line[x] = 0xFF000000u | ps->color;
+  if (!visible.isEmpty()) {
+    const QRect device = pmDeviceRect(visible, scale) & img->rect();
+    const int originX = pmDeviceEdge(left, scale), originY = pmDeviceEdge(top, scale);
+    const QRgb pixel = 0xFF000000u | ps->color;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      const int row = y - originY;
+      if (row < 0 || row >= m.deviceHeight) continue;
+      QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+      const std::uint8_t* bits = &m.bits[static_cast<size_t>(row) * m.deviceWidth];
+      for (int x = device.left(); x <= device.right(); ++x) {
+        const int column = x - originX;
+        if (column >= 0 && column < m.deviceWidth && bits[column]) line[x] = pixel;
+      }
     }
   }
   markDirty(ps, visible);
@@ -234,22 +268,25 @@ LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* 
   LONG stride = (size->cx + 7) / 8;
   // Only whole rows that the data holds are drawn.
   LONG rows = std::min<LONG>(size->cy, length / stride);
-  int h = img->height();
+  int h = pmLogicalRect(*img).height();
   int left = ps->position.x;
   int top = qtY(ps->position.y, h);
   QRect visible = QRect(left, top, size->cx, rows) & ps->clip;
   bool opaque = ps->backMix != BM_LEAVEALONE;
   QRgb fore = 0xFF000000u | ps->color;
   QRgb back = 0xFF000000u | ps->backColor;
+  const double scale = pmScaleOf(*img);
   for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+    QRgb* line = scale == 1.0 ? reinterpret_cast<QRgb*>(img->scanLine(y)) : nullptr;
     const BYTE* row = data + static_cast<size_t>(y - top) * stride;
     for (int x = visible.left(); x <= visible.right(); ++x) {
       int bit = x - left;
-      if (row[bit >> 3] & (0x80 >> (bit & 7))) {
-        line[x] = fore;
-      } else if (opaque) {
-        line[x] = back;
+      const bool set = row[bit >> 3] & (0x80 >> (bit & 7));
+      if (!set && !opaque) continue;
+      if (scale == 1.0) {
+        line[x] = set ? fore : back;
+      } else {
+        setLogical(img, scale, x, y, set ? fore : back);
       }
     }
   }
@@ -289,17 +326,21 @@ BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* d
           bmp.rect();
   }
   if (src.isEmpty()) return TRUE;
-  int h = img->height();
+  int h = pmLogicalRect(*img).height();
   int left = dest->x;
   int top = h - dest->y - src.height();
   QRect target = QRect(left, top, src.width(), src.height()) & ps->clip;
+  const double scale = pmScaleOf(*img);
   for (int y = target.top(); y <= target.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(bmp.constScanLine(src.top() + y - top)) + src.left() +
                        (target.left() - left);
-    QRgb* to = reinterpret_cast<QRgb*>(img->scanLine(y)) + target.left();
-    std::memcpy(to, from, static_cast<size_t>(target.width()) * sizeof(QRgb));
+    if (scale == 1.0) {
+      QRgb* to = reinterpret_cast<QRgb*>(img->scanLine(y)) + target.left();
+      std::memcpy(to, from, static_cast<size_t>(target.width()) * sizeof(QRgb));
+    } else {
+      for (int x = 0; x < target.width(); ++x) setLogical(img, scale, target.left() + x, y, from[x]);
+    }
   }
   markDirty(ps, target);
   return TRUE;
 }
-

@@ -103,6 +103,9 @@ PmWindow* pmTopLevel(PmWindow* window);     // the frame / dialog / top-level wi
 // Raises a top-level window and then, in front of it, the visible
 // top-level windows it owns.
 void pmRaiseWithOwned(PmWindow* top, int depth = 0);
+// Called when a top-level window became active: one disabled while a modal
+// window it owns runs hands the activation to that window.
+void pmActivatedWhileDisabled(PmWindow* top);
 // Tells the window manager that a dialog belongs to its owner's frame.
 void pmKeepAboveOwner(PmWindow* window);
 // Frees the record and the widget without any message (failed creation).

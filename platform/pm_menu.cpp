@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 #include "platform/pm_internal.h"
 
@@ -119,6 +120,14 @@ HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def) {
   auto* qbar = new QMenuBar(frame->widget);
   // Without this, a native menu bar could take the bar out of the window.
   qbar->setNativeMenuBar(false);
+  // Disabled items of the bar are status fields: they cannot be chosen but
+  // are read, so their text keeps the full contrast (submenus, windows of
+  // their own, keep the usual grey for disabled items).
+  QPalette pal = qbar->palette();
+  for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+    pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+  }
+  qbar->setPalette(pal);
   pmAttachWidget(bar, qbar);
   HWND barHandle = bar->hwnd;
   for (ULONG i = 0; i < def.count && def.items; ++i) {

@@ -34,7 +34,7 @@ HPS newSpace(PmWindow* w, bool inPaint, const QRect& clip) {
   auto ps = std::make_unique<PmPresentationSpace>();
   ps->hwnd = w->hwnd;
   ps->inPaint = inPaint;
-  ps->clip = clip & w->backing.rect();
+  ps->clip = clip & pmLogicalRect(w->backing);
   HPS h = t.next++;
   t.spaces.emplace(h, std::move(ps));
   return h;
@@ -79,38 +79,44 @@ void pmReleasePresentationSpacesOf(HWND hwnd) {
 
 void pmResizeBacking(PmWindow* w, const QSize& size) {
   if (w->kind != PmKind::Client) return;
-  if (w->backing.size() == size) return;
+  const double scale = w->widget ? w->widget->devicePixelRatioF() : 1.0;
+  if (pmLogicalRect(w->backing).size() == size && pmScaleOf(w->backing) == scale && !w->backing.isNull()) return;
+  if (w->backing.isNull() && size.isEmpty()) return;
   QImage old = w->backing;
+  const QRect oldRect = pmLogicalRect(old);
   if (size.isEmpty()) {
     w->backing = QImage();
     return;
   }
-  w->backing = QImage(size, QImage::Format_RGB32);
+  w->backing = QImage(pmDeviceRect(QRect(QPoint(), size), scale).size(), QImage::Format_RGB32);
+  w->backing.setDevicePixelRatio(scale);
   w->backing.fill(0xFFFFFFu);
+  const QRect now(QPoint(), size);
   // Window coordinates keep the lower-left corner: what was drawn stays at
   // the same y-up place, the rest is to be painted.
-  if (!old.isNull()) {
-    int dy = size.height() - old.height();
+  if (!old.isNull() && pmScaleOf(old) == scale) {
+    int dy = size.height() - oldRect.height();
+    int deviceDy = w->backing.height() - old.height();
     for (int row = 0; row < old.height(); ++row) {
-      int target = row + dy;
-      if (target < 0 || target >= size.height()) continue;
-      int n = std::min(old.width(), size.width());
+      int target = row + deviceDy;
+      if (target < 0 || target >= w->backing.height()) continue;
+      int n = std::min(old.width(), w->backing.width());
       std::memcpy(w->backing.scanLine(target), old.constScanLine(row), static_cast<size_t>(n) * 4);
     }
     w->invalid.translate(0, dy);
-    QRegion fresh(w->backing.rect());
-    fresh -= QRegion(QRect(0, dy, old.width(), old.height()));
+    QRegion fresh(now);
+    fresh -= QRegion(QRect(0, dy, oldRect.width(), oldRect.height()));
     w->invalid += fresh;
   } else {
-    w->invalid = QRegion(w->backing.rect());
+    w->invalid = QRegion(now);
   }
-  w->invalid &= QRegion(w->backing.rect());
+  w->invalid &= QRegion(now);
   if (!w->invalid.isEmpty()) pmPostPaintRequest(w);
 }
 
 void pmInvalidate(PmWindow* w, const QRegion& region) {
   if (w->kind != PmKind::Client || w->backing.isNull()) return;
-  QRegion r = region & QRegion(w->backing.rect());
+  QRegion r = region & QRegion(pmLogicalRect(w->backing));
   if (r.isEmpty()) return;
   w->invalid += r;
   w->unpaintedRetries = 0;
@@ -118,7 +124,7 @@ void pmInvalidate(PmWindow* w, const QRegion& region) {
 }
 
 void pmInvalidateAll(PmWindow* w, bool includeChildren) {
-  if (w->kind == PmKind::Client) pmInvalidate(w, QRegion(w->backing.rect()));
+  if (w->kind == PmKind::Client) pmInvalidate(w, QRegion(pmLogicalRect(w->backing)));
   bool descend = includeChildren || w->kind != PmKind::Client;
   if (!descend) return;
   for (HWND child : pmChildren(w->hwnd)) {
@@ -154,10 +160,10 @@ void pmDeliverPaint(PmWindow* w) {
 HPS WinBeginPaint(HWND hwnd, HPS, RECTL* updateRect) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || w->kind != PmKind::Client) return NULLHANDLE;
-  QRect area = w->invalid.boundingRect() & w->backing.rect();
+  QRect area = w->invalid.boundingRect() & pmLogicalRect(w->backing);
   w->invalid = QRegion();
   w->beganPaint = true;
-  int height = w->backing.height();
+  int height = pmLogicalRect(w->backing).height();
   if (updateRect) *updateRect = area.isEmpty() ? RECTL{0, 0, 0, 0} : toWindow(area, height);
   return newSpace(w, true, area);
 }
@@ -172,7 +178,7 @@ BOOL WinEndPaint(HPS hps) {
 HPS WinGetPS(HWND hwnd) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || w->kind != PmKind::Client) return NULLHANDLE;
-  return newSpace(w, false, w->backing.rect());
+  return newSpace(w, false, pmLogicalRect(w->backing));
 }
 
 BOOL WinReleasePS(HPS hps) {
@@ -193,7 +199,7 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* rect, BOOL includeChildren) {
   PmWindow* w = pmWindow(hwnd);
   if (!w) return FALSE;
   if (!rect) return WinInvalidateRegion(hwnd, NULLHANDLE, includeChildren);
-  if (w->kind == PmKind::Client) pmInvalidate(w, QRegion(toQt(*rect, w->backing.height())));
+  if (w->kind == PmKind::Client) pmInvalidate(w, QRegion(toQt(*rect, pmLogicalRect(w->backing).height())));
   if (includeChildren) {
     for (HWND child : pmChildren(hwnd)) {
       if (PmWindow* c = pmWindow(child)) pmInvalidateAll(c, true);

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QThread>
+#include <QTranslator>
 
 #include <dlfcn.h>
 
@@ -106,6 +108,17 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
   s.ownLoopLevel = savedLevel;
 }
 
+// The interface is Russian: Qt's own texts (the file dialog, standard
+// buttons, messages) come from Qt's Russian translation, whatever the locale.
+void installQtTranslation(QApplication* app) {
+  static QTranslator* translator = nullptr;
+  if (translator) return;
+  translator = new QTranslator(app);
+  if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
 }  // namespace
 
 void pmWakeUp() {
@@ -173,6 +186,7 @@ HAB WinInitialize(ULONG) {
       s.app = new QApplication(argc, argv);
       QApplication::setQuitOnLastWindowClosed(false);
     }
+    installQtTranslation(s.app);
   }
   ++s.initCount;
   s.hab = 1;

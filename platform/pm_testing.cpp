@@ -2,8 +2,12 @@
 // window, as a user would see it.
 #include "platform/pm_testing.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 #include "platform/pm_controls.h"
 #include "platform/pm_internal.h"
+#include "platform/pm_ps.h"
 
 void PmPressButton(HWND dialog, ULONG buttonId) {
   PmWindow* button = pmWindow(WinWindowFromID(dialog, buttonId));
@@ -25,10 +29,21 @@ std::string PmWindowText(HWND hwnd) {
   return w ? pmWindowTextOf(w) : std::string();
 }
 
+SIZEL PmShownBitmapSize(HWND bitmapControl) {
+  PmWindow* w = pmWindow(bitmapControl);
+  auto* label = w ? qobject_cast<QLabel*>(w->widget.data()) : nullptr;
+  if (label == nullptr) return SIZEL{0, 0};
+  const QSize shown = label->pixmap().deviceIndependentSize().toSize();
+  return SIZEL{shown.width(), shown.height()};
+}
+
 ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || w->backing.isNull()) return 0;
-  int qy = w->backing.height() - 1 - y;
-  if (x < 0 || qy < 0 || x >= w->backing.width() || qy >= w->backing.height()) return 0;
-  return w->backing.pixel(x, qy) & 0xFFFFFFu;
+  const QRect logical = pmLogicalRect(w->backing);
+  int qy = logical.height() - 1 - y;
+  if (x < 0 || qy < 0 || x >= logical.width() || qy >= logical.height()) return 0;
+  // The first device pixel of the logical one.
+  const double s = pmScaleOf(w->backing);
+  return w->backing.pixel(pmDeviceEdge(x, s), pmDeviceEdge(qy, s)) & 0xFFFFFFu;
 }

@@ -44,3 +44,5 @@ void PmAnswerFileDialog(HWND fileDialog, PCSZ path);
 // Inspection of any window.
 std::string PmWindowText(HWND hwnd);
 ULONG PmBackingPixel(HWND hwnd, LONG x, LONG y);  // 0xRRGGBB at window coordinates (y up)
+// The size at which a bitmap control shows its picture (0 x 0 for none).
+SIZEL PmShownBitmapSize(HWND bitmapControl);

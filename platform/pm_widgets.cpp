@@ -6,8 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/pm_internal.h"
+#include "platform/pm_ps.h"
 
 // ------------------------------------------------------------------ client
 PmClientWidget::PmClientWidget(HWND h, QWidget* parent, Qt::WindowFlags flags)
@@ -32,8 +36,11 @@ void PmClientWidget::paintEvent(QPaintEvent* e) {
   PmWindow* w = pmWindow(hwnd);
   if (!w) return;
   QPainter painter(this);
+  // A move to a screen of another pixel ratio: the backing follows and the
+  // window is painted again.
+  if (!w->backing.isNull() && pmScaleOf(w->backing) != devicePixelRatioF()) pmResizeBacking(w, size());
   if (!w->backing.isNull()) {
-    painter.drawImage(e->rect(), w->backing, e->rect());
+    painter.drawImage(QRectF(e->rect()), w->backing, QRectF(pmDeviceRect(e->rect(), pmScaleOf(w->backing))));
   }
   // The procedure paints from an event of its own, outside Qt's paint.
   if (!w->invalid.isEmpty()) pmPostPaintRequest(w);
@@ -85,6 +92,7 @@ void PmFrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   PmWindow* w = pmWindow(hwnd);
   if (!w) return;
+  if (e->type() == QEvent::ActivationChange) pmActivatedWhileDisabled(w);
   PmWindow* client = pmWindow(w->client);
   if (!client) return;
   if (e->type() == QEvent::ActivationChange) {
@@ -103,6 +111,26 @@ void PmFrameWidget::moveEvent(QMoveEvent* e) {
 void PmFrameWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pmDecorationMayHaveChanged(pmWindow(hwnd));
+  pmKeepFixedSize(this);
+}
+
+void pmKeepFixedSize(QWidget* window) {
+  // A fixed-size window that the display server resized anyway (a window
+  // manager that ignores the size hints, xdotool windowsize) is sized back
+  // once the resize has been handled.
+  const QSize fixed = window->minimumSize();
+  if (fixed != window->maximumSize() || window->size() == fixed) return;
+  if (window->isMaximized() || window->isMinimized() || window->isFullScreen()) return;
+  QPointer<QWidget> guard(window);
+  QTimer::singleShot(0, window, [guard] {
+    if (!guard || guard->minimumSize() != guard->maximumSize() || guard->size() == guard->minimumSize()) return;
+    if (guard->isMaximized() || guard->isMinimized() || guard->isFullScreen()) return;
+    if (QWindow* native = guard->windowHandle()) {
+      native->resize(guard->minimumSize());
+    } else {
+      guard->resize(guard->minimumSize());
+    }
+  });
 }
 
 // ------------------------------------------------------------------ dialog
@@ -111,6 +139,11 @@ PmDialogWidget::PmDialogWidget(HWND h, Qt::WindowFlags flags) : QWidget(nullptr,
 void PmDialogWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (PmWindow* w = pmWindow(hwnd)) pmDialogClosedByUser(w);
+}
+
+void PmDialogWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) pmActivatedWhileDisabled(pmWindow(hwnd));
 }
 
 void PmDialogWidget::moveEvent(QMoveEvent* e) {

@@ -51,9 +51,14 @@ class PmDialogWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 };
+
+// Sizes a fixed-size top-level window back to its fixed size after a resize
+// that did not come from the program (at the next turn of the loop).
+void pmKeepFixedSize(QWidget* window);
 
 // Sends WM_SIZE to a client whose visible size changed (minimised windows
 // count as 0 by 0).

@@ -1,6 +1,7 @@
 // The window table: handles, records, registered classes, creation and
 // destruction of windows, ids, relations, text and enabling.
 #include <QApplication>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
 
@@ -138,6 +139,19 @@ void pmRaiseWithOwned(PmWindow* top, int depth) {
   // What a window owns stays in front of it (a running dialog, its
   // message box, the drag window).
   for (HWND h : pmOwnedTopLevels(top)) pmRaiseWithOwned(pmWindow(h), depth + 1);
+}
+
+void pmActivatedWhileDisabled(PmWindow* top) {
+  if (!top || !top->widget || top->widget->isEnabled() || !top->widget->isActiveWindow()) return;
+  // The window waits for a modal window it owns: that one takes the
+  // activation back, so the keys keep reaching it. A modal window that
+  // waits in turn for its own passes it on the same way.
+  for (HWND h : pmOwnedTopLevels(top)) {
+    PmWindow* modal = pmWindow(h);
+    if (!modal || modal->modalDepth <= 0) continue;
+    QTimer::singleShot(0, modal->widget, [h] { WinSetActiveWindow(HWND_DESKTOP, h); });
+    return;
+  }
 }
 
 void pmKeepAboveOwner(PmWindow* w) {

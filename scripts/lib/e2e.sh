@@ -16,6 +16,8 @@
 #   e2e_init [pmvexa]            private folder $E2E_TMP, Xvfb 1280x1024x24 with
 #                                no window manager, DISPLAY, XDG_CONFIG_HOME,
 #                                QT_QPA_PLATFORM=xcb, PMVEXA; cleans up on exit
+#   e2e_start_wm                 starts openbox on the display (for the rest of
+#                                the script) and waits until it manages windows
 #   e2e_start_app <args...>      starts "$PMVEXA" in the background (APP_PID);
 #                                its output goes to $E2E_TMP/app.log
 #   e2e_wait_window <regex> [s]  prints the id of the top-most visible window
@@ -49,6 +51,7 @@ APP_PID=
 E2E_KEEPERS=
 E2E_APP_SEQ=0
 E2E_XVFB_PID=
+E2E_WM_PID=
 
 e2e_log() { echo "e2e: $*" >&2; }
 
@@ -77,6 +80,10 @@ e2e_cleanup() {
   if [ "$status" != 0 ] && [ -s "${E2E_TMP:-/nonexistent}/app.log" ]; then
     echo "e2e: last lines of the app's output:" >&2
     tail -n 40 "$E2E_TMP/app.log" >&2
+  fi
+  if [ -n "$E2E_WM_PID" ]; then
+    kill "$E2E_WM_PID" 2>/dev/null
+    wait "$E2E_WM_PID" 2>/dev/null
   fi
   if [ -n "$E2E_XVFB_PID" ]; then
     kill "$E2E_XVFB_PID" 2>/dev/null
@@ -126,6 +133,19 @@ e2e_init() {
   export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
   export QT_LOGGING_RULES="qt.qpa.*=false"
   e2e_log "display $DISPLAY, program $PMVEXA"
+}
+
+e2e_start_wm() {
+  openbox --sm-disable > "$E2E_TMP/wm.log" 2>&1 &
+  E2E_WM_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$E2E_WM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$E2E_TMP/wm.log" >&2
+  e2e_fail "openbox did not start"
 }
 
 e2e_start_app() {

@@ -29,9 +29,11 @@ ensure_packages() {
 
 # What building and running need.
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
-PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core)
+# qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
+# dialogs and standard buttons.
+PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
 # What the tests add: GoogleTest, Google Benchmark, the X tools of the
-# end-to-end scripts (python3 reads their screenshots), and clang with its
-# libFuzzer runtime.
+# end-to-end scripts (python3 reads their screenshots; openbox is the window
+# manager of the dialog checks), and clang with its libFuzzer runtime.
 PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
-  x11-utils xauth clang libclang-rt-14-dev python3)
+  x11-utils xauth openbox clang libclang-rt-14-dev python3)

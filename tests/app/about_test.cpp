@@ -53,6 +53,28 @@ TEST_F(AboutTest, ShowsTitleAndFourLines) {
   for (const std::string& line : lines) EXPECT_FALSE(line.empty());
 }
 
+// The picture is shown whole: its control lies inside the dialog, left of
+// the text, and is as big as the picture it shows.
+TEST_F(AboutTest, PictureFitsInsideTheDialog) {
+  openMainWindow();
+  ASSERT_TRUE(runAbout([&](HWND dialog) {
+    RECTL box{};
+    SWP picture{}, line{};
+    ASSERT_TRUE(WinQueryWindowRect(dialog, &box));
+    ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, IDC_ABOUT_BITMAP), &picture));
+    ASSERT_TRUE(WinQueryWindowPos(WinWindowFromID(dialog, IDC_ABOUT_LINE1), &line));
+    EXPECT_GT(picture.y, 0);
+    EXPECT_LT(picture.y + picture.cy, box.yTop);
+    EXPECT_GT(picture.x, 0);
+    EXPECT_LT(picture.x + picture.cx, line.x);
+    EXPECT_GT(picture.cy, box.yTop / 2);  // a picture, not a thumbnail
+    const SIZEL shown = PmShownBitmapSize(WinWindowFromID(dialog, IDC_ABOUT_BITMAP));
+    EXPECT_EQ(shown.cx, picture.cx);
+    EXPECT_EQ(shown.cy, picture.cy);
+    PmPressEnter(dialog);
+  }));
+}
+
 struct EndCase {
   const char* name;
   void (*answer)(HWND);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
@@ -155,6 +156,39 @@ TEST_F(LayerTest, NewSizeForAMaximisedFrameMakesItNormalFirst) {
   EXPECT_EQ(swp.cy, 210);
   EXPECT_EQ(swp.x, 20);
   EXPECT_EQ(swp.y, 30);
+}
+
+// A fixed-size frame that the display server resizes from outside (a
+// window manager, xdotool windowsize) is sized back; the client hears the
+// change and the way back.
+TEST_F(LayerTest, FixedFrameResizedFromOutsideIsSizedBack) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(10, 10, 300, 200, &client, FCF_DLGBORDER);
+  QWidget* widget = pmWindow(frame)->widget;
+  const QSize fixed = widget->size();
+  ASSERT_EQ(widget->minimumSize(), widget->maximumSize());
+  RECTL before{};
+  ASSERT_TRUE(WinQueryWindowRect(client, &before));
+  spy().watched = {WM_SIZE};
+  spy().log.clear();
+  ASSERT_NE(widget->windowHandle(), nullptr);
+  widget->windowHandle()->resize(fixed + QSize(120, 90));  // as the server reports it
+  for (int i = 0; i < 5; ++i) {
+    QGuiApplication::processEvents();
+    PmProcessPending();
+  }
+  EXPECT_EQ(widget->size(), fixed);
+  SWP swp{};
+  ASSERT_TRUE(WinQueryWindowPos(frame, &swp));
+  EXPECT_EQ(swp.cx, 300);
+  EXPECT_EQ(swp.cy, 200);
+  RECTL after{};
+  ASSERT_TRUE(WinQueryWindowRect(client, &after));
+  EXPECT_EQ(after.xRight, before.xRight);
+  EXPECT_EQ(after.yTop, before.yTop);
+  const auto sizes = recordsOf(client);
+  ASSERT_GE(sizes.size(), 2u);
+  EXPECT_EQ(sizes.back().mp2, packPoint(before.xRight, before.yTop));
 }
 
 TEST_F(LayerTest, PointsMapBetweenWindowsAndMayTurnNegative) {

@@ -1,8 +1,10 @@
 // Dialogs from a template of the tests' own (dialog 40 in layer_fixture.cpp):
 // radio runs, BM_CLICK sent and posted, Enter and Escape, the modal loop
 // and its hook, failure undoing everything, list boxes and entry fields.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -155,6 +157,38 @@ TEST_F(DialogTest, ModalLoopDeliversWhatWasPostedBeforeAndDuring) {
   EXPECT_TRUE(WinIsWindowEnabled(frame));
 }
 
+// Activating the frame that waits for a running dialog (a click on it)
+// hands the activation back to the dialog, so Escape still reaches it.
+TEST_F(DialogTest, ActivatingTheWaitingFrameActivatesTheDialogAgain) {
+  take();
+  QWidget* frameWidget = pmWindow(frame)->widget;
+  QWidget* activeAfterClick = nullptr;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.hwnd != dialog) return;
+    frameWidget->activateWindow();
+    QApplication::processEvents();  // the frame's activation arrives
+    for (int i = 0; i < 20 && QApplication::activeWindow() != pmWindow(dialog)->widget; ++i) {
+      QApplication::processEvents();
+      PmProcessPending();
+    }
+    activeAfterClick = QApplication::activeWindow();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : activeAfterClick;
+    if (focus) QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM, MRESULT*) {
+    if (hwnd == dialog && msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_CANCEL) {
+      WinDismissDlg(hwnd, DID_CANCEL);
+      return true;
+    }
+    return false;
+  };
+  // The loop ends only when Escape reached the dialog.
+  QTimer::singleShot(3000, [&] { WinDismissDlg(dialog, 99); });
+  EXPECT_EQ(WinProcessDlg(dialog), static_cast<ULONG>(DID_CANCEL));
+  EXPECT_EQ(activeAfterClick, pmWindow(dialog)->widget.data());
+  PmSetModalHook({});
+}
+
 TEST_F(DialogTest, HookSeesTheFirstPaintOfTheDialogsControls) {
   HWND editor = WinWindowFromID(dialog, 500);
   spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
@@ -228,6 +262,44 @@ TEST_F(DialogTest, ListBoxAndEntryField) {
   char buffer[32];
   EXPECT_EQ(WinQueryDlgItemText(dialog, 300, sizeof buffer, buffer), 6u);
   EXPECT_STREQ(buffer, "При");
+}
+
+// Once a single-selection list box has a selected item, the user cannot
+// clear it: a click below the last row, Ctrl+click and Ctrl+Space on the
+// selected row change nothing and report nothing; a click on another row
+// still selects it.
+TEST_F(DialogTest, ListBoxKeepsItsSelectedItem) {
+  ASSERT_TRUE(WinShowWindow(dialog, TRUE));
+  HWND list = WinWindowFromID(dialog, 400);
+  for (const char* t : {"CP437", "CP850"}) {
+    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(t));
+  }
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(1), MPFROMLONG(TRUE));
+  PmProcessPending();
+  take();
+  auto* view = qobject_cast<QAbstractItemView*>(pmWindow(list)->widget.data());
+  ASSERT_NE(view, nullptr);
+  QWidget* viewport = view->viewport();
+  const QRect row0 = view->visualRect(view->model()->index(0, 0));
+  const QRect row1 = view->visualRect(view->model()->index(1, 0));
+  ASSERT_LT(row1.bottom() + 4, viewport->height()) << "the list needs an empty part below its rows";
+  auto selected = [&] {
+    return static_cast<SHORT>(SHORT1FROMMR(
+        WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr)));
+  };
+
+  QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(row1.center().x(), viewport->height() - 2));
+  QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, row1.center());
+  view->setFocus();
+  QTest::keyClick(viewport, Qt::Key_Space, Qt::ControlModifier);
+  PmProcessPending();
+  EXPECT_EQ(selected(), 1);
+  EXPECT_TRUE(take().empty());
+
+  QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row0.center());
+  PmProcessPending();
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(take(), (std::vector<SpyRecord>{{dialog, WM_CONTROL, false, control(400, LN_SELECT), handle(400)}}));
 }
 
 TEST_F(DialogTest, TemplatePositionsAreLowerLeftAndRegisteredControlsAreWindows) {

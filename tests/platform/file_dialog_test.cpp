@@ -90,7 +90,7 @@ TEST_F(FileDialogTest, HookHearsInitAndPostedMessagesAndTheAnswerComesBack) {
   EXPECT_EQ(seen.kind, PmModalInfo::FileDialog);
   EXPECT_EQ(seen.style, FDS_OPEN_DIALOG | FDS_CENTER);
   EXPECT_EQ(seen.fileName, folder.string() + "/*.*");
-  EXPECT_EQ(seen.caption, "Open");  // no title given: the default
+  EXPECT_EQ(seen.caption, "Открыть");  // no title given: Qt's default, in Russian
   const std::vector<std::pair<HWND, ULONG>> expected = {{seen.hwnd, WM_INITDLG}, {seen.hwnd, UM_ACTIVATE}};
   EXPECT_EQ(hookLog.calls, expected);
   EXPECT_EQ(hookLog.initDialog, seen.hwnd);

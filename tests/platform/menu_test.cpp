@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 #include "tests/platform/layer_fixture.h"
@@ -65,6 +69,55 @@ TEST_F(MenuTest, ItemsAnswerTextAndAttributeMessages) {
   EXPECT_EQ(itemText(10000), "");
   WinSendMsg(sub, MM_DELETEITEM, MPFROM2SHORT(10001, TRUE), nullptr);
   EXPECT_EQ(LONGFROMMR(WinSendMsg(sub, MM_QUERYITEMCOUNT, nullptr, nullptr)), 4u);
+}
+
+double luminance(QRgb c) {
+  auto lin = [](int v) {
+    double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+// The contrast of the darkest pixel of a menu bar item against the most
+// common one (its background).
+double itemContrast(QMenuBar* bar, QAction* action) {
+  const QImage image = bar->grab(bar->actionGeometry(action)).toImage();
+  std::map<QRgb, int> count;
+  QRgb darkest = 0xFFFFFFFFu;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y) | 0xFF000000u;
+      ++count[c];
+      if (luminance(c) < luminance(darkest)) darkest = c;
+    }
+  }
+  const QRgb background = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  return (luminance(background) + 0.05) / (luminance(darkest) + 0.05);
+}
+
+// A disabled item of the menu bar (a status field) is drawn as readable as
+// an enabled one; a disabled item of a submenu keeps the grey.
+TEST_F(MenuTest, DisabledBarItemsKeepTheFullTextContrast) {
+  auto* bar = qobject_cast<QMenuBar*>(pmWindow(menu)->widget.data());
+  ASSERT_NE(bar, nullptr);
+  QAction* status = nullptr;
+  QAction* file = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text() == "8x8") status = a;
+    if (a->text() == "Файл") file = a;
+  }
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(file, nullptr);
+  ASSERT_FALSE(status->isEnabled());
+  EXPECT_GE(itemContrast(bar, status), 4.5);
+  EXPECT_GE(itemContrast(bar, status), 0.8 * itemContrast(bar, file));
+  auto* sub = qobject_cast<QMenu*>(file->menu());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_NE(sub->palette().color(QPalette::Disabled, QPalette::ButtonText),
+            sub->palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 TEST_F(MenuTest, OpeningASubmenuSendsInitMenuAndItemsPostCommands) {

@@ -1,4 +1,8 @@
 // WinLoadString and window texts: byte limits never cut a UTF-8 character.
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
 #include <cstring>
 
 #include "platform/pm_testing.h"
@@ -55,3 +59,22 @@ TEST_F(LayerTest, WindowTextRoundTripsAndCutsAtCharacters) {
 }
 
 }  // namespace
+
+// Qt's own texts, those of the file dialog among them, are Russian like the
+// program's: the layer loads Qt's Russian translation whatever the locale.
+TEST_F(LayerTest, QtsOwnTextsAreRussian) {
+  struct Text {
+    const char* context;
+    const char* source;
+  };
+  const Text texts[] = {
+      {"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QFileDialog", "Files of type:"},
+      {"QFileDialog", "&Open"},    {"QFileDialog", "&Save"},       {"QPlatformTheme", "Cancel"},
+      {"QFileDialog", "Open"},     {"QFileDialog", "Save As"},
+  };
+  for (const Text& t : texts) {
+    const QString shown = QCoreApplication::translate(t.context, t.source);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
+        << t.context << " \"" << t.source << "\" reads \"" << shown.toStdString() << '"';
+  }
+}

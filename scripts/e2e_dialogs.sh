@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# End to end: dialogs with and without a window manager (openbox). While
+# the About box runs, a click on the main window hands the activation back
+# to the dialog, so Escape and Enter still end it; a main window resized
+# from outside (xdotool windowsize) is sized back. With E2E_SHOTS naming a
+# folder, screenshots of the dialogs are kept there (run it with
+# QT_SCALE_FACTOR=2 too; sizes and positions follow the scale).
+#   bash scripts/e2e_dialogs.sh <path-to-pmvexa>
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+
+SHOTS="${E2E_SHOTS:-}"
+SCALE="${QT_SCALE_FACTOR:-1}"
+case "$SCALE" in 1 | 2 | 3) ;; *) e2e_fail "QT_SCALE_FACTOR must be 1, 2 or 3 here" ;; esac
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp:print_suppressions=0"
+ROM="$E2E_TMP/vgabios.bin"
+cp /usr/share/seabios/vgabios-stdvga.bin "$ROM" || e2e_fail "no SeaBIOS image"
+WM=none
+
+activate() {
+  if [ "$WM" = none ]; then
+    e2e_activate "$1"
+  else
+    xdotool windowactivate --sync "$1" 2>/dev/null || e2e_fail "cannot activate window $1"
+    sleep 0.2
+  fi
+}
+
+shot() {
+  if [ -n "$SHOTS" ]; then
+    mkdir -p "$SHOTS"
+    e2e_screenshot "$SHOTS/${WM}_x${SCALE}_$1.png" "$2"
+  fi
+}
+
+# Opens menu N of the main window's bar (0 "Файл", 1 "Опции", 2 "Справка")
+# and chooses its K-th enabled item.
+menu() {
+  local n="$1" k="$2" x y w h i
+  activate "$MAIN"
+  read -r x y w h < <(e2e_window_geometry "$MAIN")
+  e2e_click 1 $((x + 15 * SCALE)) $((y + 9 * SCALE))
+  sleep 0.3
+  for i in $(seq 1 "$n"); do e2e_key Right; done
+  if [ "$n" = 0 ]; then e2e_key Down; fi
+  for i in $(seq 2 "$k"); do e2e_key Down; done
+  e2e_key Return
+  sleep 0.3
+}
+
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+wait_gone() {
+  local pattern="$1" i
+  for i in $(seq 1 30); do
+    visible "$pattern" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks the main window at a point that the dialog does not cover.
+click_main_beside() {
+  local dialog="$1" mx my mw mh dx dy dw dh px py
+  read -r mx my mw mh < <(e2e_window_geometry "$MAIN")
+  read -r dx dy dw dh < <(e2e_window_geometry "$dialog")
+  for px_py in "$((mx + mw / 2)) $((my + mh - 20))" "$((mx + 20)) $((my + mh / 2))" \
+    "$((mx + mw - 20)) $((my + mh / 2))" "$((mx + mw / 2)) $((my + 40 * SCALE))"; do
+    read -r px py <<<"$px_py"
+    if [ "$px" -lt "$dx" ] || [ "$px" -ge $((dx + dw)) ] || [ "$py" -lt "$dy" ] || [ "$py" -ge $((dy + dh)) ]; then
+      e2e_click 1 "$px" "$py"
+      return 0
+    fi
+  done
+  e2e_fail "the About box covers the main window"
+}
+
+run_pass() {
+  e2e_log "pass: window manager $WM, scale $SCALE"
+  e2e_start_app "$ROM" -f:16 -o:29632
+  MAIN=$(e2e_wait_window '^pmVexa')
+  sleep 1
+  activate "$MAIN"
+  local x y w h x2 y2 w2 h2 key dlg
+  read -r x y w h < <(e2e_window_geometry "$MAIN")
+  shot main "$MAIN"
+
+  # Resized from outside: sized back.
+  xdotool windowsize "$MAIN" $((w + 150)) $((h + 100))
+  sleep 1
+  read -r x2 y2 w2 h2 < <(e2e_window_geometry "$MAIN")
+  [ "$w2 $h2" = "$w $h" ] || e2e_fail "$WM: main window left at ${w2}x$h2 after an outside resize (was ${w}x$h)"
+
+  # A click on the waiting main window; the keys still reach the dialog.
+  for key in Escape Return; do
+    menu 2 1
+    dlg=$(e2e_wait_window '^Информация о программе$' 10)
+    sleep 0.5
+    [ "$key" = Escape ] && shot about "$dlg"
+    click_main_beside "$dlg"
+    sleep 0.5
+    e2e_key "$key"
+    wait_gone '^Информация о программе$' ||
+      e2e_fail "$WM: $key did not reach the About box after a click on the main window"
+  done
+
+  if [ -n "$SHOTS" ]; then
+    local item title
+    for item in "1 Просмотр" "2 Перекодировка" "3 Схема адpесации ПЗУ" "4 Контpольная сумма"; do
+      title=${item#* }
+      menu 1 "${item%% *}"
+      dlg=$(e2e_wait_window "^$title\$" 10)
+      sleep 0.5
+      shot "options${item%% *}" "$dlg"
+      activate "$dlg"
+      e2e_key Escape
+      wait_gone "^$title\$" || e2e_fail "$WM: Escape did not close $title"
+    done
+  fi
+
+  activate "$MAIN"
+  e2e_key F3
+  local code
+  code=$(e2e_wait_exit 20)
+  [ "$code" = 0 ] || e2e_fail "$WM: the program ended with $code"
+}
+
+run_pass
+WM=openbox
+e2e_start_wm
+run_pass
+e2e_pass
