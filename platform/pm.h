@@ -550,3 +550,8 @@ APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
 // An absolute, lexically normalised path ('/' separated) of `name`, which need
 // not exist. Fails when the result does not fit in bufferSize bytes.
 APIRET DosQueryFullPath(PCSZ name, PSZ buffer, ULONG bufferSize);
+
+// Code pages. chars[b] = the Unicode code point of byte b in the
+// single-byte code page that iconv calls iconvName ("IBM866", "KOI8-R"),
+// 0 for a byte the page leaves undefined. Fails for a name iconv lacks.
+APIRET DosQueryCodePageChars(PCSZ iconvName, ULONG chars[256]);
