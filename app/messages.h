@@ -7,3 +7,4 @@
 void showInfo(ULONG stringId);                      // MB_OK | MB_INFORMATION | MB_MOVEABLE
 void showError(ULONG stringId);                     // MB_OK | MB_ERROR | MB_MOVEABLE
 void showErrorFor(ULONG stringId, const char* text);  // string as format, its "%s" takes text
+void showInfoFor(ULONG stringId, const char* text);   // the same as information
