@@ -50,13 +50,21 @@ void showInfo(ULONG stringId) { showString(stringId, kStyleInfo); }
 
 void showError(ULONG stringId) { showString(stringId, kStyleError); }
 
-void showErrorFor(ULONG stringId, const char* text) {
+namespace {
+
+void showFormatted(ULONG stringId, const char* text, ULONG style) {
   char format[kTextChars * kBytesPerChar + 1];
   loadCut(stringId, format, sizeof format, kTextChars);
   char message[kFormattedBytes];
   formatWithText(message, sizeof message, format, text);
-  showBox(message, kStyleError);
+  showBox(message, style);
 }
+
+}  // namespace
+
+void showErrorFor(ULONG stringId, const char* text) { showFormatted(stringId, text, kStyleError); }
+
+void showInfoFor(ULONG stringId, const char* text) { showFormatted(stringId, text, kStyleInfo); }
 
 void showFileError(const char* path, unsigned long error) {
   char format[kTextChars * kBytesPerChar + 1];

@@ -151,3 +151,44 @@ void fillHistoryMenu() {
     WinSendMsg(fileMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(s.history[i].fileName));
   }
 }
+
+namespace {
+
+// The key of the font code page record: string 1041; the record is one
+// little-endian 32-bit index.
+void codePageKey(char* key, ULONG keySize) {
+  key[0] = '\0';
+  WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_CODE_PAGE_KEY, keySize, key);
+}
+
+}  // namespace
+
+int rememberedFontCodePage() {
+  EditorState& s = editorState();
+  HINI profile = PrfOpenProfile(s.anchorBlock, kProfileName);
+  if (profile == NULLHANDLE) return -1;
+  char key[96];
+  codePageKey(key, sizeof key);
+  std::uint8_t record[4] = {};
+  ULONG length = sizeof record;
+  const bool found = PrfQueryProfileData(profile, s.appTitle, key, record, &length) != FALSE;
+  PrfCloseProfile(profile);
+  if (!found || length != sizeof record) return -1;
+  const std::uint32_t index = record[0] | (std::uint32_t{record[1]} << 8) |
+                              (std::uint32_t{record[2]} << 16) | (std::uint32_t{record[3]} << 24);
+  return index < 64 ? static_cast<int>(index) : -1;
+}
+
+void rememberFontCodePage(int index) {
+  EditorState& s = editorState();
+  HINI profile = PrfOpenProfile(s.anchorBlock, kProfileName);
+  if (profile == NULLHANDLE) return;
+  char key[96];
+  codePageKey(key, sizeof key);
+  const std::uint32_t value = static_cast<std::uint32_t>(index);
+  const std::uint8_t record[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                  static_cast<std::uint8_t>(value >> 16),
+                                  static_cast<std::uint8_t>(value >> 24)};
+  PrfWriteProfileData(profile, s.appTitle, key, record, sizeof record);
+  PrfCloseProfile(profile);
+}

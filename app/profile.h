@@ -9,3 +9,7 @@ void writeProfile();
 void rememberWorkingFile();
 void recallViewSettings();
 void fillHistoryMenu();
+// The code page last chosen for a PSF or BDF font (its codePageIndex) in the
+// profile; -1 when none is remembered or the record is damaged.
+int rememberedFontCodePage();
+void rememberFontCodePage(int index);

@@ -1,14 +1,21 @@
-// Whole 8xN fonts to and from files of their own: 256 glyphs of glyphHeight
-// bytes, glyph 0 first, no header.
+// Whole 8xN fonts to and from files of their own. Out: the format by the
+// chosen name's extension (.psf PSF2, .bdf BDF, .png the glyph sheet, raw
+// bytes otherwise); in: PSF1, PSF2, BDF or raw bytes, by content.
 #include "document/font_file.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/editor_state.h"
 #include "app/messages.h"
+#include "core/font/font_block.h"
+#include "core/interchange/font_exchange.h"
+#include "document/code_page_dialog.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
-#include "core/font/font_block.h"
+#include "document/working_bytes.h"
 #include "resources/ids.h"
 
 namespace {
@@ -18,6 +25,45 @@ constexpr unsigned kTitleBytes = 59 * 4 + 1;  // 59 characters of up to 4 UTF-8 
 void loadTitle(ULONG id, char* title) {
   title[0] = '\0';
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
+}
+
+// A raw file: the bytes that meet the font block, as always.
+void importRaw(const std::uint8_t* font, std::uint32_t length) {
+  EditorState& s = editorState();
+  const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
+                                          s.fileSize, s.fontOffset);
+  if (count > 0) replaceWorkingBytes(s.fontOffset, font, count);
+}
+
+void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
+  EditorState& s = editorState();
+  if (detectFontFormat(font, length) == FontFormat::Raw) {
+    importRaw(font, length);
+    return;
+  }
+  CodePage page = CodePage::None;
+  CodePageTable table;
+  finishCodePageTable(CodePage::None, nullptr, &table);
+  // The code page matters only for a font that carries characters.
+  if (fontFilePlacedByCharacter(font, length) && !askFontCodePage(owner, &page, &table)) return;
+  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
+  const ImportOutcome outcome = importFontFile(font, length, table, block.data(), s.glyphHeight);
+  char text[CCHMAXPATH + 300];
+  if (outcome.status == ImportOutcome::Unreadable) {
+    std::snprintf(text, sizeof text, "%s  \n%s", s.fontFileName, outcome.error.c_str());
+    showErrorFor(IDS_FONT_UNREADABLE, text);
+    return;
+  }
+  if (outcome.status == ImportOutcome::WrongHeight) {
+    std::snprintf(text, sizeof text, "в файле 8x%d, у текущего фонта 8x%d", outcome.fileHeight,
+                  static_cast<int>(s.glyphHeight));
+    showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
+    return;
+  }
+  if (s.fileData != nullptr && s.fontOffset < s.fileSize)
+    replaceWorkingBytes(s.fontOffset, block.data(), static_cast<std::uint32_t>(block.size()));
+  std::snprintf(text, sizeof text, "%u", outcome.placed);
+  showInfoFor(IDS_FONT_PLACED, text);
 }
 
 }  // namespace
@@ -33,19 +79,15 @@ void importFont(HWND owner) {
   std::memcpy(s.fontFileName, chosen, sizeof s.fontFileName);
   setMaskFromPath(s.fontMask, s.fontFileName);
 
+  // The whole file: a PSF or BDF font is larger than the block it fills.
   std::uint8_t* font = nullptr;
-  std::uint32_t length = fontBlockBytes(s.glyphHeight);  // the limit of the read
+  std::uint32_t length = 0;
   if (readWholeFile(s.fontFileName, &font, &length) != 0) {
     // Nothing was copied, so the working data is as it was.
     showFileError(s.fontFileName, 0);
     return;
   }
-  const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
-                                          s.fileSize, s.fontOffset);
-  if (count > 0) {
-    std::memcpy(s.fileData + s.fontOffset, font, count);
-    s.fileModified = 1;
-  }
+  importFontData(owner, font, length);
   releaseFileBuffer(font);
 }
 
@@ -60,6 +102,20 @@ void exportFont(HWND owner) {
   const std::uint32_t count = bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight,
                                           s.fileData != nullptr, s.fileSize, s.fontOffset);
   if (count == 0) return;  // no font bytes at this offset: nothing to write
-  const int error = writeWholeFile(chosen, s.fileData + s.fontOffset, count);
-  if (error != 0) showFileError(chosen, static_cast<unsigned long>(error));
+  const ExportFormat format = exportFormatForName(chosen);
+  int failed = 0;
+  if (format == ExportFormat::Raw) {
+    failed = writeWholeFile(chosen, s.fileData + s.fontOffset, count);
+  } else {
+    CodePage page = CodePage::None;
+    CodePageTable table;
+    finishCodePageTable(CodePage::None, nullptr, &table);
+    if (exportUsesCodePage(format) && !askFontCodePage(owner, &page, &table)) return;
+    const std::vector<std::uint8_t> block =
+        fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
+    const std::vector<std::uint8_t> file =
+        exportFontFile(format, block.data(), s.glyphHeight, table, chosen);
+    failed = writeWholeFile(chosen, file.data(), static_cast<std::uint32_t>(file.size()));
+  }
+  if (failed != 0) showFileError(chosen, static_cast<unsigned long>(failed));
 }

@@ -572,3 +572,8 @@ APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize);
 // after a symbolic link goes where the shell goes), lexically otherwise;
 // the final name kept as given. Fails when it does not fit in bufferSize.
 APIRET DosQueryFullPath(PCSZ name, PSZ buffer, ULONG bufferSize);
+
+// Code pages. chars[b] = the Unicode code point of byte b in the
+// single-byte code page that iconv calls iconvName ("IBM866", "KOI8-R"),
+// 0 for a byte the page leaves undefined. Fails for a name iconv lacks.
+APIRET DosQueryCodePageChars(PCSZ iconvName, ULONG chars[256]);

@@ -20,6 +20,10 @@ constexpr unsigned IDS_ERR_EDITOR_CLASS = 1034;
 constexpr unsigned IDS_LOAD_FONT_TITLE = 1035;
 constexpr unsigned IDS_UNLOAD_FONT_TITLE = 1036;
 constexpr unsigned IDS_NO_RECODE_MODULE = 1037;
+constexpr unsigned IDS_FONT_PLACED = 1038;       // "%s": the number of glyphs
+constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
+constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
+constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -165,3 +169,10 @@ constexpr unsigned IDC_VT_9_LABEL = 510;
 constexpr unsigned IDC_VT_8_OFFSET = 511;
 constexpr unsigned IDC_VT_9_OFFSET = 512;
 constexpr unsigned IDC_VT_OK = 513;
+
+// Dialog 550: the code page of a PSF or BDF font.
+constexpr unsigned IDD_CODE_PAGE = 550;
+constexpr unsigned IDC_CP_GROUP = 551;
+constexpr unsigned IDC_CP_FIRST = 552;  // 552 to 560: 437 ... Macintosh Cyrillic, none
+constexpr unsigned IDC_CP_OK = 561;
+constexpr unsigned IDC_CP_CANCEL = 562;

@@ -28,3 +28,4 @@ extern const PmDialogDef checksumDialog;  // ROM checksum
 extern const PmDialogDef romAddressingDialog;  // ROM addressing
 extern const PmDialogDef recodingDialog;  // recoding
 extern const PmDialogDef viotblDialog;  // VIOTBL chooser
+extern const PmDialogDef codePageDialog;  // code page of an exported or imported font

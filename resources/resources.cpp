@@ -6,7 +6,8 @@ const PmResourceSet* programResources() {
   static const PmDialogDef* const dialogParts[] = {
       &aboutDialog,      &viewSettingsDialog,  &glyphEditorDialog,
       &promptExitDialog, &promptOpenDialog,    &checksumDialog,
-      &romAddressingDialog, &recodingDialog,   &viotblDialog};
+      &romAddressingDialog, &recodingDialog,   &viotblDialog,
+      &codePageDialog};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
   static PmResourceSet set{};

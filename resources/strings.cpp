@@ -21,5 +21,9 @@ const PmStringDef programStrings[] = {
     {IDS_LOAD_FONT_TITLE, "Подгрузить фонт из файла"},
     {IDS_UNLOAD_FONT_TITLE, "Выгрузить фонт в файл"},
     {IDS_NO_RECODE_MODULE, "Mодуль Xltkit.DLL (XLT User Pack) не найден.  \nРежим ПЕРЕКОДИРОВКА отключен."},
+    {IDS_FONT_PLACED, "Подгружено знаков: %s"},
+    {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
+    {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
+    {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

@@ -59,8 +59,11 @@ file_menu() {
   sleep 0.5
 }
 
+# The Save As dialog's title: Qt's own, in Russian.
+SAVE_AS_TITLE='^Сохранить как$'
+
 type_into_dialog() {
-  e2e_wait_window 'Save As' >/dev/null
+  e2e_wait_window "$SAVE_AS_TITLE" >/dev/null
   sleep 0.5
   e2e_key ctrl+a
   e2e_type "$1"
@@ -73,7 +76,7 @@ type_into_dialog() {
 question_shown() {
   local n
   for n in $(seq 1 30); do
-    [ "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+    [ "$(xdotool search --onlyvisible --name "$SAVE_AS_TITLE" 2>/dev/null | wc -l)" -ge 2 ] && return 0
     sleep 0.2
   done
   return 1
@@ -91,7 +94,7 @@ question_shown || e2e_fail "no question before replacing other.bin"
 same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "other.bin written before the answer"
 e2e_key Escape  # No: back in the dialog
 sleep 0.7
-[ "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | wc -l)" -eq 1 ] ||
+[ "$(xdotool search --onlyvisible --name "$SAVE_AS_TITLE" 2>/dev/null | wc -l)" -eq 1 ] ||
   e2e_fail "after No the dialog is not alone on screen"
 same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "No still wrote other.bin"
 e2e_key Return  # the same name again

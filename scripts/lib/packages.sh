@@ -37,3 +37,6 @@ PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
 # manager of the dialog checks), and clang with its libFuzzer runtime.
 PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
   x11-utils xauth openbox clang libclang-rt-14-dev python3)
+# The real consumers of exported fonts and a console font to import:
+# psfxtable, FontForge, bdftopcf, console-cyrillic's PSF fonts.
+PMVEXA_TEST_PACKAGES+=(kbd fontforge-nox xfonts-utils console-cyrillic)

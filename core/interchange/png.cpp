@@ -1,0 +1,92 @@
+// The glyph sheet as a PNG: 8-bit grey, one IDAT of stored (uncompressed)
+// deflate blocks, so that no compression library is needed.
+#include "core/interchange/font_formats.h"
+
+namespace {
+
+constexpr std::uint8_t kInk = 0x00;
+constexpr std::uint8_t kPaper = 0xFF;
+constexpr std::uint8_t kGrid = 0x80;
+constexpr std::size_t kStoredBlockMax = 65535;
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::uint32_t adler32(const std::vector<std::uint8_t>& data) {
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : data) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  return (b << 16) | a;
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& body) {
+  put32(out, static_cast<std::uint32_t>(body.size()));
+  const std::size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), body.begin(), body.end());
+  put32(out, crc32(out.data() + typeAt, body.size() + 4));
+}
+
+// A zlib stream of stored blocks.
+std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
+  std::vector<std::uint8_t> z = {0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t n = raw.size() - at < kStoredBlockMax ? raw.size() - at : kStoredBlockMax;
+    const bool last = at + n == raw.size();
+    z.push_back(last ? 1 : 0);
+    z.push_back(static_cast<std::uint8_t>(n));
+    z.push_back(static_cast<std::uint8_t>(n >> 8));
+    z.push_back(static_cast<std::uint8_t>(~n));
+    z.push_back(static_cast<std::uint8_t>(~n >> 8));
+    z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
+    at += n;
+  } while (at < raw.size());
+  put32(z, adler32(raw));
+  return z;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, int height) {
+  const std::uint32_t width = 16 * 9 + 1;
+  const std::uint32_t rows = 16 * static_cast<std::uint32_t>(height + 1) + 1;
+  std::vector<std::uint8_t> raw;
+  raw.reserve((width + 1) * rows);
+  for (std::uint32_t y = 0; y < rows; ++y) {
+    raw.push_back(0);  // filter: none
+    const std::uint32_t cellRow = y / static_cast<std::uint32_t>(height + 1);
+    const std::uint32_t glyphRow = y % static_cast<std::uint32_t>(height + 1);
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::uint32_t cellColumn = x / 9;
+      const std::uint32_t bit = x % 9;
+      if (glyphRow == 0 || bit == 0) {
+        raw.push_back(kGrid);
+        continue;
+      }
+      const std::uint8_t byte = glyphs[(cellRow * 16 + cellColumn) * static_cast<std::uint32_t>(height) + glyphRow - 1];
+      raw.push_back(((byte >> (8 - bit)) & 1) != 0 ? kInk : kPaper);
+    }
+  }
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  put32(header, width);
+  put32(header, rows);
+  header.insert(header.end(), {8, 0, 0, 0, 0});  // depth 8, grey, deflate, no filter, no interlace
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", storedZlib(raw));
+  chunk(png, "IEND", {});
+  return png;
+}

@@ -1,0 +1,10 @@
+// The one way a font import changes the working file's bytes, so that
+// every such change is seen in one place (undo records it there).
+#pragma once
+
+#include <cstdint>
+
+// Replaces fileData[offset .. offset + count) with bytes, as far as it lies
+// inside the data. Sets fileModified and returns true only when a byte
+// changed.
+bool replaceWorkingBytes(std::uint32_t offset, const std::uint8_t* bytes, std::uint32_t count);

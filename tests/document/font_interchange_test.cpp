@@ -1,0 +1,139 @@
+// Export to PSF and BDF through the code page dialog, and imports that are
+// refused or change nothing, in the running program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/profile.h"
+#include "core/interchange/code_pages.h"
+#include "document/font_file.h"
+#include "platform/pm_testing.h"
+#include "resources/ids.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+class FontInterchangeTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    PmSetModalHook([this](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::MessageBox) {
+        messages.push_back(m.text);
+        PmPressEnter(m.hwnd);
+      } else if (m.kind == PmModalInfo::FileDialog) {
+        PmAnswerFileDialog(m.hwnd, answer.c_str());
+      } else if (m.templateId == IDD_CODE_PAGE) {
+        ++codePageDialogs;
+        if (button == 0) {
+          PmPressEscape(m.hwnd);
+          return;
+        }
+        PmPressButton(m.hwnd, button);
+        PmPressButton(m.hwnd, IDC_CP_OK);
+      } else {
+        PmPressEscape(m.hwnd);
+      }
+    });
+    openMainWindow();
+    // A working file of 100 bytes of lead-in and an 8x8 font, glyph g all g.
+    Bytes file(100, 0xEE);
+    for (int g = 0; g < 256; ++g) file.insert(file.end(), 8, static_cast<std::uint8_t>(g));
+    loadFile(writeFile("work.bin", file));
+    EditorState& s = editorState();
+    s.glyphHeight = 8;
+    s.sizeChoice = 152;
+    s.fontOffset = 100;
+    s.fileModified = 0;
+  }
+
+  std::vector<std::string> messages;
+  std::string answer;
+  unsigned button = IDC_CP_FIRST + 2;  // 866
+  int codePageDialogs = 0;
+};
+
+TEST_F(FontInterchangeTest, PsfExportAsksTheCodePageAndRemembersIt) {
+  answer = writeFile("out.psf", {});
+  button = IDC_CP_FIRST + 5;  // KOI8-R
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(codePageDialogs, 1);
+  const Bytes psf = contents(answer);
+  ASSERT_GT(psf.size(), 32u + 2048u);
+  EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x72, 0xB5, 0x4A, 0x86}));
+  EXPECT_EQ(psf[12], 1);  // with a Unicode table
+  EXPECT_EQ(psf[32 + 0x41 * 8], 0x41);
+  EXPECT_EQ(rememberedFontCodePage(), codePageIndex(CodePage::Koi8r));
+}
+
+TEST_F(FontInterchangeTest, CancelledCodePageWritesNothing) {
+  answer = (folder / "never-written.bdf").string();
+  button = 0;
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(codePageDialogs, 1);
+  EXPECT_FALSE(std::filesystem::exists(answer));
+}
+
+TEST_F(FontInterchangeTest, PngAndRawExportAskNothing) {
+  answer = writeFile("sheet.png", {});
+  exportFont(editorState().mainClient);
+  const Bytes png = contents(answer);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  answer = writeFile("font.raw", {});
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(codePageDialogs, 0);
+  EXPECT_EQ(contents(answer).size(), 2048u);
+}
+
+TEST_F(FontInterchangeTest, ReimportingTheExportedFontChangesNoByteAndKeepsTheFileUnmodified) {
+  answer = writeFile("same.psf", {});
+  exportFont(editorState().mainClient);
+  const Bytes before(editorState().fileData, editorState().fileData + editorState().fileSize);
+  importFont(editorState().mainClient);
+  EXPECT_EQ(codePageDialogs, 2);
+  EXPECT_EQ(editorState().fileModified, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  // 255 by character, and code 0 (no character in 866) by the glyph of the
+  // PSF that has none either.
+  EXPECT_NE(messages[0].find("Подгружено знаков: 256"), std::string::npos) << messages[0];
+  EXPECT_EQ(Bytes(editorState().fileData, editorState().fileData + editorState().fileSize), before);
+}
+
+TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {
+  // A PSF2 header for one glyph of 16 rows, and the glyph.
+  Bytes psf = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+               1,    0,    0,    0,    16, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0};
+  psf.insert(psf.end(), 16, 0xFF);
+  answer = writeFile("tall.psf", psf);
+  importFont(editorState().mainClient);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("в файле 8x16, у текущего фонта 8x8"), std::string::npos) << messages[0];
+  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_EQ(editorState().fileData[100 + 8], 1);
+}
+
+TEST_F(FontInterchangeTest, DamagedBdfIsRefusedAndChangesNothing) {
+  const std::string bdf = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nSTARTCHAR a\n"
+                          "ENCODING -1 1\nBBX 8 8 0 0\nBITMAP\nFFFFFF\n";
+  answer = writeFile("bad.bdf", Bytes(bdf.begin(), bdf.end()));
+  importFont(editorState().mainClient);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("row too long"), std::string::npos) << messages[0];
+  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_EQ(codePageDialogs, 0);  // refused before any question
+}
+
+}  // namespace
