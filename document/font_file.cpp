@@ -6,6 +6,7 @@
 
 #include "app/editor_state.h"
 #include "app/messages.h"
+#include "document/file_changes.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
 #include "core/font/font_block.h"
@@ -42,10 +43,7 @@ void importFont(HWND owner) {
   }
   const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
                                           s.fileSize, s.fontOffset);
-  if (count > 0) {
-    std::memcpy(s.fileData + s.fontOffset, font, count);
-    s.fileModified = 1;
-  }
+  if (count > 0) writeFileBytes(s.fontOffset, font, count);
   releaseFileBuffer(font);
 }
 

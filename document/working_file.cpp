@@ -7,6 +7,7 @@
 #include "app/profile.h"
 #include "app/user_messages.h"
 #include "core/text/utf8_text.h"
+#include "document/file_changes.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
 #include "document/main_title.h"
@@ -48,6 +49,7 @@ void loadWorkingFile() {
   EditorState& s = editorState();
   releaseFileBuffer(s.fileData);
   s.fileData = nullptr;
+  forgetFileChanges();
   setMaskFromPath(s.fileMask, s.fileName);
 
   s.sizeChoice = 152;
@@ -80,7 +82,7 @@ int saveWorkingFile() {
     showErrorFor(IDS_FILE_NOT_ACCESSIBLE, s.fileName);
     return 1;
   }
-  s.fileModified = 0;
+  markFileSaved();
   return 0;
 }
 
@@ -104,7 +106,7 @@ void saveFileAsCommand(HWND owner) {
     showErrorFor(IDS_FILE_NOT_ACCESSIBLE, chosen);
     return;
   }
-  s.fileModified = 0;
+  markFileSaved();
   std::memcpy(s.fileName, chosen, sizeof s.fileName);
   setMaskFromPath(s.fileMask, s.fileName);
   showMainTitle();

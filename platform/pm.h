@@ -342,6 +342,9 @@ constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
 // ------------------------------------------------------------- accelerators
 constexpr USHORT AF_CHAR = 0x0001;
 constexpr USHORT AF_VIRTUALKEY = 0x0002;
+constexpr USHORT AF_SHIFT = 0x0008;
+constexpr USHORT AF_CONTROL = 0x0010;
+constexpr USHORT AF_ALT = 0x0020;
 constexpr USHORT VK_BACKSPACE = 0x05;
 constexpr USHORT VK_TAB = 0x06;
 constexpr USHORT VK_NEWLINE = 0x08;
