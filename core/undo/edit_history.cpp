@@ -1,5 +1,6 @@
 #include "core/undo/edit_history.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/tools/rom_addressing_logic.h"
@@ -10,25 +11,20 @@ namespace {
 // kept as one: storing the gap twice costs no more than another run record.
 constexpr std::uint32_t kJoinGap = sizeof(ChangedRun) / 2;
 
-// The runs of step `index`: [first, end) in history.runs.
-struct RunSpan {
-  std::size_t first;
-  std::size_t end;
-};
+constexpr int kKindShift = 30;
+constexpr StepRecord kCountMask = (StepRecord{1} << kKindShift) - 1;
 
-RunSpan runsOf(const EditHistory& history, std::size_t index) {
-  const std::size_t first = history.steps[index].firstRun;
-  const std::size_t end =
-      index + 1 < history.steps.size() ? history.steps[index + 1].firstRun : history.runs.size();
-  return {first, end};
+StepRecord makeStep(StepKind kind, std::size_t runCount) {
+  return (static_cast<StepRecord>(kind) << kKindShift) | static_cast<StepRecord>(runCount);
 }
+StepKind kindOf(StepRecord step) { return static_cast<StepKind>(step >> kKindShift); }
+std::size_t runCountOf(StepRecord step) { return step & kCountMask; }
 
 // Drops the steps after the cursor with their runs and bytes.
 void discardRedo(EditHistory& history) {
   if (history.done == history.steps.size()) return;
-  const StepRecord& first = history.steps[history.done];
-  history.runs.resize(first.firstRun);
-  history.pool.resize(first.poolAt);
+  history.runs.resize(history.runAt);
+  history.pool.resize(history.poolAt);
   history.steps.resize(history.done);
   if (history.cleanAt != kNoCleanMark && history.cleanAt > history.done) {
     history.cleanAt = kNoCleanMark;
@@ -63,33 +59,63 @@ bool anyDifference(const ByteChange& change) {
   return std::memcmp(change.before, change.after, change.length) != 0;
 }
 
+// The runs of one byte step: runs[first, first + count), their bytes from
+// pool[poolStart].
+struct StepRuns {
+  std::size_t first;
+  std::size_t count;
+  std::size_t poolStart;
+  std::size_t poolBytes;
+};
+
+std::size_t poolBytesOf(const EditHistory& history, std::size_t first, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t r = first; r < first + count; ++r) bytes += 2 * std::size_t{history.runs[r].length};
+  return bytes;
+}
+
+StepRuns lastDone(const EditHistory& history) {
+  const std::size_t count = runCountOf(history.steps[history.done - 1]);
+  const std::size_t first = history.runAt - count;
+  const std::size_t bytes = poolBytesOf(history, first, count);
+  return {first, count, history.poolAt - bytes, bytes};
+}
+
+StepRuns firstUndone(const EditHistory& history) {
+  const std::size_t count = runCountOf(history.steps[history.done]);
+  return {history.runAt, count, history.poolAt, poolBytesOf(history, history.runAt, count)};
+}
+
 // A run fits the data when offset + length <= size, written so that the sum
 // cannot wrap.
-bool runsFit(const EditHistory& history, RunSpan span, std::uint32_t size) {
-  for (std::size_t r = span.first; r < span.end; ++r) {
+bool runsFit(const EditHistory& history, const StepRuns& step, std::uint32_t size) {
+  for (std::size_t r = step.first; r < step.first + step.count; ++r) {
     const ChangedRun& run = history.runs[r];
     if (run.offset > size || run.length > size - run.offset) return false;
   }
   return true;
 }
 
-// Writes each run's bytes before (undo) or after (redo) the change. Undo
-// goes backwards so that overlapping runs of one step leave the oldest
-// bytes.
-void writeRuns(const EditHistory& history, std::size_t index, std::uint8_t* data, bool after) {
-  const RunSpan span = runsOf(history, index);
-  std::uint64_t at = history.steps[index].poolAt;
-  std::vector<std::uint64_t> starts;
-  starts.reserve(span.end - span.first);
-  for (std::size_t r = span.first; r < span.end; ++r) {
-    starts.push_back(at);
-    at += 2 * static_cast<std::uint64_t>(history.runs[r].length);
+// Writes each run's bytes after the change (redo, in order) or before it
+// (undo, backwards, so that overlapping runs of one step leave the oldest
+// bytes).
+void writeRuns(const EditHistory& history, const StepRuns& step, std::uint8_t* data, bool after) {
+  if (after) {
+    std::size_t at = step.poolStart;
+    for (std::size_t r = step.first; r < step.first + step.count; ++r) {
+      const ChangedRun& run = history.runs[r];
+      const auto from = history.pool.begin() + static_cast<std::ptrdiff_t>(at + run.length);
+      std::copy(from, from + run.length, data + run.offset);
+      at += 2 * std::size_t{run.length};
+    }
+    return;
   }
-  for (std::size_t k = 0; k < starts.size(); ++k) {
-    const std::size_t r = after ? span.first + k : span.end - 1 - k;
+  std::size_t end = step.poolStart + step.poolBytes;
+  for (std::size_t r = step.first + step.count; r-- > step.first;) {
     const ChangedRun& run = history.runs[r];
-    const std::uint64_t from = starts[r - span.first] + (after ? run.length : 0);
-    std::memcpy(data + run.offset, history.pool.data() + from, run.length);
+    end -= 2 * std::size_t{run.length};
+    const auto from = history.pool.begin() + static_cast<std::ptrdiff_t>(end);
+    std::copy(from, from + run.length, data + run.offset);
   }
 }
 
@@ -103,27 +129,35 @@ StepKind inverse(StepKind kind) {
                                                : StepKind::DirectToInterleaved;
 }
 
-// Applies step `index` forwards (redo) or backwards (undo).
-int applyStep(const EditHistory& history, std::size_t index, std::uint8_t* data,
-              std::uint32_t size, bool forwards) {
-  const StepRecord& step = history.steps[index];
+// Applies a step forwards (redo) or backwards (undo).
+int applyStep(const EditHistory& history, StepRecord step, const StepRuns& runs,
+              std::uint8_t* data, std::uint32_t size, bool forwards) {
   if (data == nullptr) return 1;
-  if (step.kind != StepKind::Bytes) {
-    return reorder(forwards ? step.kind : inverse(step.kind), data, size);
+  if (kindOf(step) != StepKind::Bytes) {
+    return reorder(forwards ? kindOf(step) : inverse(kindOf(step)), data, size);
   }
-  if (!runsFit(history, runsOf(history, index), size)) return 1;
-  writeRuns(history, index, data, forwards);
+  if (!runsFit(history, runs, size)) return 1;
+  writeRuns(history, runs, data, forwards);
   return 0;
+}
+
+void pushStep(EditHistory& history, StepKind kind) {
+  history.steps.push_back(makeStep(kind, history.runs.size() - history.runAt));
+  history.done = history.steps.size();
+  history.runAt = history.runs.size();
+  history.poolAt = history.pool.size();
 }
 
 }  // namespace
 
 void clearHistory(EditHistory& history) {
-  // Swapping with empty arrays gives their memory back.
-  std::vector<StepRecord>().swap(history.steps);
-  std::vector<ChangedRun>().swap(history.runs);
-  std::vector<std::uint8_t>().swap(history.pool);
+  // Swapping with empty queues gives their memory back.
+  std::deque<StepRecord>().swap(history.steps);
+  std::deque<ChangedRun>().swap(history.runs);
+  std::deque<std::uint8_t>().swap(history.pool);
   history.done = 0;
+  history.runAt = 0;
+  history.poolAt = 0;
   history.cleanAt = 0;
 }
 
@@ -132,17 +166,14 @@ bool pushByteStep(EditHistory& history, const ByteChange* changes, std::size_t c
   for (std::size_t c = 0; c < count && !changed; ++c) changed = anyDifference(changes[c]);
   if (!changed) return false;
   discardRedo(history);
-  history.steps.push_back(
-      {history.pool.size(), static_cast<std::uint32_t>(history.runs.size()), StepKind::Bytes});
   for (std::size_t c = 0; c < count; ++c) appendRuns(history, changes[c]);
-  history.done = history.steps.size();
+  pushStep(history, StepKind::Bytes);
   return true;
 }
 
 void pushReorderStep(EditHistory& history, StepKind kind) {
   discardRedo(history);
-  history.steps.push_back({history.pool.size(), static_cast<std::uint32_t>(history.runs.size()), kind});
-  history.done = history.steps.size();
+  pushStep(history, kind);
 }
 
 bool canUndo(const EditHistory& history) { return history.done > 0; }
@@ -150,15 +181,21 @@ bool canRedo(const EditHistory& history) { return history.done < history.steps.s
 
 int undoStep(EditHistory& history, std::uint8_t* data, std::uint32_t size) {
   if (!canUndo(history)) return 1;
-  if (applyStep(history, history.done - 1, data, size, false) != 0) return 1;
+  const StepRuns runs = lastDone(history);
+  if (applyStep(history, history.steps[history.done - 1], runs, data, size, false) != 0) return 1;
   --history.done;
+  history.runAt = runs.first;
+  history.poolAt = runs.poolStart;
   return 0;
 }
 
 int redoStep(EditHistory& history, std::uint8_t* data, std::uint32_t size) {
   if (!canRedo(history)) return 1;
-  if (applyStep(history, history.done, data, size, true) != 0) return 1;
+  const StepRuns runs = firstUndone(history);
+  if (applyStep(history, history.steps[history.done], runs, data, size, true) != 0) return 1;
   ++history.done;
+  history.runAt = runs.first + runs.count;
+  history.poolAt = runs.poolStart + runs.poolBytes;
   return 0;
 }
 
@@ -166,6 +203,6 @@ void markClean(EditHistory& history) { history.cleanAt = history.done; }
 bool atCleanMark(const EditHistory& history) { return history.cleanAt == history.done; }
 
 std::size_t historyBytes(const EditHistory& history) {
-  return history.steps.capacity() * sizeof(StepRecord) +
-         history.runs.capacity() * sizeof(ChangedRun) + history.pool.capacity();
+  return history.steps.size() * sizeof(StepRecord) + history.runs.size() * sizeof(ChangedRun) +
+         history.pool.size();
 }

@@ -7,9 +7,11 @@
 // Memory: a byte step keeps only the runs of bytes that it changed, each
 // with its bytes before and after; a reordering keeps only its direction
 // (it is a permutation, undone by applying the inverse one). The steps'
-// bytes lie back to back in one pool and their bookkeeping in two arrays of
-// small records, so that a long history of small edits costs little more
-// than its changed bytes. There is no limit on the number of steps.
+// bytes lie back to back in one pool, each run takes 8 bytes and each step
+// 4 more, all in double-ended queues: they grow block by block and never
+// copy themselves into a larger array, so that a long history of small
+// edits costs little more than its changed bytes, also while it grows.
+// There is no limit on the number of steps.
 //
 // The history does not own the data: undo and redo rewrite the buffer they
 // are given, which must be the one (and of the size) the steps were
@@ -18,7 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 enum class StepKind : std::uint8_t {
   Bytes,                // changed runs of bytes
@@ -35,26 +37,27 @@ struct ByteChange {
   const std::uint8_t* after;
 };
 
-// A run of changed bytes inside a step; its bytes before the change, then
-// those after it, lie at poolAt in the pool.
+// A run of changed bytes inside a step. Its bytes before the change, then
+// those after it, lie in the pool right behind those of the run before.
 struct ChangedRun {
   std::uint32_t offset;
   std::uint32_t length;
 };
 
-struct StepRecord {
-  std::uint64_t poolAt;     // first pool byte of the step's runs
-  std::uint32_t firstRun;   // its runs are runs[firstRun .. next step's firstRun)
-  StepKind kind;
-};
+// One step: its kind in the top two bits, the number of its runs (0 for a
+// reordering) in the others. A step's runs are fewer than 2^30: its span
+// lies in a file below 4 GiB, and runs are at least 6 bytes apart.
+using StepRecord = std::uint32_t;
 
 constexpr std::size_t kNoCleanMark = static_cast<std::size_t>(-1);
 
 struct EditHistory {
-  std::vector<StepRecord> steps;
-  std::vector<ChangedRun> runs;
-  std::vector<std::uint8_t> pool;
-  std::size_t done = 0;     // steps[0 .. done) are applied
+  std::deque<StepRecord> steps;
+  std::deque<ChangedRun> runs;
+  std::deque<std::uint8_t> pool;
+  std::size_t done = 0;      // steps[0 .. done) are applied
+  std::size_t runAt = 0;     // the first run of steps[done]
+  std::size_t poolAt = 0;    // the first pool byte of steps[done]
   // The value of `done` at the clean state; kNoCleanMark once that state
   // can no longer be reached (it lay among redo steps that a new change
   // discarded).
@@ -89,5 +92,6 @@ int redoStep(EditHistory& history, std::uint8_t* data, std::uint32_t size);
 void markClean(EditHistory& history);
 bool atCleanMark(const EditHistory& history);
 
-// Bytes that the history's arrays hold (their capacities).
+// Bytes of the history's records and pool (without the queues' own
+// bookkeeping).
 std::size_t historyBytes(const EditHistory& history);
