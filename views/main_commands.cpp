@@ -63,9 +63,12 @@ void runToolDialog(ULONG templateId, PFNWP proc) {
   refreshViews();
 }
 
-// No undo or redo while a drag holds a location in the data: its drop
-// goes to the bytes it picked up.
-bool historyAvailable() { return editorState().dragCell == -1; }
+// No undo or redo while a drag holds a location in the data (its drop goes
+// to the bytes it picked up) or a dialog works on them.
+bool historyAvailable() {
+  const EditorState& s = editorState();
+  return s.dragCell == -1 && s.activeDialog == NULLHANDLE;
+}
 
 // After an undo or redo: no cell stays marked, both tables and an open 9xN
 // window show the bytes again; offset and size stay.

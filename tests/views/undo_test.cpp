@@ -326,3 +326,26 @@ TEST_F(UndoTest, UndoFromTheNineWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a dialog works on the data, the keys reach no undo.
+TEST_F(UndoTest, NoUndoWhileADialogRuns) {
+  EditorState& s = editorState();
+  main(WM_BUTTON2DBLCLK, 0x42);
+  const Bytes cleared = bytes();
+  Bytes during;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    PmProcessPending();
+    during = bytes();
+    PmPressEscape(info.hwnd);
+  });
+  main(WM_BUTTON1CLICK, 0x41);
+  settle();
+  EXPECT_EQ(during, cleared);
+  undo();
+  EXPECT_EQ(bytes(), original);
+}
+
+}  // namespace
