@@ -13,6 +13,7 @@
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
 #include "document/code_page_dialog.h"
+#include "document/file_changes.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
 #include "document/working_bytes.h"

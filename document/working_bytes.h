@@ -1,5 +1,5 @@
 // The one way a font import changes the working file's bytes, so that
-// every such change is seen in one place (undo records it there).
+// every such change is one undoable step (through document/file_changes.h).
 #pragma once
 
 #include <cstdint>

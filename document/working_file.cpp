@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/profile.h"
 #include "core/text/utf8_text.h"
+#include "document/file_changes.h"
 #include "document/file_dialog.h"
 #include "document/file_io.h"
 #include "core/text/main_title.h"
@@ -48,6 +49,7 @@ void loadWorkingFile() {
   EditorState& s = editorState();
   releaseFileBuffer(s.fileData);
   s.fileData = nullptr;
+  forgetFileChanges();
   setMaskFromPath(s.fileMask, s.fileName);
 
   s.sizeChoice = IDC_SIZE_8X8;
@@ -81,7 +83,7 @@ int saveWorkingFile() {
     showFileError(s.fileName, static_cast<unsigned long>(error));
     return 1;
   }
-  s.fileModified = 0;
+  markFileSaved();
   return 0;
 }
 
@@ -106,7 +108,7 @@ void saveFileAsCommand(HWND owner) {
     showFileError(chosen, static_cast<unsigned long>(error));
     return;
   }
-  s.fileModified = 0;
+  markFileSaved();
   std::memcpy(s.fileName, chosen, sizeof s.fileName);
   setMaskFromPath(s.fileMask, s.fileName);
   showMainTitle();

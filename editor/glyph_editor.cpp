@@ -6,6 +6,7 @@
 #include "app/editor_state.h"
 #include "app/user_messages.h"
 #include "core/font/glyph_rows.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "views/nine_index.h"
 
@@ -44,7 +45,13 @@ void saveGlyph(GlyphLocator locate) {
   EditorState& s = editorState();
   s.fileModified = 1;
   std::uint32_t start = 0;
-  if (locate(start)) packGlyphRows(s.fileData, s.fileSize, start, s.glyphHeight, s.editPixels);
+  if (!locate(start)) return;
+  // The rows that lie inside the data: a glyph may run past its end.
+  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
+  const std::uint32_t rows = s.fileSize - start < height ? s.fileSize - start : height;
+  changeFileSpan(start, rows, [&](std::uint8_t*) {
+    packGlyphRows(s.fileData, s.fileSize, start, s.glyphHeight, s.editPixels);
+  });
 }
 
 // Control 202 comes from the template 16 cells high; keep its cell size and

@@ -349,6 +349,9 @@ constexpr LONG FDS_ERR_PATH_TOO_LONG = 8;  // the path is in papszFQFilename[0]
 // ------------------------------------------------------------- accelerators
 constexpr USHORT AF_CHAR = 0x0001;
 constexpr USHORT AF_VIRTUALKEY = 0x0002;
+constexpr USHORT AF_SHIFT = 0x0008;
+constexpr USHORT AF_CONTROL = 0x0010;
+constexpr USHORT AF_ALT = 0x0020;
 constexpr USHORT VK_BACKSPACE = 0x05;
 constexpr USHORT VK_TAB = 0x06;
 constexpr USHORT VK_NEWLINE = 0x08;

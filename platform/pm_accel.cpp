@@ -30,6 +30,21 @@ int qtKey(USHORT vk) {
   return 0;
 }
 
+// A character key: a letter names its key whatever its case (the shift
+// state comes from AF_SHIFT alone).
+int qtCharKey(USHORT ch) {
+  if (ch >= 'a' && ch <= 'z') return Qt::Key_A + (ch - 'a');
+  return ch;
+}
+
+int qtModifiers(USHORT fs) {
+  int modifiers = 0;
+  if (fs & AF_SHIFT) modifiers |= Qt::SHIFT;
+  if (fs & AF_CONTROL) modifiers |= Qt::CTRL;
+  if (fs & AF_ALT) modifiers |= Qt::ALT;
+  return modifiers;
+}
+
 }  // namespace
 
 void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table) {
@@ -37,9 +52,9 @@ void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table) {
   HWND frameHandle = frame->hwnd;
   for (ULONG i = 0; i < table.count; ++i) {
     const PmAccelDef& a = table.entries[i];
-    int key = (a.fs & AF_VIRTUALKEY) ? qtKey(a.key) : (a.fs & AF_CHAR) ? static_cast<int>(a.key) : 0;
+    int key = (a.fs & AF_VIRTUALKEY) ? qtKey(a.key) : (a.fs & AF_CHAR) ? qtCharKey(a.key) : 0;
     if (key == 0) continue;  // a key Qt cannot name is left out
-    auto* shortcut = new QShortcut(QKeySequence(key), frame->widget);
+    auto* shortcut = new QShortcut(QKeySequence(key | qtModifiers(a.fs)), frame->widget);
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(true);
     USHORT cmd = a.cmd;

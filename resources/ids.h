@@ -60,6 +60,9 @@ constexpr unsigned IDM_NINE_STATUS_OFFSET = 1115;
 constexpr unsigned IDM_RECODE = 1116;
 constexpr unsigned IDM_VIOTBL = 1117;
 constexpr unsigned IDM_STATUS_CODEPAGE = 1118;
+constexpr unsigned IDM_EDIT = 1140;  // the "Правка" menu
+constexpr unsigned IDM_UNDO = 1141;
+constexpr unsigned IDM_REDO = 1142;
 constexpr unsigned IDM_HISTORY_FIRST = 10000;  // 10000 to 10004
 
 constexpr unsigned CMD_EXIT = 900;

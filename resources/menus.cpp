@@ -17,6 +17,12 @@ const PmMenuItemDef fileMenu[] = {
     kSeparator,
 };
 
+// The text after a tab is the item's key, shown at its right edge.
+const PmMenuItemDef editMenu[] = {
+    {IDM_UNDO, "Отменить\tCtrl+Z", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_REDO, "Повторить\tCtrl+Y", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+};
+
 const PmMenuItemDef optionsMenu[] = {
     {IDM_VIEW, "Просмотр", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_VIOTBL, "VIOTBL", MIS_TEXT, MIA_DISABLED, nullptr, 0},
@@ -32,6 +38,7 @@ const PmMenuItemDef helpMenu[] = {
 
 const PmMenuItemDef mainMenuBar[] = {
     {IDM_FILE, "Файл", MIS_SUBMENU, 0, fileMenu, sizeof fileMenu / sizeof fileMenu[0]},
+    {IDM_EDIT, "Правка", MIS_SUBMENU, 0, editMenu, sizeof editMenu / sizeof editMenu[0]},
     {IDM_OPTIONS, "Опции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
     {IDM_HELP, "Справка", MIS_SUBMENU, 0, helpMenu, sizeof helpMenu / sizeof helpMenu[0]},
     // Status fields: code page, glyph size, offset.
@@ -61,6 +68,9 @@ const PmAccelDef mainAccels[] = {
     {AF_VIRTUALKEY, VK_F9, CMD_NINE_WINDOW},
     {AF_VIRTUALKEY, VK_INSERT, CMD_PREV_CODEPAGE},
     {AF_VIRTUALKEY, VK_DELETE, CMD_NEXT_CODEPAGE},
+    {AF_CHAR | AF_CONTROL, 'z', IDM_UNDO},
+    {AF_CHAR | AF_CONTROL, 'y', IDM_REDO},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', IDM_REDO},
 };
 
 const PmAccelDef nineAccels[] = {
@@ -73,6 +83,10 @@ const PmAccelDef nineAccels[] = {
     {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_PAGE_DOWN},
     {AF_VIRTUALKEY, VK_HOME, CMD_HOME},
     {AF_VIRTUALKEY, VK_END, CMD_END},
+    // Passed on to the main window.
+    {AF_CHAR | AF_CONTROL, 'z', IDM_UNDO},
+    {AF_CHAR | AF_CONTROL, 'y', IDM_REDO},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', IDM_REDO},
 };
 
 }  // namespace

@@ -33,8 +33,12 @@ shot() {
   fi
 }
 
-# Opens menu N of the main window's bar (0 "Файл", 1 "Опции", 2 "Справка")
-# and chooses its K-th enabled item.
+# Positions in the main window's menu bar.
+MENU_OPTIONS=2
+MENU_HELP=3
+
+# Opens menu N of the main window's bar (0 "Файл", 1 "Правка", ...) and
+# chooses its K-th enabled item.
 menu() {
   local n="$1" k="$2" x y w h i
   activate "$MAIN"
@@ -93,7 +97,7 @@ run_pass() {
 
   # A click on the waiting main window; the keys still reach the dialog.
   for key in Escape Return; do
-    menu 2 1
+    menu "$MENU_HELP" 1
     dlg=$(e2e_wait_window '^Информация о программе$' 10)
     sleep 0.5
     [ "$key" = Escape ] && shot about "$dlg"
@@ -108,7 +112,7 @@ run_pass() {
     local item title
     for item in "1 Просмотр" "2 Перекодировка" "3 Схема адpесации ПЗУ" "4 Контpольная сумма"; do
       title=${item#* }
-      menu 1 "${item%% *}"
+      menu "$MENU_OPTIONS" "${item%% *}"
       dlg=$(e2e_wait_window "^$title\$" 10)
       sleep 0.5
       shot "options${item%% *}" "$dlg"

@@ -8,6 +8,7 @@
 #include "app/editor_state.h"
 #include "resources/ids.h"
 #include "core/tools/checksum_logic.h"
+#include "document/file_changes.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ void writeChecksum(HWND dialog, bool inverse) {
   EditorState& s = editorState();
   if (s.fileData == nullptr || s.fileSize == 0) return;
   const std::uint8_t sum = checksumSum(s.fileData, s.fileSize);
-  s.fileData[s.fileSize - 1] = inverse ? inverseChecksum(sum) : directChecksum(sum);
+  fillFileBytes(s.fileSize - 1, inverse ? inverseChecksum(sum) : directChecksum(sum), 1);
   showStored(dialog);
-  s.fileModified = 1;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/editor_state.h"
 #include "resources/ids.h"
 #include "core/tools/recoding_logic.h"
+#include "core/font/font_block.h"
+#include "document/file_changes.h"
 
 namespace {
 
@@ -36,8 +38,13 @@ void recode() {
   std::uint8_t map[256];
   buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.toolDialogState / 256,
                  s.toolDialogState % 256, map);
-  recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
-  s.fileModified = 1;
+  // The glyphs that take part lie in the font block's bytes inside the data.
+  const std::uint32_t span =
+      bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
+  changeFileSpan(s.fontOffset, span, [&](std::uint8_t*) {
+    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
+  });
+  s.fileModified = 1;  // also when no glyph took part
 }
 
 }  // namespace

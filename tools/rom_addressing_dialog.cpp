@@ -3,12 +3,10 @@
 // its button (403 direct, 404 interleaved).
 #include "tools/rom_addressing_dialog.h"
 
-#include <cstring>
-
 #include "app/dialog_proc.h"
 #include "app/editor_state.h"
 #include "resources/ids.h"
-#include "core/tools/rom_addressing_logic.h"
+#include "document/file_changes.h"
 
 namespace {
 
@@ -22,22 +20,13 @@ void chooseSource(HWND dialog, ULONG sourceId) {
                     BM_CLICK, MPFROMSHORT(TRUE), MPVOID());
 }
 
-// Returns false when the temporary buffer cannot be had; nothing changes then.
+// Returns false when the conversion's scratch memory cannot be had; nothing
+// changes then.
 bool convert() {
-  EditorState& s = editorState();
+  const EditorState& s = editorState();
   if (s.fileData == nullptr || s.fileSize == 0) return true;
-  PVOID memory = nullptr;
-  if (DosAllocMem(&memory, s.fileSize) != 0 || memory == nullptr) return false;
-  auto* reordered = static_cast<std::uint8_t*>(memory);
-  if (s.toolDialogState == static_cast<std::int32_t>(IDC_RA_SOURCE_INTERLEAVED)) {
-    interleavedToDirect(s.fileData, reordered, s.fileSize);
-  } else {
-    directToInterleaved(s.fileData, reordered, s.fileSize);
-  }
-  std::memcpy(s.fileData, reordered, s.fileSize);
-  DosFreeMem(memory);
-  s.fileModified = 1;
-  return true;
+  const bool toInterleaved = s.toolDialogState != static_cast<std::int32_t>(IDC_RA_SOURCE_INTERLEAVED);
+  return convertFileAddressing(toInterleaved) == 0;
 }
 
 }  // namespace

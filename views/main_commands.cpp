@@ -1,10 +1,11 @@
 // The main window's commands from the menu bar and the accelerator keys, and
-// the enabling of the File and Options menus.
+// the enabling of the File, Edit and Options menus.
 #include "app/about.h"
 #include "app/editor_state.h"
 #include "app/profile.h"
 #include "app/user_messages.h"
 #include "core/font/font_size.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "tools/checksum_dialog.h"
 #include "tools/recoding_dialog.h"
@@ -62,6 +63,26 @@ void reopenNineWindow(HWND client) {
 void runToolDialog(ULONG templateId, PFNWP proc) {
   runDialog(templateId, proc, placeBesideMain);
   refreshViews();
+}
+
+// No undo or redo while a drag holds a location in the data (its drop goes
+// to the bytes it picked up) or a dialog works on them.
+bool historyAvailable() {
+  const EditorState& s = editorState();
+  return s.dragCell == -1 && s.activeDialog == NULLHANDLE;
+}
+
+// After an undo or redo: no cell stays marked, both tables and an open 9xN
+// window show the bytes again; offset and size stay.
+void undoOrRedo(bool redo) {
+  if (!historyAvailable()) return;
+  if ((redo ? redoFileChange() : undoFileChange()) != 0) return;
+  EditorState& s = editorState();
+  s.markedCell = -1;
+  s.nineMarkedCell = -1;
+  // Invalidating, not hiding and showing: the active window stays active.
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
 }
 
 void setItemEnabled(HWND menu, unsigned id, bool enabled) {
@@ -130,6 +151,12 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case IDM_SAVE_AS:
       saveAsCommand(client);
       return 0;
+    case IDM_UNDO:
+      undoOrRedo(false);
+      return 0;
+    case IDM_REDO:
+      undoOrRedo(true);
+      return 0;
     case IDM_LOAD_FONT:
       loadFontCommand(client);
       return 0;
@@ -162,7 +189,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
 
 MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
   const unsigned submenu = SHORT1FROMMP(mp1);
-  if (submenu != IDM_FILE && submenu != IDM_OPTIONS) {
+  if (submenu != IDM_FILE && submenu != IDM_EDIT && submenu != IDM_OPTIONS) {
     return WinDefWindowProc(client, WM_INITMENU, mp1, mp2);
   }
   // The menu bar finds every item of its submenus.
@@ -176,6 +203,9 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
     setItemEnabled(menu, IDM_LOAD_FONT, file.fontTransfer);
     setItemEnabled(menu, IDM_UNLOAD_FONT, file.fontTransfer);
     fillHistoryMenu();
+  } else if (submenu == IDM_EDIT) {
+    setItemEnabled(menu, IDM_UNDO, historyAvailable() && canUndoFileChange());
+    setItemEnabled(menu, IDM_REDO, historyAvailable() && canRedoFileChange());
   } else {
     const OptionsMenuEnabling options = optionsMenuEnabling(facts);
     setItemEnabled(menu, IDM_VIEW, options.view);

@@ -4,6 +4,7 @@
 
 #include "app/editor_state.h"
 #include "app/profile.h"
+#include "document/file_changes.h"
 #include "document/font_file.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
@@ -59,8 +60,9 @@ void openCommand(HWND client) {
   }
   if (!mayLeaveChangedFile(client)) return;
   openFileCommand(client);
-  // The user has let the changes go, also when the open dialog is cancelled.
-  s.fileModified = 0;
+  // The user has let the changes go, also when the open dialog is cancelled:
+  // the state in memory counts as the unchanged one from now on.
+  markFileSaved();
   refreshViews();
 }
 
@@ -97,7 +99,7 @@ void historyCommand(HWND client, unsigned row) {
   rememberWorkingFile();
   std::memcpy(s.fileName, name, sizeof s.fileName);
   loadWorkingFile();
-  if (prompted) s.fileModified = 0;
+  if (prompted) markFileSaved();
   refreshViews();
 }
 

@@ -3,10 +3,10 @@
 // two glyphs (inside the main frame), a button-2 drag copies one, also onto
 // the 9xN window.
 #include <algorithm>
-#include <cstring>
 
 #include "app/editor_state.h"
 #include "app/user_messages.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
@@ -38,6 +38,11 @@ Hit hitAt(MPARAM mp1) {
   return hit;
 }
 
+// Where a glyph that lies in fileData starts.
+std::uint32_t offsetOf(const std::uint8_t* glyph) {
+  return static_cast<std::uint32_t>(glyph - editorState().fileData);
+}
+
 void markAndEdit(HWND client, const Hit& hit) {
   if (!hit.glyph) return;
   editorState().markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
@@ -49,9 +54,7 @@ void markAndEdit(HWND client, const Hit& hit) {
 
 void clearGlyph(const Hit& hit) {
   if (!hit.glyph) return;
-  EditorState& s = editorState();
-  std::memset(hit.bytes, 0, static_cast<std::size_t>(s.glyphHeight));
-  s.fileModified = 1;
+  fillFileBytes(offsetOf(hit.bytes), 0, static_cast<std::uint32_t>(editorState().glyphHeight));
   repaintCell(hit.cell.column, hit.cell.row);
 }
 
@@ -148,8 +151,8 @@ void dropExchange(const Hit& hit) {
   if (hit.glyph) {
     // A drop on the source cell changes nothing.
     if (hit.bytes != s.dragGlyph) {
-      s.fileModified = 1;
-      std::swap_ranges(hit.bytes, hit.bytes + s.glyphHeight, s.dragGlyph);
+      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.dragGlyph),
+                        static_cast<std::uint32_t>(s.glyphHeight));
     }
   }
   endDragWindow();
@@ -167,8 +170,8 @@ void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
   }
   if (hit.glyph) {
     if (hit.bytes != s.dragGlyph) {
-      s.fileModified = 1;
-      std::memcpy(hit.bytes, s.dragGlyph, static_cast<std::size_t>(s.glyphHeight));
+      copyFileBytes(offsetOf(s.dragGlyph), offsetOf(hit.bytes),
+                    static_cast<std::uint32_t>(s.glyphHeight));
     }
   } else if (s.nineClient != NULLHANDLE) {
     // Anywhere else the glyph goes to the 9xN window, which takes it when the

@@ -1,10 +1,9 @@
 // Mouse handling of the 9xN window: opening the editor, clearing, the drags
 // that start here (button 1 exchanges or moves a record, button 2 copies a
 // glyph) and the copy of an 8xN glyph dropped from the main window.
-#include <cstring>
-
 #include "app/editor_state.h"
 #include "app/user_messages.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "views/nine_index.h"
 #include "core/nine/nine_rules.h"
@@ -44,11 +43,9 @@ LONG clampTo(LONG value, LONG low, LONG high) {
   return value < low ? low : (value > high ? high : value);
 }
 
-void exchangeGlyphs(std::uint8_t* a, std::uint8_t* b, std::uint32_t count) {
-  std::uint8_t held[kMaxNineGlyphHeight];
-  std::memcpy(held, a, count);
-  std::memcpy(a, b, count);
-  std::memcpy(b, held, count);
+// Where a location inside fileData lies in it.
+std::uint32_t offsetOf(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p - editorState().fileData);
 }
 
 // Bytes per glyph, never more than a record can hold.
@@ -67,6 +64,25 @@ bool insideData(const std::uint8_t* p, std::uint32_t count) {
   const auto begin = reinterpret_cast<std::uintptr_t>(s.fileData);
   const std::uintptr_t length = static_cast<std::uintptr_t>(s.fileSize) + 17;
   return at >= begin && at - begin <= length && count <= length - (at - begin);
+}
+
+// Moves a record as one change of the span from the list's first record to
+// its last, where every record the move shifts lies.
+void moveRecord(const NineIndex& index, unsigned source, unsigned target) {
+  const std::uint8_t* first = nullptr;
+  const std::uint8_t* last = nullptr;
+  for (const std::uint8_t* glyph : index.glyph) {
+    if (glyph == nullptr) continue;
+    if (first == nullptr) first = glyph;
+    last = glyph;
+  }
+  if (first == nullptr) return;
+  const std::uint32_t start = offsetOf(first) - 1;  // the code byte before the glyph
+  const std::uint32_t length = offsetOf(last) + glyphBytes() - start;
+  changeFileSpan(start, length, [&](std::uint8_t*) {
+    // The drop checks have made sure that this move takes place.
+    moveNineRecord(index, glyphBytes(), source, target);
+  });
 }
 
 }  // namespace
@@ -91,8 +107,7 @@ MRESULT nineClearGlyph(HWND client, MPARAM mp1) {
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
   if (glyph == nullptr) return MRFROMLONG(0);
-  std::memset(glyph, 0, glyphBytes());
-  editorState().fileModified = 1;
+  fillFileBytes(offsetOf(glyph), 0, glyphBytes());
   repaintNineCell(client, cell);
   return MRFROMLONG(0);
 }
@@ -180,13 +195,9 @@ MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
   const bool sourceValid = source >= 0 && source <= 255 && index.glyph[source] == s.dragGlyph;
   if (sourceValid && isTableCell(cell) && !isHiddenNineCode(target)) {
     if (std::uint8_t* glyph = index.glyph[target]) {
-      if (glyph != s.dragGlyph) {
-        s.fileModified = 1;
-        exchangeGlyphs(glyph, s.dragGlyph, glyphBytes());
-      }
-    } else if (moveNineRecord(index, glyphBytes(), static_cast<unsigned>(source),
-                              static_cast<unsigned>(target)) == 0) {
-      s.fileModified = 1;
+      if (glyph != s.dragGlyph) exchangeFileBytes(offsetOf(glyph), offsetOf(s.dragGlyph), glyphBytes());
+    } else {
+      moveRecord(index, static_cast<unsigned>(source), static_cast<unsigned>(target));
     }
   }
 
@@ -209,8 +220,7 @@ MRESULT nineDropCopy(HWND client, MPARAM mp1) {
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
   if (glyph != nullptr && glyph != s.dragGlyph && insideData(s.dragGlyph, glyphBytes())) {
-    s.fileModified = 1;
-    std::memmove(glyph, s.dragGlyph, glyphBytes());
+    copyFileBytes(offsetOf(s.dragGlyph), offsetOf(glyph), glyphBytes());
   }
   endDragWindow(client);
   repaintNineCell(client, cell);
@@ -225,8 +235,7 @@ MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2) {
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
   if (glyph != nullptr && insideData(source, glyphBytes())) {
-    editorState().fileModified = 1;
-    std::memmove(glyph, source, glyphBytes());
+    copyFileBytes(offsetOf(source), offsetOf(glyph), glyphBytes());
   }
   repaintNineCell(client, cell);
   return MRFROMLONG(0);

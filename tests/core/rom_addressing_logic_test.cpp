@@ -67,3 +67,47 @@ TEST(AddressingTest, ArePermutationsThatUndoEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// The in-place conversions against the copying ones, for sizes around the
+// block boundaries: whole blocks only, whole blocks and a rest, a rest
+// only, odd sizes, a single block.
+TEST(AddressingInPlaceTest, EqualsTheCopyingConversion) {
+  for (std::uint32_t block : {1u, 3u, 4u, 64u}) {
+    for (std::uint32_t size : {0u, 1u, 2u, 3u, 6u, 7u, 8u, 9u, 24u, 25u, 26u, 100u, 129u, 130u,
+                               383u, 512u, 1000u}) {
+      SCOPED_TRACE("block " + std::to_string(block) + " size " + std::to_string(size));
+      Bytes image(size);
+      for (std::uint32_t i = 0; i < size; ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+      Bytes data = image;
+      ASSERT_EQ(directToInterleavedInPlace(data.data(), size, block), 0);
+      EXPECT_EQ(data, toInterleaved(image));
+      ASSERT_EQ(interleavedToDirectInPlace(data.data(), size, block), 0);
+      EXPECT_EQ(data, image);
+      ASSERT_EQ(interleavedToDirectInPlace(data.data(), size, block), 0);
+      EXPECT_EQ(data, toDirect(image));
+    }
+  }
+}
+
+TEST(AddressingInPlaceTest, ZeroBlockIsRefused) {
+  Bytes data = {1, 2, 3, 4};
+  EXPECT_NE(directToInterleavedInPlace(data.data(), 4, 0), 0);
+  EXPECT_NE(interleavedToDirectInPlace(data.data(), 4, 0), 0);
+  EXPECT_EQ(data, (Bytes{1, 2, 3, 4}));
+}
+
+// The default block size over a file of several blocks and a rest.
+TEST(AddressingInPlaceTest, DefaultBlocksOnALargerImage) {
+  const std::uint32_t size = 5 * kRomBlockBytes + 12345;
+  Bytes image(size);
+  for (std::uint32_t i = 0; i < size; ++i) image[i] = static_cast<std::uint8_t>(i ^ (i >> 9));
+  Bytes data = image;
+  ASSERT_EQ(directToInterleavedInPlace(data.data(), size), 0);
+  EXPECT_TRUE(data == toInterleaved(image));
+  ASSERT_EQ(interleavedToDirectInPlace(data.data(), size), 0);
+  EXPECT_TRUE(data == image);
+}
+
+}  // namespace

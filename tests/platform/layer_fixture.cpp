@@ -27,8 +27,10 @@ const PmMenuDef menus[] = {{kTestMenu, barItems, 2}};
 const PmAccelDef accels[] = {
     {AF_VIRTUALKEY, VK_F3, 900},
     {AF_VIRTUALKEY, VK_LEFT, 901},
+    {AF_CHAR | AF_CONTROL, 'z', 902},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', 903},
 };
-const PmAccelTableDef accelTables[] = {{kTestMenu, accels, 2}};
+const PmAccelTableDef accelTables[] = {{kTestMenu, accels, sizeof accels / sizeof accels[0]}};
 
 // "Приём" is 5 Cyrillic characters of 2 bytes each.
 const PmStringDef strings[] = {

@@ -161,10 +161,18 @@ TEST_F(MenuTest, AcceleratorsPostCommandsWhileTheFrameIsActive) {
   QTest::keyClick(w, Qt::Key_F3);
   QTest::keyClick(w, Qt::Key_Left);  // the menu bar does not take arrows while closed
   QTest::keyClick(w, Qt::Key_F4);    // not in the table
+  // A letter with modifiers: each combination is its own entry, and the
+  // letter alone is none.
+  QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(w, Qt::Key_Z);
+  QTest::keyClick(w, Qt::Key_Z, Qt::AltModifier);
   PmProcessPending();
   const std::vector<SpyRecord> expected = {
       {client, WM_COMMAND, true, 900, CMDSRC_ACCELERATOR},
       {client, WM_COMMAND, true, 901, CMDSRC_ACCELERATOR},
+      {client, WM_COMMAND, true, 902, CMDSRC_ACCELERATOR},
+      {client, WM_COMMAND, true, 903, CMDSRC_ACCELERATOR},
   };
   EXPECT_EQ(spy().log, expected);
 }

@@ -9,6 +9,7 @@
 #include "core/text/utf8_text.h"
 #include "resources/resource_parts.h"
 #include "app/window_classes.h"
+#include "document/file_changes.h"
 #include "document/working_file.h"
 #include "platform/pm_resources.h"
 #include "platform/pm_testing.h"
@@ -23,6 +24,7 @@ void ProgramTest::SetUp() {
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
 
   initEditorState();
+  forgetFileChanges();  // the history outlives a test inside one process
   hab = WinInitialize(0);
   ASSERT_NE(hab, NULLHANDLE);
   hmq = WinCreateMsgQueue(hab, 0);
