@@ -163,6 +163,8 @@ class FileDialogWidget : public PmDialogWidget {
     for (QListWidget* list : {files_, folders_}) {
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setUniformItemSizes(true);
+      // A long name keeps its end (the type) in view; the whole is its tip.
+      list->setTextElideMode(Qt::ElideMiddle);
     }
 
     auto* nameLabel = new QLabel(QString::fromUtf8("&Имя файла:"), this);
@@ -317,6 +319,7 @@ class FileDialogWidget : public PmDialogWidget {
     for (const std::string& name : names) {
       auto* item = new QListWidgetItem(shownIcon, shown(name), list);
       item->setData(kBytesRole, asBytes(name));
+      item->setToolTip(item->text());
     }
     list->setCurrentRow(-1);
   }
