@@ -442,7 +442,8 @@ TEST_P(TypedNameTest, ActsOnTheTypedName) {
     if (!pmWindow(dialog) || pmWindow(dialog)->dismissed) return;
     filesAfter = rows(part<QListWidget>(info.hwnd, "fileList"));
     folderAfter = part<QLineEdit>(info.hwnd, "folderEdit")->text().toStdString();
-    EXPECT_EQ(name->text(), c.answer.empty() && c.boxes.empty() ? "" : name->text());
+    // A folder or mask clears the field; a refused name stays for mending.
+    EXPECT_EQ(name->text().toStdString(), c.boxes.empty() ? "" : expand(c.typed, folder.string()));
     PmPressButton(info.hwnd, DID_CANCEL);
   });
   EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
