@@ -1,110 +1,469 @@
-// The open / save-as file dialog: Qt's own (non-native) file dialog, run in
-// our modal loop so that posted messages keep flowing. The hook procedure
-// is the dialog window's procedure: it receives WM_INITDLG with the
-// dialog's handle and every message posted to that handle while it runs.
-// The dialog never reads a file to show it (no guessing of types by
-// content: a file such as /proc/kmsg would block the read for ever), and a
-// save over an existing file asks first, in a message box of our own.
-#include <QAbstractFileIconProvider>
+// The open / save-as file dialog: a window of the layer's own, run in our
+// modal loop so that posted messages keep flowing. The hook procedure is
+// the dialog window's procedure: it receives WM_INITDLG with the dialog's
+// handle, every message posted to that handle while it runs, and the
+// WM_COMMAND of its OK and Cancel buttons.
+//
+// File names are bytes. A folder is listed with readdir and every entry
+// keeps the bytes it has on disk; what the lists and the name field show
+// is only their lossy UTF-8 reading (an invalid byte shows as U+FFFD), and
+// the path handed back is built from the bytes, so a name that is not
+// valid UTF-8 can be chosen like any other. The listing never opens a file
+// (a file such as /proc/kmsg would block a read for ever): whether an
+// entry is a folder comes from the directory entry or stat. A save over an
+// existing file asks first, in a message box of our own.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/pm_controls.h"
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
+#include "platform/pm_widgets.h"
 
 namespace {
 
-// Posted to the dialog when the user accepts a save-as name that exists;
-// WinDefFileDlgProc asks and answers. Below WM_USER: the layer's own range.
-constexpr ULONG kConfirmReplace = 0x0F40;
-
-// Icons and type names from what a directory listing says: a folder or a
-// file, never a look into the file.
-class PlainIconProvider : public QAbstractFileIconProvider {
- public:
-  QIcon icon(IconType type) const override {
-    return QApplication::style()->standardIcon(type == Folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
-  }
-  QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
-  QString type(const QFileInfo& info) const override {
-    return info.isDir() ? QString::fromUtf8("Папка") : QString::fromUtf8("Файл");
-  }
-};
-
-PlainIconProvider& plainIcons() {
-  static PlainIconProvider provider;
-  return provider;
+// The bytes of a name as the user sees them: invalid UTF-8 reads as U+FFFD.
+QString shown(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// Qt's dialog with the overwrite question moved into our queue: accepting
-// an existing name posts kConfirmReplace instead of closing, and the dialog
-// stays open until the answer.
-class PmFileDialog : public QFileDialog {
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string currentFolder() {
+  std::vector<char> cwd(4096);
+  while (getcwd(cwd.data(), cwd.size()) == nullptr) {
+    if (errno != ERANGE || cwd.size() > (1u << 20)) return "/";
+    cwd.resize(cwd.size() * 2);
+  }
+  return cwd.data();
+}
+
+// An absolute form of a folder: the file system's own path where it can be
+// resolved, so that ".." in the list leads where the shell's "cd -P .."
+// would.
+std::string absoluteFolder(const std::string& folder) {
+  std::string absolute = !folder.empty() && folder[0] == '/' ? folder : joinPath(currentFolder(), folder);
+  if (char* real = realpath(absolute.c_str(), nullptr)) {
+    absolute = real;
+    std::free(real);
+  }
+  return absolute;
+}
+
+std::string parentFolder(const std::string& folder) {
+  std::size_t slash = folder.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return "/";
+  return folder.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// "*.*" and "*" mean every file, also those without a dot.
+bool maskMatches(const std::string& mask, const std::string& name) {
+  if (mask.empty() || mask == "*" || mask == "*.*") return true;
+  return fnmatch(mask.c_str(), name.c_str(), 0) == 0;
+}
+
+struct Listing {
+  std::vector<std::string> folders;  // ".." first where there is a parent
+  std::vector<std::string> files;    // those the mask admits
+};
+
+// Lists a folder with readdir; names beginning with a dot are left out
+// (they can still be typed). False when the folder cannot be read.
+bool listFolder(const std::string& folder, const std::string& mask, Listing* out) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  const int fd = dirfd(dir);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    bool folderEntry = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      // A link counts as what it leads to; stat reads no file's contents.
+      struct stat st {};
+      folderEntry = fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (folderEntry) {
+      out->folders.push_back(name);
+    } else if (maskMatches(mask, name)) {
+      out->files.push_back(name);
+    }
+  }
+  closedir(dir);
+  // In the order a reader expects: by the shown text, case aside, then by bytes.
+  auto byShown = [](const std::string& a, const std::string& b) {
+    const int order = shown(a).compare(shown(b), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+  };
+  std::sort(out->folders.begin(), out->folders.end(), byShown);
+  std::sort(out->files.begin(), out->files.end(), byShown);
+  if (folder != "/") out->folders.insert(out->folders.begin(), "..");
+  return true;
+}
+
+constexpr int kBytesRole = Qt::UserRole;
+
+QByteArray asBytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+std::string fromBytes(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+// The dialog's window: a name field, the folder it looks at, its files and
+// its subfolders, the mask, and the buttons OK and Cancel (layer buttons:
+// a press is WM_COMMAND for the hook). Enter presses OK, except in the
+// folder list, where it opens the folder; Escape and the close button
+// cancel.
+class FileDialogWidget : public PmDialogWidget {
  public:
-  explicit PmFileDialog(HWND hwnd) : QFileDialog(nullptr), hwnd_(hwnd) {}
-  void accept() override {
-    const QStringList files = selectedFiles();
-    if (acceptMode() == AcceptSave && !files.isEmpty()) {
-      const QFileInfo info(files.first());
-      if (info.exists() && !info.isDir()) {
-        WinPostMsg(hwnd_, kConfirmReplace, nullptr, nullptr);
+  FileDialogWidget(HWND hwnd, const QString& okText)
+      : PmDialogWidget(hwnd, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setFont(pmDialogFont());
+    name_ = new QLineEdit(this);
+    name_->setObjectName("fileNameEdit");
+    folder_ = new QLineEdit(this);
+    folder_->setObjectName("folderEdit");
+    folder_->setReadOnly(true);
+    folder_->setFocusPolicy(Qt::ClickFocus);
+    files_ = new QListWidget(this);
+    files_->setObjectName("fileList");
+    folders_ = new QListWidget(this);
+    folders_->setObjectName("folderList");
+    mask_ = new QLabel(this);
+    mask_->setObjectName("maskLabel");
+    mask_->setTextFormat(Qt::PlainText);
+    for (QListWidget* list : {files_, folders_}) {
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      // A long name keeps its end (the type) in view; the whole is its tip.
+      list->setTextElideMode(Qt::ElideMiddle);
+    }
+
+    auto* nameLabel = new QLabel(QString::fromUtf8("&Имя файла:"), this);
+    nameLabel->setBuddy(name_);
+    auto* folderLabel = new QLabel(QString::fromUtf8("Папка:"), this);
+    auto* filesLabel = new QLabel(QString::fromUtf8("&Файлы:"), this);
+    filesLabel->setBuddy(files_);
+    auto* foldersLabel = new QLabel(QString::fromUtf8("&Папки:"), this);
+    foldersLabel->setBuddy(folders_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mask_, 1);
+    buttons->addWidget(addButton(okText, DID_OK));
+    buttons->addWidget(addButton(QString::fromUtf8("Отмена"), DID_CANCEL));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(nameLabel, 0, 0, 1, 2);
+    grid->addWidget(name_, 1, 0, 1, 2);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(folder_, 1);
+    grid->addLayout(folderRow, 2, 0, 1, 2);
+    grid->addWidget(filesLabel, 3, 0);
+    grid->addWidget(foldersLabel, 3, 1);
+    grid->addWidget(files_, 4, 0);
+    grid->addWidget(folders_, 4, 1);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    files_->setMinimumSize(em * 18, fontMetrics().height() * 12);
+    folders_->setMinimumSize(em * 18, fontMetrics().height() * 12);
+    setTabOrder(name_, files_);
+    setTabOrder(files_, folders_);
+
+    QObject::connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+      if (item) pick(fromBytes(item->data(kBytesRole).toByteArray()));
+    });
+    QObject::connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      pick(fromBytes(item->data(kBytesRole).toByteArray()));
+      pressOk();
+    });
+    QObject::connect(folders_, &QListWidget::itemDoubleClicked, this,
+                     [this](QListWidgetItem* item) { openListedFolder(item); });
+  }
+
+  // Looks at a folder; false (and nothing changed) when it cannot be listed.
+  bool showFolder(const std::string& folder) {
+    const std::string absolute = absoluteFolder(folder);
+    Listing listing;
+    if (!listFolder(absolute, maskBytes_, &listing)) return false;
+    folderBytes_ = absolute;
+    folder_->setText(shown(absolute));
+    folder_->setCursorPosition(0);
+    fill(folders_, listing.folders, QStyle::SP_DirIcon);
+    fill(files_, listing.files, QStyle::SP_FileIcon);
+    return true;
+  }
+
+  void setMask(const std::string& mask) {
+    maskBytes_ = mask.empty() ? "*" : mask;
+    mask_->setText(QString::fromUtf8("Маска: ") + shown(maskBytes_));
+  }
+
+  // The name in the field, its bytes kept; selected in the list when listed.
+  void pick(const std::string& name) {
+    pickedBytes_ = name;
+    pickedText_ = shown(name);
+    name_->setText(pickedText_);
+    for (int row = 0; row < files_->count(); ++row) {
+      if (fromBytes(files_->item(row)->data(kBytesRole).toByteArray()) == name) {
+        if (files_->currentRow() != row) files_->setCurrentRow(row);
+        break;
+      }
+    }
+  }
+
+  void clearName() {
+    pickedBytes_.clear();
+    pickedText_.clear();
+    name_->clear();
+  }
+
+  QLineEdit* nameField() const { return name_; }
+  const std::string& folder() const { return folderBytes_; }
+
+  // The bytes of what the name field holds: the picked entry's own bytes
+  // while the field shows it; a typed name that shows exactly as one listed
+  // name (U+FFFD included) is that name; anything else is the typed text.
+  std::string typedName() const {
+    const QString text = name_->text();
+    if (!pickedText_.isNull() && text == pickedText_) return pickedBytes_;
+    if (text.contains(QChar(0xFFFD))) {
+      std::string match;
+      int matches = 0;
+      for (QListWidget* list : {files_, folders_}) {
+        for (int row = 0; row < list->count(); ++row) {
+          if (list->item(row)->text() == text) {
+            match = fromBytes(list->item(row)->data(kBytesRole).toByteArray());
+            ++matches;
+          }
+        }
+      }
+      if (matches == 1) return match;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return fromBytes(utf8);
+  }
+
+  void pressOk() {
+    WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == folders_ && folders_->currentItem()) {
+        openListedFolder(folders_->currentItem());
+        return;
+      }
+      if (auto* button = qobject_cast<QPushButton*>(focus); button && isAncestorOf(button)) {
+        button->click();
         return;
       }
     }
-    QFileDialog::accept();
+    PmDialogWidget::keyPressEvent(e);
   }
 
  private:
-  HWND hwnd_;
+  QPushButton* addButton(const QString& text, ULONG id) {
+    auto* push = new QPushButton(text, this);
+    PmWindow* button = pmNewWindow(PmKind::Button);
+    button->id = id;
+    button->parent = hwnd;
+    button->owner = hwnd;
+    pmAttachWidget(button, push);
+    if (id == DID_OK) {
+      if (PmWindow* self = pmWindow(hwnd)) self->defaultButton = button->hwnd;
+    }
+    const HWND dialog = hwnd;
+    QObject::connect(push, &QPushButton::clicked, push, [dialog, id] {
+      WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    });
+    return push;
+  }
+
+  void fill(QListWidget* list, const std::vector<std::string>& names, QStyle::StandardPixmap icon) {
+    const QIcon shownIcon = style()->standardIcon(icon);
+    QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& name : names) {
+      auto* item = new QListWidgetItem(shownIcon, shown(name), list);
+      item->setData(kBytesRole, asBytes(name));
+      item->setToolTip(item->text());
+    }
+    list->setCurrentRow(-1);
+  }
+
+  void openListedFolder(QListWidgetItem* item) {
+    const std::string name = fromBytes(item->data(kBytesRole).toByteArray());
+    const std::string target = name == ".." ? parentFolder(folderBytes_) : joinPath(folderBytes_, name);
+    if (!showFolder(target)) {
+      WinAlarm(HWND_DESKTOP, WA_WARNING);
+      return;
+    }
+    if (folders_->count() > 0) folders_->setCurrentRow(0);
+  }
+
+  QLineEdit* name_;
+  QLineEdit* folder_;
+  QListWidget* files_;
+  QListWidget* folders_;
+  QLabel* mask_;
+  std::string folderBytes_;
+  std::string maskBytes_ = "*";
+  std::string pickedBytes_;
+  QString pickedText_;
 };
+
+FileDialogWidget* dialogOf(PmWindow* w) {
+  return w && w->kind == PmKind::FileDialog ? dynamic_cast<FileDialogWidget*>(w->widget.data()) : nullptr;
+}
+
+// Folder and name (or mask) of an initial szFullFile.
+void applyInitialName(FileDialogWidget* dialog, const std::string& full) {
+  const std::size_t slash = full.find_last_of('/');
+  std::string folder = slash != std::string::npos ? full.substr(0, slash + 1) : std::string();
+  const std::string name = slash != std::string::npos ? full.substr(slash + 1) : full;
+  dialog->setMask(hasWildcard(name) ? name : "*");
+  if (folder.empty()) folder = currentFolder();
+  // A folder that cannot be read: its nearest readable parent, else the
+  // current folder; the typed name still goes to the folder first asked.
+  std::string tried = absoluteFolder(folder);
+  while (!dialog->showFolder(tried)) {
+    if (tried == "/") {
+      dialog->showFolder(currentFolder());
+      break;
+    }
+    tried = parentFolder(tried);
+  }
+  if (!name.empty() && !hasWildcard(name)) {
+    dialog->pick(name);
+    if (dialog->folder() != absoluteFolder(folder)) dialog->pick(joinPath(absoluteFolder(folder), name));
+  }
+}
+
+void askAgain(HWND hwnd) {
+  if (PmWindow* w = pmWindow(hwnd); w && !w->dismissed) WinSetActiveWindow(HWND_DESKTOP, hwnd);
+}
 
 // Asks whether the existing file may be replaced; Yes answers the dialog
 // with it, No leaves the dialog open for another name.
-void confirmReplace(HWND hwnd) {
+void confirmReplace(HWND hwnd, const std::string& path) {
   PmWindow* w = pmWindow(hwnd);
-  auto* dialog = w ? qobject_cast<QFileDialog*>(w->widget.data()) : nullptr;
-  if (!dialog || w->dismissed) return;
-  const QStringList files = dialog->selectedFiles();
-  if (files.isEmpty()) return;
-  const QByteArray path = QFile::encodeName(files.first());
-  const std::string text = std::string("Файл уже существует:\n") + path.constData() + "\nЗаменить его?";
-  const std::string caption = pmUtf8(dialog->windowTitle());
+  if (!w || w->dismissed) return;
+  const std::string text = "Файл уже существует:\n" + path + "\nЗаменить его?";
+  const std::string caption = pmWindowTextOf(w);
   const ULONG answer = WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), caption.c_str(), 0,
                                      MB_YESNO | MB_QUERY | MB_MOVEABLE);
   w = pmWindow(hwnd);
   if (!w || w->dismissed) return;
   if (answer == MBID_YES) {
-    pmFileDialogAnswer(w, path.constData());
+    pmFileDialogAnswer(w, path.c_str());
   } else {
-    dialog->activateWindow();
+    askAgain(hwnd);
   }
 }
 
-// Folder and name (or mask) of an initial szFullFile.
-void applyInitialName(QFileDialog* dialog, const QString& full) {
-  int slash = full.lastIndexOf(QLatin1Char('/'));
-  QString folder = slash >= 0 ? full.left(slash + 1) : QString();
-  QString name = slash >= 0 ? full.mid(slash + 1) : full;
-  if (folder.isEmpty()) folder = QDir::currentPath();
-  dialog->setDirectory(folder);
-  bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-  if (name.endsWith(QStringLiteral("*.*")) || name.isEmpty()) {
-    // "*.*" means every file, also those without a dot.
-    dialog->setNameFilter(QStringLiteral("* (*)"));
-  } else if (wildcard) {
-    dialog->setNameFilter(name + QStringLiteral(" (") + name + QStringLiteral(")"));
-  } else {
-    dialog->selectFile(name);
+// OK: a folder in the name field is opened, a mask (with or without a
+// folder) becomes the list's mask, a file name answers the dialog: in the
+// open dialog only an existing file, in the save-as dialog an existing
+// file only after Yes.
+void okPressed(HWND hwnd) {
+  PmWindow* w = pmWindow(hwnd);
+  FileDialogWidget* dialog = dialogOf(w);
+  if (!dialog || w->dismissed) return;
+  std::string typed = dialog->typedName();
+  if (typed.empty()) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return;
   }
+  if (typed == "~" || typed.rfind("~/", 0) == 0) {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') typed = std::string(home) + typed.substr(1);
+  }
+  const std::string path = typed[0] == '/' ? typed : joinPath(dialog->folder(), typed);
+  const std::size_t slash = path.find_last_of('/');
+  const std::string last = path.substr(slash + 1);
+  if (hasWildcard(last)) {
+    dialog->setMask(last);
+    if (!dialog->showFolder(path.substr(0, slash + 1))) dialog->showFolder(dialog->folder());
+    dialog->clearName();
+    return;
+  }
+  if (isFolder(path)) {
+    if (dialog->showFolder(path)) {
+      dialog->clearName();
+    } else {
+      WinAlarm(HWND_DESKTOP, WA_WARNING);
+    }
+    return;
+  }
+  struct stat st {};
+  const bool exists = stat(path.c_str(), &st) == 0;
+  if ((w->style & FDS_SAVEAS_DIALOG) != 0) {
+    if (exists) {
+      confirmReplace(hwnd, path);
+    } else {
+      pmFileDialogAnswer(w, path.c_str());
+    }
+    return;
+  }
+  if (!exists && errno == ENOENT) {
+    const std::string text = "Файл не найден:\n" + path;
+    const std::string caption = pmWindowTextOf(w);
+    WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), caption.c_str(), 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+    askAgain(hwnd);
+    return;
+  }
+  pmFileDialogAnswer(w, path.c_str());
+}
+
+// Centred over the owner's window (FDS_CENTER) or the screen, wholly on it.
+void placeDialog(QWidget* dialog, PmWindow* ownerTop, bool centre) {
+  QScreen* screen = QApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  QRect around = area;
+  if (centre && ownerTop && ownerTop->widget && ownerTop->widget->isVisible()) {
+    around = ownerTop->widget->frameGeometry();
+  }
+  QRect r(QPoint(0, 0), dialog->size());
+  r.moveCenter(around.center());
+  r.moveRight(std::min(r.right(), area.right()));
+  r.moveBottom(std::min(r.bottom(), area.bottom()));
+  r.moveLeft(std::max(r.left(), area.left()));
+  r.moveTop(std::max(r.top(), area.top()));
+  dialog->move(r.topLeft());
 }
 
 }  // namespace
@@ -117,7 +476,7 @@ void pmFileDialogAnswer(PmWindow* w, PCSZ path) {
     if (DosQueryFullPath(path, full.data(), static_cast<ULONG>(full.size())) == 0) {
       w->text = full.data();
     } else {
-      w->text = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absoluteFilePath()).toStdString();
+      w->text = path[0] == '/' ? std::string(path) : joinPath(currentFolder(), path);
     }
     pmDismissModal(w, DID_OK);
   } else {
@@ -125,12 +484,15 @@ void pmFileDialogAnswer(PmWindow* w, PCSZ path) {
   }
 }
 
-
-MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
   if (msg == WM_CLOSE) {
     pmFileDialogAnswer(pmWindow(hwnd), nullptr);
-  } else if (msg == kConfirmReplace) {
-    confirmReplace(hwnd);
+  } else if (msg == WM_COMMAND) {
+    if (SHORT1FROMMP(mp1) == DID_OK) {
+      okPressed(hwnd);
+    } else if (SHORT1FROMMP(mp1) == DID_CANCEL) {
+      pmFileDialogAnswer(pmWindow(hwnd), nullptr);
+    }
   }
   return nullptr;
 }
@@ -152,33 +514,17 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   w->owner = owner;
   w->style = fd->fl;
 
-  auto* dialog = new PmFileDialog(hwnd);
+  const QString okText = fd->pszOKButton ? pmQString(fd->pszOKButton) : QStringLiteral("OK");
+  auto* dialog = new FileDialogWidget(hwnd, okText);
   pmAttachWidget(w, dialog);
-  // Qt's own dialog: it works on every platform (offscreen too) and needs
-  // no loop of its own. Its overwrite question would run Qt's nested loop,
-  // so PmFileDialog asks through ours instead.
-  dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-  dialog->setIconProvider(&plainIcons());
-  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Without a title of the program's own, Qt's (translated) one.
   QString title = fd->pszTitle ? pmQString(fd->pszTitle)
                                : QCoreApplication::translate("QFileDialog", save ? "Save As" : "Open");
   dialog->setWindowTitle(title);
-  if (fd->pszOKButton) dialog->setLabelText(QFileDialog::Accept, pmQString(fd->pszOKButton));
   std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
-  applyInitialName(dialog, QFile::decodeName(initial.c_str()));
-  QObject::connect(dialog, &QDialog::finished, dialog, [hwnd](int result) {
-    PmWindow* self = pmWindow(hwnd);
-    auto* d = self ? qobject_cast<QFileDialog*>(self->widget.data()) : nullptr;
-    if (!d || self->dismissed) return;
-    QStringList files = d->selectedFiles();
-    if (result == QDialog::Accepted && !files.isEmpty()) {
-      pmFileDialogAnswer(self, QFile::encodeName(files.first()).constData());
-    } else {
-      pmFileDialogAnswer(self, nullptr);
-    }
-  });
+  applyInitialName(dialog, initial);
+  dialog->ensurePolished();
+  dialog->adjustSize();
 
   fd->lReturn = DID_CANCEL;
   fd->lSRC = FDS_SUCCESSFUL;
@@ -193,10 +539,13 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
   if (!w->dismissed) {
+    placeDialog(dialog, ownerTop, (fd->fl & FDS_CENTER) != 0);
     pmKeepAboveOwner(w);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    dialog->nameField()->setFocus(Qt::OtherFocusReason);
+    dialog->nameField()->selectAll();
   }
   w->modalDepth = 1;
   std::string titleText = pmUtf8(title);
