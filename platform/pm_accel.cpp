@@ -1,5 +1,6 @@
 // Accelerator tables: window-wide shortcuts of a frame that post WM_COMMAND
-// to its client while the frame is the active window.
+// to its client while the frame is the active window, with or without
+// Shift, Ctrl and Alt.
 #include <QShortcut>
 
 #include "platform/pm_internal.h"
@@ -30,6 +31,21 @@ int qtKey(USHORT vk) {
   return 0;
 }
 
+int qtModifiers(USHORT fs) {
+  int modifiers = 0;
+  if (fs & AF_SHIFT) modifiers |= Qt::SHIFT;
+  if (fs & AF_CONTROL) modifiers |= Qt::CTRL;
+  if (fs & AF_ALT) modifiers |= Qt::ALT;
+  return modifiers;
+}
+
+// A character key names its letter (either case) or digit.
+int qtCharKey(USHORT ch) {
+  if (ch >= 'a' && ch <= 'z') return Qt::Key_A + (ch - 'a');
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return ch;
+  return 0;
+}
+
 }  // namespace
 
 void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table) {
@@ -37,9 +53,9 @@ void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table) {
   HWND frameHandle = frame->hwnd;
   for (ULONG i = 0; i < table.count; ++i) {
     const PmAccelDef& a = table.entries[i];
-    int key = (a.fs & AF_VIRTUALKEY) ? qtKey(a.key) : (a.fs & AF_CHAR) ? static_cast<int>(a.key) : 0;
+    int key = (a.fs & AF_VIRTUALKEY) ? qtKey(a.key) : (a.fs & AF_CHAR) ? qtCharKey(a.key) : 0;
     if (key == 0) continue;  // a key Qt cannot name is left out
-    auto* shortcut = new QShortcut(QKeySequence(key), frame->widget);
+    auto* shortcut = new QShortcut(QKeySequence(key | qtModifiers(a.fs)), frame->widget);
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(true);
     USHORT cmd = a.cmd;

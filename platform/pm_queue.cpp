@@ -129,6 +129,7 @@ HAB WinInitialize(ULONG) {
       QApplication::setQuitOnLastWindowClosed(false);
     }
   }
+  pmInstallStyle();
   ++s.initCount;
   s.hab = 1;
   return s.hab;
