@@ -89,6 +89,14 @@ struct EditorState {
   std::uint8_t editPixels[128];
   std::uint8_t paintValue;
 
+  // The keyboard: the cursor cell (glyph index column * 16 + row) of each
+  // table, and the glyph that Ctrl+C copied (its first glyphClipboardRows
+  // rows; 0 rows: nothing copied yet).
+  std::int16_t cursorCell;
+  std::int16_t nineCursorCell;
+  std::uint8_t glyphClipboard[16];
+  std::int32_t glyphClipboardRows;
+
   // Tool dialogs and the recoding library.
   std::int32_t toolDialogState;
   HMODULE recodeLibrary;
@@ -98,7 +106,7 @@ struct EditorState {
 EditorState& editorState();
 
 // Gives every field its initial value (no file, view 152/8/0/160/0, masks
-// "*.*", cells and pointer positions -1, fitPending 1, client 442 x 442,
+// "*.*", cells and pointer positions -1, both keyboard cursors on cell 0, fitPending 1, client 442 x 442,
 // five default history entries, no windows, no library). Texts loaded from
 // the string table start empty.
 void initEditorState();

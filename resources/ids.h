@@ -57,6 +57,14 @@ constexpr unsigned IDM_RECODE = 1116;
 constexpr unsigned IDM_VIOTBL = 1117;
 constexpr unsigned IDM_STATUS_CODEPAGE = 1118;
 constexpr unsigned IDM_HISTORY_FIRST = 10000;  // 10000 to 10004
+// "Правка" (the glyph under the keyboard cursor), "Вид" (the size choices and
+// the 9xN window, items 909 to 912) and the key list of "Справка".
+constexpr unsigned IDM_EDIT = 1130;
+constexpr unsigned IDM_EDIT_COPY = 1131;
+constexpr unsigned IDM_EDIT_PASTE = 1132;
+constexpr unsigned IDM_EDIT_CLEAR = 1133;
+constexpr unsigned IDM_VIEW_MENU = 1134;
+constexpr unsigned IDM_HELP_KEYS = 1135;
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -73,6 +81,12 @@ constexpr unsigned CMD_SIZE_8X16 = 911;
 constexpr unsigned CMD_NINE_WINDOW = 912;
 constexpr unsigned CMD_PREV_CODEPAGE = 913;
 constexpr unsigned CMD_NEXT_CODEPAGE = 914;
+// The keyboard cursor of a glyph table (Ctrl+arrows) and Enter on it.
+constexpr unsigned CMD_CURSOR_LEFT = 915;
+constexpr unsigned CMD_CURSOR_RIGHT = 916;
+constexpr unsigned CMD_CURSOR_UP = 917;
+constexpr unsigned CMD_CURSOR_DOWN = 918;
+constexpr unsigned CMD_CURSOR_EDIT = 919;
 
 // Dialog 100: About.
 constexpr unsigned IDD_ABOUT = 100;
@@ -149,6 +163,10 @@ constexpr unsigned IDC_RC_RESULT_GROUP = 459;
 constexpr unsigned IDC_RC_RESULT_FIRST = 460;  // 460 to 465
 constexpr unsigned IDC_RC_CONVERT = 466;
 constexpr unsigned IDC_RC_EXIT = 467;
+
+// Dialog 550: the keys and the mouse.
+constexpr unsigned IDD_KEYS_HELP = 550;
+constexpr unsigned IDC_KEYS_LIST = 551;
 
 // Dialog 500: VIOTBL chooser.
 constexpr unsigned IDD_VIOTBL = 500;

@@ -28,3 +28,4 @@ extern const PmDialogDef dialog350;  // ROM checksum
 extern const PmDialogDef dialog400;  // ROM addressing
 extern const PmDialogDef dialog450;  // recoding
 extern const PmDialogDef dialog500;  // VIOTBL chooser
+extern const PmDialogDef dialogKeysHelp;  // 550, the keys and the mouse

@@ -5,7 +5,8 @@
 const PmResourceSet* programResources() {
   static const PmDialogDef* const dialogParts[] = {&dialog100, &dialog150, &dialog200,
                                                    &dialog250, &dialog300, &dialog350,
-                                                   &dialog400, &dialog450, &dialog500};
+                                                   &dialog400, &dialog450, &dialog500,
+                                                   &dialogKeysHelp};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
   static PmResourceSet set{};

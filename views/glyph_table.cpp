@@ -4,6 +4,7 @@
 
 #include "app/editor_state.h"
 #include "resources/ids.h"
+#include "views/cell_cursor.h"
 #include "views/glyph_grid.h"
 
 namespace {
@@ -137,9 +138,10 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
         drawLabel(hps, cell, corner);
-      } else if (s.fileData != nullptr) {
-        drawGlyph(hps, s, cell, corner);
+        continue;
       }
+      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
+      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "app/editor_state.h"
 #include "resources/ids.h"
+#include "views/cell_cursor.h"
 #include "views/nine_records.h"
 #include "views/nine_rules.h"
 #include "views/nine_window.h"
@@ -82,6 +83,7 @@ void paintNineTable(HPS hps, const RECTL* rect) {
       if (table && s.fileData != nullptr && glyph != nullptr && id != IDB_HATCH) {
         drawGlyph(hps, glyph, corner, cellCode(cell) == s.nineMarkedCell);
       }
+      if (table && cellCode(cell) == s.nineCursorCell) drawCellCursor(hps, corner);
     }
   }
 

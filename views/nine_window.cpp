@@ -74,6 +74,7 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
     WinPostMsg(client, WM_CLOSE, MPVOID(), MPVOID());
     return MRFROMLONG(0);
   }
+  if (nineKeyCommand(client, id)) return MRFROMLONG(0);
   if (id < CMD_LEFT || id > CMD_END) return WinDefWindowProc(client, msg, mp1, mp2);
   std::uint32_t offset = s.nineOffset;
   if (moveOffset(id, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {

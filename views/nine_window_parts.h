@@ -2,6 +2,8 @@
 // cell repaints (nine_paint.cpp), the mouse and the drops (nine_mouse.cpp).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/pm.h"
 #include "views/glyph_grid.h"
 
@@ -22,3 +24,17 @@ MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1);
 MRESULT nineDropCopy(HWND client, MPARAM mp1);
 MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2);
+
+// The same changes for one cell, for the keyboard; each does nothing unless
+// the cell is a table cell whose code has a record. Its glyph (null for
+// other cells); open the editor as a button-1 click; clear as a button-2
+// double click; store glyphHeight bytes from `source` (null: none) as a
+// drop from the main window, repainting the cell in every case.
+const std::uint8_t* nineCellGlyph(Cell cell);
+void nineEditCell(HWND client, Cell cell);
+void nineClearCell(HWND client, Cell cell);
+void nineStoreGlyph(HWND client, Cell cell, const std::uint8_t* source);
+
+// Keyboard commands of the 9xN window (nine_keys.cpp): the cursor, Enter,
+// copy, paste and clear; false for another command.
+bool nineKeyCommand(HWND client, unsigned command);
