@@ -23,9 +23,9 @@ bool hasSubmenu(const QMenuBar* bar) {
   return false;
 }
 
-// The application's style with two changes: a menu bar with a submenu
-// takes Alt pressed and released alone as the key into its keyboard mode,
-// and a push button with the focus shows a dotted frame, whether the focus
+// The application's style with these changes: a menu bar with a submenu
+// has a keyboard mode (highlighted, the focus on it: where Escape from an
+// open submenu leads), mnemonics are always underlined, and a push button with the focus shows a dotted frame, whether the focus
 // came from the keyboard or not.
 class PmStyle : public QProxyStyle {
  public:
@@ -53,9 +53,12 @@ class PmStyle : public QProxyStyle {
   }
 };
 
-// A frame's menu bar. F10 enters and leaves its keyboard mode as Alt does;
-// while it is in that mode it takes the plain keys (arrows, Enter, Escape,
-// letters) before the frame's accelerators can.
+// A frame's menu bar. F10, and Alt pressed and released with no other key
+// between, open its first submenu; there the arrows go through the menus,
+// Escape closes the submenu and leaves the bar highlighted (its keyboard
+// mode), a second Escape, F10 or Alt leaves it. While the bar has the focus
+// it takes the plain keys (arrows, Enter, Escape, letters) before the
+// frame's accelerators can.
 class PmMenuBar : public QMenuBar {
  public:
   explicit PmMenuBar(QWidget* frameWidget) : QMenuBar(frameWidget) {
@@ -63,25 +66,67 @@ class PmMenuBar : public QMenuBar {
     f10->setContext(Qt::WindowShortcut);
     QPointer<PmMenuBar> guard(this);
     QObject::connect(f10, &QShortcut::activated, f10, [guard] {
-      if (guard) guard->enterKeyboardMode();
+      if (guard) guard->openFirstMenu();
     });
   }
 
-  void enterKeyboardMode() {
-    if (!isVisible() || !hasSubmenu(this)) return;
-    // The bar's own way in: the Alt press that its window reports and the
-    // release of Alt alone.
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    eventFilter(window(), &press);
-    eventFilter(window(), &release);
+  void openFirstMenu() {
+    if (!isVisible()) return;
+    if (QApplication::focusWidget() != this) focusBefore_ = QApplication::focusWidget();
+    for (QAction* a : actions()) {
+      if (a->menu() && a->isEnabled() && a->isVisible()) {
+        setActiveAction(a);
+        return;
+      }
+    }
+  }
+
+  // The frame's key events pass here on their way up from the client.
+  bool eventFilter(QObject* object, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Alt || (key->modifiers() & Qt::AltModifier)) {
+          // Alt alone or a mnemonic: where the focus goes back afterwards.
+          QWidget* focus = QApplication::focusWidget();
+          if (focus != nullptr && focus != this && focus->window() == window()) focusBefore_ = focus;
+        }
+        if (key->key() == Qt::Key_Alt) {
+          if (e->type() == QEvent::ShortcutOverride) {
+            altAlone_ = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+          }
+        } else {
+          altAlone_ = false;
+        }
+        break;
+      }
+      case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt && altAlone_) {
+          altAlone_ = false;
+          openFirstMenu();
+        }
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::FocusOut:
+      case QEvent::WindowDeactivate:
+        altAlone_ = false;
+        break;
+      default:
+        break;
+    }
+    return QMenuBar::eventFilter(object, e);
   }
 
  protected:
   bool event(QEvent* e) override {
     if (e->type() == QEvent::ShortcutOverride && hasFocus()) {
       const auto* key = static_cast<QKeyEvent*>(e);
-      if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      if (activeAction() == nullptr) {
+        // The focus stayed behind with nothing highlighted (after a menu
+        // item): it goes back, and the key to the accelerators.
+        leave();
+      } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         e->accept();
         return true;
       }
@@ -90,13 +135,37 @@ class PmMenuBar : public QMenuBar {
   }
 
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
-      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QMenuBar::keyPressEvent(&escape);
+    if ((e->key() == Qt::Key_F10 || e->key() == Qt::Key_Escape) && e->modifiers() == Qt::NoModifier) {
+      leave();
       return;
     }
+    altAlone_ = e->key() == Qt::Key_Alt;
     QMenuBar::keyPressEvent(e);
   }
+
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Alt && altAlone_) {
+      altAlone_ = false;
+      leave();
+      return;
+    }
+    QMenuBar::keyReleaseEvent(e);
+  }
+
+ private:
+  // Out of the keyboard mode, the focus back where it was before F10 or Alt.
+  void leave() {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QMenuBar::keyPressEvent(&escape);
+    QWidget* now = QApplication::focusWidget();
+    if ((now == nullptr || now == this) && focusBefore_ && focusBefore_->window() == window()) {
+      focusBefore_->setFocus(Qt::MenuBarFocusReason);
+    }
+    focusBefore_ = nullptr;
+  }
+
+  bool altAlone_ = false;
+  QPointer<QWidget> focusBefore_;
 };
 
 USHORT virtualKey(int key) {

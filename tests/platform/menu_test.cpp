@@ -34,7 +34,7 @@ class MenuTest : public LayerTest {
 
 TEST_F(MenuTest, ItemsAnswerTextAndAttributeMessages) {
   EXPECT_EQ(itemText(kTestStatus), "8x8");
-  EXPECT_EQ(itemText(kTestSubmenu), "Файл");
+  EXPECT_EQ(itemText(kTestSubmenu), "~Файл");  // as set, with its mnemonic mark
   EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(kTestStatus), MPFROMP("8x16"))));
   EXPECT_EQ(itemText(kTestStatus), "8x16");
   // A status item is disabled, but its text stays readable.
