@@ -137,7 +137,9 @@ TEST_F(KeysTest, AltAloneOpensTheFirstSubmenuButNotAfterAnotherKey) {
 }
 
 TEST_F(KeysTest, AltAndTheMnemonicOpenTheSubmenu) {
-  QTest::keyClick(pmWindow(client)->widget, Qt::Key(0x424), Qt::AltModifier);  // Alt+Ф
+  QWidget* c = pmWindow(client)->widget;
+  QTest::sendKeyEvent(QTest::Press, c, Qt::Key(0x424), QStringLiteral("ф"), Qt::AltModifier);  // Alt+Ф
+  QTest::sendKeyEvent(QTest::Release, c, Qt::Key(0x424), QStringLiteral("ф"), Qt::AltModifier);
   EXPECT_TRUE(fileAction()->menu()->isVisible());
   fileAction()->menu()->hide();
 }
