@@ -130,7 +130,7 @@ expect "$file" 0x51=copy:0x41 0x61=copy:0x41 0x61=row0:0xC0 0x62=clear nine:0x4D
 # ---- original bytes and F3 asking nothing, Ctrl+Y, Ctrl+S, compare).
 
 # Everything is saved: F3 ends the program without a prompt.
-shot "$E2E_TMP/before_exit.png"
+
 e2e_key F3
 code="$(e2e_wait_exit 10)"
 [ "$code" = 0 ] || e2e_fail "F3 after saving: exit code $code (a prompt?)"
