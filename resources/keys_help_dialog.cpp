@@ -5,11 +5,11 @@
 
 namespace {
 const PmDlgItemDef items[] = {
-    {WC_FRAME, IDD_KEYS_HELP, "Клавиши и мышь", 20, 20, 300, 190,
+    {WC_FRAME, IDD_KEYS_HELP, "Клавиши и мышь", 20, 20, 380, 190,
      WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER, FCF_TITLEBAR, nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {WC_LISTBOX, IDC_KEYS_LIST, nullptr, 4, 22, 292, 164, WS_VISIBLE | WS_TABSTOP, 0, nullptr,
+    {WC_LISTBOX, IDC_KEYS_LIST, nullptr, 4, 22, 372, 164, WS_VISIBLE | WS_TABSTOP, 0, nullptr,
      PM_NOCOLOR, PM_NOCOLOR},
-    {WC_BUTTON, DID_OK, "OK", 125, 4, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT,
+    {WC_BUTTON, DID_OK, "OK", 165, 4, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT,
      0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
 };
 }  // namespace

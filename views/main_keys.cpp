@@ -27,6 +27,17 @@ void setItemAttr(HWND menu, unsigned id, USHORT mask, bool on) {
              MPFROM2SHORT(mask, on ? mask : 0));
 }
 
+// Centred on the main frame, but never past the screen's left or bottom
+// edge (the list is wider than the main frame).
+void placeKeyList(HWND dialog) {
+  centreOnMain(dialog);
+  SWP box{};
+  WinQueryWindowPos(dialog, &box);
+  if (box.x < 0 || box.y < 0) {
+    WinSetWindowPos(dialog, HWND_TOP, box.x < 0 ? 0 : box.x, box.y < 0 ? 0 : box.y, 0, 0, SWP_MOVE);
+  }
+}
+
 }  // namespace
 
 bool mainKeyCommand(HWND client, unsigned command) {
@@ -56,7 +67,7 @@ bool mainKeyCommand(HWND client, unsigned command) {
       clearMainCell(cursor);
       return true;
     case IDM_HELP_KEYS:
-      runDialog(IDD_KEYS_HELP, keysHelpProc, centreOnMain);
+      runDialog(IDD_KEYS_HELP, keysHelpProc, placeKeyList);
       return true;
     default:
       return false;
