@@ -23,6 +23,8 @@ void initEditorState() {
   s.markedCell = -1;
   s.nineMarkedCell = -1;
   s.dragCell = -1;
+  s.cursorCell = 0;
+  s.nineCursorCell = 0;
   s.lastPointerX = -1;
   s.lastPointerY = -1;
   s.clientWidth = 442;

@@ -77,6 +77,14 @@ struct EditorState {
   std::uint8_t editPixels[128];
   std::uint8_t paintValue;
 
+  // The keyboard: the cursor cell (glyph index column * 16 + row) of each
+  // table, and the glyph that Ctrl+C copied (its first glyphClipboardRows
+  // rows; 0 rows: nothing copied yet).
+  std::int16_t cursorCell;
+  std::int16_t nineCursorCell;
+  std::uint8_t glyphClipboard[16];
+  std::int32_t glyphClipboardRows;
+
   // Tool dialogs and the recoding library.
   std::int32_t toolDialogState;
   HMODULE recodeLibrary;
@@ -86,8 +94,8 @@ struct EditorState {
 EditorState& editorState();
 
 // Gives every field its initial value (no file, view IDC_SIZE_8X8, height 8,
-// offset 0, IDC_NINE_AFTER, 9xN offset 0, masks
-// "*.*", cells and pointer positions -1, fitPending 1, client 442 x 442,
+// offset 0, IDC_NINE_AFTER, 9xN offset 0, masks "*.*", cells and pointer
+// positions -1, both keyboard cursors on cell 0, fitPending 1, client 442 x 442,
 // five default history entries, no windows, no library). Texts loaded from
 // the string table start empty.
 void initEditorState();

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/editor_state.h"
 #include "core/history/history.h"
+#include "core/text/menu_text.h"
 #include "resources/ids.h"
 
 namespace {
@@ -148,7 +150,8 @@ void fillHistoryMenu() {
     item.afAttribute = 0;
     item.id = id;
     item.hwndSubMenu = NULLHANDLE;
-    WinSendMsg(fileMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(s.history[i].fileName));
+    const std::string text = historyItemText(i, s.history[i].fileName);
+    WinSendMsg(fileMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(text.c_str()));
   }
 }
 

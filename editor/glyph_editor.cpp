@@ -70,6 +70,9 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, GlyphLocato
   switch (msg) {
     case WM_INITDLG:
       loadGlyph(locate);
+      // The keys go to the grid first (arrows, Space); Enter and Escape
+      // reach the dialog through it.
+      WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_PIXEL_GRID));
       WinPostMsg(dialog, UM_FIT_EDITOR, MPVOID(), MPVOID());
       return MRFROMLONG(0);
     case UM_FIT_EDITOR:

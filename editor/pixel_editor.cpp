@@ -13,6 +13,10 @@ std::int32_t painting = 0;
 // line from it, so that a pointer faster than one cell a step leaves no gap.
 Pixel strokeEnd{0, 0};
 
+// The keyboard's pixel, framed in red: arrows move it, Space toggles it, a
+// stroke's first pixel moves it too. Back at the top-left for every editor.
+Pixel cursor = {0, 0};
+
 constexpr int kMaxColumns = 8;
 constexpr int kMaxRows = 16;
 
@@ -45,6 +49,57 @@ void repaintPixel(HWND control, Pixel p, LONG s) {
   WinReleasePS(hps);
 }
 
+// The cursor leaves a pixel: its four grid lines turn cyan again, then the
+// pixel is painted (which draws any cursor frame next to it anew).
+void moveCursorTo(HWND control, Pixel p, LONG s) {
+  const Pixel old = cursor;
+  cursor = p;
+  if (old.column != p.column || old.row != p.row) {
+    HPS hps = WinGetPS(control);
+    if (hps != NULLHANDLE) {
+      const RECTL inner = toRectl(pixelRect(old.column, old.row, s, gridColumns(), gridRows()));
+      const POINTL corners[] = {{inner.xLeft - 1, inner.yBottom - 1},
+                                {inner.xRight, inner.yBottom - 1},
+                                {inner.xRight, inner.yTop},
+                                {inner.xLeft - 1, inner.yTop},
+                                {inner.xLeft - 1, inner.yBottom - 1}};
+      GpiSetColor(hps, CLR_CYAN);
+      GpiSetMix(hps, FM_OVERPAINT);
+      GpiMove(hps, &corners[0]);
+      for (int i = 1; i < 5; ++i) GpiLine(hps, &corners[i]);
+      WinReleasePS(hps);
+    }
+    repaintPixel(control, old, s);
+  }
+  repaintPixel(control, p, s);
+}
+
+// Arrows move the cursor, Space toggles its pixel (once per press, not on
+// the key's repeats); other keys go on to the dialog (Enter, Escape, Tab).
+bool keyPress(HWND control, MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1);
+  if (!(flags & KC_VIRTUALKEY) || (flags & (KC_CTRL | KC_ALT))) return false;
+  const LONG s = cellSizeOf(control);
+  Pixel p = cursor;
+  switch (SHORT2FROMMP(mp2)) {
+    case VK_LEFT: p.column = p.column > 0 ? p.column - 1 : 0; break;
+    case VK_RIGHT: p.column = p.column < gridColumns() - 1 ? p.column + 1 : gridColumns() - 1; break;
+    case VK_UP: p.row = p.row > 0 ? p.row - 1 : 0; break;
+    case VK_DOWN: p.row = p.row < gridRows() - 1 ? p.row + 1 : gridRows() - 1; break;
+    case VK_SPACE:
+      if (!(flags & KC_PREVDOWN)) {
+        std::uint8_t& pixel = pixelAt(cursor);
+        pixel = pixel == 0 ? 1 : 0;
+        repaintPixel(control, cursor, s);
+      }
+      return true;
+    default:
+      return false;
+  }
+  moveCursorTo(control, p, s);
+  return true;
+}
+
 // Pointer positions are signed: while the control holds the capture the
 // pointer can stand left of or below it, which must clamp to the near edge.
 Pixel pixelUnderPointer(MPARAM mp1, LONG s) {
@@ -63,7 +118,7 @@ void startStroke(HWND control, MPARAM mp1) {
   pixel = value;
   strokeEnd = p;
   WinSetCapture(HWND_DESKTOP, control);
-  repaintPixel(control, p, s);
+  moveCursorTo(control, p, s);
 }
 
 void continueStroke(HWND control, MPARAM mp1) {
@@ -118,12 +173,34 @@ void paintPixelGrid(HWND control, HPS hps, const RECTL& rect) {
       WinFillRect(hps, &cell, pixelAt(Pixel{column, row}) ? CLR_BLACK : CLR_PALEGRAY);
     }
   }
+  // The cursor: a red frame over the grid lines around its pixel and just
+  // inside it, drawn whole whenever its pixel or a neighbour was painted
+  // (the lines and fills above may have covered part of it).
+  // A neighbour counts: its grid lines are the frame's outer ring.
+  if (cursor.column < a.column - 1 || cursor.column > b.column + 1 || cursor.row < b.row - 1 ||
+      cursor.row > a.row + 1 || cursor.row >= rows) {
+    return;
+  }
+  const RECTL inner = toRectl(pixelRect(cursor.column, cursor.row, s, columns, rows));
+  const LONG w = s >= 6 ? 2 : 1;
+  // inner's right and top edges are excluded: xRight and yTop are the
+  // grid lines on that side.
+  const RECTL strips[] = {
+      {inner.xLeft - 1, inner.yBottom - 1, inner.xRight + 1, inner.yBottom - 1 + w},
+      {inner.xLeft - 1, inner.yTop + 1 - w, inner.xRight + 1, inner.yTop + 1},
+      {inner.xLeft - 1, inner.yBottom - 1, inner.xLeft - 1 + w, inner.yTop + 1},
+      {inner.xRight + 1 - w, inner.yBottom - 1, inner.xRight + 1, inner.yTop + 1},
+  };
+  for (const RECTL& strip : strips) WinFillRect(hps, &strip, CLR_RED);
 }
 
 MRESULT pixelEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
+      cursor = Pixel{0, 0};
       return MRFROMLONG(0);
+    case WM_CHAR:
+      return MRFROMLONG(keyPress(window, mp1, mp2) ? TRUE : FALSE);
     case WM_PAINT: {
       RECTL update{};
       HPS hps = WinBeginPaint(window, NULLHANDLE, &update);

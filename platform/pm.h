@@ -169,7 +169,18 @@ constexpr ULONG WM_QUIT = 0x002A;
 constexpr ULONG WM_CONTROL = 0x0030;  // mp1: control id low, notification high; mp2: control
 constexpr ULONG WM_INITMENU = 0x0031;  // mp1: submenu id low; mp2: the submenu window
 constexpr ULONG WM_INITDLG = 0x003B;   // mp1: focus window; mp2: creation parameters
+// Key presses reach the window that has the focus (WinSetFocus): mp1 holds
+// the KC_* flags in the low 16 bits, the repeat count in bits 16..23; mp2 the
+// character (UTF-16, KC_CHAR) in the low and the VK_* key (KC_VIRTUALKEY) in
+// the high 16 bits. A procedure returns TRUE for a key it used; any other
+// result lets the key go on to the dialog or frame around the window.
 constexpr ULONG WM_CHAR = 0x007A;
+constexpr USHORT KC_CHAR = 0x0001;
+constexpr USHORT KC_VIRTUALKEY = 0x0002;
+constexpr USHORT KC_SHIFT = 0x0008;
+constexpr USHORT KC_CTRL = 0x0010;
+constexpr USHORT KC_ALT = 0x0020;
+constexpr USHORT KC_PREVDOWN = 0x0080;  // an automatic repeat of a held key
 // Pointer messages: mp1 holds the position in the receiver's window
 // coordinates, x in the low and y in the high 16 bits (signed); mp2 low holds
 // the hit-test result (unused) and mp2 high the KC_* shift state (unused).
@@ -228,6 +239,12 @@ constexpr ULONG EM_SETTEXTLIMIT = 0x0143;  // mp1: limit in characters
 constexpr USHORT EN_CHANGE = 4;
 
 // Menu messages. "Search submenus" is the high half of mp1 where named.
+// Item texts: "~" marks the next character as the item's mnemonic
+// (underlined; Alt+letter on the menu bar, the letter alone in an open
+// menu), "~~" stands for a "~" itself; a tab separates the item's text from
+// the key shown at its right (the key itself comes from an accelerator
+// table). F10, and Alt pressed and released alone, put a frame's menu bar
+// into keyboard mode when it has a submenu.
 constexpr ULONG MM_INSERTITEM = 0x0180;   // mp1: MENUITEM*; mp2: text; result: position
 constexpr ULONG MM_DELETEITEM = 0x0181;   // mp1: id low, search submenus high
 constexpr ULONG MM_QUERYITEM = 0x0182;    // mp1: id low, search submenus high; mp2: MENUITEM*
@@ -349,9 +366,9 @@ constexpr LONG FDS_ERR_PATH_TOO_LONG = 8;  // the path is in papszFQFilename[0]
 // ------------------------------------------------------------- accelerators
 constexpr USHORT AF_CHAR = 0x0001;
 constexpr USHORT AF_VIRTUALKEY = 0x0002;
-constexpr USHORT AF_SHIFT = 0x0008;
-constexpr USHORT AF_CONTROL = 0x0010;
-constexpr USHORT AF_ALT = 0x0020;
+constexpr USHORT AF_SHIFT = 0x0008;    // with a shift state: the key held with Shift,
+constexpr USHORT AF_CONTROL = 0x0010;  // Ctrl
+constexpr USHORT AF_ALT = 0x0020;      // or Alt; AF_CHAR keys are letters or digits
 constexpr USHORT VK_BACKSPACE = 0x05;
 constexpr USHORT VK_TAB = 0x06;
 constexpr USHORT VK_NEWLINE = 0x08;
@@ -471,6 +488,10 @@ BOOL WinIsWindowEnabled(HWND hwnd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);
 LONG WinQueryWindowText(HWND hwnd, LONG bufferSize, PSZ buffer);  // bytes copied, without the zero
 BOOL WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count);
+// Keyboard focus: the window that receives WM_CHAR. A window of a hidden or
+// inactive top-level window gets the focus when that one is activated.
+BOOL WinSetFocus(HWND desktop, HWND hwnd);
+HWND WinQueryFocus(HWND desktop);
 
 // Dialog helpers.
 HWND WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE resources, ULONG id,

@@ -1,5 +1,6 @@
 // Accelerator tables: window-wide shortcuts of a frame that post WM_COMMAND
-// to its client while the frame is the active window.
+// to its client while the frame is the active window, with or without
+// Shift, Ctrl and Alt.
 #include <QShortcut>
 
 #include "platform/pm_internal.h"
@@ -30,19 +31,19 @@ int qtKey(USHORT vk) {
   return 0;
 }
 
-// A character key: a letter names its key whatever its case (the shift
-// state comes from AF_SHIFT alone).
-int qtCharKey(USHORT ch) {
-  if (ch >= 'a' && ch <= 'z') return Qt::Key_A + (ch - 'a');
-  return ch;
-}
-
 int qtModifiers(USHORT fs) {
   int modifiers = 0;
   if (fs & AF_SHIFT) modifiers |= Qt::SHIFT;
   if (fs & AF_CONTROL) modifiers |= Qt::CTRL;
   if (fs & AF_ALT) modifiers |= Qt::ALT;
   return modifiers;
+}
+
+// A character key names its letter (either case) or digit.
+int qtCharKey(USHORT ch) {
+  if (ch >= 'a' && ch <= 'z') return Qt::Key_A + (ch - 'a');
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return ch;
+  return 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPushButton>
 
 #include <cstring>
 
@@ -91,6 +92,11 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE resources, ULONG
     }
     if (!pmWindow(hwnd)) return NULLHANDLE;
   }
+  // The focus starts on the default button, so that the button Enter
+  // presses is the one that shows the focus; WM_INITDLG may move it.
+  if (PmWindow* button = pmWindow(pmWindow(hwnd)->defaultButton)) {
+    if (button->widget) button->widget->setFocus(Qt::OtherFocusReason);
+  }
   pmCallWindow(pmWindow(hwnd), WM_INITDLG, nullptr, createParams, false);
   if (!pmWindow(hwnd)) return NULLHANDLE;
   if (f.style & WS_VISIBLE) WinShowWindow(hwnd, TRUE);
@@ -163,6 +169,13 @@ void pmDialogClosedByUser(PmWindow* w) {
 void pmDialogEnterPressed(PmWindow* w) {
   PmWindow* button = pmWindow(w->defaultButton);
   if (button && button->widget && button->widget->isEnabled()) {
+    // The push button that shows the focus (the default one until the user
+    // moves the focus) answers Enter.
+    PmWindow* focused = w->widget ? pmWindowOfWidget(w->widget->focusWidget()) : nullptr;
+    if (focused && focused->parent == w->hwnd && focused->widget && focused->widget->isEnabled() &&
+        qobject_cast<QPushButton*>(focused->widget.data())) {
+      button = focused;
+    }
     pmClickButton(button);
   } else if (w->kind == PmKind::MessageBox) {
     pmDismissModal(w, MBID_OK);

@@ -197,6 +197,20 @@ const QImage* pmBitmapImage(HMODULE module, ULONG id);
 HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def);
 void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table);
 
+// ------------------------------------------------------------------- keys
+class QKeyEvent;
+class QMenuBar;
+// A menu item text as Qt shows it: "~" marks the mnemonic ("~~" a tilde),
+// "&" shows as itself.
+QString pmMenuText(PCSZ text);
+// A frame's menu bar (F10 and Alt alone enter its keyboard mode).
+QMenuBar* pmNewMenuBar(QWidget* frameWidget);
+// Sends WM_CHAR for a key press; true when the window used the key.
+bool pmKeyEvent(PmWindow* window, QKeyEvent* e);
+// The layer's style over the application's own (focus frames on push
+// buttons, Alt into the menu bar); called once the application exists.
+void pmInstallStyle();
+
 // ------------------------------------------------------------------- text
 // Copies text into buffer (size bytes with the zero), never cutting a UTF-8
 // character; returns the bytes copied without the zero.

@@ -10,10 +10,7 @@
 
 namespace {
 
-QString menuText(PCSZ text) {
-  // '&' would be taken as a mnemonic marker.
-  return pmQString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
+QString menuText(PCSZ text) { return pmMenuText(text); }
 
 HWND clientOf(PmWindow* menu) {
   PmWindow* frame = pmWindow(menu->menuFrame);
@@ -117,7 +114,7 @@ HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def) {
   bar->parent = frame->hwnd;
   bar->owner = frame->hwnd;
   bar->menuFrame = frame->hwnd;
-  auto* qbar = new QMenuBar(frame->widget);
+  QMenuBar* qbar = pmNewMenuBar(frame->widget);
   // Without this, a native menu bar could take the bar out of the window.
   qbar->setNativeMenuBar(false);
   // Disabled items of the bar are status fields: they cannot be chosen but

@@ -188,6 +188,7 @@ HAB WinInitialize(ULONG) {
     }
     installQtTranslation(s.app);
   }
+  pmInstallStyle();
   ++s.initCount;
   s.hab = 1;
   return s.hab;

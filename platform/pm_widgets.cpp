@@ -66,6 +66,15 @@ void PmClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
 }
 
+void PmClientWidget::keyPressEvent(QKeyEvent* e) {
+  PmWindow* w = pmWindow(hwnd);
+  if (w && pmKeyEvent(w, e)) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 void pmReportClientSize(PmClientWidget* widget) {
   PmWindow* w = pmWindow(widget->hwnd);
   if (!w || w->destroying) return;

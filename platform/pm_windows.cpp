@@ -223,6 +223,8 @@ PmWindow* pmCreateClassWindow(const PmClass& cls, HWND parent, QWidget* parentWi
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  // A control that the dialog's Tab key reaches.
+  if (style & WS_TABSTOP) widget->setFocusPolicy(Qt::StrongFocus);
   pmAttachWidget(w, widget);
   HWND hwnd = w->hwnd;
   MRESULT r = pmCallWindow(w, WM_CREATE, ctlData, presParams, false);

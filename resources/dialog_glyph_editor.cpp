@@ -12,7 +12,7 @@ const PmDlgItemDef items[] = {
      BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {WC_BUTTON, DID_CANCEL, "Отмена", 115, 23, 65, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {"vexaEditor", IDC_PIXEL_GRID, "", 3, 2, 108, 162, WS_VISIBLE, 0, nullptr, PM_NOCOLOR,
+    {"vexaEditor", IDC_PIXEL_GRID, "", 3, 2, 108, 162, WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR,
      PM_NOCOLOR},
 };
 }  // namespace

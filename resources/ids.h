@@ -64,6 +64,13 @@ constexpr unsigned IDM_EDIT = 1140;  // the "Правка" menu
 constexpr unsigned IDM_UNDO = 1141;
 constexpr unsigned IDM_REDO = 1142;
 constexpr unsigned IDM_HISTORY_FIRST = 10000;  // 10000 to 10004
+// The items of "Правка" on the glyph under the keyboard cursor, "Вид" (the size choices and
+// the 9xN window, items 909 to 912) and the key list of "Справка".
+constexpr unsigned IDM_EDIT_COPY = 1131;
+constexpr unsigned IDM_EDIT_PASTE = 1132;
+constexpr unsigned IDM_EDIT_CLEAR = 1133;
+constexpr unsigned IDM_VIEW_MENU = 1134;
+constexpr unsigned IDM_HELP_KEYS = 1135;
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -80,6 +87,12 @@ constexpr unsigned CMD_SIZE_8X16 = 911;
 constexpr unsigned CMD_NINE_WINDOW = 912;
 constexpr unsigned CMD_PREV_CODEPAGE = 913;
 constexpr unsigned CMD_NEXT_CODEPAGE = 914;
+// The keyboard cursor of a glyph table (Ctrl+arrows) and Enter on it.
+constexpr unsigned CMD_CURSOR_LEFT = 915;
+constexpr unsigned CMD_CURSOR_RIGHT = 916;
+constexpr unsigned CMD_CURSOR_UP = 917;
+constexpr unsigned CMD_CURSOR_DOWN = 918;
+constexpr unsigned CMD_CURSOR_EDIT = 919;
 
 // The About dialog.
 constexpr unsigned IDD_ABOUT = 100;
@@ -156,6 +169,10 @@ constexpr unsigned IDC_RC_RESULT_GROUP = 459;
 constexpr unsigned IDC_RC_RESULT_FIRST = 460;  // 460 to 465
 constexpr unsigned IDC_RC_CONVERT = 466;
 constexpr unsigned IDC_RC_EXIT = 467;
+
+// The keys and mouse help dialog.
+constexpr unsigned IDD_KEYS_HELP = 600;
+constexpr unsigned IDC_KEYS_LIST = 601;
 
 // The VIOTBL chooser dialog.
 constexpr unsigned IDD_VIOTBL = 500;

@@ -1,5 +1,7 @@
 // The menus and accelerator tables of the main frame (ID_MAIN_WINDOW) and the
-// 9xN frame (ID_NINE_WINDOW).
+// 9xN frame (ID_NINE_WINDOW). In item texts "~" marks the mnemonic and a tab
+// the key shown beside the item, which the accelerator table of the same
+// frame must hold.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
@@ -8,39 +10,54 @@ namespace {
 constexpr PmMenuItemDef kSeparator = {0, nullptr, MIS_SEPARATOR, MIA_DISABLED, nullptr, 0};
 
 const PmMenuItemDef fileMenu[] = {
-    {IDM_OPEN, "Откpыть", MIS_TEXT, 0, nullptr, 0},
-    {IDM_SAVE, "Сохpанить", MIS_TEXT, 0, nullptr, 0},
-    {IDM_SAVE_AS, "Сохpанить как ...", MIS_TEXT, 0, nullptr, 0},
-    {IDM_LOAD_FONT, "Подгpузить фонт", MIS_TEXT, 0, nullptr, 0},
-    {IDM_UNLOAD_FONT, "Выгpузить фонт", MIS_TEXT, 0, nullptr, 0},
-    {CMD_EXIT, "Выход", MIS_TEXT, 0, nullptr, 0},
+    {IDM_OPEN, "~Откpыть\tCtrl+O", MIS_TEXT, 0, nullptr, 0},
+    {IDM_SAVE, "~Сохpанить\tCtrl+S", MIS_TEXT, 0, nullptr, 0},
+    {IDM_SAVE_AS, "Сохpанить ~как ...\tCtrl+Shift+S", MIS_TEXT, 0, nullptr, 0},
+    {IDM_LOAD_FONT, "~Подгpузить фонт", MIS_TEXT, 0, nullptr, 0},
+    {IDM_UNLOAD_FONT, "~Выгpузить фонт", MIS_TEXT, 0, nullptr, 0},
+    {CMD_EXIT, "Вы~ход\tF3", MIS_TEXT, 0, nullptr, 0},
     kSeparator,
 };
 
-// The text after a tab is the item's key, shown at its right edge.
+// Undo and redo, then the glyph under the keyboard cursor of the main table.
 const PmMenuItemDef editMenu[] = {
-    {IDM_UNDO, "Отменить\tCtrl+Z", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    {IDM_REDO, "Повторить\tCtrl+Y", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_UNDO, "~Отменить\tCtrl+Z", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_REDO, "~Повторить\tCtrl+Y", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    kSeparator,
+    {IDM_EDIT_COPY, "~Копировать\tCtrl+C", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EDIT_PASTE, "~Вставить\tCtrl+V", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EDIT_CLEAR, "~Стереть\tCtrl+Delete", MIS_TEXT, 0, nullptr, 0},
+};
+
+// The same commands as the keys F5, F6, F7 and F9.
+const PmMenuItemDef viewMenu[] = {
+    {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
+    {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
+    {CMD_SIZE_8X16, "8x1~6\tF7", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
 };
 
 const PmMenuItemDef optionsMenu[] = {
-    {IDM_VIEW, "Просмотр", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    {IDM_VIOTBL, "VIOTBL", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    {IDM_RECODE, "Перекодировка", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_VIEW, "~Просмотр", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_VIOTBL, "~VIOTBL", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_RECODE, "Пе~рекодировка", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     kSeparator,
-    {IDM_ROM_ADDRESSING, "Схема адpесации ПЗУ", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    {IDM_CHECKSUM, "Контpольная сумма", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_ROM_ADDRESSING, "~Схема адpесации ПЗУ", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_CHECKSUM, "~Контpольная сумма", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
 const PmMenuItemDef helpMenu[] = {
-    {IDM_ABOUT, "О пpогpамме...", MIS_TEXT, 0, nullptr, 0},
+    {IDM_HELP_KEYS, "~Клавиши и мышь\tF1", MIS_TEXT, 0, nullptr, 0},
+    {IDM_ABOUT, "~О пpогpамме...", MIS_TEXT, 0, nullptr, 0},
 };
 
 const PmMenuItemDef mainMenuBar[] = {
-    {IDM_FILE, "Файл", MIS_SUBMENU, 0, fileMenu, sizeof fileMenu / sizeof fileMenu[0]},
-    {IDM_EDIT, "Правка", MIS_SUBMENU, 0, editMenu, sizeof editMenu / sizeof editMenu[0]},
-    {IDM_OPTIONS, "Опции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
-    {IDM_HELP, "Справка", MIS_SUBMENU, 0, helpMenu, sizeof helpMenu / sizeof helpMenu[0]},
+    {IDM_FILE, "~Файл", MIS_SUBMENU, 0, fileMenu, sizeof fileMenu / sizeof fileMenu[0]},
+    {IDM_EDIT, "~Правка", MIS_SUBMENU, 0, editMenu, sizeof editMenu / sizeof editMenu[0]},
+    {IDM_VIEW_MENU, "~Вид", MIS_SUBMENU, 0, viewMenu, sizeof viewMenu / sizeof viewMenu[0]},
+    {IDM_OPTIONS, "~Опции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
+    {IDM_HELP, "~Справка", MIS_SUBMENU, 0, helpMenu, sizeof helpMenu / sizeof helpMenu[0]},
     // Status fields: code page, glyph size, offset.
     {IDM_STATUS_CODEPAGE, "", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_STATUS_SIZE, "8x8", MIS_TEXT, MIA_DISABLED, nullptr, 0},
@@ -71,6 +88,19 @@ const PmAccelDef mainAccels[] = {
     {AF_CHAR | AF_CONTROL, 'z', IDM_UNDO},
     {AF_CHAR | AF_CONTROL, 'y', IDM_REDO},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', IDM_REDO},
+    {AF_VIRTUALKEY, VK_F1, IDM_HELP_KEYS},
+    {AF_CHAR | AF_CONTROL, 'O', IDM_OPEN},
+    {AF_CHAR | AF_CONTROL, 'S', IDM_SAVE},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'S', IDM_SAVE_AS},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_LEFT, CMD_CURSOR_LEFT},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_RIGHT, CMD_CURSOR_RIGHT},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_UP, CMD_CURSOR_UP},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_DOWN, CMD_CURSOR_DOWN},
+    {AF_VIRTUALKEY, VK_NEWLINE, CMD_CURSOR_EDIT},
+    {AF_VIRTUALKEY, VK_ENTER, CMD_CURSOR_EDIT},
+    {AF_CHAR | AF_CONTROL, 'C', IDM_EDIT_COPY},
+    {AF_CHAR | AF_CONTROL, 'V', IDM_EDIT_PASTE},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_DELETE, IDM_EDIT_CLEAR},
 };
 
 const PmAccelDef nineAccels[] = {
@@ -83,10 +113,19 @@ const PmAccelDef nineAccels[] = {
     {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_PAGE_DOWN},
     {AF_VIRTUALKEY, VK_HOME, CMD_HOME},
     {AF_VIRTUALKEY, VK_END, CMD_END},
-    // Passed on to the main window.
+    // Undo and redo are passed on to the main window.
     {AF_CHAR | AF_CONTROL, 'z', IDM_UNDO},
     {AF_CHAR | AF_CONTROL, 'y', IDM_REDO},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', IDM_REDO},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_LEFT, CMD_CURSOR_LEFT},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_RIGHT, CMD_CURSOR_RIGHT},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_UP, CMD_CURSOR_UP},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_DOWN, CMD_CURSOR_DOWN},
+    {AF_VIRTUALKEY, VK_NEWLINE, CMD_CURSOR_EDIT},
+    {AF_VIRTUALKEY, VK_ENTER, CMD_CURSOR_EDIT},
+    {AF_CHAR | AF_CONTROL, 'C', IDM_EDIT_COPY},
+    {AF_CHAR | AF_CONTROL, 'V', IDM_EDIT_PASTE},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_DELETE, IDM_EDIT_CLEAR},
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ shot() {
 }
 
 # Positions in the main window's menu bar.
-MENU_OPTIONS=2
-MENU_HELP=3
+MENU_OPTIONS=3
+MENU_HELP=4
 
 # Opens menu N of the main window's bar (0 "Файл", 1 "Правка", ...) and
 # chooses its K-th enabled item.
@@ -97,7 +97,7 @@ run_pass() {
 
   # A click on the waiting main window; the keys still reach the dialog.
   for key in Escape Return; do
-    menu "$MENU_HELP" 1
+    menu "$MENU_HELP" 2  # "О пpогpамме..."
     dlg=$(e2e_wait_window '^Информация о программе$' 10)
     sleep 0.5
     [ "$key" = Escape ] && shot about "$dlg"

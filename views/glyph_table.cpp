@@ -7,6 +7,7 @@
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
+#include "views/cell_cursor.h"
 
 namespace {
 
@@ -135,9 +136,10 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
         drawLabel(hps, cell, corner);
-      } else if (s.fileData != nullptr) {
-        drawGlyph(hps, s, cell, corner);
+        continue;
       }
+      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
+      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
     }
   }
 

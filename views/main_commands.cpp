@@ -179,6 +179,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       runToolDialog(IDD_VIOTBL, vioChooserProc);
       return 0;
     default:
+      if (mainKeyCommand(client, command)) return 0;
       if (command >= IDM_HISTORY_FIRST && command < IDM_HISTORY_FIRST + kHistorySize) {
         historyCommand(client, command - IDM_HISTORY_FIRST);
         return 0;
@@ -189,6 +190,11 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
 
 MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
   const unsigned submenu = SHORT1FROMMP(mp1);
+  // The keyboard's items of "Правка" and the "Вид" menu; undo and redo below.
+  if (initKeyMenus(WinWindowFromID(editorState().mainFrame, FID_MENU), submenu) &&
+      submenu != IDM_EDIT) {
+    return 0;
+  }
   if (submenu != IDM_FILE && submenu != IDM_EDIT && submenu != IDM_OPTIONS) {
     return WinDefWindowProc(client, WM_INITMENU, mp1, mp2);
   }

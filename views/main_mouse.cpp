@@ -24,11 +24,10 @@ struct Hit {
   std::uint8_t* bytes;  // its glyph in fileData, when `glyph`
 };
 
-Hit hitAt(MPARAM mp1) {
+Hit hitOfCell(Cell cell) {
   const EditorState& s = editorState();
   Hit hit;
-  hit.cell = cellFromPointer(static_cast<SHORT>(SHORT1FROMMP(mp1)),
-                             static_cast<SHORT>(SHORT2FROMMP(mp1)));
+  hit.cell = cell;
   const auto height = static_cast<std::uint32_t>(s.glyphHeight);
   hit.glyph = s.fileData != nullptr && isGlyphCell(hit.cell, s.fontOffset, height, s.fileSize);
   // A glyph cell lies wholly inside the data, so this address does too.
@@ -41,6 +40,11 @@ Hit hitAt(MPARAM mp1) {
 // Where a glyph that lies in fileData starts.
 std::uint32_t offsetOf(const std::uint8_t* glyph) {
   return static_cast<std::uint32_t>(glyph - editorState().fileData);
+}
+
+Hit hitAt(MPARAM mp1) {
+  return hitOfCell(cellFromPointer(static_cast<SHORT>(SHORT1FROMMP(mp1)),
+                                   static_cast<SHORT>(SHORT2FROMMP(mp1))));
 }
 
 void markAndEdit(HWND client, const Hit& hit) {
@@ -162,6 +166,14 @@ void dropExchange(const Hit& hit) {
   resetDrag();
 }
 
+// The copy of a button-2 drop and of a paste: the target's bytes become
+// the source's; a copy onto itself changes nothing.
+void copyGlyph(const Hit& target, const std::uint8_t* source) {
+  EditorState& s = editorState();
+  if (!target.glyph || target.bytes == source) return;
+  writeFileBytes(offsetOf(target.bytes), source, static_cast<std::uint32_t>(s.glyphHeight));
+}
+
 void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
   EditorState& s = editorState();
   if (s.dragCell == -1) {
@@ -169,10 +181,7 @@ void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
     return;
   }
   if (hit.glyph) {
-    if (hit.bytes != s.dragGlyph) {
-      copyFileBytes(offsetOf(s.dragGlyph), offsetOf(hit.bytes),
-                    static_cast<std::uint32_t>(s.glyphHeight));
-    }
+    copyGlyph(hit, s.dragGlyph);
   } else if (s.nineClient != NULLHANDLE) {
     // Anywhere else the glyph goes to the 9xN window, which takes it when the
     // point lies over one of its glyphs.
@@ -188,6 +197,19 @@ void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
 }
 
 }  // namespace
+
+const std::uint8_t* mainCellGlyph(Cell cell) { return hitOfCell(cell).bytes; }
+
+void editMainCell(HWND client, Cell cell) { markAndEdit(client, hitOfCell(cell)); }
+
+void clearMainCell(Cell cell) { clearGlyph(hitOfCell(cell)); }
+
+void pasteMainCell(Cell cell, const std::uint8_t* glyph) {
+  const Hit hit = hitOfCell(cell);
+  if (!hit.glyph) return;
+  copyGlyph(hit, glyph);
+  repaintCell(cell.column, cell.row);
+}
 
 MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {

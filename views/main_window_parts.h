@@ -5,7 +5,10 @@
 // glyph editors), main_mouse.cpp (marking, clearing and drag and drop).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/pm.h"
+#include "core/table/glyph_grid.h"
 
 // WM_COMMAND: 0 for a command of the main window; WinDefWindowProc's result
 // for any other id.
@@ -35,3 +38,18 @@ void keepFramesTogether();
 
 // Pointer messages; each returns its message result.
 MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The same changes for one cell of the main table, for the keyboard; each
+// does nothing unless the cell is a glyph cell. The glyph's bytes in
+// fileData (null for other cells); mark and edit as a button-1 click; clear
+// as a button-2 double click; paste glyphHeight bytes as a button-2 drop.
+const std::uint8_t* mainCellGlyph(Cell cell);
+void editMainCell(HWND client, Cell cell);
+void clearMainCell(Cell cell);
+void pasteMainCell(Cell cell, const std::uint8_t* glyph);
+
+// Keyboard commands (cursor, Enter, copy, paste, clear, the key list) and
+// the enabling of the Edit and View menus (main_keys.cpp); false for
+// another command or submenu.
+bool mainKeyCommand(HWND client, unsigned command);
+bool initKeyMenus(HWND menu, unsigned submenu);

@@ -88,28 +88,40 @@ void moveRecord(const NineIndex& index, unsigned source, unsigned target) {
 }  // namespace
 
 MRESULT nineOpenEditor(HWND client, MPARAM mp1) {
+  nineEditCell(client, cellOfPosition(mp1));
+  return MRFROMLONG(0);
+}
+
+void nineEditCell(HWND client, Cell cell) {
   EditorState& s = editorState();
-  const Cell cell = cellOfPosition(mp1);
   NineIndex index;
   buildNineIndex(index);
-  if (recordGlyph(index, cell) == nullptr) return MRFROMLONG(0);
+  if (recordGlyph(index, cell) == nullptr) return;
   s.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
   repaintNineCell(client, cell);
   WinPostMsg(s.mainClient, UM_EDIT_NINE_GLYPH,
              MPFROM2SHORT(static_cast<USHORT>(cell.column), static_cast<USHORT>(cell.row)),
              MPVOID());
-  return MRFROMLONG(0);
 }
 
 MRESULT nineClearGlyph(HWND client, MPARAM mp1) {
-  const Cell cell = cellOfPosition(mp1);
+  nineClearCell(client, cellOfPosition(mp1));
+  return MRFROMLONG(0);
+}
+
+void nineClearCell(HWND client, Cell cell) {
   NineIndex index;
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
-  if (glyph == nullptr) return MRFROMLONG(0);
+  if (glyph == nullptr) return;
   fillFileBytes(offsetOf(glyph), 0, glyphBytes());
   repaintNineCell(client, cell);
-  return MRFROMLONG(0);
+}
+
+const std::uint8_t* nineCellGlyph(Cell cell) {
+  NineIndex index;
+  buildNineIndex(index);
+  return recordGlyph(index, cell);
 }
 
 MRESULT nineStartDrag(HWND client, MPARAM mp1, bool markSource) {
@@ -229,16 +241,19 @@ MRESULT nineDropCopy(HWND client, MPARAM mp1) {
 }
 
 MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2) {
-  const Cell cell = cellOfPosition(mp1);
   const auto* source = static_cast<const std::uint8_t*>(PVOIDFROMMP(mp2));
+  nineStoreGlyph(client, cellOfPosition(mp1), insideData(source, glyphBytes()) ? source : nullptr);
+  return MRFROMLONG(0);
+}
+
+void nineStoreGlyph(HWND client, Cell cell, const std::uint8_t* source) {
   NineIndex index;
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
-  if (glyph != nullptr && insideData(source, glyphBytes())) {
-    copyFileBytes(offsetOf(source), offsetOf(glyph), glyphBytes());
+  if (glyph != nullptr && source != nullptr) {
+    writeFileBytes(offsetOf(glyph), source, glyphBytes());
   }
   repaintNineCell(client, cell);
-  return MRFROMLONG(0);
 }
 
 void nineAbandonDrag(HWND client) {

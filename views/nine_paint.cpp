@@ -3,6 +3,7 @@
 #include "resources/ids.h"
 #include "views/nine_index.h"
 #include "core/nine/nine_rules.h"
+#include "views/cell_cursor.h"
 #include "views/nine_window.h"
 #include "views/nine_window_parts.h"
 
@@ -83,6 +84,7 @@ void paintNineTable(HPS hps, const RECTL* rect) {
       if (table && s.fileData != nullptr && glyph != nullptr && id != IDB_HATCH) {
         drawGlyph(hps, glyph, corner, cellCode(cell) == s.nineMarkedCell);
       }
+      if (table && cellCode(cell) == s.nineCursorCell) drawCellCursor(hps, corner);
     }
   }
 

@@ -76,6 +76,7 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
     WinPostMsg(s.mainClient, WM_COMMAND, mp1, mp2);
     return MRFROMLONG(0);
   }
+  if (nineKeyCommand(client, id)) return MRFROMLONG(0);
   if (id < CMD_LEFT || id > CMD_END) return WinDefWindowProc(client, msg, mp1, mp2);
   std::uint32_t offset = s.nineOffset;
   if (moveOffset(id, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {

@@ -2,6 +2,8 @@
 // cell repaints (nine_paint.cpp), the mouse and the drops (nine_mouse.cpp).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/pm.h"
 #include "core/table/glyph_grid.h"
 
@@ -25,3 +27,17 @@ MRESULT nineDropFromMain(HWND client, MPARAM mp1, MPARAM mp2);
 // Ends a drag that this client started, without a drop: the client goes
 // away (Escape, F9, a new opening) while the button is still down.
 void nineAbandonDrag(HWND client);
+
+// The same changes for one cell, for the keyboard; each does nothing unless
+// the cell is a table cell whose code has a record. Its glyph (null for
+// other cells); open the editor as a button-1 click; clear as a button-2
+// double click; store glyphHeight bytes from `source` (null: none) as a
+// drop from the main window, repainting the cell in every case.
+const std::uint8_t* nineCellGlyph(Cell cell);
+void nineEditCell(HWND client, Cell cell);
+void nineClearCell(HWND client, Cell cell);
+void nineStoreGlyph(HWND client, Cell cell, const std::uint8_t* source);
+
+// Keyboard commands of the 9xN window (nine_keys.cpp): the cursor, Enter,
+// copy, paste and clear; false for another command.
+bool nineKeyCommand(HWND client, unsigned command);

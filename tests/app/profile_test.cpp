@@ -213,15 +213,15 @@ TEST_F(SettingsProfileTest, HistoryMenuShowsTheNamedEntries) {
   std::strcpy(s.history[2].fileName, "/home/u/a.bin");
   fillHistoryMenu();
   EXPECT_EQ(historyItems(s.mainFrame),
-            (std::vector<std::string>{"10000 /home/u/c.bin", "10001 /home/u/b.bin",
-                                      "10002 /home/u/a.bin"}));
+            (std::vector<std::string>{"10000 ~1 /home/u/c.bin", "10001 ~2 /home/u/b.bin",
+                                      "10002 ~3 /home/u/a.bin"}));
   // A fourth file left: the next fill shows four, without doubles.
   std::memmove(&s.history[1], &s.history[0], 3 * sizeof(HistoryEntry));
   std::strcpy(s.history[0].fileName, "/home/u/d.bin");
   fillHistoryMenu();
   EXPECT_EQ(historyItems(s.mainFrame),
-            (std::vector<std::string>{"10000 /home/u/d.bin", "10001 /home/u/c.bin",
-                                      "10002 /home/u/b.bin", "10003 /home/u/a.bin"}));
+            (std::vector<std::string>{"10000 ~1 /home/u/d.bin", "10001 ~2 /home/u/c.bin",
+                                      "10002 ~3 /home/u/b.bin", "10003 ~4 /home/u/a.bin"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(PixelEditor, PaintsTheGlyphWithGridLines) {
     // Lines at every multiple of s, the outer ones included.
     EXPECT_EQ(PmBackingPixel(grid(dialog), 0, 5), kLine);
     EXPECT_EQ(PmBackingPixel(grid(dialog), 8 * s, 5), kLine);
-    EXPECT_EQ(PmBackingPixel(grid(dialog), 5, 16 * s), kLine);
+    EXPECT_EQ(PmBackingPixel(grid(dialog), 4 * s + 5, 16 * s), kLine);  // off the cursor at (0, 0)
     EXPECT_EQ(PmBackingPixel(grid(dialog), 3 * s, 7 * s + 2), kLine);
     PmPressEscape(dialog);
   });

@@ -18,7 +18,7 @@ const PmMenuItemDef fileItems[] = {
 };
 
 const PmMenuItemDef barItems[] = {
-    {kTestSubmenu, "Файл", MIS_SUBMENU, 0, fileItems, 4},
+    {kTestSubmenu, "~Файл", MIS_SUBMENU, 0, fileItems, 4},
     {kTestStatus, "8x8", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
@@ -27,8 +27,13 @@ const PmMenuDef menus[] = {{kTestMenu, barItems, 2}};
 const PmAccelDef accels[] = {
     {AF_VIRTUALKEY, VK_F3, 900},
     {AF_VIRTUALKEY, VK_LEFT, 901},
-    {AF_CHAR | AF_CONTROL, 'z', 902},
-    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', 903},
+    {AF_CHAR | AF_CONTROL, 'o', 902},
+    {AF_CHAR | AF_CONTROL, 'S', 903},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'S', 904},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_DELETE, 905},
+    {AF_VIRTUALKEY | AF_CONTROL, VK_LEFT, 906},
+    {AF_CHAR | AF_CONTROL, 'z', 907},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', 908},
 };
 const PmAccelTableDef accelTables[] = {{kTestMenu, accels, sizeof accels / sizeof accels[0]}};
 

@@ -38,7 +38,7 @@ class MenuTest : public LayerTest {
 
 TEST_F(MenuTest, ItemsAnswerTextAndAttributeMessages) {
   EXPECT_EQ(itemText(kTestStatus), "8x8");
-  EXPECT_EQ(itemText(kTestSubmenu), "Файл");
+  EXPECT_EQ(itemText(kTestSubmenu), "~Файл");  // as set, with its mnemonic mark
   EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(kTestStatus), MPFROMP("8x16"))));
   EXPECT_EQ(itemText(kTestStatus), "8x16");
   // A status item is disabled, but its text stays readable.
@@ -107,7 +107,7 @@ TEST_F(MenuTest, DisabledBarItemsKeepTheFullTextContrast) {
   QAction* file = nullptr;
   for (QAction* a : bar->actions()) {
     if (a->text() == "8x8") status = a;
-    if (a->text() == "Файл") file = a;
+    if (a->text() == "&Файл") file = a;
   }
   ASSERT_NE(status, nullptr);
   ASSERT_NE(file, nullptr);
@@ -171,8 +171,8 @@ TEST_F(MenuTest, AcceleratorsPostCommandsWhileTheFrameIsActive) {
   const std::vector<SpyRecord> expected = {
       {client, WM_COMMAND, true, 900, CMDSRC_ACCELERATOR},
       {client, WM_COMMAND, true, 901, CMDSRC_ACCELERATOR},
-      {client, WM_COMMAND, true, 902, CMDSRC_ACCELERATOR},
-      {client, WM_COMMAND, true, 903, CMDSRC_ACCELERATOR},
+      {client, WM_COMMAND, true, 907, CMDSRC_ACCELERATOR},
+      {client, WM_COMMAND, true, 908, CMDSRC_ACCELERATOR},
   };
   EXPECT_EQ(spy().log, expected);
 }

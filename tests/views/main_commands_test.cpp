@@ -250,8 +250,9 @@ TEST_F(MainWindowTest, OpeningTheFileMenuListsTheHistory) {
   std::strncpy(s.history[1].fileName, "/tmp/second.bin", sizeof s.history[1].fileName - 1);
   const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
   WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
-  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST), "/tmp/first.bin");
-  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + 1), "/tmp/second.bin");
+  // Each name behind its digit mnemonic.
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST), "~1 /tmp/first.bin");
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + 1), "~2 /tmp/second.bin");
   EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + 2), "");
 }
 

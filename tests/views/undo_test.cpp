@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UndoTest, EditItemsShowTheirKeysAndFollowTheHistory) {
   EditorState& s = editorState();
-  EXPECT_EQ(menuItemText(IDM_UNDO), "Отменить\tCtrl+Z");
-  EXPECT_EQ(menuItemText(IDM_REDO), "Повторить\tCtrl+Y");
+  EXPECT_EQ(menuItemText(IDM_UNDO), "~Отменить\tCtrl+Z");
+  EXPECT_EQ(menuItemText(IDM_REDO), "~Повторить\tCtrl+Y");
   openEditMenu();
   EXPECT_FALSE(menuItemEnabled(IDM_UNDO));
   EXPECT_FALSE(menuItemEnabled(IDM_REDO));

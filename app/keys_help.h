@@ -1,0 +1,10 @@
+// Dialog 550, "Клавиши и мышь": the list of every key and mouse gesture.
+#pragma once
+
+#include "platform/pm.h"
+
+MRESULT keysHelpProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The lines of the list (resources/keys_help_text.cpp).
+extern const char* const keysHelpLines[];
+extern const unsigned keysHelpLineCount;

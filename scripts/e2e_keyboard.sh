@@ -1,0 +1,139 @@
+#!/bin/bash
+# The program from the keyboard alone, once the file is open: the cell
+# cursor (Ctrl+arrows), copy and paste of a glyph (Ctrl+C, Ctrl+V, and
+# "Правка" opened with F10 and the arrows), clearing through Alt+П and the
+# mnemonic "С", the glyph editor opened with Enter and a pixel toggled with
+# Space, a paste into the 9xN window, saving with Ctrl+S and through Alt+Ф
+# and "С". The saved file must hold exactly the expected bytes, and F3 must
+# then end the program without asking.
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+
+here="$(cd "$(dirname "$0")" && pwd)"
+shot() {
+  e2e_screenshot "$@"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
+}
+# The SeaBIOS 8x16 font at 0 and a 9x16 record list behind it (codes 0x4D,
+# 0x54, 0x56 ... 0x77), which the 9xN window shows after the 256 glyphs.
+file="$E2E_TMP/font.bin"
+python3 "$here/nine_screen.py" build /usr/share/seabios/vgabios-stdvga.bin "$file" ||
+  e2e_fail "no SeaBIOS image"
+cp "$file" "$E2E_TMP/original.bin"
+
+# Exit code 0 when FILE is original.bin with the given glyphs changed:
+#   G=copy:S  glyph G of the 8x16 font holds the original glyph S
+#   G=clear   glyph G is all zero
+#   G=row0:B  as copy of itself, but row 0 is the byte B
+#   nine:C=copy:S  the record of code C holds the original glyph S
+expect() {
+  python3 - "$E2E_TMP/original.bin" "$@" <<'EOF'
+import sys
+orig = open(sys.argv[1], "rb").read()
+path = sys.argv[2]
+saved = open(path, "rb").read()
+want = bytearray(orig)
+def glyph(n):
+    return orig[n * 16:(n + 1) * 16]
+def record(code):
+    at = 4096
+    while orig[at] != 0:
+        if orig[at] == code:
+            return at + 1
+        at += 17
+    raise SystemExit("no record %#x" % code)
+for change in sys.argv[3:]:
+    place, what = change.split("=", 1)
+    if place.startswith("nine:"):
+        start = record(int(place[5:], 0))
+    else:
+        start = int(place, 0) * 16
+    kind, _, arg = what.partition(":")
+    if kind == "copy":
+        want[start:start + 16] = glyph(int(arg, 0))
+    elif kind == "clear":
+        want[start:start + 16] = bytes(16)
+    elif kind == "row0":
+        want[start] = int(arg, 0)
+if saved != bytes(want):
+    diff = [i for i in range(max(len(saved), len(want)))
+            if i >= len(saved) or i >= len(want) or saved[i] != want[i]]
+    print("differs at", [hex(i) for i in diff[:20]], file=sys.stderr)
+    sys.exit(1)
+EOF
+}
+
+e2e_start_app "$file" -f:16 -o:0
+wid="$(e2e_wait_window '^pmVexa')"
+e2e_activate "$wid"
+sleep 1
+# From here on only the keyboard.
+
+# Cursor from glyph 0 to 0x41 (column 4, row 1), copy it, paste it on 0x51.
+e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down
+e2e_key ctrl+c ctrl+Right ctrl+v
+sleep 0.3
+shot "$E2E_TMP/cursor.png" "$wid"
+e2e_key ctrl+s
+sleep 0.5
+expect "$file" 0x51=copy:0x41 || e2e_fail "Ctrl+C, Ctrl+V and Ctrl+S did not save 'A' on 0x51"
+
+# 0x61: F10 opens "Файл", Right goes on to "Правка" with its first enabled
+# item highlighted ("Отменить", since the paste above), Down passes the
+# disabled "Повторить" and the separator to "Копировать", Down again to
+# "Вставить".
+e2e_key ctrl+Right F10 Right Down Down
+sleep 0.5
+shot "$E2E_TMP/menu_edit.png"
+e2e_key Return
+# 0x62: Alt+П opens "Правка", "С" is "Стереть".
+e2e_key ctrl+Down alt+Cyrillic_pe
+sleep 0.5
+shot "$E2E_TMP/menu_alt.png"
+e2e_key Cyrillic_es
+sleep 0.3
+
+# 0x61 in the editor: Space sets the pixel under the cursor (0, 0), Right
+# moves it, Space sets (1, 0); Enter saves.
+e2e_key ctrl+Up Return
+ed="$(e2e_wait_window 'Редактоp значков' 10)"
+sleep 0.5
+e2e_key space Right space
+sleep 0.3
+shot "$E2E_TMP/editor.png" "$ed"
+e2e_key Return
+sleep 0.5
+xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
+  e2e_fail "Enter did not close the editor"
+
+# The 9xN window: its cursor to code 0x4D (column 4, row 13), paste 'A'.
+e2e_key F9
+nine="$(e2e_wait_window '^Escape' 10)"
+e2e_activate "$nine"
+sleep 0.5
+e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right
+for _ in $(seq 13); do e2e_key ctrl+Down; done
+e2e_key ctrl+v
+sleep 0.3
+shot "$E2E_TMP/nine.png" "$nine"
+e2e_key Escape
+sleep 0.5
+e2e_activate "$wid"
+
+# Save through the mnemonics: Alt+Ф opens "Файл", "С" is "Сохpанить".
+e2e_key alt+Cyrillic_ef
+sleep 0.3
+e2e_key Cyrillic_es
+sleep 0.5
+expect "$file" 0x51=copy:0x41 0x61=copy:0x41 0x61=row0:0xC0 0x62=clear nine:0x4D=copy:0x41 ||
+  e2e_fail "the file saved through Alt+Ф and С does not hold the keyboard's changes"
+
+# ---- undo and redo: added with the undo history (Ctrl+Z back to the
+# ---- original bytes and F3 asking nothing, Ctrl+Y, Ctrl+S, compare).
+
+# Everything is saved: F3 ends the program without a prompt.
+
+e2e_key F3
+code="$(e2e_wait_exit 10)"
+[ "$code" = 0 ] || e2e_fail "F3 after saving: exit code $code (a prompt?)"
+e2e_pass

@@ -1,0 +1,205 @@
+// The glyph tables from the keyboard through the real windows: the cursor
+// cells, Enter, copy, paste and clear (also from the main window into the
+// 9xN window), the Edit and View menus and the key list.
+#include <gtest/gtest.h>
+
+#include "app/keys_help.h"
+#include "resources/ids.h"
+#include "tests/views/main_window_helpers.h"
+#include "tests/views/nine_test_data.h"
+#include "views/cell_cursor.h"
+
+namespace {
+
+constexpr ULONG kRgbRed = 0xFF0000;
+
+struct MoveCase {
+  const char* name;
+  int from;
+  unsigned command;
+  int to;
+};
+
+class CursorMove : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(CursorMove, StepsOneCellAndStopsAtTheEdges) {
+  EXPECT_EQ(moveCellCursor(GetParam().from, GetParam().command), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorMove,
+    ::testing::Values(MoveCase{"RightIsTheNextColumn", 0x41, CMD_CURSOR_RIGHT, 0x51},
+                      MoveCase{"LeftIsThePreviousColumn", 0x41, CMD_CURSOR_LEFT, 0x31},
+                      MoveCase{"DownIsTheNextRow", 0x41, CMD_CURSOR_DOWN, 0x42},
+                      MoveCase{"UpIsThePreviousRow", 0x41, CMD_CURSOR_UP, 0x40},
+                      MoveCase{"LeftEdge", 0x0F, CMD_CURSOR_LEFT, 0x0F},
+                      MoveCase{"TopEdge", 0x30, CMD_CURSOR_UP, 0x30},
+                      MoveCase{"RightEdge", 0xF3, CMD_CURSOR_RIGHT, 0xF3},
+                      MoveCase{"BottomEdge", 0x4F, CMD_CURSOR_DOWN, 0x4F},
+                      MoveCase{"OtherCommand", 0x41, CMD_LEFT, 0x41}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+
+class KeyboardTest : public MainWindowTest {
+ protected:
+  static void command(HWND client, unsigned id, USHORT source = CMDSRC_ACCELERATOR) {
+    WinSendMsg(client, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)), MPFROM2SHORT(source, 0));
+  }
+  void main(unsigned id, USHORT source = CMDSRC_ACCELERATOR) {
+    command(editorState().mainClient, id, source);
+    settle();
+  }
+  // The bottom strip of the cursor frame in the cell of `code`.
+  static ULONG frameColour(HWND client, int code) {
+    return PmBackingPixel(client, (code / 16 + 1) * kCellSize + 13, (15 - code % 16) * kCellSize + 2);
+  }
+  std::vector<std::uint8_t> originalGlyph(int code) const {
+    const std::uint32_t at = editorState().fontOffset + static_cast<std::uint32_t>(code) * 16;
+    return {original.begin() + at, original.begin() + at + 16};
+  }
+};
+
+TEST_F(KeyboardTest, TheCursorIsARedFrameThatCtrlArrowsMove) {
+  openSeabios8x16();
+  const HWND client = editorState().mainClient;
+  EXPECT_EQ(frameColour(client, 0), kRgbRed);
+  main(CMD_CURSOR_RIGHT);
+  main(CMD_CURSOR_DOWN);
+  EXPECT_EQ(editorState().cursorCell, 0x11);
+  EXPECT_NE(frameColour(client, 0), kRgbRed);
+  EXPECT_EQ(frameColour(client, 0x11), kRgbRed);
+  // Not the marked cell, and the font offset stays.
+  EXPECT_EQ(editorState().markedCell, -1);
+  EXPECT_EQ(editorState().fontOffset, 29632u);
+}
+
+TEST_F(KeyboardTest, CopyAndPasteChangeOnlyTheTargetAndSetModified) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  s.cursorCell = 0x41;
+  main(IDM_EDIT_COPY);
+  EXPECT_EQ(s.fileModified, 0) << "a copy changes nothing";
+  s.cursorCell = 0x61;
+  main(IDM_EDIT_PASTE);
+  EXPECT_EQ(glyphBytes(0x61), originalGlyph(0x41));
+  EXPECT_EQ(glyphBytes(0x41), originalGlyph(0x41));
+  EXPECT_EQ(glyphBytes(0x62), originalGlyph(0x62));
+  EXPECT_EQ(s.fileModified, 1);
+  const std::vector<std::uint8_t> a = originalGlyph(0x41);
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{6, 1}, a.data(), 16));
+  EXPECT_TRUE(fileOnDisk() == original) << "nothing reaches the disk";
+}
+
+TEST_F(KeyboardTest, PasteBeforeAnyCopyAndOnACellBehindTheDataDoNothing) {
+  // 100 glyphs of 16 rows: cells from 100 on lie behind the data.
+  std::vector<std::uint8_t> bytes(1600);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i / 16);
+  openWith("short.bin", bytes, IDC_SIZE_8X16, 0);
+  EditorState& s = editorState();
+  s.cursorCell = 5;
+  main(IDM_EDIT_PASTE);
+  EXPECT_EQ(s.fileModified, 0);
+  main(IDM_EDIT_COPY);
+  s.cursorCell = 100;
+  main(IDM_EDIT_PASTE);
+  main(IDM_EDIT_CLEAR);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), bytes);
+}
+
+TEST_F(KeyboardTest, ClearZeroesTheCursorGlyphAsAButton2DoubleClickDoes) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  s.cursorCell = 0x41;
+  main(IDM_EDIT_CLEAR);
+  EXPECT_EQ(glyphBytes(0x41), std::vector<std::uint8_t>(16, 0));
+  EXPECT_EQ(glyphBytes(0x40), originalGlyph(0x40));
+  EXPECT_EQ(s.fileModified, 1);
+}
+
+TEST_F(KeyboardTest, EnterOpensTheEditorOnTheCursorCell) {
+  openSeabios8x16();
+  script.buttons[IDD_GLYPH_EDITOR] = DID_CANCEL;
+  script.install();
+  editorState().cursorCell = 0x42;
+  main(CMD_CURSOR_EDIT);
+  ASSERT_EQ(script.count(PmModalInfo::Dialog, IDD_GLYPH_EDITOR), 1);
+  EXPECT_EQ(script.markedDuring.back(), 0x42);
+  EXPECT_EQ(editorState().markedCell, -1);
+}
+
+TEST_F(KeyboardTest, TheEditMenuFollowsTheCursorAndTheClipboard) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
+  auto open = [&] { WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu)); };
+  open();
+  EXPECT_TRUE(menuItemEnabled(IDM_EDIT_COPY));
+  EXPECT_TRUE(menuItemEnabled(IDM_EDIT_CLEAR));
+  EXPECT_FALSE(menuItemEnabled(IDM_EDIT_PASTE)) << "nothing copied yet";
+  main(IDM_EDIT_COPY, CMDSRC_MENU);
+  open();
+  EXPECT_TRUE(menuItemEnabled(IDM_EDIT_PASTE));
+  EXPECT_EQ(menuItemText(IDM_EDIT_PASTE), "~Вставить\tCtrl+V");
+}
+
+TEST_F(KeyboardTest, TheViewItemsRunTheSizeCommandsAndShowTheCurrentOne) {
+  openSeabios8x16();
+  EditorState& s = editorState();
+  main(CMD_SIZE_8X14, CMDSRC_MENU);
+  EXPECT_EQ(s.glyphHeight, 14);
+  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X14));
+  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
+  WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_VIEW_MENU), MPFROMHWND(menu));
+  auto checked = [&](unsigned id) {
+    return LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<USHORT>(id), TRUE),
+                                 MPFROMSHORT(MIA_CHECKED))) != 0;
+  };
+  EXPECT_FALSE(checked(CMD_SIZE_8X8));
+  EXPECT_TRUE(checked(CMD_SIZE_8X14));
+  EXPECT_FALSE(checked(CMD_SIZE_8X16));
+}
+
+TEST_F(KeyboardTest, TheKeyListShowsEveryLine) {
+  openSeabios8x16();
+  ULONG items = 0;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.templateId == IDD_KEYS_HELP) {
+      items = LONGFROMMR(WinSendDlgItemMsg(info.hwnd, IDC_KEYS_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr));
+    }
+    PmPressEnter(info.hwnd);
+  });
+  main(IDM_HELP_KEYS, CMDSRC_MENU);
+  EXPECT_EQ(items, keysHelpLineCount);
+}
+
+TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
+  openWith("font9.bin", ninetest::fontAndRecords({{0x4D, 0x4D}, {0x54, 0x54}}), IDC_SIZE_8X16, 0);
+  EditorState& s = editorState();
+  main(CMD_NINE_WINDOW);
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  s.cursorCell = 0x41;
+  main(IDM_EDIT_COPY);
+  const std::vector<std::uint8_t> before(s.fileData, s.fileData + s.fileSize);
+  // The 9xN cursor on code 0x4D: column 4, row 13.
+  for (int i = 0; i < 4; ++i) command(s.nineClient, CMD_CURSOR_RIGHT);
+  for (int i = 0; i < 13; ++i) command(s.nineClient, CMD_CURSOR_DOWN);
+  ASSERT_EQ(s.nineCursorCell, 0x4D);
+  command(s.nineClient, IDM_EDIT_PASTE);
+  settle();
+  const std::uint32_t record = ninetest::kFontBytes;  // 0x4D is the first record
+  std::vector<std::uint8_t> want = before;
+  std::copy(before.begin() + 0x41 * 16, before.begin() + 0x42 * 16, want.begin() + record + 1);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
+  EXPECT_EQ(s.fileModified, 1);
+  // Code 0x5D has no record: clear and paste leave everything as it was.
+  for (int i = 0; i < 2; ++i) command(s.nineClient, CMD_CURSOR_RIGHT);
+  ASSERT_EQ(s.nineCursorCell, 0x6D);
+  command(s.nineClient, CMD_CURSOR_LEFT);
+  ASSERT_EQ(s.nineCursorCell, 0x5D);
+  command(s.nineClient, IDM_EDIT_CLEAR);
+  command(s.nineClient, IDM_EDIT_PASTE);
+  settle();
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "views/cell_cursor.h"
+
+#include <cstring>
+
+#include "app/editor_state.h"
+#include "resources/ids.h"
+
+namespace {
+constexpr LONG kFrameInset = 1;  // inside the key face's outer edge
+constexpr LONG kFrameWidth = 2;
+}  // namespace
+
+int moveCellCursor(int cell, unsigned command) {
+  int column = cell / 16;
+  int row = cell % 16;
+  switch (command) {
+    case CMD_CURSOR_LEFT: column = column > 0 ? column - 1 : 0; break;
+    case CMD_CURSOR_RIGHT: column = column < 15 ? column + 1 : 15; break;
+    case CMD_CURSOR_UP: row = row > 0 ? row - 1 : 0; break;
+    case CMD_CURSOR_DOWN: row = row < 15 ? row + 1 : 15; break;
+    default: break;
+  }
+  return column * 16 + row;
+}
+
+void drawCellCursor(HPS hps, POINTL corner) {
+  const LONG left = corner.x + kFrameInset;
+  const LONG bottom = corner.y + kFrameInset;
+  const LONG right = corner.x + kCellSize - kFrameInset;  // excluded
+  const LONG top = corner.y + kCellSize - kFrameInset;    // excluded
+  const RECTL strips[] = {
+      {left, bottom, right, bottom + kFrameWidth},
+      {left, top - kFrameWidth, right, top},
+      {left, bottom, left + kFrameWidth, top},
+      {right - kFrameWidth, bottom, right, top},
+  };
+  for (const RECTL& strip : strips) WinFillRect(hps, &strip, CLR_RED);
+}
+
+void copyGlyphToClipboard(const std::uint8_t* glyph, int rows) {
+  EditorState& s = editorState();
+  if (glyph == nullptr) return;
+  const int kept = rows < 0 ? 0 : (rows > 16 ? 16 : rows);
+  std::memset(s.glyphClipboard, 0, sizeof s.glyphClipboard);
+  std::memcpy(s.glyphClipboard, glyph, static_cast<std::size_t>(kept));
+  s.glyphClipboardRows = kept;
+}
+
+bool glyphFromClipboard(std::uint8_t out[16], int rows) {
+  const EditorState& s = editorState();
+  if (s.glyphClipboardRows <= 0) return false;
+  std::memset(out, 0, 16);
+  const int wanted = rows > 16 ? 16 : rows;
+  const int taken = wanted < s.glyphClipboardRows ? wanted : s.glyphClipboardRows;
+  if (taken > 0) std::memcpy(out, s.glyphClipboard, static_cast<std::size_t>(taken));
+  return true;
+}

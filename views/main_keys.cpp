@@ -1,0 +1,93 @@
+// The main window from the keyboard: the cursor cell of the table (Ctrl+
+// arrows), Enter on it, copy, paste and clear of its glyph, the key list,
+// and the enabling of the Edit and View menus.
+#include "app/editor_state.h"
+#include "app/keys_help.h"
+#include "resources/ids.h"
+#include "views/cell_cursor.h"
+#include "views/glyph_table.h"
+#include "views/main_window.h"
+#include "views/main_window_parts.h"
+
+namespace {
+
+void moveCursor(unsigned command) {
+  EditorState& s = editorState();
+  const int old = s.cursorCell;
+  s.cursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
+  if (s.cursorCell == old) return;
+  const Cell from = cursorCellOf(old);
+  const Cell to = cursorCellOf(s.cursorCell);
+  repaintCell(from.column, from.row);
+  repaintCell(to.column, to.row);
+}
+
+void setItemAttr(HWND menu, unsigned id, USHORT mask, bool on) {
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(static_cast<USHORT>(id), TRUE),
+             MPFROM2SHORT(mask, on ? mask : 0));
+}
+
+// Centred on the main frame, but never past the screen's left or bottom
+// edge (the list is wider than the main frame).
+void placeKeyList(HWND dialog) {
+  centreOnMain(dialog);
+  SWP box{};
+  WinQueryWindowPos(dialog, &box);
+  if (box.x < 0 || box.y < 0) {
+    WinSetWindowPos(dialog, HWND_TOP, box.x < 0 ? 0 : box.x, box.y < 0 ? 0 : box.y, 0, 0, SWP_MOVE);
+  }
+}
+
+}  // namespace
+
+bool mainKeyCommand(HWND client, unsigned command) {
+  EditorState& s = editorState();
+  const Cell cursor = cursorCellOf(s.cursorCell);
+  switch (command) {
+    case CMD_CURSOR_LEFT:
+    case CMD_CURSOR_RIGHT:
+    case CMD_CURSOR_UP:
+    case CMD_CURSOR_DOWN:
+      moveCursor(command);
+      return true;
+    case CMD_CURSOR_EDIT:
+      editMainCell(client, cursor);
+      return true;
+    case IDM_EDIT_COPY:
+      copyGlyphToClipboard(mainCellGlyph(cursor), s.glyphHeight);
+      return true;
+    case IDM_EDIT_PASTE: {
+      std::uint8_t glyph[16];
+      if (mainCellGlyph(cursor) != nullptr && glyphFromClipboard(glyph, s.glyphHeight)) {
+        pasteMainCell(cursor, glyph);
+      }
+      return true;
+    }
+    case IDM_EDIT_CLEAR:
+      clearMainCell(cursor);
+      return true;
+    case IDM_HELP_KEYS:
+      runDialog(IDD_KEYS_HELP, keysHelpProc, placeKeyList);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool initKeyMenus(HWND menu, unsigned submenu) {
+  const EditorState& s = editorState();
+  if (submenu == IDM_EDIT) {
+    const bool glyph = mainCellGlyph(cursorCellOf(s.cursorCell)) != nullptr;
+    setItemAttr(menu, IDM_EDIT_COPY, MIA_DISABLED, !glyph);
+    setItemAttr(menu, IDM_EDIT_PASTE, MIA_DISABLED, !glyph || s.glyphClipboardRows <= 0);
+    setItemAttr(menu, IDM_EDIT_CLEAR, MIA_DISABLED, !glyph);
+    return true;
+  }
+  if (submenu == IDM_VIEW_MENU) {
+    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, s.glyphHeight == 8);
+    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, s.glyphHeight == 14);
+    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, s.glyphHeight == 16);
+    return true;
+  }
+  return false;
+}
