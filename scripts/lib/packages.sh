@@ -32,6 +32,8 @@ PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
 PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core)
 # What the tests add: GoogleTest, Google Benchmark, the X tools of the
 # end-to-end scripts (python3 reads their screenshots), and clang with its
-# libFuzzer runtime.
+# libFuzzer runtime; the console fonts that the font finder's tests find
+# (PSF1, PSF2 and DOS code-page files).
 PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
-  x11-utils xauth clang libclang-rt-14-dev python3)
+  x11-utils xauth clang libclang-rt-14-dev python3
+  console-setup-linux console-cyrillic kbd console-data)
