@@ -34,6 +34,9 @@ constexpr unsigned kHeights[] = {8, 14, 16};
 constexpr std::uint32_t kItemBytes = 4u << 20;  // the unit of work of one thread
 // Candidates under this score are not kept at all (a font scores far above).
 constexpr double kKeepRank = 20;
+// Shifted views of one font within this many points of the best are judged
+// by their alignment alone.
+constexpr double kShiftTolerance = 4;
 
 // Bit i set when block[i] is zero, for the 64 bytes at block (all inside).
 std::uint64_t zeroMask64(const std::uint8_t* block) {
@@ -86,6 +89,11 @@ struct Scanner {
       // ink) starts before end: p + height <= end < p + 2 * height.
       const std::int64_t first = std::max<std::int64_t>(std::int64_t{end} - length,
                                                         std::int64_t{end} - 2 * height + 1);
+      // All these views are one font shifted by a few rows: keep the one
+      // whose cell boundaries fit best among those scoring near the best.
+      Candidate views[16];
+      unsigned count = 0;
+      double best = 0;
       for (auto p = static_cast<std::uint32_t>(first); p <= end - height; ++p) {
         if (p < 0x20 * height) continue;
         const std::uint32_t offset = p - 0x20 * height;
@@ -94,8 +102,20 @@ struct Scanner {
         Candidate c = scoreGlyphBlock(data + offset, height);
         c.offset = offset;
         c.layout = layout;
-        keep(c);
+        best = std::max(best, c.rank);
+        views[count++] = c;  // at most height views per run
       }
+      const Candidate* chosen = nullptr;
+      double chosenKey = 0;
+      for (unsigned i = 0; i < count; ++i) {
+        if (views[i].rank < best - kShiftTolerance) continue;
+        const double key = alignmentKey(data + views[i].offset, height);
+        if (chosen == nullptr || key > chosenKey) {
+          chosen = &views[i];
+          chosenKey = key;
+        }
+      }
+      if (chosen != nullptr) keep(*chosen);
     }
   }
 

@@ -118,10 +118,31 @@ Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height) {
         kGlyphsDistinct);
   award(c, total, 10 * gate * clamp01((whole.rowShapedGlyphs / 256.0 - 0.5) / 0.4), 10,
         kWholeFontDrawn);
-  award(c, total, 10 * gate * clamp01(1 - whole.cutGlyphs / 24.0), 10, kInkInsideCells);
+  // Ink in a glyph's last row that runs on into the next glyph's first row:
+  // a few glyphs (descenders, line drawing) do that, a view of a taller
+  // font as a shorter one does it in every other cell.
+  unsigned touching = 0;
+  for (unsigned g = kFirstPrintable; g + 1 < 0x7F; ++g)
+    touching += font[g * height + height - 1] != 0 && font[(g + 1) * height] != 0;
+  const double runOn = clamp01((touching / double(kPrintableCount) - 0.15) / 0.25);
+  award(c, total, 10 * gate * clamp01(1 - whole.cutGlyphs / 24.0) * (1 - runOn), 10,
+        kInkInsideCells);
+  total *= 1 - 0.4 * runOn;
   c.rank = total;
   c.score = static_cast<std::uint8_t>(std::min(100.0, total + 0.5));
   return c;
+}
+
+double alignmentKey(const std::uint8_t* font, unsigned height) {
+  unsigned full = 0, edgeInk = 0;
+  for (unsigned g = 0; g < 256; ++g) {
+    const std::uint8_t* rows = font + g * height;
+    unsigned ink = 0;
+    for (unsigned r = 0; r < height; ++r) ink += rows[r] != 0;
+    full += ink == height;
+    edgeInk += (rows[0] != 0) + (rows[height - 1] != 0);
+  }
+  return full * 1024.0 - edgeInk;  // edgeInk <= 512
 }
 
 Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,

@@ -46,6 +46,13 @@ bool mayBeFont(const std::uint8_t* font, unsigned height);
 // The score of a whole font of 256 glyphs at font (256 * height bytes).
 Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height);
 
+// How well a block's cell boundaries sit where the font's are, to choose
+// between views of one font shifted by a few rows (which score alike): more
+// glyphs with ink in every row (block and line drawing glyphs lose that when
+// shifted), then less ink in the cells' first and last rows (the rows that
+// the margins of a font's glyphs leave emptiest). Larger is better.
+double alignmentKey(const std::uint8_t* font, unsigned height);
+
 // The score of a 9xN list at data + offset whose records lie inside size
 // bytes; 0 records when the list has fewer than three.
 Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
