@@ -4,7 +4,12 @@
 
 namespace tool {
 
+int runFind(int argc, char** argv, const Streams& io);
+int runInfo(int argc, char** argv, const Streams& io);
+
 const Command kCommands[] = {
+    {"find", "FILE [--json] [--all]", "list the fonts in FILE, best first", runFind},
+    {"info", "FILE", "print FILE's size, ROM signature, checksum and font directory", runInfo},
     {nullptr, nullptr, nullptr, nullptr},
 };
 
