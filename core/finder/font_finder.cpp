@@ -53,7 +53,7 @@ std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size) {
   return looksInterleaved(data, size) ? 2ull * size : size;
 }
 
-std::vector<Candidate> mergeCandidates(std::vector<Candidate> all) {
+std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size) {
   std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.offset < b.offset;
@@ -73,21 +73,33 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all) {
     if (!isContainer(c.layout)) continue;
     kept.push_back(c);
   }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> containerBytes;
-  for (const Candidate& c : kept) containerBytes.emplace_back(c.offset, c.offset + extent(c));
-  for (const Candidate& c : all) {
-    if (isContainer(c.layout)) continue;
+  // Bytes of the file that a kept font owns: the containers' fonts, and the
+  // two halves of the file that an interleaved font comes from (even rows
+  // of its glyphs in one half, odd ones in the other, each of which would
+  // look like a font of half the height in the direct view).
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> owned;
+  for (const Candidate& c : kept) owned.emplace_back(c.offset, c.offset + extent(c));
+  const std::uint64_t half = size / 2;
+  auto accept = [&](const Candidate& c) {
     const int image = c.layout == Layout::Interleaved ? 1 : 0;
     const std::uint64_t first = c.offset, end = c.offset + extent(c);
-    if (overlaps(image, first, end)) continue;
-    bool shadowed = false;
+    if (overlaps(image, first, end)) return;
     if (image == 0) {
-      for (const auto& [a, b] : containerBytes) shadowed = shadowed || (a < end && first < b);
+      for (const auto& [a, b] : owned)
+        if (a < end && first < b) return;
     }
-    if (shadowed) continue;
     taken[image][first] = end;
     kept.push_back(c);
-  }
+    if (image == 1) {
+      owned.emplace_back(first / 2, (end + 1) / 2);
+      owned.emplace_back(half + first / 2, half + (end + 1) / 2);
+    }
+  };
+  // An interleaved image's fonts go first: the file says it is one.
+  for (const Candidate& c : all)
+    if (c.layout == Layout::Interleaved) accept(c);
+  for (const Candidate& c : all)
+    if (!isContainer(c.layout) && c.layout != Layout::Interleaved) accept(c);
   std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.offset < b.offset;
@@ -114,7 +126,7 @@ ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOpt
     result.cancelled = true;
     return result;
   }
-  result.candidates = mergeCandidates(std::move(all));
+  result.candidates = mergeCandidates(std::move(all), size);
   return result;
 }
 

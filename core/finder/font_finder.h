@@ -89,8 +89,9 @@ Candidate scoreFont(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
                     unsigned height);
 // Fonts named by container headers (PSF1, PSF2, VIOTBL, CPI, a code-page entry).
 std::vector<Candidate> findContainerFonts(const std::uint8_t* data, std::uint32_t size);
-// Best first, then neighbouring candidates of one font merged.
-std::vector<Candidate> mergeCandidates(std::vector<Candidate> all);
+// Best first, then neighbouring candidates of one font merged; size is the
+// scanned data's.
+std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size);
 
 // The reasons of a candidate as a comma-separated list.
 std::string reasonList(std::uint32_t reasons);
