@@ -10,6 +10,15 @@ namespace {
 constexpr unsigned kFirstPrintable = 0x21;
 constexpr unsigned kPrintableCount = 0x7F - kFirstPrintable;  // 94
 
+// Two rows differ in at most two pixels (without a popcount instruction,
+// which the baseline x86-64 target lacks).
+bool nearRows(unsigned a, unsigned b) {
+  unsigned x = a ^ b;
+  x &= x - 1;
+  x &= x - 1;
+  return x == 0;
+}
+
 double clamp01(double x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
 
 // 1 inside [low, high], falling linearly to 0 at lowest and highest.
@@ -50,7 +59,7 @@ void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
     inkMask |= 1u << r;
     if (r > 0 && rows[r - 1] != 0) {
       ++pairs;
-      if (std::popcount(static_cast<unsigned>(rows[r] ^ rows[r - 1])) <= 2) ++smooth;
+      if (nearRows(rows[r], rows[r - 1])) ++smooth;
     }
   }
   if (inkMask == 0) {
@@ -75,6 +84,23 @@ void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
 
 bool mayBeFont(const std::uint8_t* font, unsigned height) {
   if (!glyphBlank(font + 0x20 * height, height)) return false;
+  // The capital letters: nearly all keep a blank top or bottom row, and
+  // their rows mostly continue; code and random bytes fail here at once.
+  unsigned noMargin = 0;
+  for (unsigned g = 'A'; g <= 'Z'; ++g) {
+    const std::uint8_t* rows = font + g * height;
+    if (rows[0] != 0 && rows[height - 1] != 0 && ++noMargin > 8) return false;
+  }
+  unsigned pairs = 0, smooth = 0;
+  for (unsigned g = 'A'; g <= 'Z'; ++g) {
+    const std::uint8_t* rows = font + g * height;
+    for (unsigned r = 1; r < height; ++r) {
+      if (rows[r] == 0 || rows[r - 1] == 0) continue;
+      ++pairs;
+      smooth += nearRows(rows[r], rows[r - 1]);
+    }
+  }
+  if (pairs < 26 || smooth * 5 < pairs * 2) return false;
   unsigned blanks = 0;
   for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
     if (glyphBlank(font + g * height, height) && ++blanks > 4) return false;

@@ -39,8 +39,10 @@ struct RowStats {
 // Adds one glyph of height rows to stats.
 void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats);
 
-// Quick test before scoring: glyph 0x20 blank and at most four blank glyphs
-// among 0x21..0x7E. font must hold 0x80 * height bytes.
+// Quick test before scoring: glyph 0x20 blank, at least 18 of the capitals
+// A..Z with a blank top or bottom row and two in five of their ink row pairs
+// smooth, at most four blank glyphs among 0x21..0x7E. font must hold
+// 0x80 * height bytes.
 bool mayBeFont(const std::uint8_t* font, unsigned height);
 
 // The score of a whole font of 256 glyphs at font (256 * height bytes).
