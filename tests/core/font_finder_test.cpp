@@ -27,9 +27,14 @@ Bytes readFile(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A .psf.gz of the console packages, unpacked by gzip into a temporary file.
+// A .psf.gz of the console packages, unpacked by gzip into a temporary file
+// named after the running test (ctest runs the cases side by side).
 Bytes readGzip(const std::string& path) {
-  const std::string out = testing::TempDir() + "finder_unpacked.bin";
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& ch : name)
+    if (ch == '/') ch = '_';
+  const std::string out = testing::TempDir() + "finder_" + name + ".bin";
   const std::string command = "gzip -dc '" + path + "' > '" + out + "'";
   if (std::system(command.c_str()) != 0) return {};
   return readFile(out);
