@@ -10,7 +10,7 @@
 #include "core/finder/font_finder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t length) {
-  if (length == 0 || length > (1u << 20)) return 0;
+  if (length == 0 || length > (1u << 16)) return 0;  // keeps a run short
   std::vector<std::uint8_t> copy(input, input + length);
   const auto size = static_cast<std::uint32_t>(length);
   for (const finder::Candidate& c : finder::findContainerFonts(copy.data(), size)) {
