@@ -40,3 +40,6 @@ PMVEXA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool im
 # The real consumers of exported fonts and a console font to import:
 # psfxtable, FontForge, bdftopcf, console-cyrillic's PSF fonts.
 PMVEXA_TEST_PACKAGES+=(kbd fontforge-nox xfonts-utils console-cyrillic)
+# The console fonts that the font finder's tests find (PSF1, PSF2 and DOS
+# code-page files).
+PMVEXA_TEST_PACKAGES+=(console-setup-linux console-data)

@@ -1,0 +1,133 @@
+#include "core/finder/font_finder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/finder/scan_parts.h"
+#include "core/tools/rom_addressing_logic.h"
+
+namespace finder {
+namespace {
+
+const char* const kLayoutNames[] = {"direct", "interleaved", "nine", "psf1",
+                                    "psf2",   "viotbl",      "cpi",  "cp"};
+const char* const kReasonTexts[kReasonCount] = {
+    "space glyph blank",    "printable glyphs drawn", "rows continue",
+    "blank edge rows",      "glyph-like ink share",   "glyphs distinct",
+    "whole font drawn",     "ink inside cells",       "ascending codes",
+    "end mark",             "container header"};
+
+bool isContainer(Layout layout) {
+  return layout != Layout::Direct && layout != Layout::Interleaved && layout != Layout::Nine;
+}
+
+// The bytes a candidate's font takes, as [first, end) in its own image.
+std::uint64_t extent(const Candidate& c) {
+  if (c.layout == Layout::Nine) return std::uint64_t{c.records} * (c.height + 1u);
+  if (c.width == 9) return 1;  // a 9-wide container list: its length is not known here
+  return 256ull * c.height * ((c.width + 7u) / 8u);
+}
+
+}  // namespace
+
+const char* layoutName(Layout layout) { return kLayoutNames[static_cast<unsigned>(layout)]; }
+
+const char* reasonText(unsigned bit) { return bit < kReasonCount ? kReasonTexts[bit] : ""; }
+
+std::string reasonList(std::uint32_t reasons) {
+  std::string text;
+  for (unsigned bit = 0; bit < kReasonCount; ++bit) {
+    if ((reasons & (1u << bit)) == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += kReasonTexts[bit];
+  }
+  return text;
+}
+
+bool looksInterleaved(const std::uint8_t* data, std::uint32_t size) {
+  return data != nullptr && size >= 4 && data[0] == 0x55 && data[1] != 0xAA &&
+         data[size / 2] == 0xAA;
+}
+
+std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size) {
+  return looksInterleaved(data, size) ? 2ull * size : size;
+}
+
+std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size) {
+  std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.rank != b.rank) return a.rank > b.rank;
+    return a.offset < b.offset;
+  });
+  // Kept fonts of the scan, as start -> end, per image (0 direct, 1
+  // interleaved); they never overlap each other. Container fonts are kept
+  // always and shadow scan hits on their bytes.
+  std::map<std::uint64_t, std::uint64_t> taken[2];
+  std::vector<Candidate> kept;
+  auto overlaps = [&](int image, std::uint64_t first, std::uint64_t end) {
+    auto it = taken[image].lower_bound(end);  // the first one starting at or after end
+    if (it == taken[image].begin()) return false;
+    --it;
+    return it->second > first;
+  };
+  for (const Candidate& c : all) {
+    if (!isContainer(c.layout)) continue;
+    kept.push_back(c);
+  }
+  // Bytes of the file that a kept font owns: the containers' fonts, and the
+  // two halves of the file that an interleaved font comes from (even rows
+  // of its glyphs in one half, odd ones in the other, each of which would
+  // look like a font of half the height in the direct view).
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> owned;
+  for (const Candidate& c : kept) owned.emplace_back(c.offset, c.offset + extent(c));
+  const std::uint64_t half = size / 2;
+  auto accept = [&](const Candidate& c) {
+    const int image = c.layout == Layout::Interleaved ? 1 : 0;
+    const std::uint64_t first = c.offset, end = c.offset + extent(c);
+    if (overlaps(image, first, end)) return;
+    if (image == 0) {
+      for (const auto& [a, b] : owned)
+        if (a < end && first < b) return;
+    }
+    taken[image][first] = end;
+    kept.push_back(c);
+    if (image == 1) {
+      owned.emplace_back(first / 2, (end + 1) / 2);
+      owned.emplace_back(half + first / 2, half + (end + 1) / 2);
+    }
+  };
+  // An interleaved image's fonts go first: the file says it is one.
+  for (const Candidate& c : all)
+    if (c.layout == Layout::Interleaved) accept(c);
+  for (const Candidate& c : all)
+    if (!isContainer(c.layout) && c.layout != Layout::Interleaved) accept(c);
+  std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.rank != b.rank) return a.rank > b.rank;
+    return a.offset < b.offset;
+  });
+  return kept;
+}
+
+ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options) {
+  ScanResult result;
+  if (data == nullptr || size == 0) return result;
+  std::vector<Candidate> all = findContainerFonts(data, size);
+  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true);
+  all.insert(all.end(), direct.begin(), direct.end());
+  auto cancelled = [&] {
+    return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+  };
+  if (!cancelled() && looksInterleaved(data, size)) {
+    std::vector<std::uint8_t> image(size);
+    interleavedToDirect(data, image.data(), size);
+    std::vector<Candidate> found = scanDirect(image.data(), size, options, Layout::Interleaved, false);
+    all.insert(all.end(), found.begin(), found.end());
+  }
+  if (cancelled()) {
+    result.cancelled = true;
+    return result;
+  }
+  result.candidates = mergeCandidates(std::move(all), size);
+  return result;
+}
+
+}  // namespace finder

@@ -1,0 +1,99 @@
+// The font finder: every place in a byte buffer where a text-mode font lies,
+// ranked by a score from 0 to 100 with the reasons behind it.
+//
+// What it finds:
+//   direct       256 glyphs of 8xN (N = 8, 14, 16), N bytes each, at any offset
+//   interleaved  the same inside an interleaved ROM image (even-address bytes
+//                in the first half, odd ones in the second); the offset is
+//                the one in the direct image
+//   nine         9xN record lists: a code byte and N glyph rows per record,
+//                at least three records with ascending codes
+//   psf1 psf2 viotbl cpi cp
+//                fonts named by a container's header (exact hits, score 100)
+//
+// Scores of 50 and above mean "a font". Neighbouring offsets of one font are
+// merged into one candidate at the offset that scores best.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace finder {
+
+enum class Layout : std::uint8_t { Direct, Interleaved, Nine, Psf1, Psf2, Viotbl, Cpi, CodePage };
+
+// "direct", "interleaved", "nine", "psf1", "psf2", "viotbl", "cpi", "cp".
+const char* layoutName(Layout layout);
+
+// The tests that held for a candidate, one bit each.
+enum Reason : std::uint32_t {
+  kSpaceBlank = 1u << 0,        // glyph 0x20 is blank
+  kPrintableDrawn = 1u << 1,    // every glyph 0x21..0x7E has ink
+  kRowsContinue = 1u << 2,      // ink continues from row to row
+  kBlankEdgeRows = 1u << 3,     // glyphs keep blank top or bottom rows
+  kInkShare = 1u << 4,          // ink covers a glyph-like share of the rows
+  kGlyphsDistinct = 1u << 5,    // the printable glyphs differ from each other
+  kWholeFontDrawn = 1u << 6,    // the 256 glyphs as a whole look drawn
+  kInkInsideCells = 1u << 7,    // no ink cut off at a cell's edge
+  kAscendingCodes = 1u << 8,    // 9xN: codes rise from record to record
+  kEndMark = 1u << 9,           // 9xN: a code byte 0 ends the list
+  kHeader = 1u << 10,           // a container's header names the font
+};
+constexpr unsigned kReasonCount = 11;
+// A short English phrase per reason bit index (0 .. kReasonCount - 1).
+const char* reasonText(unsigned bit);
+
+struct Candidate {
+  std::uint32_t offset = 0;  // of the font (interleaved: in the direct image)
+  std::uint8_t height = 0;   // rows per glyph
+  std::uint8_t width = 8;    // pixels per row
+  Layout layout = Layout::Direct;
+  std::uint8_t score = 0;    // 0 .. 100
+  bool viewable = true;      // the program can show it (8 or 9 wide, N = 8, 14, 16)
+  std::uint16_t codePage = 0;  // 0: the container names none
+  std::uint32_t reasons = 0;   // Reason bits
+  std::uint32_t records = 0;   // 9xN: records in the list
+  double rank = 0;             // the unrounded score, for ordering
+};
+
+struct ScanOptions {
+  unsigned threads = 0;  // 0: one per core
+  // Bytes done so far (of a total of about size, twice that for an
+  // interleaved image) and a request to stop; either may be null.
+  std::atomic<std::uint64_t>* progress = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+struct ScanResult {
+  std::vector<Candidate> candidates;  // best first
+  bool cancelled = false;
+};
+
+// True when the data has the signature of an interleaved ROM image: 0x55 at
+// 0, 0xAA at size / 2 and not at 1. Only such data is scanned interleaved.
+bool looksInterleaved(const std::uint8_t* data, std::uint32_t size);
+// The bytes a scan goes through, the total that progress counts up to.
+std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size);
+
+// Scans size bytes at data (read only; nothing past size is read).
+ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options = {});
+
+// Parts of the scan, for the tests and the benchmark.
+// The 8xN scan of a direct image, unmerged.
+std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
+                                  const ScanOptions& options);
+// The score of a 256-glyph 8xN font at offset (offset + 256 * height <= size).
+Candidate scoreFont(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
+                    unsigned height);
+// Fonts named by container headers (PSF1, PSF2, VIOTBL, CPI, a code-page entry).
+std::vector<Candidate> findContainerFonts(const std::uint8_t* data, std::uint32_t size);
+// Best first, then neighbouring candidates of one font merged; size is the
+// scanned data's.
+std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size);
+
+// The reasons of a candidate as a comma-separated list.
+std::string reasonList(std::uint32_t reasons);
+
+}  // namespace finder

@@ -1,0 +1,222 @@
+// The scan of a direct image for 8xN fonts and 9xN lists.
+//
+// Scoring every offset would cost thousands of byte reads per offset. The
+// scan instead starts from a property every font of 256 glyphs shares: glyph
+// 0x20 is N zero bytes and glyph 0x21 has ink. So a font's space glyph lies
+// in a run of at least N zero bytes that ends less than N bytes behind it;
+// only the offsets that put glyph 0x20 at the end of such a run (fewer than
+// N per run) are tested further. A 9xN list is looked for where a zero byte
+// (the blank bottom row of a record) is followed by a nonzero one (the next
+// record's code).
+//
+// Both events come from one bit mask per 64 bytes (bit i: byte i is zero),
+// built with SSE2 where the compiler offers it. Random bytes and 0xFF
+// regions have almost no zero bytes, a zero region has one run end, so the
+// cost is the mask itself for most data.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "core/finder/font_finder.h"
+#include "core/finder/glyph_score.h"
+#include "core/finder/scan_parts.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace finder {
+namespace {
+
+constexpr unsigned kHeights[] = {8, 14, 16};
+constexpr std::uint32_t kItemBytes = 4u << 20;  // the unit of work of one thread
+// Candidates under this score are not kept at all (a font scores far above).
+constexpr double kKeepRank = 20;
+// Shifted views of one font within this many points of the best are judged
+// by their alignment alone.
+constexpr double kShiftTolerance = 4;
+
+// Bit i set when block[i] is zero, for the 64 bytes at block (all inside).
+std::uint64_t zeroMask64(const std::uint8_t* block) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  std::uint64_t mask = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+    const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+    mask |= static_cast<std::uint64_t>(bits & 0xFFFFu) << (16 * part);
+  }
+  return mask;
+#else
+  std::uint64_t mask = 0;
+  for (unsigned i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(block[i] == 0) << i;
+  return mask;
+#endif
+}
+
+// The mask of the 64-byte block at start; bytes at or past size count as
+// nonzero.
+std::uint64_t zeroMaskAt(const std::uint8_t* data, std::uint32_t size, std::uint64_t start) {
+  if (start >= size) return 0;
+  if (size - start >= 64) return zeroMask64(data + start);
+  std::uint64_t mask = 0;
+  for (std::uint64_t i = 0; start + i < size; ++i)
+    mask |= static_cast<std::uint64_t>(data[start + i] == 0) << i;
+  return mask;
+}
+
+struct Scanner {
+  const std::uint8_t* data;
+  std::uint32_t size;
+  Layout layout;
+  bool nine;
+  std::vector<Candidate>& out;
+
+  void keep(Candidate c) {
+    if (c.rank >= kKeepRank) out.push_back(c);
+  }
+
+  // A run of zero bytes ends at end (data[end] nonzero, end < size); it is at
+  // least 8 long.
+  void runEnd(std::uint32_t end) {
+    std::uint32_t length = 8;
+    while (length < 32 && length < end && data[end - length - 1] == 0) ++length;
+    for (unsigned height : kHeights) {
+      if (length < height) continue;
+      // The space glyph at p: p >= end - length, and glyph 0x21 (which has
+      // ink) starts before end: p + height <= end < p + 2 * height.
+      const std::int64_t first = std::max<std::int64_t>(std::int64_t{end} - length,
+                                                        std::int64_t{end} - 2 * height + 1);
+      // All these views are one font shifted by a few rows: keep the one
+      // whose cell boundaries fit best among those scoring near the best.
+      Candidate views[16];
+      unsigned count = 0;
+      double best = 0;
+      for (auto p = static_cast<std::uint32_t>(first); p <= end - height; ++p) {
+        if (p < 0x20 * height) continue;
+        const std::uint32_t offset = p - 0x20 * height;
+        if (size - offset < 256 * height) continue;  // offset < size here
+        if (!mayBeFont(data + offset, height)) continue;
+        Candidate c = scoreGlyphBlock(data + offset, height);
+        c.offset = offset;
+        c.layout = layout;
+        best = std::max(best, c.rank);
+        views[count++] = c;  // at most height views per run
+      }
+      const Candidate* chosen = nullptr;
+      double chosenKey = 0;
+      for (unsigned i = 0; i < count; ++i) {
+        if (views[i].rank < best - kShiftTolerance) continue;
+        const double key = alignmentKey(data + views[i].offset, height);
+        if (chosen == nullptr || key > chosenKey) {
+          chosen = &views[i];
+          chosenKey = key;
+        }
+      }
+      if (chosen != nullptr) keep(*chosen);
+    }
+  }
+
+  // data[zero] is 0 and data[zero + 1] a nonzero byte: zero may be the blank
+  // bottom row of a 9xN record whose successor's code follows.
+  void recordEnd(std::uint32_t zero) {
+    const unsigned next = data[zero + 1];
+    for (unsigned height : kHeights) {
+      if (zero < height) continue;
+      const std::uint32_t start = zero - height;
+      const unsigned code = data[start];
+      if (code == 0 || code >= next) continue;
+      // The second record at zero + 1 and the third code behind it.
+      const std::uint32_t second = zero + 1;
+      if (size - second <= height + 1) continue;  // second < size
+      const unsigned third = data[second + height + 1];
+      if (third <= next) continue;
+      if (data[second + 1] != 0 && data[second + height] != 0) continue;
+      if (start >= height + 1 && data[start - height - 1] != 0 &&
+          data[start - height - 1] < code && data[start - 1] == 0) {
+        continue;  // a record before this one: the list starts there
+      }
+      Candidate c = scoreNineList(data, size, start, height);
+      if (c.records >= 3) keep(c);
+    }
+  }
+
+  // Every event whose position lies in [begin, end) (begin a multiple of 64).
+  void scanItem(std::uint32_t begin, std::uint32_t end) {
+    std::uint64_t previous = begin >= 64 ? zeroMaskAt(data, size, begin - 64) : 0;
+    std::uint64_t current = zeroMaskAt(data, size, begin);
+    for (std::uint64_t base = begin; base < end; base += 64) {
+      const std::uint64_t next = zeroMaskAt(data, size, base + 64);
+      if (current != 0) {
+        // Zero at i, nonzero at i + 1.
+        const std::uint64_t ends = current & ~((current >> 1) | (next << 63));
+        if (ends != 0) {
+          // Bytes i - 7 .. i all zero.
+          std::uint64_t eight = current;
+          for (unsigned k = 1; k < 8; ++k) eight &= (current << k) | (previous >> (64 - k));
+          for (std::uint64_t bits = ends; bits != 0; bits &= bits - 1) {
+            const std::uint64_t zero = base + static_cast<unsigned>(std::countr_zero(bits));
+            if (zero >= end || zero + 1 >= size) break;
+            const auto z = static_cast<std::uint32_t>(zero);
+            if ((eight >> (zero - base)) & 1) runEnd(z + 1);
+            if (nine) recordEnd(z);
+          }
+        }
+      }
+      previous = current;
+      current = next;
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
+                                  const ScanOptions& options, Layout layout, bool nine) {
+  std::vector<Candidate> all;
+  if (data == nullptr || size == 0) return all;
+  const std::uint32_t items = (size - 1) / kItemBytes + 1;
+  unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
+  threads = std::max(1u, std::min(threads, items));
+  std::atomic<std::uint32_t> nextItem{0};
+  std::vector<std::vector<Candidate>> found(threads);
+  auto work = [&](unsigned t) {
+    Scanner scanner{data, size, layout, nine, found[t]};
+    for (;;) {
+      if (options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed)) return;
+      const std::uint32_t item = nextItem.fetch_add(1);
+      if (item >= items) return;
+      const std::uint32_t begin = item * kItemBytes;
+      const std::uint32_t end = size - begin > kItemBytes ? begin + kItemBytes : size;
+      scanner.scanItem(begin, end);
+      if (options.progress != nullptr) options.progress->fetch_add(end - begin);
+    }
+  };
+  if (threads == 1) {
+    work(0);
+  } else {
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
+    for (std::thread& th : pool) th.join();
+  }
+  for (auto& part : found) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
+                                  const ScanOptions& options) {
+  return scanDirect(data, size, options, Layout::Direct, true);
+}
+
+Candidate scoreFont(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
+                    unsigned height) {
+  Candidate c;
+  if (data == nullptr || offset > size || size - offset < 256 * height) return c;
+  c = scoreGlyphBlock(data + offset, height);
+  c.offset = offset;
+  return c;
+}
+
+}  // namespace finder
