@@ -33,9 +33,18 @@ start_on() {
   sleep 0.5
   e2e_activate "$MAIN"
 }
+# nobody may not reach the build folder (a clone in a private folder): the
+# program, its recoding library and the leak suppressions are copied where
+# it may.
+mkdir -m 0755 "$WORK/bin"
+cp "$PMVEXA" "$WORK/bin/pmvexa"
+cp "$(dirname "$PMVEXA")/libxltkit.so" "$WORK/bin/" 2>/dev/null || true
+cp "$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp" "$WORK/bin/lsan.supp"
+chmod -R a+rX "$WORK/bin"
 cat > "$WORK/as-user" <<SH
 #!/bin/sh
-exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$PMVEXA" "\$@"
+export LSAN_OPTIONS="suppressions=$WORK/bin/lsan.supp:print_suppressions=0"
+exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$WORK/bin/pmvexa" "\$@"
 SH
 chmod 0755 "$WORK/as-user"
 
