@@ -8,9 +8,13 @@
 // On entry *length is a limit (0: the whole file). On success *buffer is a
 // new zero-filled buffer of (bytes read + 17) bytes owned by the caller
 // (release with releaseFileBuffer) and *length the bytes read; returns 0.
-// On failure (missing, unreadable, empty, short read, no memory) *buffer is
-// null, *length 0 and the result nonzero.
+// On failure *buffer is null, *length 0 and the result nonzero: the
+// system's error number where the system gave one (missing, unreadable, a
+// folder, too large, no memory), else kReadNoReason (empty, short read).
+constexpr int kReadNoReason = -1;
 int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length);
+// The reason a failed read shows to the user: its error number, 0 for none.
+unsigned long readFailureReason(int result);
 void releaseFileBuffer(std::uint8_t* buffer);
 // Creates or replaces the whole file with exactly `length` bytes; 0 on
 // success, else the system's error number (the old file then stays whole).

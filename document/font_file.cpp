@@ -83,9 +83,9 @@ void importFont(HWND owner) {
   // The whole file: a PSF or BDF font is larger than the block it fills.
   std::uint8_t* font = nullptr;
   std::uint32_t length = 0;
-  if (readWholeFile(s.fontFileName, &font, &length) != 0) {
+  if (const int failed = readWholeFile(s.fontFileName, &font, &length); failed != 0) {
     // Nothing was copied, so the working data is as it was.
-    showFileError(s.fontFileName, 0);
+    showFileError(s.fontFileName, readFailureReason(failed));
     return;
   }
   importFontData(owner, font, length);

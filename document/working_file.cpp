@@ -59,11 +59,11 @@ void loadWorkingFile() {
   s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
 
-  if (readWholeFile(s.fileName, &s.fileData, &s.fileSize) != 0) {
+  if (const int failed = readWholeFile(s.fileName, &s.fileData, &s.fileSize); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
-    showFileError(s.fileName, 0);
+    showFileError(s.fileName, readFailureReason(failed));
     showMainTitle();
     return;
   }

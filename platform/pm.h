@@ -574,8 +574,11 @@ BOOL WinDeleteProcedure(HAB hab, PFN proc);
 BOOL WinDeleteLibrary(HAB hab, HMODULE module);
 
 // Files. Results are 0 for success and nonzero for failure.
+// The reading calls return the system's error number when they fail.
 APIRET DosOpenRead(PCSZ path, HFILE* file);  // read-only, fails when missing
-APIRET DosQueryFileSize(HFILE file, ULONG* size);  // fails for files of 4 GiB or more
+// Fails for anything but a regular file (EISDIR for a folder, else EINVAL)
+// and with EFBIG for files of 4 GiB or more.
+APIRET DosQueryFileSize(HFILE file, ULONG* size);
 APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual);  // reads until length or end
 APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.

@@ -246,148 +246,202 @@ MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
+namespace {
+
+// What a maker of one control kind gets: the template item, the window
+// record already made for it, and the geometry it may change (a bitmap
+// takes its image's size).
+struct PmMakeContext {
+  const PmDlgItemDef& item;
+  PmWindow* dialog;
+  PmWindow* window;
+  QWidget* parent;
+  QString text;
+  QRect& geometry;
+  int dialogHeight;
+  QButtonGroup*& radioGroup;  // the radio run in progress
+};
+
+// A made control's widget; `behind` puts it below its siblings.
+struct PmMade {
+  QWidget* widget = nullptr;
+  bool behind = false;
+};
+
+bool isAutoRadio(const PmDlgItemDef& item) {
+  return sameClass(item.cls, WC_BUTTON) && (item.style & 0x000F) == BS_AUTORADIOBUTTON;
+}
+
+PmMade makeRadioButton(PmMakeContext& c) {
+  HWND h = c.window->hwnd;
+  auto* b = new QRadioButton(c.text, c.parent);
+  if (!c.radioGroup) {
+    c.radioGroup = new QButtonGroup(c.parent);
+    c.radioGroup->setExclusive(true);
+  }
+  c.radioGroup->addButton(b);
+  c.window->radioGroup = c.radioGroup;
+  QObject::connect(b, &QAbstractButton::clicked, b, [h] { notify(h, BN_CLICKED); });
+  return {b};
+}
+
+PmMade makePushButton(PmMakeContext& c) {
+  HWND h = c.window->hwnd;
+  auto* b = new QPushButton(c.text, c.parent);
+  b->setAutoDefault(false);
+  if (c.item.style & BS_DEFAULT) {
+    b->setDefault(true);
+    c.dialog->defaultButton = h;
+  }
+  QObject::connect(b, &QAbstractButton::clicked, b, [h] {
+    PmWindow* w = pmWindow(h);
+    if (w && pmWindow(w->owner)) {
+      WinPostMsg(w->owner, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(w->id)), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+    }
+  });
+  return {b};
+}
+
+PmMade makeButton(PmMakeContext& c) { return isAutoRadio(c.item) ? makeRadioButton(c) : makePushButton(c); }
+
+PmMade makeGroupBox(PmMakeContext& c) {
+  auto* g = new PmGroupBox(c.text, c.parent);
+  // A frame drawn behind the controls it surrounds, never in their way.
+  g->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return {g, true};
+}
+
+PmMade makeBitmap(PmMakeContext& c) {
+  auto* l = new QLabel(c.parent);
+  const PmDlgItemDef& item = c.item;
+  QRect& geometry = c.geometry;
+  ULONG bitmapId = item.text && item.text[0] == '#' ? std::strtoul(item.text + 1, nullptr, 10) : 0;
+  if (const QImage* img = pmBitmapImage(NULLHANDLE, bitmapId)) {
+    // The control takes the bitmap's size, keeping its lower-left corner.
+    // A bitmap taller or wider than the dialog leaves room shrinks,
+    // keeping its proportions, so that it keeps the same margin above as
+    // below and left: it is shown whole.
+    const int margin = std::max(0, std::min(geometry.left(), c.dialogHeight - 1 - geometry.bottom()));
+    const int roomHeight = geometry.bottom() + 1 - margin;
+    const int roomWidth = c.parent->width() - geometry.left() - margin;
+    QSize size = img->size();
+    if (roomHeight > 0 && roomWidth > 0 && (size.height() > roomHeight || size.width() > roomWidth)) {
+      size = size.scaled(roomWidth, roomHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+      l->setPixmap(QPixmap::fromImage(img->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    } else {
+      l->setPixmap(QPixmap::fromImage(*img));
+    }
+    geometry = QRect(geometry.left(), geometry.bottom() + 1 - size.height(), size.width(), size.height());
+  }
+  c.window->text.clear();
+  return {l};
+}
+
+PmMade makeStaticText(PmMakeContext& c) {
+  auto* l = new QLabel(c.text, c.parent);
+  l->setAlignment(alignment(c.item.style));
+  l->setWordWrap(c.item.style & DT_WORDBREAK);
+  l->setTextFormat(Qt::PlainText);
+  return {l};
+}
+
+PmMade makeStatic(PmMakeContext& c) {
+  switch (c.item.style & 0x7F) {
+    case SS_GROUPBOX: return makeGroupBox(c);
+    case SS_BITMAP: return makeBitmap(c);
+    default: return makeStaticText(c);
+  }
+}
+
+PmMade makeEntry(PmMakeContext& c) {
+  auto* e = new QLineEdit(c.text, c.parent);
+  e->setFrame(c.item.style & ES_MARGIN);
+  return {e};
+}
+
+PmMade makeListBox(PmMakeContext& c) {
+  HWND h = c.window->hwnd;
+  auto* l = new PmListBox(c.parent);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  QObject::connect(l, &QListWidget::itemSelectionChanged, l, [h] { notify(h, LN_SELECT); });
+  QObject::connect(l, &QListWidget::itemActivated, l, [h] { notify(h, LN_ENTER); });
+  return {l};
+}
+
+// The built-in control classes: one row a kind.
+struct PmControlKind {
+  PCSZ cls;
+  PmKind kind;
+  PmMade (*make)(PmMakeContext&);
+};
+
+const PmControlKind kControlKinds[] = {
+    {WC_BUTTON, PmKind::Button, makeButton},
+    {WC_STATIC, PmKind::Static, makeStatic},
+    {WC_ENTRYFIELD, PmKind::Entry, makeEntry},
+    {WC_LISTBOX, PmKind::ListBox, makeListBox},
+};
+
+const PmControlKind* builtInKind(PCSZ cls) {
+  for (const PmControlKind& k : kControlKinds) {
+    if (sameClass(cls, k.cls)) return &k;
+  }
+  return nullptr;
+}
+
+// The visibility and enabled state a template gives a control.
+void applyState(QWidget* widget, ULONG style) {
+  if (!(style & WS_VISIBLE)) widget->hide();
+  if (style & WS_DISABLED) widget->setEnabled(false);
+}
+
+}  // namespace
+
+// A control of a registered class: a client window with its procedure,
+// placed through WinSetWindowPos so that it gets WM_SIZE.
+bool PmControlBuilder::addClassWindow(const PmClass& cls, const PmDlgItemDef& item, QWidget* parent,
+                                      const QRect& geometry) {
+  PmWindow* w = pmCreateClassWindow(cls, dialog_, parent, item.id, item.style, dialog_, item.text, nullptr, nullptr);
+  if (!w) return false;
+  HWND h = w->hwnd;
+  WinSetWindowPos(h, HWND_TOP, geometry.x(), height_ - geometry.y() - geometry.height(), geometry.width(),
+                  geometry.height(), SWP_MOVE | SWP_SIZE);
+  if (PmWindow* again = pmWindow(h)) applyState(again->widget, item.style);
+  return pmWindow(h) != nullptr;
+}
+
 bool PmControlBuilder::add(const PmDlgItemDef& item) {
   PmWindow* dlg = pmWindow(dialog_);
   if (!dlg || !dlg->widget) return false;
   QWidget* parent = dlg->widget;
   QRect geometry = units_.rect(item.x, item.y, item.cx, item.cy, height_);
-  bool radio = sameClass(item.cls, WC_BUTTON) && (item.style & 0x000F) == BS_AUTORADIOBUTTON;
-  if (!radio) group_ = nullptr;  // any other control ends a radio run
+  if (!isAutoRadio(item)) group_ = nullptr;  // any other control ends a radio run
 
-  const PmClass* cls = nullptr;
-  PmKind kind;
-  if (sameClass(item.cls, WC_BUTTON)) {
-    kind = PmKind::Button;
-  } else if (sameClass(item.cls, WC_STATIC)) {
-    kind = PmKind::Static;
-  } else if (sameClass(item.cls, WC_ENTRYFIELD)) {
-    kind = PmKind::Entry;
-  } else if (sameClass(item.cls, WC_LISTBOX)) {
-    kind = PmKind::ListBox;
-  } else {
-    cls = pmFindClass(item.cls);
-    if (!cls) return false;
-    kind = PmKind::Client;
+  const PmControlKind* kind = builtInKind(item.cls);
+  if (!kind) {
+    const PmClass* cls = pmFindClass(item.cls);
+    return cls && addClassWindow(*cls, item, parent, geometry);
   }
 
-  if (cls) {
-    PmWindow* w = pmCreateClassWindow(*cls, dialog_, parent, item.id, item.style, dialog_, item.text, nullptr,
-                                      nullptr);
-    if (!w) return false;
-    HWND h = w->hwnd;
-    WinSetWindowPos(h, HWND_TOP, geometry.x(), height_ - geometry.y() - geometry.height(), geometry.width(),
-                    geometry.height(), SWP_MOVE | SWP_SIZE);
-    if (PmWindow* again = pmWindow(h)) {
-      if (!(item.style & WS_VISIBLE)) again->widget->hide();
-      if (item.style & WS_DISABLED) again->widget->setEnabled(false);
-    }
-    return pmWindow(h) != nullptr;
-  }
-
-  PmWindow* w = pmNewWindow(kind);
-  HWND h = w->hwnd;
+  PmWindow* w = pmNewWindow(kind->kind);
   w->className = item.cls;
   w->id = item.id;
   w->style = item.style;
   w->parent = dialog_;
   w->owner = dialog_;
   w->text = item.text ? item.text : "";
-  QString text = pmQString(item.text);
-  QWidget* widget = nullptr;
-
-  switch (kind) {
-    case PmKind::Button:
-      if (radio) {
-        auto* b = new QRadioButton(text, parent);
-        if (!group_) {
-          group_ = new QButtonGroup(parent);
-          group_->setExclusive(true);
-        }
-        group_->addButton(b);
-        w->radioGroup = group_;
-        QObject::connect(b, &QAbstractButton::clicked, b, [h] { notify(h, BN_CLICKED); });
-        widget = b;
-      } else {
-        auto* b = new QPushButton(text, parent);
-        b->setAutoDefault(false);
-        if (item.style & BS_DEFAULT) {
-          b->setDefault(true);
-          dlg->defaultButton = h;
-        }
-        QObject::connect(b, &QAbstractButton::clicked, b, [h] {
-          PmWindow* c = pmWindow(h);
-          if (c && pmWindow(c->owner)) {
-            WinPostMsg(c->owner, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(c->id)),
-                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
-          }
-        });
-        widget = b;
-      }
-      break;
-    case PmKind::Static: {
-      ULONG what = item.style & 0x7F;
-      if (what == SS_GROUPBOX) {
-        auto* g = new PmGroupBox(text, parent);
-        // A frame drawn behind the controls it surrounds, never in their way.
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        widget = g;
-      } else if (what == SS_BITMAP) {
-        auto* l = new QLabel(parent);
-        ULONG bitmapId = item.text && item.text[0] == '#' ? std::strtoul(item.text + 1, nullptr, 10) : 0;
-        if (const QImage* img = pmBitmapImage(NULLHANDLE, bitmapId)) {
-          // The control takes the bitmap's size, keeping its lower-left
-          // corner. A bitmap taller or wider than the dialog leaves room
-          // shrinks, keeping its proportions, so that it keeps the same
-          // margin above as below and left: it is shown whole.
-          const int margin = std::max(0, std::min(geometry.left(), height_ - 1 - geometry.bottom()));
-          const int roomHeight = geometry.bottom() + 1 - margin;
-          const int roomWidth = parent->width() - geometry.left() - margin;
-          QSize size = img->size();
-          if (roomHeight > 0 && roomWidth > 0 && (size.height() > roomHeight || size.width() > roomWidth)) {
-            size = size.scaled(roomWidth, roomHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-            l->setPixmap(QPixmap::fromImage(img->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-          } else {
-            l->setPixmap(QPixmap::fromImage(*img));
-          }
-          geometry = QRect(geometry.left(), geometry.bottom() + 1 - size.height(), size.width(), size.height());
-        }
-        w->text.clear();
-        widget = l;
-      } else {
-        auto* l = new QLabel(text, parent);
-        l->setAlignment(alignment(item.style));
-        l->setWordWrap(item.style & DT_WORDBREAK);
-        l->setTextFormat(Qt::PlainText);
-        widget = l;
-      }
-      break;
-    }
-    case PmKind::Entry: {
-      auto* e = new QLineEdit(text, parent);
-      e->setFrame(item.style & ES_MARGIN);
-      widget = e;
-      break;
-    }
-    case PmKind::ListBox: {
-      auto* l = new PmListBox(parent);
-      l->setSelectionMode(QAbstractItemView::SingleSelection);
-      QObject::connect(l, &QListWidget::itemSelectionChanged, l, [h] { notify(h, LN_SELECT); });
-      QObject::connect(l, &QListWidget::itemActivated, l, [h] { notify(h, LN_ENTER); });
-      widget = l;
-      break;
-    }
-    default: break;
-  }
-  if (!widget) {
-    pmDiscardWindow(h);
+  PmMakeContext context{item, dlg, w, parent, pmQString(item.text), geometry, height_, group_};
+  const PmMade made = kind->make(context);
+  if (!made.widget) {
+    pmDiscardWindow(w->hwnd);
     return false;
   }
+  QWidget* widget = made.widget;
   pmAttachWidget(w, widget);
   widget->setGeometry(geometry);
   if (item.font) widget->setFont(pmFontFromName(item.font, widget->font()));
   applyColours(widget, item);
-  if (kind == PmKind::Static && (item.style & 0x7F) == SS_GROUPBOX) widget->lower();
-  if (!(item.style & WS_VISIBLE)) widget->hide();
-  if (item.style & WS_DISABLED) widget->setEnabled(false);
+  if (made.behind) widget->lower();
+  applyState(widget, item.style);
   return true;
 }

@@ -15,6 +15,8 @@ class PmControlBuilder {
   bool add(const PmDlgItemDef& item);  // false: the control could not be made
 
  private:
+  bool addClassWindow(const PmClass& cls, const PmDlgItemDef& item, QWidget* parent, const QRect& geometry);
+
   HWND dialog_;
   PmDialogUnits units_;
   int height_;

@@ -395,40 +395,42 @@ void confirmReplace(HWND hwnd, const std::string& path) {
   }
 }
 
-// OK: a folder in the name field is opened, a mask (with or without a
-// folder) becomes the list's mask, a file name answers the dialog: in the
-// open dialog only an existing file, in the save-as dialog an existing
-// file only after Yes.
-void okPressed(HWND hwnd) {
-  PmWindow* w = pmWindow(hwnd);
-  FileDialogWidget* dialog = dialogOf(w);
-  if (!dialog || w->dismissed) return;
-  std::string typed = dialog->typedName();
-  if (typed.empty()) {
-    WinAlarm(HWND_DESKTOP, WA_WARNING);
-    return;
-  }
+// "~" and "~/..." stand for the home folder.
+std::string withHome(const std::string& typed) {
   if (typed == "~" || typed.rfind("~/", 0) == 0) {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') typed = std::string(home) + typed.substr(1);
+    if (home != nullptr && *home != '\0') return std::string(home) + typed.substr(1);
   }
-  const std::string path = typed[0] == '/' ? typed : joinPath(dialog->folder(), typed);
+  return typed;
+}
+
+// A path whose last part is a mask: the mask is taken for the list, in its
+// folder where that can be listed. False for any other path.
+bool applyMask(FileDialogWidget* dialog, const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   const std::string last = path.substr(slash + 1);
-  if (hasWildcard(last)) {
-    dialog->setMask(last);
-    if (!dialog->showFolder(path.substr(0, slash + 1))) dialog->showFolder(dialog->folder());
+  if (!hasWildcard(last)) return false;
+  dialog->setMask(last);
+  if (!dialog->showFolder(path.substr(0, slash + 1))) dialog->showFolder(dialog->folder());
+  dialog->clearName();
+  return true;
+}
+
+// A path that is a folder is opened (a beep where it cannot be listed).
+// False for any other path.
+bool enterFolder(FileDialogWidget* dialog, const std::string& path) {
+  if (!isFolder(path)) return false;
+  if (dialog->showFolder(path)) {
     dialog->clearName();
-    return;
+  } else {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
   }
-  if (isFolder(path)) {
-    if (dialog->showFolder(path)) {
-      dialog->clearName();
-    } else {
-      WinAlarm(HWND_DESKTOP, WA_WARNING);
-    }
-    return;
-  }
+  return true;
+}
+
+// A file name: in the save-as dialog an existing file is asked about, in
+// the open dialog a missing one is reported and the dialog stays open.
+void answerWithFile(HWND hwnd, PmWindow* w, const std::string& path) {
   struct stat st {};
   const bool exists = stat(path.c_str(), &st) == 0;
   if ((w->style & FDS_SAVEAS_DIALOG) != 0) {
@@ -447,6 +449,25 @@ void okPressed(HWND hwnd) {
     return;
   }
   pmFileDialogAnswer(w, path.c_str());
+}
+
+// OK: a folder in the name field is opened, a mask (with or without a
+// folder) becomes the list's mask, a file name answers the dialog: in the
+// open dialog only an existing file, in the save-as dialog an existing
+// file only after Yes.
+void okPressed(HWND hwnd) {
+  PmWindow* w = pmWindow(hwnd);
+  FileDialogWidget* dialog = dialogOf(w);
+  if (!dialog || w->dismissed) return;
+  std::string typed = dialog->typedName();
+  if (typed.empty()) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return;
+  }
+  const std::string expanded = withHome(typed);
+  const std::string path = expanded[0] == '/' ? expanded : joinPath(dialog->folder(), expanded);
+  if (applyMask(dialog, path) || enterFolder(dialog, path)) return;
+  answerWithFile(hwnd, w, path);
 }
 
 // Centred over the owner's window (FDS_CENTER) or the screen, wholly on it.
@@ -504,49 +525,82 @@ BOOL WinFreeFileDlgList(PSZ* list) {
   return TRUE;
 }
 
-HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
-  if (!fd || !pmApplicationReady()) return NULLHANDLE;
-  bool save = (fd->fl & FDS_SAVEAS_DIALOG) != 0;
+namespace {
+
+// The dialog's window and widget, titled and looking at its first folder.
+FileDialogWidget* newFileDialog(HWND owner, const FILEDLG& fd, const std::string& initial, QString* title) {
+  const bool save = (fd.fl & FDS_SAVEAS_DIALOG) != 0;
   PmWindow* w = pmNewWindow(PmKind::FileDialog);
-  HWND hwnd = w->hwnd;
-  w->proc = fd->pfnDlgProc;
+  w->proc = fd.pfnDlgProc;
   w->parent = HWND_DESKTOP;
   w->owner = owner;
-  w->style = fd->fl;
-
-  const QString okText = fd->pszOKButton ? pmQString(fd->pszOKButton) : QStringLiteral("OK");
-  auto* dialog = new FileDialogWidget(hwnd, okText);
+  w->style = fd.fl;
+  const QString okText = fd.pszOKButton ? pmQString(fd.pszOKButton) : QStringLiteral("OK");
+  auto* dialog = new FileDialogWidget(w->hwnd, okText);
   pmAttachWidget(w, dialog);
   // Without a title of the program's own, Qt's (translated) one.
-  QString title = fd->pszTitle ? pmQString(fd->pszTitle)
-                               : QCoreApplication::translate("QFileDialog", save ? "Save As" : "Open");
-  dialog->setWindowTitle(title);
-  std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
+  *title = fd.pszTitle ? pmQString(fd.pszTitle)
+                       : QCoreApplication::translate("QFileDialog", save ? "Save As" : "Open");
+  dialog->setWindowTitle(*title);
   applyInitialName(dialog, initial);
   dialog->ensurePolished();
   dialog->adjustSize();
+  return dialog;
+}
+
+// Shows the dialog over its owner, the name field focused and selected.
+void showFileDialog(PmWindow* w, FileDialogWidget* dialog, PmWindow* ownerTop, bool centre) {
+  placeDialog(dialog, ownerTop, centre);
+  pmKeepAboveOwner(w);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  dialog->nameField()->setFocus(Qt::OtherFocusReason);
+  dialog->nameField()->selectAll();
+}
+
+// Hands the chosen path back in fd.
+void returnPath(FILEDLG* fd, const std::string& path) {
+  if (path.size() < sizeof fd->szFullFile) {
+    std::memcpy(fd->szFullFile, path.c_str(), path.size() + 1);
+    fd->lReturn = DID_OK;
+    return;
+  }
+  // A path longer than the buffer cannot be handed back in it: no choice
+  // is made, and the whole path goes back in a list of one (freed with
+  // WinFreeFileDlgList) so that the caller can name it.
+  fd->lSRC = FDS_ERR_PATH_TOO_LONG;
+  auto* list = static_cast<PSZ*>(std::calloc(2, sizeof(PSZ)));
+  if (list != nullptr) {
+    list[0] = static_cast<PSZ>(std::malloc(path.size() + 1));
+    if (list[0] != nullptr) std::memcpy(list[0], path.c_str(), path.size() + 1);
+    fd->papszFQFilename = list;
+    fd->ulFQFCount = list[0] != nullptr ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
+  if (!fd || !pmApplicationReady()) return NULLHANDLE;
+  std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
+  QString title;
+  FileDialogWidget* dialog = newFileDialog(owner, *fd, initial, &title);
+  const HWND hwnd = dialog->hwnd;
 
   fd->lReturn = DID_CANCEL;
   fd->lSRC = FDS_SUCCESSFUL;
   fd->papszFQFilename = nullptr;
   fd->ulFQFCount = 0;
-  pmCallWindow(w, WM_INITDLG, MPFROMHWND(hwnd), fd, false);
-  w = pmWindow(hwnd);
+  pmCallWindow(pmWindow(hwnd), WM_INITDLG, MPFROMHWND(hwnd), fd, false);
+  PmWindow* w = pmWindow(hwnd);
   if (!w) return NULLHANDLE;
 
   PmWindow* ownerTop = pmTopLevel(pmWindow(owner));
   QPointer<QWidget> ownerWidget = ownerTop ? ownerTop->widget : nullptr;
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
-  if (!w->dismissed) {
-    placeDialog(dialog, ownerTop, (fd->fl & FDS_CENTER) != 0);
-    pmKeepAboveOwner(w);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    dialog->nameField()->setFocus(Qt::OtherFocusReason);
-    dialog->nameField()->selectAll();
-  }
+  if (!w->dismissed) showFileDialog(w, dialog, ownerTop, (fd->fl & FDS_CENTER) != 0);
   w->modalDepth = 1;
   std::string titleText = pmUtf8(title);
   ULONG flags = fd->fl;
@@ -559,24 +613,7 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
     if (PmWindow* o = pmWindowOfWidget(ownerWidget)) WinSetActiveWindow(HWND_DESKTOP, o->hwnd);
   }
   w = pmWindow(hwnd);
-  if (w && ended && w->dismissed && w->result == DID_OK) {
-    if (w->text.size() < sizeof fd->szFullFile) {
-      std::memcpy(fd->szFullFile, w->text.c_str(), w->text.size() + 1);
-      fd->lReturn = DID_OK;
-    } else {
-      // A path longer than the buffer cannot be handed back in it: no
-      // choice is made, and the whole path goes back in a list of one
-      // (freed with WinFreeFileDlgList) so that the caller can name it.
-      fd->lSRC = FDS_ERR_PATH_TOO_LONG;
-      auto* list = static_cast<PSZ*>(std::calloc(2, sizeof(PSZ)));
-      if (list != nullptr) {
-        list[0] = static_cast<PSZ>(std::malloc(w->text.size() + 1));
-        if (list[0] != nullptr) std::memcpy(list[0], w->text.c_str(), w->text.size() + 1);
-        fd->papszFQFilename = list;
-        fd->ulFQFCount = list[0] != nullptr ? 1 : 0;
-      }
-    }
-  }
+  if (w && ended && w->dismissed && w->result == DID_OK) returnPath(fd, w->text);
   if (w) {
     w->modalDepth = 0;
     WinDestroyWindow(hwnd);

@@ -87,14 +87,15 @@ APIRET DosFreeMem(PVOID memory) {
 APIRET DosOpenRead(PCSZ path, HFILE* file) {
   if (file == nullptr) return kFailed;
   *file = NULLHANDLE;
-  if (path == nullptr || *path == '\0') return kFailed;
+  if (path == nullptr) return kFailed;
+  if (*path == '\0') return ENOENT;
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is
   // cleared again, so reads of regular files behave as usual.
   int fd;
   do {
     fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return kFailed;
+  if (fd < 0) return errno;
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   *file = static_cast<HFILE>(fd) + 1;
@@ -105,10 +106,11 @@ APIRET DosQueryFileSize(HFILE file, ULONG* size) {
   if (size == nullptr) return kFailed;
   *size = 0;
   struct stat info;
-  if (fstat(descriptorOf(file), &info) != 0) return kFailed;
+  if (fstat(descriptorOf(file), &info) != 0) return errno;
   // Only regular files have a size that a whole-file read can rely on.
-  if (!S_ISREG(info.st_mode)) return kFailed;
-  if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > UINT32_MAX) return kFailed;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode)) return EINVAL;
+  if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > UINT32_MAX) return EFBIG;
   *size = static_cast<ULONG>(info.st_size);
   return 0;
 }
@@ -123,7 +125,7 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual) {
     const ssize_t got = read(fd, out + done, length - done);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return kFailed;
+      return errno;
     }
     if (got == 0) break;  // end of file
     done += static_cast<ULONG>(got);
@@ -132,7 +134,7 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual) {
   if (length == 0) {
     // A zero-length read still reports an invalid handle.
     struct stat info;
-    if (fstat(fd, &info) != 0) return kFailed;
+    if (fstat(fd, &info) != 0) return errno;
   }
   return 0;
 }

@@ -63,13 +63,28 @@ PmMenuItem makeItem(PmWindow* menu, const PmMenuItemDef& def, QAction* before) {
   return item;
 }
 
+// A new menu window (the bar or a submenu) of the frame `frame`.
+PmWindow* newMenuWindow(ULONG id, HWND parent, HWND frame) {
+  PmWindow* menu = pmNewWindow(PmKind::Menu);
+  menu->className = WC_MENU;
+  menu->id = id;
+  menu->parent = parent;
+  menu->owner = parent;
+  menu->menuFrame = frame;
+  return menu;
+}
+
+// Appends the items of a template to a menu window, looked up again for
+// each one since making an item makes windows.
+void appendItems(HWND menuHandle, const PmMenuItemDef* items, ULONG count) {
+  for (ULONG i = 0; i < count && items; ++i) {
+    PmWindow* m = pmWindow(menuHandle);
+    m->items.push_back(makeItem(m, items[i], nullptr));
+  }
+}
+
 HWND buildSubmenu(PmWindow* parentMenu, QWidget* parentWidget, const PmMenuItemDef& def) {
-  PmWindow* sub = pmNewWindow(PmKind::Menu);
-  sub->className = WC_MENU;
-  sub->id = def.id;
-  sub->parent = parentMenu->hwnd;
-  sub->owner = parentMenu->hwnd;
-  sub->menuFrame = parentMenu->menuFrame;
+  PmWindow* sub = newMenuWindow(def.id, parentMenu->hwnd, parentMenu->menuFrame);
   auto* qmenu = new QMenu(menuText(def.text), parentWidget);
   pmAttachWidget(sub, qmenu);
   HWND subHandle = sub->hwnd;
@@ -79,10 +94,7 @@ HWND buildSubmenu(PmWindow* parentMenu, QWidget* parentWidget, const PmMenuItemD
     HWND client = clientOf(s);
     if (client) WinSendMsg(client, WM_INITMENU, MPFROMSHORT(static_cast<USHORT>(s->id)), MPFROMHWND(subHandle));
   });
-  for (ULONG i = 0; i < def.submenuCount; ++i) {
-    PmWindow* s = pmWindow(subHandle);
-    s->items.push_back(makeItem(s, def.submenu[i], nullptr));
-  }
+  appendItems(subHandle, def.submenu, def.submenuCount);
   return subHandle;
 }
 
@@ -105,15 +117,87 @@ Found findItem(PmWindow* menu, USHORT id, bool searchSubmenus) {
   return {};
 }
 
+// The item named by mp1 of an MM_* message: the id in the low word, the
+// high word TRUE to search the submenus too.
+Found itemOf(PmWindow* menu, MPARAM mp1) { return findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0); }
+
+MRESULT setItemText(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  Found f = findItem(menu, SHORT1FROMMP(mp1), true);
+  if (!f.menu) return MRFROMLONG(FALSE);
+  PmMenuItem& item = f.menu->items[f.index];
+  item.text = mp2 ? static_cast<PCSZ>(mp2) : "";
+  if (item.action) item.action->setText(menuText(item.text.c_str()));
+  return MRFROMLONG(TRUE);
+}
+
+MRESULT setItemAttr(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  Found f = itemOf(menu, mp1);
+  if (!f.menu) return MRFROMLONG(FALSE);
+  PmMenuItem& item = f.menu->items[f.index];
+  USHORT mask = SHORT1FROMMP(mp2);
+  USHORT value = SHORT2FROMMP(mp2);
+  item.attr = static_cast<USHORT>((item.attr & ~mask) | (value & mask));
+  applyAttributes(item);
+  return MRFROMLONG(TRUE);
+}
+
+MRESULT queryItemAttr(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  Found f = itemOf(menu, mp1);
+  if (!f.menu) return MRFROMLONG(0);
+  return MRFROMLONG(f.menu->items[f.index].attr & SHORT1FROMMP(mp2));
+}
+
+MRESULT queryItem(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  Found f = itemOf(menu, mp1);
+  auto* out = static_cast<MENUITEM*>(mp2);
+  if (!f.menu || !out) return MRFROMLONG(FALSE);
+  const PmMenuItem& item = f.menu->items[f.index];
+  *out = MENUITEM{static_cast<SHORT>(f.index), item.style, item.attr, item.id, item.subMenu, 0};
+  return MRFROMLONG(TRUE);
+}
+
+MRESULT queryItemText(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  Found f = findItem(menu, SHORT1FROMMP(mp1), true);
+  auto* buffer = static_cast<PSZ>(mp2);
+  LONG size = SHORT2FROMMP(mp1);
+  if (!f.menu) {
+    if (buffer && size > 0) buffer[0] = '\0';
+    return MRFROMLONG(0);
+  }
+  return MRFROMLONG(static_cast<ULONG>(pmCopyText(f.menu->items[f.index].text, size, buffer)));
+}
+
+MRESULT deleteItem(PmWindow* menu, MPARAM mp1) {
+  Found f = itemOf(menu, mp1);
+  if (!f.menu) return MRFROMLONG(static_cast<ULONG>(menu->items.size()));
+  PmMenuItem item = f.menu->items[f.index];
+  f.menu->items.erase(f.menu->items.begin() + static_cast<std::ptrdiff_t>(f.index));
+  if (item.action && f.menu->widget) f.menu->widget->removeAction(item.action);
+  if (item.subMenu) {
+    WinDestroyWindow(item.subMenu);
+  } else if (item.action) {
+    delete item.action;
+  }
+  return MRFROMLONG(static_cast<ULONG>(f.menu->items.size()));
+}
+
+MRESULT insertItem(PmWindow* menu, MPARAM mp1, MPARAM mp2) {
+  auto* in = static_cast<const MENUITEM*>(mp1);
+  if (!in) return MRFROMLONG(static_cast<ULONG>(static_cast<USHORT>(MIT_END)));
+  size_t pos = in->iPosition < 0 || static_cast<size_t>(in->iPosition) > menu->items.size()
+                   ? menu->items.size()
+                   : static_cast<size_t>(in->iPosition);
+  QAction* before = pos < menu->items.size() ? menu->items[pos].action : nullptr;
+  PmMenuItemDef def{in->id, static_cast<PCSZ>(mp2), in->afStyle, in->afAttribute, nullptr, 0};
+  PmMenuItem item = makeItem(menu, def, before);
+  menu->items.insert(menu->items.begin() + static_cast<std::ptrdiff_t>(pos), item);
+  return MRFROMLONG(static_cast<ULONG>(pos));
+}
+
 }  // namespace
 
 HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def) {
-  PmWindow* bar = pmNewWindow(PmKind::Menu);
-  bar->className = WC_MENU;
-  bar->id = FID_MENU;
-  bar->parent = frame->hwnd;
-  bar->owner = frame->hwnd;
-  bar->menuFrame = frame->hwnd;
+  PmWindow* bar = newMenuWindow(FID_MENU, frame->hwnd, frame->hwnd);
   QMenuBar* qbar = pmNewMenuBar(frame->widget);
   // Without this, a native menu bar could take the bar out of the window.
   qbar->setNativeMenuBar(false);
@@ -127,82 +211,20 @@ HWND pmBuildMenuBar(PmWindow* frame, const PmMenuDef& def) {
   qbar->setPalette(pal);
   pmAttachWidget(bar, qbar);
   HWND barHandle = bar->hwnd;
-  for (ULONG i = 0; i < def.count && def.items; ++i) {
-    PmWindow* b = pmWindow(barHandle);
-    b->items.push_back(makeItem(b, def.items[i], nullptr));
-  }
+  appendItems(barHandle, def.items, def.count);
   return barHandle;
 }
 
 MRESULT pmMenuMessage(PmWindow* menu, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case MM_SETITEMTEXT: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), true);
-      if (!f.menu) return MRFROMLONG(FALSE);
-      PmMenuItem& item = f.menu->items[f.index];
-      item.text = mp2 ? static_cast<PCSZ>(mp2) : "";
-      if (item.action) item.action->setText(menuText(item.text.c_str()));
-      return MRFROMLONG(TRUE);
-    }
-    case MM_SETITEMATTR: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
-      if (!f.menu) return MRFROMLONG(FALSE);
-      PmMenuItem& item = f.menu->items[f.index];
-      USHORT mask = SHORT1FROMMP(mp2);
-      USHORT value = SHORT2FROMMP(mp2);
-      item.attr = static_cast<USHORT>((item.attr & ~mask) | (value & mask));
-      applyAttributes(item);
-      return MRFROMLONG(TRUE);
-    }
-    case MM_QUERYITEMATTR: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
-      if (!f.menu) return MRFROMLONG(0);
-      return MRFROMLONG(f.menu->items[f.index].attr & SHORT1FROMMP(mp2));
-    }
-    case MM_QUERYITEM: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
-      auto* out = static_cast<MENUITEM*>(mp2);
-      if (!f.menu || !out) return MRFROMLONG(FALSE);
-      const PmMenuItem& item = f.menu->items[f.index];
-      *out = MENUITEM{static_cast<SHORT>(f.index), item.style, item.attr, item.id, item.subMenu, 0};
-      return MRFROMLONG(TRUE);
-    }
-    case MM_QUERYITEMTEXT: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), true);
-      auto* buffer = static_cast<PSZ>(mp2);
-      LONG size = SHORT2FROMMP(mp1);
-      if (!f.menu) {
-        if (buffer && size > 0) buffer[0] = '\0';
-        return MRFROMLONG(0);
-      }
-      return MRFROMLONG(static_cast<ULONG>(pmCopyText(f.menu->items[f.index].text, size, buffer)));
-    }
+    case MM_SETITEMTEXT: return setItemText(menu, mp1, mp2);
+    case MM_SETITEMATTR: return setItemAttr(menu, mp1, mp2);
+    case MM_QUERYITEMATTR: return queryItemAttr(menu, mp1, mp2);
+    case MM_QUERYITEM: return queryItem(menu, mp1, mp2);
+    case MM_QUERYITEMTEXT: return queryItemText(menu, mp1, mp2);
     case MM_QUERYITEMCOUNT: return MRFROMLONG(static_cast<ULONG>(menu->items.size()));
-    case MM_DELETEITEM: {
-      Found f = findItem(menu, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1) != 0);
-      if (!f.menu) return MRFROMLONG(static_cast<ULONG>(menu->items.size()));
-      PmMenuItem item = f.menu->items[f.index];
-      f.menu->items.erase(f.menu->items.begin() + static_cast<std::ptrdiff_t>(f.index));
-      if (item.action && f.menu->widget) f.menu->widget->removeAction(item.action);
-      if (item.subMenu) {
-        WinDestroyWindow(item.subMenu);
-      } else if (item.action) {
-        delete item.action;
-      }
-      return MRFROMLONG(static_cast<ULONG>(f.menu->items.size()));
-    }
-    case MM_INSERTITEM: {
-      auto* in = static_cast<const MENUITEM*>(mp1);
-      if (!in) return MRFROMLONG(static_cast<ULONG>(static_cast<USHORT>(MIT_END)));
-      size_t pos = in->iPosition < 0 || static_cast<size_t>(in->iPosition) > menu->items.size()
-                       ? menu->items.size()
-                       : static_cast<size_t>(in->iPosition);
-      QAction* before = pos < menu->items.size() ? menu->items[pos].action : nullptr;
-      PmMenuItemDef def{in->id, static_cast<PCSZ>(mp2), in->afStyle, in->afAttribute, nullptr, 0};
-      PmMenuItem item = makeItem(menu, def, before);
-      menu->items.insert(menu->items.begin() + static_cast<std::ptrdiff_t>(pos), item);
-      return MRFROMLONG(static_cast<ULONG>(pos));
-    }
+    case MM_DELETEITEM: return deleteItem(menu, mp1);
+    case MM_INSERTITEM: return insertItem(menu, mp1, mp2);
     default: return nullptr;
   }
 }

@@ -2,6 +2,7 @@
 // code, the profile, and the state the main window starts with. Message
 // boxes are answered through the modal hook; the idle hook records the
 // running state and closes the main window.
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -196,7 +197,7 @@ TEST_F(StartupTest, SecondSizeOptionIsTheFileAndTheRestIsListed) {
   EXPECT_EQ(boxes[0].text, formatted(1027, "rom.bin "));
   EXPECT_EQ(boxes[0].style, kErrorStyle);
   // "-f:14" is the file argument, made a full path in the current folder.
-  EXPECT_EQ(boxes[1].text, fileErrorText((folder / "-f:14").string(), 0));
+  EXPECT_EQ(boxes[1].text, fileErrorText((folder / "-f:14").string(), ENOENT));
 }
 
 TEST_F(StartupTest, OffsetWithoutFileIsReported) {
@@ -211,7 +212,7 @@ TEST_F(StartupTest, OffsetWithoutFileIsReported) {
 TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   EXPECT_EQ(run({"./sub/../missing.bin", "-f:16", "-o:10"}), 0);
   ASSERT_EQ(boxes.size(), 1u);  // the options are ignored without a message
-  EXPECT_EQ(boxes[0].text, fileErrorText((folder / "missing.bin").string(), 0));
+  EXPECT_EQ(boxes[0].text, fileErrorText((folder / "missing.bin").string(), ENOENT));
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
   EXPECT_EQ(running.title, resourceString(IDS_APP_TITLE));

@@ -1,4 +1,5 @@
 // Whole-file reading with its limit and zero tail, and whole-file writing.
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,13 +80,16 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadLimitTest, ::testing::ValuesIn(kLimits),
 TEST_F(FileIoTest, EmptyMissingAndFolderFail) {
   const std::string empty = write("empty.bin", {});
   const std::string missing = (folder / "missing.bin").string();
-  const std::string paths[] = {empty, missing, folder.string(), ""};
-  for (const std::string& path : paths) {
+  const struct {
+    std::string path;
+    int result;  // the system's error number, or no reason at all
+  } cases[] = {{empty, kReadNoReason}, {missing, ENOENT}, {folder.string(), EISDIR}, {"", ENOENT}};
+  for (const auto& c : cases) {
     std::uint8_t* buffer = reinterpret_cast<std::uint8_t*>(&buffer);  // must be reset
     std::uint32_t length = 99;
-    EXPECT_NE(readWholeFile(path.c_str(), &buffer, &length), 0) << path;
-    EXPECT_EQ(buffer, nullptr) << path;
-    EXPECT_EQ(length, 0u) << path;
+    EXPECT_EQ(readWholeFile(c.path.c_str(), &buffer, &length), c.result) << c.path;
+    EXPECT_EQ(buffer, nullptr) << c.path;
+    EXPECT_EQ(length, 0u) << c.path;
   }
 }
 

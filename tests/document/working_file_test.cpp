@@ -91,6 +91,27 @@ TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
 }
 
+// A load that fails names the system's reason on the message's third
+// line where the system gave one; an empty file has none.
+TEST_F(WorkingFileTest, FailedLoadShowsTheSystemsReason) {
+  openMainWindow();
+  fs::create_directories(folder / "sub");
+  const struct {
+    std::string path;
+    int reason;
+  } cases[] = {
+      {(folder / "missing.bin").string(), ENOENT},
+      {(folder / "sub").string(), EISDIR},
+      {writeFile("empty.bin", {}), 0},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    loadFile(c.path);
+    EXPECT_EQ(editorState().fileData, nullptr) << c.path;
+    EXPECT_EQ(messages, std::vector<std::string>{notAccessible(c.path, c.reason)}) << c.path;
+  }
+}
+
 TEST_F(WorkingFileTest, FailedLoadAfterAViotblFileLeavesNoDirectoryInUse) {
   // One code page, 866, with all six sizes.
   const VioBytes vio = vioFile(4, allSizes(866));
