@@ -1,9 +1,11 @@
 // The font finder dialog: the scan, the list, the preview and the choice.
 #include "views/font_finder_dialog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -27,6 +29,7 @@ constexpr unsigned kLetterCount = 26;    // A to Z
 constexpr auto kProgressStep = std::chrono::milliseconds(100);
 
 std::uint32_t backgroundThreshold = kFinderBackgroundBytes;
+std::function<void(const std::atomic<bool>&)> workerGate;
 
 // One dialog runs at a time (it is modal), so its state is one object.
 struct FinderState {
@@ -160,8 +163,9 @@ void startWorker(HWND dialog) {
   const std::uint8_t* data = s.fileData;
   const std::uint32_t size = s.fileSize;
   // The dialog is modal: nothing changes the bytes while the scan reads them.
-  f.worker = std::thread([dialog, data, size] {
+  f.worker = std::thread([dialog, data, size, gate = workerGate] {
     FinderState& state = finderState();
+    if (gate) gate(state.cancel);
     finder::ScanOptions options;
     options.progress = &state.progress;
     options.cancel = &state.cancel;
@@ -257,9 +261,6 @@ void paintPreview(HWND window) {
       editorState().fileData != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
     if (c.viewable && c.height > 0 && c.height <= 32) {
-      const LONG step = std::max<LONG>(9, (area.xRight - area.xLeft) / static_cast<LONG>(kLetterCount));
-      const LONG left = (area.xRight - step * static_cast<LONG>(kLetterCount)) / 2;
-      const LONG top = (area.yTop + c.height) / 2;
       GpiSetColor(hps, CLR_BLACK);
       GpiSetBackColor(hps, CLR_WHITE);
       GpiSetBackMix(hps, BM_OVERPAINT);
@@ -267,7 +268,7 @@ void paintPreview(HWND window) {
       std::uint8_t rows[32];
       for (unsigned i = 0; i < kLetterCount; ++i) {
         if (!letterRows(c, kFirstLetter + i, rows)) continue;
-        POINTL at = {left + static_cast<LONG>(i) * step + (step - 8) / 2, top};
+        POINTL at = finderLetterAt(area, c.height, i);
         const SIZEL size = {8, c.height};
         GpiSetCurrentPosition(hps, &at);
         GpiImage(hps, IMAGE_ONE_BIT, &size, c.height, rows);
@@ -321,6 +322,19 @@ void initFinder(HWND dialog) {
 }  // namespace
 
 void setFinderBackgroundThreshold(std::uint32_t bytes) { backgroundThreshold = bytes; }
+
+void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate) {
+  workerGate = std::move(gate);
+}
+
+POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter) {
+  // Letters 9 pixels apart or more, spread over the width, centred.
+  const LONG width = area.xRight - area.xLeft;
+  const LONG step = std::max<LONG>(9, width / static_cast<LONG>(kLetterCount));
+  const LONG left = area.xLeft + (width - step * static_cast<LONG>(kLetterCount)) / 2;
+  return POINTL{left + static_cast<LONG>(letter) * step + (step - 8) / 2,
+                area.yBottom + (area.yTop - area.yBottom + static_cast<LONG>(height)) / 2};
+}
 
 MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
   FinderState& f = finderState();

@@ -8,7 +8,9 @@
 // scanned on a worker thread, with a progress bar and "Отмена" to stop it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/pm.h"
 
@@ -21,3 +23,10 @@ MRESULT finderBarProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
 constexpr std::uint32_t kFinderBackgroundBytes = 64u * 1024u * 1024u;
 // For the tests: a smaller threshold (kFinderBackgroundBytes restores it).
 void setFinderBackgroundThreshold(std::uint32_t bytes);
+// For the tests: called on the worker before it scans, with the stop
+// request the scan will see; empty for none.
+void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate);
+
+// Where the preview draws the top left pixel of letter i (0 = A) of a font
+// `height` rows high in an area of the given size.
+POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter);
