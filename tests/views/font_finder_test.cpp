@@ -256,6 +256,12 @@ TEST_F(FontFinderTest, CancelStopsABackgroundScanAndChangesNothing) {
     EXPECT_TRUE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
     EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
     EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Поиск шрифтов: 0%");
+    // The bar: a grey frame, empty inside at 0%.
+    const HWND bar = WinWindowFromID(dialog, IDC_FF_PROGRESS);
+    RECTL area{};
+    WinQueryWindowRect(bar, &area);
+    EXPECT_EQ(PmBackingPixel(bar, 0, 0), 0x808080u);
+    EXPECT_EQ(PmBackingPixel(bar, area.xRight / 2, area.yTop / 2), kRgbWhite);
     // Enter does nothing while the scan runs; "Отмена" ends it.
     PmPressEnter(dialog);
     PmPressButton(dialog, DID_CANCEL);
