@@ -291,6 +291,56 @@ TEST_F(FontFinderTest, WithoutAFileTheItemIsDisabledAndCtrlFOpensNothing) {
   EXPECT_FALSE(opened);
 }
 
+TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
+  // The letters A to Z of the SeaBIOS 8x16 font as 9x16 records at 1000,
+  // then the end mark.
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> bytes(1000, 0);
+  for (unsigned code = 0x41; code <= 0x5A; ++code) {
+    bytes.push_back(static_cast<std::uint8_t>(code));
+    const auto glyph = rom.begin() + kSeabios8x16Offset + code * 16;
+    bytes.insert(bytes.end(), glyph, glyph + 16);
+  }
+  bytes.push_back(0);
+  bytes.insert(bytes.end(), 1000, 0);
+  openWith("nine.bin", bytes, IDC_SIZE_8X8, 0);
+  editorState().nineChoice = IDC_NINE_AFTER;
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 1);
+    EXPECT_EQ(item(dialog, 0), "1000 (0x3E8)   9x16   записи 9xN   100");
+    PmProcessPending();
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 16));
+    PmPressEnter(dialog);
+  });
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.nineOffset, 1000u);
+  EXPECT_EQ(s.nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.fontOffset, 0u);
+  EXPECT_EQ(s.history[0].nineOffset, 1000u);
+  EXPECT_EQ(s.history[0].nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_NE(s.nineFrame, NULLHANDLE) << "the 9xN window opens on the list";
+}
+
+TEST_F(FontFinderTest, AFontTheProgramCannotShowIsListedButNotChosen) {
+  // A PSF2 font 16 pixels wide: header of 32 bytes, 256 glyphs of 32 bytes.
+  std::vector<std::uint8_t> bytes = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+                                     0,    1,    0,    0,    32, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0};
+  bytes.resize(32 + 256 * 32, 0);
+  openWith("wide.psf", bytes, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    ASSERT_EQ(itemCount(dialog), 1);
+    EXPECT_EQ(item(dialog, 0), "32 (0x20)   16x16   PSF2   100   (не показывается)");
+    PmPressEnter(dialog);
+    PmProcessPending();
+    EXPECT_TRUE(WinIsWindow(hab, dialog)) << "the dialog stays open";
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Этот шрифт программа не показывает");
+    PmPressEscape(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, 0u);
+  EXPECT_EQ(editorState().glyphHeight, 8);
+}
+
 TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
   std::vector<std::uint8_t> zeros(4096, 0);
   openWith("zeros.bin", zeros, IDC_SIZE_8X8, 3);
