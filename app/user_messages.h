@@ -10,3 +10,5 @@ constexpr ULONG UM_ACTIVATE_DIALOG = WM_USER + 4;   // to mainClient, forwarded 
 constexpr ULONG UM_DROP_ON_NINE = WM_USER + 5;      // to nineClient: mp1 point x low, y high; mp2 glyph
 constexpr ULONG UM_FIT_EDITOR = WM_USER + 6;        // glyph editor dialog to itself
 constexpr ULONG UM_EDIT_NINE_GLYPH = WM_USER + 7;   // 9xN window to mainClient: mp1 column, row
+constexpr ULONG UM_FINDER_PROGRESS = WM_USER + 20;  // font finder's worker to its dialog
+constexpr ULONG UM_FINDER_DONE = WM_USER + 21;      // the same: the scan has ended

@@ -4,6 +4,7 @@
 #include "editor/pixel_editor.h"
 #include "resources/ids.h"
 #include "views/drag_window.h"
+#include "views/font_finder_dialog.h"
 #include "views/main_window.h"
 #include "views/nine_window.h"
 
@@ -19,6 +20,8 @@ ULONG registerWindowClasses(HAB hab) {
       {"nineWindow", nineWindowProc, 0, IDS_ERR_NINE_CLASS},
       {"vexaEditor", pixelEditorProc, 0, IDS_ERR_EDITOR_CLASS},
       {"vexaDrag", dragWindowProc, CS_SAVEBITS | CS_SYNCPAINT, IDS_ERR_DRAG_CLASS},
+      {"vexaFinderPreview", finderPreviewProc, 0, IDS_ERR_FINDER_CLASS},
+      {"vexaFinderBar", finderBarProc, 0, IDS_ERR_FINDER_CLASS},
   };
   for (const ClassDef& c : classes) {
     if (!WinRegisterClass(hab, c.name, c.proc, c.style, 0)) return c.failureMessage;

@@ -468,6 +468,11 @@ ULONG WinQueryWindowUShortId(HWND hwnd);  // the window's id
 // Messages.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// WinPostMsg from a thread other than the one that runs the message queue
+// (a worker's result or progress): the message is handed to the queue's
+// thread and posted there; a window gone by then gets nothing. Safe to call
+// from any thread; returns FALSE only when no queue runs.
+BOOL PmPostFromThread(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Returns FALSE when the message taken is WM_QUIT. The window and filter
 // arguments are accepted but every message is returned.
 BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND hwndFilter, ULONG first, ULONG last);

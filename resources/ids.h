@@ -24,6 +24,7 @@ constexpr unsigned IDS_FONT_PLACED = 1038;       // "%s": the number of glyphs
 constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
 constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
 constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
+constexpr unsigned IDS_ERR_FINDER_CLASS = 1042;  // the font finder's preview and bar
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -71,6 +72,7 @@ constexpr unsigned IDM_EDIT_PASTE = 1132;
 constexpr unsigned IDM_EDIT_CLEAR = 1133;
 constexpr unsigned IDM_VIEW_MENU = 1134;
 constexpr unsigned IDM_HELP_KEYS = 1135;
+constexpr unsigned IDM_FIND_FONTS = 1136;  // "Опции": the font finder
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -196,3 +198,12 @@ constexpr unsigned IDC_CP_GROUP = 551;
 constexpr unsigned IDC_CP_FIRST = 552;  // 552 to 560: 437 ... Macintosh Cyrillic, none
 constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
+
+// The font finder dialog.
+constexpr unsigned IDD_FONT_FINDER = 650;
+constexpr unsigned IDC_FF_LIST_LABEL = 651;
+constexpr unsigned IDC_FF_LIST = 652;        // the candidates, best first
+constexpr unsigned IDC_FF_PREVIEW_LABEL = 653;
+constexpr unsigned IDC_FF_PREVIEW = 654;     // the letters A to Z of the selected candidate
+constexpr unsigned IDC_FF_STATUS = 655;      // what the scan found, or how far it is
+constexpr unsigned IDC_FF_PROGRESS = 656;    // the progress bar of a long scan

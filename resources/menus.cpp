@@ -45,6 +45,8 @@ const PmMenuItemDef optionsMenu[] = {
     kSeparator,
     {IDM_ROM_ADDRESSING, "~Схема адpесации ПЗУ", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_CHECKSUM, "~Контpольная сумма", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    kSeparator,
+    {IDM_FIND_FONTS, "~Найти шрифты\tCtrl+F", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
 const PmMenuItemDef helpMenu[] = {
@@ -92,6 +94,7 @@ const PmAccelDef mainAccels[] = {
     {AF_CHAR | AF_CONTROL, 'O', IDM_OPEN},
     {AF_CHAR | AF_CONTROL, 'S', IDM_SAVE},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'S', IDM_SAVE_AS},
+    {AF_CHAR | AF_CONTROL, 'F', IDM_FIND_FONTS},
     {AF_VIRTUALKEY | AF_CONTROL, VK_LEFT, CMD_CURSOR_LEFT},
     {AF_VIRTUALKEY | AF_CONTROL, VK_RIGHT, CMD_CURSOR_RIGHT},
     {AF_VIRTUALKEY | AF_CONTROL, VK_UP, CMD_CURSOR_UP},

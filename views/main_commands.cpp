@@ -13,6 +13,7 @@
 #include "tools/view_settings_dialog.h"
 #include "viotbl/chooser.h"
 #include "viotbl/vio_directory.h"
+#include "views/font_finder_dialog.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
 #include "core/menus/menu_rules.h"
@@ -178,6 +179,10 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case IDM_VIOTBL:
       runToolDialog(IDD_VIOTBL, vioChooserProc);
       return 0;
+    case IDM_FIND_FONTS:
+      // The accelerator works also when the menu item is disabled.
+      if (s.fileData != nullptr) runToolDialog(IDD_FONT_FINDER, fontFinderProc);
+      return 0;
     default:
       if (mainKeyCommand(client, command)) return 0;
       if (command >= IDM_HISTORY_FIRST && command < IDM_HISTORY_FIRST + kHistorySize) {
@@ -219,6 +224,7 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
     setItemEnabled(menu, IDM_RECODE, options.recode);
     setItemEnabled(menu, IDM_ROM_ADDRESSING, options.rom);
     setItemEnabled(menu, IDM_CHECKSUM, options.rom);
+    setItemEnabled(menu, IDM_FIND_FONTS, facts.fileData != nullptr);
   }
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include <thread>
+#include <vector>
+
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 #include "tests/platform/layer_fixture.h"
@@ -201,6 +204,52 @@ TEST(LayerWithoutAnchorTest, CallsBeforeInitialisationFailQuietly) {
   EXPECT_TRUE(WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr));
   EXPECT_EQ(WinSendMsg(0x12345, WM_USER, nullptr, nullptr), nullptr);
   PmProcessPending();
+}
+
+}  // namespace
+
+namespace {
+
+// PmPostFromThread: messages posted from other threads reach the window on
+// the queue's thread, each thread's in its order; a window destroyed before
+// they are handled gets nothing and nothing breaks.
+TEST_F(LayerTest, PostsFromOtherThreadsArriveOnTheQueueThread) {
+  HWND client = NULLHANDLE;
+  const HWND frame = openFrame(0, 0, 200, 200, &client);
+  spy().watched = {UM_A, UM_B};
+  const std::thread::id queueThread = std::this_thread::get_id();
+  bool allOnQueueThread = true;
+  spy().reaction = [&](HWND, ULONG, MPARAM, MPARAM, MRESULT*) {
+    allOnQueueThread = allOnQueueThread && std::this_thread::get_id() == queueThread;
+    return false;
+  };
+  constexpr int kEach = 50;
+  std::thread a([&] {
+    for (int i = 0; i < kEach; ++i) EXPECT_TRUE(PmPostFromThread(client, UM_A, MPFROMLONG(i), nullptr));
+  });
+  std::thread b([&] {
+    for (int i = 0; i < kEach; ++i) EXPECT_TRUE(PmPostFromThread(client, UM_B, MPFROMLONG(i), nullptr));
+  });
+  a.join();
+  b.join();
+  EXPECT_TRUE(spy().log.empty()) << "nothing runs on the posting threads";
+  PmProcessPending();
+  EXPECT_TRUE(allOnQueueThread);
+  std::vector<ULONG> seenA, seenB;
+  for (const SpyRecord& r : spy().log) (r.msg == UM_A ? seenA : seenB).push_back(r.mp1);
+  ASSERT_EQ(seenA.size(), static_cast<std::size_t>(kEach));
+  ASSERT_EQ(seenB.size(), static_cast<std::size_t>(kEach));
+  for (int i = 0; i < kEach; ++i) {
+    EXPECT_EQ(seenA[static_cast<std::size_t>(i)], static_cast<ULONG>(i));
+    EXPECT_EQ(seenB[static_cast<std::size_t>(i)], static_cast<ULONG>(i));
+  }
+  // A window gone before the handover: the post finds no window.
+  spy().log.clear();
+  std::thread late([&] { PmPostFromThread(client, UM_A, MPFROMLONG(99), nullptr); });
+  late.join();
+  WinDestroyWindow(frame);
+  PmProcessPending();
+  EXPECT_TRUE(spy().log.empty());
 }
 
 }  // namespace

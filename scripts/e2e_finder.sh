@@ -1,0 +1,83 @@
+#!/bin/bash
+# The font finder with the real keys. First run: the SeaBIOS VGA BIOS opens
+# at 8x8, offset 0; Ctrl+F lists its fonts, Down, Up and Enter choose the
+# best one (8x16 at 29632) and the table shows it; F3 ends the program at
+# once (nothing changed) and the profile keeps the view: a second start
+# without -o shows 8x16 at 29632 again. Last run: the same ROM interleaved;
+# Ctrl+F, Enter, then Enter on the question ("Да") converts the file and
+# shows the font, Ctrl+S saves the direct image.
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init "$@"
+
+here="$(cd "$(dirname "$0")" && pwd)"
+keep_shots() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null; return 0; }
+rom="$E2E_TMP/vgabios.bin"
+cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
+cp "$rom" "$E2E_TMP/original.bin"
+offset=29632
+
+# True when the main window shows the 8x16 font of file $2 at the offset.
+shows() {
+  e2e_screenshot "$E2E_TMP/$1.png" "$wid"
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { keep_shots; return 1; }
+}
+open_finder() {
+  e2e_key ctrl+f
+  finder="$(e2e_wait_window 'Найти шрифты' 10)"
+  sleep 0.5
+  e2e_screenshot "$E2E_TMP/finder$1.png"
+}
+
+e2e_log "first run: Ctrl+F, choose with the keys, F3"
+e2e_start_app "$rom"
+wid="$(e2e_wait_window 'pmVexa')"
+e2e_activate "$wid"
+sleep 1
+open_finder 1
+e2e_key Down Up Return
+sleep 0.8
+xdotool search --onlyvisible --name 'Найти шрифты' >/dev/null 2>&1 && { keep_shots; e2e_fail "Enter did not close the finder"; }
+shows chosen "$E2E_TMP/original.bin" || e2e_fail "the table does not show the 8x16 font at $offset"
+e2e_key F3
+code="$(e2e_wait_exit 5)" || e2e_fail "F3 did not end the program at once"
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+cmp -s "$rom" "$E2E_TMP/original.bin" || e2e_fail "choosing a font changed the file"
+
+e2e_log "second run: the history brings the chosen view back"
+e2e_start_app "$rom"
+wid="$(e2e_wait_window 'pmVexa')"
+e2e_activate "$wid"
+sleep 1
+shows recalled "$E2E_TMP/original.bin" || e2e_fail "the history did not keep the chosen font"
+e2e_key F3
+e2e_wait_exit 5 >/dev/null || e2e_fail "F3 did not end the second run"
+
+e2e_log "last run: an interleaved ROM, the question, the conversion, Ctrl+S"
+python3 - "$E2E_TMP/original.bin" "$E2E_TMP/interleaved.bin" <<'PY'
+import sys
+d = open(sys.argv[1], "rb").read()
+open(sys.argv[2], "wb").write(d[0::2] + d[1::2])
+PY
+rom2="$E2E_TMP/rom2.bin"
+cp "$E2E_TMP/interleaved.bin" "$rom2"
+e2e_start_app "$rom2"
+wid="$(e2e_wait_window 'pmVexa')"
+e2e_activate "$wid"
+sleep 1
+open_finder 2
+e2e_key Return
+sleep 0.8
+e2e_screenshot "$E2E_TMP/question.png"
+cmp -s "$rom2" "$E2E_TMP/interleaved.bin" || e2e_fail "the file changed before the answer"
+e2e_key Return
+sleep 0.8
+shows converted "$E2E_TMP/original.bin" || e2e_fail "the converted font is not shown"
+cmp -s "$rom2" "$E2E_TMP/interleaved.bin" || e2e_fail "the file was written before a save"
+e2e_key ctrl+s
+sleep 0.8
+cmp "$rom2" "$E2E_TMP/original.bin" >&2 || { keep_shots; e2e_fail "the saved file is not the direct image"; }
+e2e_key F3
+code="$(e2e_wait_exit 5)" || e2e_fail "F3 after the save did not end the program"
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+keep_shots
+e2e_pass

@@ -1,0 +1,357 @@
+// The font finder dialog on the real main window (offscreen): the list of
+// the SeaBIOS VGA BIOS fonts best first, the letters of the selected one,
+// the choice of one through the menu command and Enter, an interleaved ROM
+// with its question, conversion and undo, and a background scan finished or
+// cancelled.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "core/finder/font_finder.h"
+#include "core/tools/rom_addressing_logic.h"
+#include "resources/ids.h"
+#include "tests/views/main_window_helpers.h"
+#include "views/font_finder_dialog.h"
+
+namespace {
+
+constexpr std::uint32_t kSeabios8x14Offset = 33728;
+constexpr std::uint32_t kSeabios8x8Offset = 37312;
+constexpr ULONG kRgbWhite = 0xFFFFFF;
+
+void command(unsigned id) {
+  WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+             MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+}
+
+int itemCount(HWND dialog) {
+  return static_cast<int>(
+      LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())));
+}
+
+std::string item(HWND dialog, int index) {
+  char text[200] = {};
+  WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_QUERYITEMTEXT,
+                    MPFROM2SHORT(static_cast<USHORT>(index), sizeof text), MPFROMP(text));
+  return text;
+}
+
+void select(HWND dialog, int index) {
+  WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(index)),
+                    MPFROMSHORT(TRUE));
+  PmProcessPending();
+}
+
+std::string text(HWND dialog, ULONG id) { return PmWindowText(WinWindowFromID(dialog, id)); }
+
+// The letters A to Z drawn in the preview as the rows of font `rows`
+// (height bytes a glyph, glyph 0 first): ink black, the rest white.
+::testing::AssertionResult previewShows(HWND dialog, const std::uint8_t* font, unsigned height) {
+  const HWND preview = WinWindowFromID(dialog, IDC_FF_PREVIEW);
+  RECTL area{};
+  WinQueryWindowRect(preview, &area);
+  for (unsigned letter = 0; letter < 26; ++letter) {
+    const POINTL at = finderLetterAt(area, height, letter);
+    const std::uint8_t* rows = font + (0x41 + letter) * height;
+    for (unsigned r = 0; r < height; ++r) {
+      for (int c = 0; c < 8; ++c) {
+        const ULONG want = ((rows[r] >> (7 - c)) & 1) != 0 ? kRgbBlack : kRgbWhite;
+        const ULONG got = PmBackingPixel(preview, at.x + c, at.y - static_cast<LONG>(r));
+        if (got != want) {
+          return ::testing::AssertionFailure() << "letter " << char('A' + letter) << " row " << r
+                                               << " column " << c << ": 0x" << std::hex << got;
+        }
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class FontFinderTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    setFinderBackgroundThreshold(kFinderBackgroundBytes);
+    setFinderWorkerGate({});
+    PmSetModalHook({});
+    MainWindowTest::TearDown();
+  }
+  // Runs the finder through its menu command; `inside` gets the dialog and
+  // `box` every message box it opens (answered by `box`).
+  void runFinder(const std::function<void(HWND)>& inside,
+                 const std::function<void(const PmModalInfo&)>& box = {}) {
+    bool seen = false;
+    PmSetModalHook([&](const PmModalInfo& info) {
+      if (info.kind == PmModalInfo::MessageBox) {
+        boxes.push_back(info);
+        if (box) box(info);
+        return;
+      }
+      if (info.kind != PmModalInfo::Dialog || info.templateId != IDD_FONT_FINDER) return;
+      seen = true;
+      inside(info.hwnd);
+    });
+    command(IDM_FIND_FONTS);
+    PmSetModalHook({});
+    settle();
+    EXPECT_TRUE(seen) << "the finder dialog did not run";
+  }
+  // The score the finder gives the candidate at offset with this height.
+  unsigned scoreOf(const std::vector<std::uint8_t>& bytes, std::uint32_t offset, unsigned height) {
+    const finder::ScanResult r =
+        finder::findFonts(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    for (const finder::Candidate& c : r.candidates)
+      if (c.offset == offset && c.height == height) return c.score;
+    ADD_FAILURE() << "no candidate at " << offset;
+    return 0;
+  }
+  std::vector<PmModalInfo> boxes;
+};
+
+TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
+  openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 0);
+  ASSERT_EQ(original.size(), 39936u) << "the seabios package provides the VGA BIOS image";
+  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  EXPECT_TRUE(menuItemEnabled(IDM_FIND_FONTS));
+  const std::string want16 =
+      "29632 (0x73C0)   8x16   подряд   " + std::to_string(scoreOf(original, kSeabios8x16Offset, 16));
+  const std::string want14 =
+      "33728 (0x83C0)   8x14   подряд   " + std::to_string(scoreOf(original, kSeabios8x14Offset, 14));
+  const std::string want8 =
+      "37312 (0x91C0)   8x8   подряд   " + std::to_string(scoreOf(original, kSeabios8x8Offset, 8));
+  runFinder([&](HWND dialog) {
+    ASSERT_EQ(itemCount(dialog), 3);
+    EXPECT_EQ(item(dialog, 0), want16);
+    EXPECT_EQ(item(dialog, 1), want14);
+    EXPECT_EQ(item(dialog, 2), want8);
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Найдено шрифтов: 3");
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
+    // The best one is selected and its letters are drawn from the file.
+    PmProcessPending();
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x16Offset, 16));
+    select(dialog, 2);
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x8Offset, 8));
+    select(dialog, 0);
+    PmPressEnter(dialog);
+  });
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.fileModified, 0);
+  // The view went into the history at once, as the first entry.
+  EXPECT_STREQ(s.history[0].fileName, path.c_str());
+  EXPECT_EQ(s.history[0].fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.history[0].sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
+  EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "29632");
+  EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16");
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, original.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FontFinderTest, DoubleClickChoosesAndCancelKeepsTheView) {
+  openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 5);
+  runFinder([&](HWND dialog) { PmPressEscape(dialog); });
+  EXPECT_EQ(editorState().fontOffset, 5u);
+  EXPECT_EQ(editorState().sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
+  runFinder([&](HWND dialog) {
+    select(dialog, 1);
+    // What the list box sends on a double click or Enter of its own.
+    WinSendMsg(dialog, WM_CONTROL, MPFROM2SHORT(IDC_FF_LIST, LN_ENTER),
+               MPFROMHWND(WinWindowFromID(dialog, IDC_FF_LIST)));
+  });
+  EXPECT_EQ(editorState().fontOffset, kSeabios8x14Offset);
+  EXPECT_EQ(editorState().glyphHeight, 14);
+}
+
+TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
+  const std::vector<std::uint8_t> direct = seabiosVgaImage();
+  std::vector<std::uint8_t> interleaved(direct.size());
+  directToInterleaved(direct.data(), interleaved.data(), static_cast<std::uint32_t>(direct.size()));
+  openWith("interleaved.bin", interleaved, IDC_SIZE_8X8, 0);
+  const std::string want = "29632 (0x73C0)   8x16   ПЗУ, чередование   " +
+                           std::to_string(scoreOf(interleaved, kSeabios8x16Offset, 16));
+  const std::string question =
+      "Шрифт лежит в образе ПЗУ с чередующейся адресацией.\n"
+      "Преобразовать файл в прямую адресацию?\n"
+      "(Изменение можно отменить: Ctrl+Z.)";
+  EditorState& s = editorState();
+  // "Нет": nothing changes and the dialog stays open.
+  HWND finder = NULLHANDLE;
+  runFinder(
+      [&](HWND dialog) {
+        finder = dialog;
+        ASSERT_GE(itemCount(dialog), 1);
+        EXPECT_EQ(item(dialog, 0), want);
+        PmProcessPending();
+        EXPECT_TRUE(previewShows(dialog, direct.data() + kSeabios8x16Offset, 16));
+        PmPressEnter(dialog);
+      },
+      [&](const PmModalInfo& box) {
+        EXPECT_TRUE(WinIsWindow(hab, finder));
+        PmPressButton(box.hwnd, MBID_NO);
+        WinPostMsg(finder, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, question);
+  EXPECT_EQ(boxes[0].style & 0x000F, MB_YESNO);
+  EXPECT_EQ(std::memcmp(s.fileData, interleaved.data(), interleaved.size()), 0);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.fontOffset, 0u);
+  // "Да": the file is converted, then shown at the font.
+  boxes.clear();
+  runFinder([&](HWND dialog) { PmPressEnter(dialog); },
+            [&](const PmModalInfo& box) { PmPressButton(box.hwnd, MBID_YES); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(std::memcmp(s.fileData, direct.data(), direct.size()), 0);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_EQ(fileOnDisk(), interleaved) << "nothing is written before a save";
+  // One undo gives the interleaved bytes back.
+  command(IDM_UNDO);
+  EXPECT_EQ(std::memcmp(s.fileData, interleaved.data(), interleaved.size()), 0);
+  EXPECT_EQ(s.fileModified, 0);
+}
+
+TEST_F(FontFinderTest, ABackgroundScanShowsItsProgressAndThenTheList) {
+  openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 0);
+  setFinderBackgroundThreshold(0);
+  runFinder([&](HWND dialog) {
+    // The worker posts its result; wait for it a bounded number of turns.
+    for (int turn = 0; turn < 5000 && itemCount(dialog) == 0; ++turn) {
+      PmProcessPending();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(itemCount(dialog), 3);
+    EXPECT_EQ(item(dialog, 0).substr(0, 22), "29632 (0x73C0)   8x16 ");
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, kSeabios8x16Offset);
+}
+
+TEST_F(FontFinderTest, CancelStopsABackgroundScanAndChangesNothing) {
+  openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 7);
+  setFinderBackgroundThreshold(0);
+  // The worker waits before scanning until the dialog asks it to stop.
+  std::atomic<bool> gateSawCancel{false};
+  setFinderWorkerGate([&](const std::atomic<bool>& cancel) {
+    for (int turn = 0; turn < 20000 && !cancel.load(); ++turn)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gateSawCancel = cancel.load();
+  });
+  runFinder([&](HWND dialog) {
+    PmProcessPending();
+    EXPECT_EQ(itemCount(dialog), 0);
+    EXPECT_TRUE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Поиск шрифтов: 0%");
+    // The bar: a grey frame, empty inside at 0%.
+    const HWND bar = WinWindowFromID(dialog, IDC_FF_PROGRESS);
+    RECTL area{};
+    WinQueryWindowRect(bar, &area);
+    EXPECT_EQ(PmBackingPixel(bar, 0, 0), 0x808080u);
+    EXPECT_EQ(PmBackingPixel(bar, area.xRight / 2, area.yTop / 2), kRgbWhite);
+    // Enter does nothing while the scan runs; "Отмена" ends it.
+    PmPressEnter(dialog);
+    PmPressButton(dialog, DID_CANCEL);
+  });
+  EXPECT_TRUE(gateSawCancel);
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.fontOffset, 7u);
+  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+}
+
+TEST_F(FontFinderTest, WithoutAFileTheItemIsDisabledAndCtrlFOpensNothing) {
+  openMainWindow();
+  settle();
+  ASSERT_EQ(editorState().fileData, nullptr);
+  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  EXPECT_FALSE(menuItemEnabled(IDM_FIND_FONTS));
+  bool opened = false;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    opened = true;
+    PmPressEscape(info.hwnd);
+  });
+  command(IDM_FIND_FONTS);
+  PmSetModalHook({});
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
+  // The letters A to Z of the SeaBIOS 8x16 font as 9x16 records at 1000,
+  // then the end mark.
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> bytes(1000, 0);
+  for (unsigned code = 0x41; code <= 0x5A; ++code) {
+    bytes.push_back(static_cast<std::uint8_t>(code));
+    const auto glyph = rom.begin() + kSeabios8x16Offset + code * 16;
+    bytes.insert(bytes.end(), glyph, glyph + 16);
+  }
+  bytes.push_back(0);
+  bytes.insert(bytes.end(), 1000, 0);
+  openWith("nine.bin", bytes, IDC_SIZE_8X8, 0);
+  editorState().nineChoice = IDC_NINE_AFTER;
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 1);
+    EXPECT_EQ(item(dialog, 0), "1000 (0x3E8)   9x16   записи 9xN   100");
+    PmProcessPending();
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 16));
+    PmPressEnter(dialog);
+  });
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.nineOffset, 1000u);
+  EXPECT_EQ(s.nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.fontOffset, 0u);
+  EXPECT_EQ(s.history[0].nineOffset, 1000u);
+  EXPECT_EQ(s.history[0].nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_NE(s.nineFrame, NULLHANDLE) << "the 9xN window opens on the list";
+}
+
+TEST_F(FontFinderTest, AFontTheProgramCannotShowIsListedButNotChosen) {
+  // A PSF2 font 16 pixels wide: header of 32 bytes, 256 glyphs of 32 bytes.
+  std::vector<std::uint8_t> bytes = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+                                     0,    1,    0,    0,    32, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0};
+  bytes.resize(32 + 256 * 32, 0);
+  openWith("wide.psf", bytes, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    ASSERT_EQ(itemCount(dialog), 1);
+    EXPECT_EQ(item(dialog, 0), "32 (0x20)   16x16   PSF2   100   (не показывается)");
+    PmPressEnter(dialog);
+    PmProcessPending();
+    EXPECT_TRUE(WinIsWindow(hab, dialog)) << "the dialog stays open";
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Этот шрифт программа не показывает");
+    PmPressEscape(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, 0u);
+  EXPECT_EQ(editorState().glyphHeight, 8);
+}
+
+TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
+  std::vector<std::uint8_t> zeros(4096, 0);
+  openWith("zeros.bin", zeros, IDC_SIZE_8X8, 3);
+  runFinder([&](HWND dialog) {
+    EXPECT_EQ(itemCount(dialog), 0);
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Шрифтов не найдено");
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    PmPressEnter(dialog);
+    PmPressEscape(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, 3u);
+}
+
+}  // namespace

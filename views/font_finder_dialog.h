@@ -1,0 +1,32 @@
+// The font finder dialog ("Опции" > "Найти шрифты", Ctrl+F): the fonts that
+// core/finder finds in the working file, best first, with the letters A to Z
+// of the selected one drawn from the file. Choosing one (double click, Enter
+// or "Перейти") shows it: fontOffset and the size, for a 9xN list nineOffset
+// placed anywhere; the view goes into the history. A font of an interleaved
+// ROM image is shown after the file is converted to direct addressing, which
+// the user is asked first. A file larger than the background threshold is
+// scanned on a worker thread, with a progress bar and "Отмена" to stop it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "platform/pm.h"
+
+MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The window procedures of the preview area and of the progress bar.
+MRESULT finderPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT finderBarProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Files of more bytes than this are scanned on a worker thread.
+constexpr std::uint32_t kFinderBackgroundBytes = 64u * 1024u * 1024u;
+// For the tests: a smaller threshold (kFinderBackgroundBytes restores it).
+void setFinderBackgroundThreshold(std::uint32_t bytes);
+// For the tests: called on the worker before it scans, with the stop
+// request the scan will see; empty for none.
+void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate);
+
+// Where the preview draws the top left pixel of letter i (0 = A) of a font
+// `height` rows high in an area of the given size.
+POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter);
