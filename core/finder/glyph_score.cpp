@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace finder {
 namespace {
 
@@ -46,6 +50,71 @@ double smoothness(const RowStats& stats, unsigned minPairs) {
 void award(Candidate& c, double& total, double points, double maximum, std::uint32_t reason) {
   total += points;
   if (points >= maximum / 2) c.reasons |= reason;
+}
+
+#if defined(__SSE2__)
+// Bytes of 0xFF where row i of the capitals' rows (26 glyphs from 'A') and
+// row i + 1 lie in one glyph, rounded up to whole 16-byte blocks.
+template <unsigned kHeight>
+struct SameGlyphMask {
+  static constexpr unsigned kBytes = (26 * kHeight + 15) / 16 * 16;
+  alignas(16) std::uint8_t bytes[kBytes] = {};
+  constexpr SameGlyphMask() {
+    for (unsigned i = 0; i + 1 < 26 * kHeight; ++i) bytes[i] = i % kHeight != kHeight - 1 ? 0xFF : 0;
+  }
+};
+constexpr SameGlyphMask<8> kSameGlyph8;
+constexpr SameGlyphMask<14> kSameGlyph14;
+constexpr SameGlyphMask<16> kSameGlyph16;
+
+// The row pairs of 16 bytes at a time: both rows with ink, and of those the
+// ones within two pixels of each other, counted per byte lane.
+void pairBlocks(const std::uint8_t* rows, const std::uint8_t* same, unsigned bytes,
+                unsigned& pairs, unsigned& smooth) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ones = _mm_set1_epi8(-1);
+  __m128i pairCount = zero, smoothCount = zero;  // at most 26 per lane
+  for (unsigned i = 0; i < bytes; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1));
+    const __m128i valid = _mm_load_si128(reinterpret_cast<const __m128i*>(same + i));
+    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
+    const __m128i pair = _mm_andnot_si128(blank, valid);
+    __m128i x = _mm_xor_si128(a, b);
+    x = _mm_and_si128(x, _mm_add_epi8(x, ones));  // clears the lowest set bit
+    x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+    const __m128i near = _mm_and_si128(pair, _mm_cmpeq_epi8(x, zero));
+    pairCount = _mm_sub_epi8(pairCount, pair);  // a lane of 0xFF counts one
+    smoothCount = _mm_sub_epi8(smoothCount, near);
+  }
+  const __m128i p = _mm_sad_epu8(pairCount, zero), q = _mm_sad_epu8(smoothCount, zero);
+  pairs = static_cast<unsigned>(_mm_cvtsi128_si32(p) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(p, p)));
+  smooth = static_cast<unsigned>(_mm_cvtsi128_si32(q) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(q, q)));
+}
+#endif
+
+// The adjacent row pairs within the capitals A..Z that both have ink, and
+// how many of them differ in at most two pixels. font holds 0x80 * height
+// bytes, which covers the blocks read past 'Z'.
+void capitalPairs(const std::uint8_t* font, unsigned height, unsigned& pairs, unsigned& smooth) {
+  const std::uint8_t* capitals = font + 'A' * height;
+#if defined(__SSE2__)
+  switch (height) {
+    case 8: return pairBlocks(capitals, kSameGlyph8.bytes, sizeof kSameGlyph8.bytes, pairs, smooth);
+    case 14: return pairBlocks(capitals, kSameGlyph14.bytes, sizeof kSameGlyph14.bytes, pairs, smooth);
+    case 16: return pairBlocks(capitals, kSameGlyph16.bytes, sizeof kSameGlyph16.bytes, pairs, smooth);
+    default: break;
+  }
+#endif
+  pairs = smooth = 0;
+  for (unsigned g = 0; g < 26; ++g) {
+    const std::uint8_t* rows = capitals + g * height;
+    for (unsigned r = 1; r < height; ++r) {
+      if (rows[r] == 0 || rows[r - 1] == 0) continue;
+      ++pairs;
+      smooth += nearRows(rows[r], rows[r - 1]);
+    }
+  }
 }
 
 }  // namespace
@@ -92,14 +161,7 @@ bool mayBeFont(const std::uint8_t* font, unsigned height) {
     if (rows[0] != 0 && rows[height - 1] != 0 && ++noMargin > 8) return false;
   }
   unsigned pairs = 0, smooth = 0;
-  for (unsigned g = 'A'; g <= 'Z'; ++g) {
-    const std::uint8_t* rows = font + g * height;
-    for (unsigned r = 1; r < height; ++r) {
-      if (rows[r] == 0 || rows[r - 1] == 0) continue;
-      ++pairs;
-      smooth += nearRows(rows[r], rows[r - 1]);
-    }
-  }
+  capitalPairs(font, height, pairs, smooth);
   if (pairs < 26 || smooth * 5 < pairs * 2) return false;
   unsigned blanks = 0;
   for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
