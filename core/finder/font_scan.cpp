@@ -89,6 +89,15 @@ struct Scanner {
       // ink) starts before end: p + height <= end < p + 2 * height.
       const std::int64_t first = std::max<std::int64_t>(std::int64_t{end} - length,
                                                         std::int64_t{end} - 2 * height + 1);
+      // The offsets of the fonts those space glyphs belong to that fit in
+      // the data; one test of them all together drops most runs at once.
+      const std::int64_t lowest = std::max<std::int64_t>(first - 0x20 * height, 0);
+      const std::int64_t highest = std::min<std::int64_t>(std::int64_t{end} - 0x21 * height,
+                                                          std::int64_t{size} - 256 * height);
+      if (highest < lowest ||
+          !anyMayBeFont(data + lowest, static_cast<unsigned>(highest - lowest + 1), height)) {
+        continue;
+      }
       // All these views are one font shifted by a few rows: keep the one
       // whose cell boundaries fit best among those scoring near the best.
       Candidate views[16];

@@ -91,6 +91,39 @@ void pairBlocks(const std::uint8_t* rows, const std::uint8_t* same, unsigned byt
   pairs = static_cast<unsigned>(_mm_cvtsi128_si32(p) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(p, p)));
   smooth = static_cast<unsigned>(_mm_cvtsi128_si32(q) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(q, q)));
 }
+
+// Both counts for every pair of adjacent bytes in [rows, rows + bytes].
+void pairRun(const std::uint8_t* rows, unsigned bytes, unsigned& pairs, unsigned& smooth) {
+  alignas(16) static constexpr std::uint8_t kTail[32] = {
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ones = _mm_set1_epi8(-1);
+  __m128i pairTotal = zero, smoothTotal = zero;
+  for (unsigned start = 0; start < bytes; start += 16 * 255) {
+    __m128i pairCount = zero, smoothCount = zero;  // at most 255 per lane
+    const unsigned stop = std::min(bytes, start + 16 * 255);
+    for (unsigned i = start; i < stop; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1));
+      const __m128i valid = stop - i >= 16 ? ones
+                            : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTail + 16 - (stop - i)));
+      const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
+      const __m128i pair = _mm_andnot_si128(blank, valid);
+      __m128i x = _mm_xor_si128(a, b);
+      x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+      x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+      const __m128i near = _mm_and_si128(pair, _mm_cmpeq_epi8(x, zero));
+      pairCount = _mm_sub_epi8(pairCount, pair);
+      smoothCount = _mm_sub_epi8(smoothCount, near);
+    }
+    pairTotal = _mm_add_epi64(pairTotal, _mm_sad_epu8(pairCount, zero));
+    smoothTotal = _mm_add_epi64(smoothTotal, _mm_sad_epu8(smoothCount, zero));
+  }
+  pairs = static_cast<unsigned>(_mm_cvtsi128_si32(pairTotal) +
+                                _mm_cvtsi128_si32(_mm_unpackhi_epi64(pairTotal, pairTotal)));
+  smooth = static_cast<unsigned>(_mm_cvtsi128_si32(smoothTotal) +
+                                 _mm_cvtsi128_si32(_mm_unpackhi_epi64(smoothTotal, smoothTotal)));
+}
 #endif
 
 // The adjacent row pairs within the capitals A..Z that both have ink, and
@@ -168,6 +201,22 @@ bool mayBeFont(const std::uint8_t* font, unsigned height) {
     if (glyphBlank(font + g * height, height) && ++blanks > 4) return false;
   }
   return true;
+}
+
+bool anyMayBeFont(const std::uint8_t* font, unsigned count, unsigned height) {
+  if (count == 0) return false;
+#if defined(__SSE2__)
+  // Every pair of one of the fonts lies among the pairs of the bytes from
+  // the first one's 'A' to the last one's 'Z'. A font that passes has 26
+  // pairs and at least 11 smooth ones (two in five).
+  unsigned pairs = 0, smooth = 0;
+  pairRun(font + 'A' * height, (count - 1) + 26 * height - 1, pairs, smooth);
+  return pairs >= 26 && smooth >= 11;
+#else
+  (void)font;
+  (void)height;
+  return true;
+#endif
 }
 
 Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height) {
