@@ -155,8 +155,9 @@ struct Scanner {
   // Of the zero bytes in ends (bit i: byte i of the current block, the
   // masks of the blocks before and after it given), those that pass the
   // tests of recordEnd that the masks can answer for some height: the code
-  // byte height bytes before is nonzero, and the next record's first or
-  // last row is blank. Bytes past the data count as nonzero, so an end near
+  // bytes height bytes before and height + 2 bytes after are nonzero (the
+  // third code is above the second), and the next record's first or last
+  // row is blank. Bytes past the data count as nonzero, so an end near
   // the data's end may be dropped only where recordEnd finds no room.
   static std::uint64_t recordEnds(std::uint64_t ends, std::uint64_t previous,
                                   std::uint64_t current, std::uint64_t next) {
@@ -169,7 +170,7 @@ struct Scanner {
     std::uint64_t any = 0;
     for (unsigned height : kHeights) {
       const int h = static_cast<int>(height);
-      any |= ~at(-h) & (secondRow | at(1 + h));
+      any |= ~at(-h) & ~at(2 + h) & (secondRow | at(1 + h));
     }
     return ends & any;
   }
