@@ -152,36 +152,90 @@ void capitalPairs(const std::uint8_t* font, unsigned height, unsigned& pairs, un
 
 }  // namespace
 
-void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
+namespace {
+
+unsigned bitCount(std::uint32_t x) {  // no popcount instruction on the baseline target
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x * 0x01010101u) >> 24;
+}
+
+// One glyph by its rows: bit r of ink set when row r has ink, bit r of
+// smooth when rows r - 1 and r both have ink and differ in at most two
+// pixels.
+void addGlyphMasks(std::uint32_t ink, std::uint32_t smoothRows, unsigned height, RowStats& stats) {
   ++stats.glyphs;
-  std::uint32_t inkMask = 0;
-  unsigned pairs = 0, smooth = 0;
-  for (unsigned r = 0; r < height; ++r) {
-    if (rows[r] == 0) continue;
-    inkMask |= 1u << r;
-    if (r > 0 && rows[r - 1] != 0) {
-      ++pairs;
-      if (nearRows(rows[r], rows[r - 1])) ++smooth;
-    }
-  }
-  if (inkMask == 0) {
+  if (ink == 0) {
     ++stats.rowShapedGlyphs;
     return;
   }
-  const unsigned inkRows = static_cast<unsigned>(std::popcount(inkMask));
+  const unsigned inkRows = bitCount(ink);
+  const unsigned pairs = bitCount(ink & (ink << 1));
+  const unsigned smooth = bitCount(smoothRows);
   ++stats.drawnGlyphs;
   stats.inkRows += inkRows;
   stats.inkPairs += pairs;
   stats.smoothPairs += smooth;
   const std::uint32_t top = 1u, bottom = 1u << (height - 1);
-  if ((inkMask & top) == 0 || (inkMask & bottom) == 0) ++stats.marginGlyphs;
+  if ((ink & top) == 0 || (ink & bottom) == 0) ++stats.marginGlyphs;
   // Ink in the edge row, a blank row next to it, and more ink further in.
-  const bool cutTop = (inkMask & top) != 0 && (inkMask & (top << 1)) == 0 && (inkMask >> 2) != 0;
-  const bool cutBottom = (inkMask & bottom) != 0 && (inkMask & (bottom >> 1)) == 0 &&
-                         (inkMask & ((bottom >> 1) - 1)) != 0;
+  const bool cutTop = (ink & top) != 0 && (ink & (top << 1)) == 0 && (ink >> 2) != 0;
+  const bool cutBottom = (ink & bottom) != 0 && (ink & (bottom >> 1)) == 0 &&
+                         (ink & ((bottom >> 1) - 1)) != 0;
   if (cutTop || cutBottom) ++stats.cutGlyphs;
   // A glyph of one or two ink rows (a dash, an underline) has few pairs.
   if (pairs == 0 ? inkRows <= 2 : smooth * 2 >= pairs) ++stats.rowShapedGlyphs;
+}
+
+// The ink and smooth bits of one glyph for addGlyphMasks.
+void glyphRowBits(const std::uint8_t* rows, unsigned height, std::uint32_t& ink,
+                  std::uint32_t& smooth) {
+  ink = smooth = 0;
+  for (unsigned r = 0; r < height; ++r) {
+    if (rows[r] == 0) continue;
+    ink |= 1u << r;
+    if (r > 0 && rows[r - 1] != 0 && nearRows(rows[r], rows[r - 1])) smooth |= 1u << r;
+  }
+}
+
+#if defined(__SSE2__)
+// The ink and smooth bits (as for addGlyphMasks) of every row of the 256
+// glyphs of a font, 16 rows to a word; height * 16 words.
+void fontRowBits(const std::uint8_t* font, unsigned height, std::uint16_t* ink,
+                 std::uint16_t* smooth) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ones = _mm_set1_epi8(-1);
+  __m128i before = zero;
+  for (unsigned i = 0; i < 16 * height; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(font + 16 * i));
+    const __m128i b = _mm_or_si128(_mm_slli_si128(a, 1), _mm_srli_si128(before, 15));
+    const __m128i blank = _mm_cmpeq_epi8(a, zero);
+    const __m128i pairBlank = _mm_or_si128(blank, _mm_cmpeq_epi8(b, zero));
+    __m128i x = _mm_xor_si128(a, b);
+    x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+    x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+    const __m128i near = _mm_andnot_si128(pairBlank, _mm_cmpeq_epi8(x, zero));
+    ink[i] = static_cast<std::uint16_t>(~_mm_movemask_epi8(blank));
+    smooth[i] = static_cast<std::uint16_t>(_mm_movemask_epi8(near));
+    before = a;
+  }
+}
+
+// height bits from bit first of a row-bit array.
+std::uint32_t rowBits(const std::uint16_t* bits, unsigned first, unsigned height) {
+  const unsigned word = first / 16;
+  const std::uint32_t both = bits[word] | (static_cast<std::uint32_t>(bits[word + 1]) << 16);
+  return (both >> (first % 16)) & ((1u << height) - 1);
+}
+#endif
+
+}  // namespace
+
+void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
+  std::uint32_t ink = 0, smooth = 0;
+  glyphRowBits(rows, height, ink, smooth);
+  addGlyphMasks(ink, smooth, height, stats);
 }
 
 bool mayBeFont(const std::uint8_t* font, unsigned height) {
@@ -224,11 +278,30 @@ Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height) {
   c.height = static_cast<std::uint8_t>(height);
   RowStats printable, whole;
   std::uint64_t hashes[kPrintableCount];
+#if defined(__SSE2__)
+  // The row bits of all glyphs at once where a glyph fits in 16 rows (one
+  // word more for rowBits to read).
+  std::uint16_t inkBits[16 * 16 + 1], smoothBits[16 * 16 + 1];
+  const bool masked = height <= 16;
+  if (masked) {
+    fontRowBits(font, height, inkBits, smoothBits);
+    inkBits[16 * height] = smoothBits[16 * height] = 0;
+  }
+#endif
   for (unsigned g = 0; g < 256; ++g) {
     const std::uint8_t* rows = font + g * height;
-    addGlyph(rows, height, whole);
+    std::uint32_t ink = 0, smooth = 0;
+#if defined(__SSE2__)
+    if (masked) {
+      ink = rowBits(inkBits, g * height, height);
+      // A glyph's first row pairs with the previous glyph's last: not counted.
+      smooth = rowBits(smoothBits, g * height, height) & ~1u;
+    } else
+#endif
+      glyphRowBits(rows, height, ink, smooth);
+    addGlyphMasks(ink, smooth, height, whole);
     if (g < kFirstPrintable || g >= 0x7F) continue;
-    addGlyph(rows, height, printable);
+    addGlyphMasks(ink, smooth, height, printable);
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
     for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
     hashes[g - kFirstPrintable] = h;
