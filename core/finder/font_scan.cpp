@@ -13,6 +13,11 @@
 // built with SSE2 where the compiler offers it. Random bytes and 0xFF
 // regions have almost no zero bytes, a zero region has one run end, so the
 // cost is the mask itself for most data.
+//
+// Programs hold many short zero runs and far more zero bytes followed by a
+// nonzero one. The masks of a block and its neighbours drop most record
+// ends before any byte is read, and the offsets of one run end are first
+// tested together (anyMayBeFont) before each goes through mayBeFont.
 #include <algorithm>
 #include <bit>
 #include <cstring>
