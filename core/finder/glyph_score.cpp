@@ -1,7 +1,6 @@
 #include "core/finder/glyph_score.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -67,62 +66,66 @@ constexpr SameGlyphMask<8> kSameGlyph8;
 constexpr SameGlyphMask<14> kSameGlyph14;
 constexpr SameGlyphMask<16> kSameGlyph16;
 
-// The row pairs of 16 bytes at a time: both rows with ink, and of those the
-// ones within two pixels of each other, counted per byte lane.
+// Adds the row pairs of 16 rows a and their successors b among valid (0xFF
+// lanes): both rows with ink, and of those the ones within two pixels of
+// each other, counted per byte lane (a lane of 0xFF counts one).
+void addPairLanes(__m128i a, __m128i b, __m128i valid, __m128i& pairCount, __m128i& smoothCount) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ones = _mm_set1_epi8(-1);
+  const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
+  const __m128i pair = _mm_andnot_si128(blank, valid);
+  __m128i x = _mm_xor_si128(a, b);
+  x = _mm_and_si128(x, _mm_add_epi8(x, ones));  // clears the lowest set bit
+  x = _mm_and_si128(x, _mm_add_epi8(x, ones));
+  const __m128i near = _mm_and_si128(pair, _mm_cmpeq_epi8(x, zero));
+  pairCount = _mm_sub_epi8(pairCount, pair);
+  smoothCount = _mm_sub_epi8(smoothCount, near);
+}
+
+unsigned laneSum(__m128i sums) {  // of the two halves of _mm_sad_epu8
+  return static_cast<unsigned>(_mm_cvtsi128_si32(sums) +
+                               _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+}
+
+// Both counts over the pairs rows[i], rows[i + 1] where same[i] is 0xFF, for
+// i < bytes (a multiple of 16, at most 255 * 16).
 void pairBlocks(const std::uint8_t* rows, const std::uint8_t* same, unsigned bytes,
                 unsigned& pairs, unsigned& smooth) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i ones = _mm_set1_epi8(-1);
-  __m128i pairCount = zero, smoothCount = zero;  // at most 26 per lane
+  __m128i pairCount = zero, smoothCount = zero;
   for (unsigned i = 0; i < bytes; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1));
-    const __m128i valid = _mm_load_si128(reinterpret_cast<const __m128i*>(same + i));
-    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
-    const __m128i pair = _mm_andnot_si128(blank, valid);
-    __m128i x = _mm_xor_si128(a, b);
-    x = _mm_and_si128(x, _mm_add_epi8(x, ones));  // clears the lowest set bit
-    x = _mm_and_si128(x, _mm_add_epi8(x, ones));
-    const __m128i near = _mm_and_si128(pair, _mm_cmpeq_epi8(x, zero));
-    pairCount = _mm_sub_epi8(pairCount, pair);  // a lane of 0xFF counts one
-    smoothCount = _mm_sub_epi8(smoothCount, near);
+    addPairLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i)),
+                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1)),
+                 _mm_load_si128(reinterpret_cast<const __m128i*>(same + i)), pairCount,
+                 smoothCount);
   }
-  const __m128i p = _mm_sad_epu8(pairCount, zero), q = _mm_sad_epu8(smoothCount, zero);
-  pairs = static_cast<unsigned>(_mm_cvtsi128_si32(p) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(p, p)));
-  smooth = static_cast<unsigned>(_mm_cvtsi128_si32(q) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(q, q)));
+  pairs = laneSum(_mm_sad_epu8(pairCount, zero));
+  smooth = laneSum(_mm_sad_epu8(smoothCount, zero));
 }
 
-// Both counts for every pair of adjacent bytes in [rows, rows + bytes].
+// Both counts over all pairs rows[i], rows[i + 1] for i < bytes; reads up
+// to rows + bytes + 15.
 void pairRun(const std::uint8_t* rows, unsigned bytes, unsigned& pairs, unsigned& smooth) {
   alignas(16) static constexpr std::uint8_t kTail[32] = {
       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   const __m128i zero = _mm_setzero_si128();
-  const __m128i ones = _mm_set1_epi8(-1);
   __m128i pairTotal = zero, smoothTotal = zero;
   for (unsigned start = 0; start < bytes; start += 16 * 255) {
     __m128i pairCount = zero, smoothCount = zero;  // at most 255 per lane
     const unsigned stop = std::min(bytes, start + 16 * 255);
     for (unsigned i = start; i < stop; i += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1));
-      const __m128i valid = stop - i >= 16 ? ones
-                            : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTail + 16 - (stop - i)));
-      const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
-      const __m128i pair = _mm_andnot_si128(blank, valid);
-      __m128i x = _mm_xor_si128(a, b);
-      x = _mm_and_si128(x, _mm_add_epi8(x, ones));
-      x = _mm_and_si128(x, _mm_add_epi8(x, ones));
-      const __m128i near = _mm_and_si128(pair, _mm_cmpeq_epi8(x, zero));
-      pairCount = _mm_sub_epi8(pairCount, pair);
-      smoothCount = _mm_sub_epi8(smoothCount, near);
+      const __m128i valid =
+          stop - i >= 16 ? _mm_set1_epi8(-1)
+                         : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTail + 16 - (stop - i)));
+      addPairLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i)),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + i + 1)), valid,
+                   pairCount, smoothCount);
     }
     pairTotal = _mm_add_epi64(pairTotal, _mm_sad_epu8(pairCount, zero));
     smoothTotal = _mm_add_epi64(smoothTotal, _mm_sad_epu8(smoothCount, zero));
   }
-  pairs = static_cast<unsigned>(_mm_cvtsi128_si32(pairTotal) +
-                                _mm_cvtsi128_si32(_mm_unpackhi_epi64(pairTotal, pairTotal)));
-  smooth = static_cast<unsigned>(_mm_cvtsi128_si32(smoothTotal) +
-                                 _mm_cvtsi128_si32(_mm_unpackhi_epi64(smoothTotal, smoothTotal)));
+  pairs = laneSum(pairTotal);
+  smooth = laneSum(smoothTotal);
 }
 #endif
 
@@ -149,10 +152,6 @@ void capitalPairs(const std::uint8_t* font, unsigned height, unsigned& pairs, un
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 unsigned bitCount(std::uint32_t x) {  // no popcount instruction on the baseline target
   x = x - ((x >> 1) & 0x55555555u);
