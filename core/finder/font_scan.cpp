@@ -13,6 +13,11 @@
 // built with SSE2 where the compiler offers it. Random bytes and 0xFF
 // regions have almost no zero bytes, a zero region has one run end, so the
 // cost is the mask itself for most data.
+//
+// Programs hold many short zero runs and far more zero bytes followed by a
+// nonzero one. The masks of a block and its neighbours drop most record
+// ends before any byte is read, and the offsets of one run end are first
+// tested together (anyMayBeFont) before each goes through mayBeFont.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -89,6 +94,15 @@ struct Scanner {
       // ink) starts before end: p + height <= end < p + 2 * height.
       const std::int64_t first = std::max<std::int64_t>(std::int64_t{end} - length,
                                                         std::int64_t{end} - 2 * height + 1);
+      // The offsets of the fonts those space glyphs belong to that fit in
+      // the data; one test of them all together drops most runs at once.
+      const std::int64_t lowest = std::max<std::int64_t>(first - 0x20 * height, 0);
+      const std::int64_t highest = std::min<std::int64_t>(std::int64_t{end} - 0x21 * height,
+                                                          std::int64_t{size} - 256 * height);
+      if (highest < lowest ||
+          !anyMayBeFont(data + lowest, static_cast<unsigned>(highest - lowest + 1), height)) {
+        continue;
+      }
       // All these views are one font shifted by a few rows: keep the one
       // whose cell boundaries fit best among those scoring near the best.
       Candidate views[16];
@@ -143,6 +157,29 @@ struct Scanner {
     }
   }
 
+  // Of the zero bytes in ends (bit i: byte i of the current block, the
+  // masks of the blocks before and after it given), those that pass the
+  // tests of recordEnd that the masks can answer for some height: the code
+  // bytes height bytes before and height + 2 bytes after are nonzero (the
+  // third code is above the second), and the next record's first or last
+  // row is blank. Bytes past the data count as nonzero, so an end near
+  // the data's end may be dropped only where recordEnd finds no room.
+  static std::uint64_t recordEnds(std::uint64_t ends, std::uint64_t previous,
+                                  std::uint64_t current, std::uint64_t next) {
+    // Bit i: byte i + k (k > 0) or i - k (k < 0) is zero.
+    auto at = [&](int k) {
+      return k > 0 ? (current >> k) | (next << (64 - k))
+                   : (current << -k) | (previous >> (64 + k));
+    };
+    const std::uint64_t secondRow = at(2);
+    std::uint64_t any = 0;
+    for (unsigned height : kHeights) {
+      const int h = static_cast<int>(height);
+      any |= ~at(-h) & ~at(2 + h) & (secondRow | at(1 + h));
+    }
+    return ends & any;
+  }
+
   // Every event whose position lies in [begin, end) (begin a multiple of 64).
   void scanItem(std::uint32_t begin, std::uint32_t end) {
     std::uint64_t previous = begin >= 64 ? zeroMaskAt(data, size, begin - 64) : 0;
@@ -156,12 +193,15 @@ struct Scanner {
           // Bytes i - 7 .. i all zero.
           std::uint64_t eight = current;
           for (unsigned k = 1; k < 8; ++k) eight &= (current << k) | (previous >> (64 - k));
-          for (std::uint64_t bits = ends; bits != 0; bits &= bits - 1) {
-            const std::uint64_t zero = base + static_cast<unsigned>(std::countr_zero(bits));
+          eight &= ends;
+          const std::uint64_t records = nine ? recordEnds(ends, previous, current, next) : 0;
+          for (std::uint64_t bits = eight | records; bits != 0; bits &= bits - 1) {
+            const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+            const std::uint64_t zero = base + bit;
             if (zero >= end || zero + 1 >= size) break;
             const auto z = static_cast<std::uint32_t>(zero);
-            if ((eight >> (zero - base)) & 1) runEnd(z + 1);
-            if (nine) recordEnd(z);
+            if ((eight >> bit) & 1) runEnd(z + 1);
+            if ((records >> bit) & 1) recordEnd(z);
           }
         }
       }

@@ -45,6 +45,12 @@ void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats);
 // 0x80 * height bytes.
 bool mayBeFont(const std::uint8_t* font, unsigned height);
 
+// A first test for the count fonts at font, font + 1, ..., font + count - 1
+// (each holding 0x80 * height bytes) together: false when none of them can
+// pass mayBeFont, because the row pairs of all their capitals together are
+// too few or too rough. True says nothing about any one of them.
+bool anyMayBeFont(const std::uint8_t* font, unsigned count, unsigned height);
+
 // The score of a whole font of 256 glyphs at font (256 * height bytes).
 Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height);
 
