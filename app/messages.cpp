@@ -35,7 +35,12 @@ void loadCut(ULONG id, char* out, unsigned outSize, unsigned maxChars) {
 void showBox(const char* text, ULONG style) {
   char caption[kCaptionChars * kBytesPerChar + 1];
   loadCut(IDS_APP_TITLE, caption, sizeof caption, kCaptionChars);  // loaded afresh each time
-  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, caption, ID_MESSAGE_BOX, style);
+  // Owned by the window the user works in, so that the box stays above it
+  // and is centred on it.
+  const EditorState& s = editorState();
+  const HWND owner = s.activeDialog != NULLHANDLE ? s.activeDialog : s.mainFrame;
+  WinMessageBox(HWND_DESKTOP, owner != NULLHANDLE ? owner : HWND_DESKTOP, text, caption,
+                ID_MESSAGE_BOX, style);
 }
 
 void showString(ULONG stringId, ULONG style) {

@@ -4,6 +4,7 @@
 #include "app/profile.h"
 #include "app/user_messages.h"
 #include "resources/ids.h"
+#include "views/main_window.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
   const HWND dialog = WinLoadDlg(HWND_DESKTOP, owner, codePageDialogProc, NULLHANDLE,
                                  IDD_CODE_PAGE, nullptr);
   if (dialog == NULLHANDLE) return false;
+  // Over the main window: at the template's place, the screen's lower-left
+  // corner, a window manager's title bar pushes its buttons off the screen.
+  centreOnMain(dialog);
   EditorState& s = editorState();
   const HWND before = s.activeDialog;
   s.activeDialog = dialog;

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/pm_internal.h"
@@ -23,6 +25,23 @@ MRESULT messageBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// Centred over the owner's window when it is shown, else over the screen;
+// wholly on the screen either way.
+void centreBox(QWidget* box, PmWindow* ownerTop) {
+  QScreen* screen = QApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  QRect around = area;
+  if (ownerTop && ownerTop->widget && ownerTop->widget->isVisible())
+    around = ownerTop->widget->frameGeometry();
+  QRect r(QPoint(0, 0), box->size());
+  r.moveCenter(around.center());
+  r.moveRight(std::min(r.right(), area.right()));
+  r.moveBottom(std::min(r.bottom(), area.bottom()));
+  r.moveLeft(std::max(r.left(), area.left()));
+  r.moveTop(std::max(r.top(), area.top()));
+  box->move(r.topLeft());
 }
 
 }  // namespace
@@ -91,6 +110,7 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
 
+  centreBox(widget, ownerTop);
   pmKeepAboveOwner(box);
   WinShowWindow(hwnd, TRUE);
   WinSetActiveWindow(HWND_DESKTOP, hwnd);

@@ -5,7 +5,10 @@
 # mnemonic "С", the glyph editor opened with Enter and a pixel toggled with
 # Space, a paste into the 9xN window, saving with Ctrl+S and through Alt+Ф
 # and "С". The saved file must hold exactly the expected bytes, and F3 must
-# then end the program without asking.
+# then end the program without asking. Two more runs make the same changes
+# without saving and undo them all with Ctrl+Z: F3 then ends the program at
+# once, and Save As writes the original bytes; Ctrl+Y redoes all five and
+# Ctrl+S saves exactly the expected bytes.
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
@@ -69,71 +72,126 @@ e2e_activate "$wid"
 sleep 1
 # From here on only the keyboard.
 
-# Cursor from glyph 0 to 0x41 (column 4, row 1), copy it, paste it on 0x51.
-e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down
-e2e_key ctrl+c ctrl+Right ctrl+v
-sleep 0.3
-shot "$E2E_TMP/cursor.png" "$wid"
-e2e_key ctrl+s
-sleep 0.5
-expect "$file" 0x51=copy:0x41 || e2e_fail "Ctrl+C, Ctrl+V and Ctrl+S did not save 'A' on 0x51"
+# The keyboard's changes, five steps of the undo history: paste 'A' on 0x51
+# (saved with Ctrl+S when $1 is "save"), paste it on 0x61 through F10 and
+# "Правка", clear 0x62 through Alt+П and "С", two pixels of 0x61 in the
+# editor, paste 'A' into the 9xN record of 0x4D. Screenshots get the
+# suffix $2.
+keyboard_changes() {
+  # Cursor from glyph 0 to 0x41 (column 4, row 1), copy it, paste it on 0x51.
+  e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down
+  e2e_key ctrl+c ctrl+Right ctrl+v
+  sleep 0.3
+  shot "$E2E_TMP/cursor$2.png" "$wid"
+  if [ "$1" = save ]; then
+    e2e_key ctrl+s
+    sleep 0.5
+    expect "$file" 0x51=copy:0x41 || e2e_fail "Ctrl+C, Ctrl+V and Ctrl+S did not save 'A' on 0x51"
+  fi
 
-# 0x61: F10 opens "Файл", Right goes on to "Правка" with its first enabled
-# item highlighted ("Отменить", since the paste above), Down passes the
-# disabled "Повторить" and the separator to "Копировать", Down again to
-# "Вставить".
-e2e_key ctrl+Right F10 Right Down Down
-sleep 0.5
-shot "$E2E_TMP/menu_edit.png"
-e2e_key Return
-# 0x62: Alt+П opens "Правка", "С" is "Стереть".
-e2e_key ctrl+Down alt+Cyrillic_pe
-sleep 0.5
-shot "$E2E_TMP/menu_alt.png"
-e2e_key Cyrillic_es
-sleep 0.3
+  # 0x61: F10 opens "Файл", Right goes on to "Правка" with its first enabled
+  # item highlighted ("Отменить", since the paste above), Down passes the
+  # disabled "Повторить" and the separator to "Копировать", Down again to
+  # "Вставить".
+  e2e_key ctrl+Right F10 Right Down Down
+  sleep 0.5
+  shot "$E2E_TMP/menu_edit$2.png"
+  e2e_key Return
+  # 0x62: Alt+П opens "Правка", "С" is "Стереть".
+  e2e_key ctrl+Down alt+Cyrillic_pe
+  sleep 0.5
+  shot "$E2E_TMP/menu_alt$2.png"
+  e2e_key Cyrillic_es
+  sleep 0.3
 
-# 0x61 in the editor: Space sets the pixel under the cursor (0, 0), Right
-# moves it, Space sets (1, 0); Enter saves.
-e2e_key ctrl+Up Return
-ed="$(e2e_wait_window 'Редактоp значков' 10)"
-sleep 0.5
-e2e_key space Right space
-sleep 0.3
-shot "$E2E_TMP/editor.png" "$ed"
-e2e_key Return
-sleep 0.5
-xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
-  e2e_fail "Enter did not close the editor"
+  # 0x61 in the editor: Space sets the pixel under the cursor (0, 0), Right
+  # moves it, Space sets (1, 0); Enter saves.
+  e2e_key ctrl+Up Return
+  ed="$(e2e_wait_window 'Редактоp значков' 10)"
+  sleep 0.5
+  e2e_key space Right space
+  sleep 0.3
+  shot "$E2E_TMP/editor$2.png" "$ed"
+  e2e_key Return
+  sleep 0.5
+  xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
+    e2e_fail "Enter did not close the editor"
 
-# The 9xN window: its cursor to code 0x4D (column 4, row 13), paste 'A'.
-e2e_key F9
-nine="$(e2e_wait_window '^Escape' 10)"
-e2e_activate "$nine"
-sleep 0.5
-e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right
-for _ in $(seq 13); do e2e_key ctrl+Down; done
-e2e_key ctrl+v
-sleep 0.3
-shot "$E2E_TMP/nine.png" "$nine"
-e2e_key Escape
-sleep 0.5
-e2e_activate "$wid"
+  # The 9xN window: its cursor to code 0x4D (column 4, row 13), paste 'A'.
+  e2e_key F9
+  nine="$(e2e_wait_window '^Escape' 10)"
+  e2e_activate "$nine"
+  sleep 0.5
+  e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right
+  for _ in $(seq 13); do e2e_key ctrl+Down; done
+  e2e_key ctrl+v
+  sleep 0.3
+  shot "$E2E_TMP/nine$2.png" "$nine"
+  e2e_key Escape
+  sleep 0.5
+  e2e_activate "$wid"
+}
+ALL_CHANGES="0x51=copy:0x41 0x61=copy:0x41 0x61=row0:0xC0 0x62=clear nine:0x4D=copy:0x41"
+
+keyboard_changes save ""
 
 # Save through the mnemonics: Alt+Ф opens "Файл", "С" is "Сохpанить".
 e2e_key alt+Cyrillic_ef
 sleep 0.3
 e2e_key Cyrillic_es
 sleep 0.5
-expect "$file" 0x51=copy:0x41 0x61=copy:0x41 0x61=row0:0xC0 0x62=clear nine:0x4D=copy:0x41 ||
+expect "$file" $ALL_CHANGES ||
   e2e_fail "the file saved through Alt+Ф and С does not hold the keyboard's changes"
 
-# ---- undo and redo: added with the undo history (Ctrl+Z back to the
-# ---- original bytes and F3 asking nothing, Ctrl+Y, Ctrl+S, compare).
-
 # Everything is saved: F3 ends the program without a prompt.
-
 e2e_key F3
 code="$(e2e_wait_exit 10)"
 [ "$code" = 0 ] || e2e_fail "F3 after saving: exit code $code (a prompt?)"
+
+# Undo and redo. The clean mark sits where the file was last saved, so
+# these runs start from the original file and save nothing before undoing:
+# undoing all five changes lands on the file as loaded.
+# Starts pmvexa on a fresh copy of the original, makes the changes and
+# undoes them all, with one Ctrl+Z more than there are steps.
+changes_undone() {
+  cp "$E2E_TMP/original.bin" "$file"
+  e2e_start_app "$file" -f:16 -o:0
+  wid="$(e2e_wait_window '^pmVexa')"
+  e2e_activate "$wid"
+  sleep 1
+  keyboard_changes nosave "$1"
+  for _ in 1 2 3 4 5 6; do e2e_key ctrl+z; done
+  sleep 0.3
+  shot "$E2E_TMP/undone$1.png" "$wid"
+}
+
+e2e_log "second run: changes, Ctrl+Z all, F3"
+changes_undone 2
+e2e_key F3
+code="$(e2e_wait_exit 5)" || e2e_fail "F3 after undoing everything did not end the program at once"
+[ "$code" = 0 ] || e2e_fail "F3 after undoing everything: exit code $code"
+cmp -s "$file" "$E2E_TMP/original.bin" || e2e_fail "the file changed without a save"
+
+e2e_log "third run: changes, Ctrl+Z all, Ctrl+Shift+S, Ctrl+Y all, Ctrl+S"
+changes_undone 3
+# The bytes in memory, written under another name: the original's.
+copy="$E2E_TMP/undone.bin"
+e2e_key ctrl+shift+s
+e2e_wait_window '^Сохранить как$' 10 >/dev/null
+sleep 0.5
+e2e_key ctrl+a
+e2e_type "$copy"
+e2e_key Return
+sleep 1
+cmp "$copy" "$E2E_TMP/original.bin" >&2 || e2e_fail "after undoing everything the bytes are not the original's"
+for _ in 1 2 3 4 5 6; do e2e_key ctrl+y; done
+sleep 0.3
+shot "$E2E_TMP/redone.png" "$wid"
+e2e_key ctrl+s
+sleep 0.5
+expect "$copy" $ALL_CHANGES || e2e_fail "Ctrl+Y and Ctrl+S did not save the five changes"
+cmp -s "$file" "$E2E_TMP/original.bin" || e2e_fail "the first name was written after Save As"
+e2e_key F3
+code="$(e2e_wait_exit 10)"
+[ "$code" = 0 ] || e2e_fail "F3 after the last save: exit code $code (a prompt?)"
 e2e_pass

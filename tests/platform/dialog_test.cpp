@@ -236,6 +236,39 @@ TEST_F(DialogTest, MessageBoxInsideADialogIsSeenByTheHookToo) {
   EXPECT_FALSE(WinIsWindow(hab, seen[1].hwnd));  // the box is gone
 }
 
+// A message box stands centred over its owner's frame, and wholly on the
+// screen when that would put it past an edge.
+TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerAndKeptOnTheScreen) {
+  struct Case {
+    LONG x, y, cx, cy;
+    bool centred;  // false: the box is larger than the frame at the corner
+  };
+  for (const Case c : {Case{300, 200, 400, 300, true}, Case{0, 0, 40, 30, false}}) {
+    SCOPED_TRACE(c.x);
+    WinSetWindowPos(frame, HWND_TOP, c.x, c.y, c.cx, c.cy, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    SWP owner{}, box{};
+    WinQueryWindowPos(frame, &owner);
+    PmSetModalHook([&](const PmModalInfo& info) {
+      WinQueryWindowPos(info.hwnd, &box);
+      PmPressEnter(info.hwnd);
+    });
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, frame, "Текст сообщения", "Заголовок", 1001, MB_OK), MBID_OK);
+    ASSERT_GT(box.cx, 0);
+    // Within the few pixels of frame the offscreen platform draws around
+    // a window, which the box's placement before it is shown cannot know.
+    constexpr LONG kFrame = 4;
+    if (c.centred) {
+      EXPECT_NEAR(box.x + box.cx / 2, owner.x + owner.cx / 2, kFrame);
+      EXPECT_NEAR(box.y + box.cy / 2, owner.y + owner.cy / 2, kFrame);
+    } else {
+      EXPECT_GE(box.x, -kFrame);
+      EXPECT_GE(box.y, -kFrame);
+      EXPECT_LE(box.x, kFrame);
+      EXPECT_LE(box.y, kFrame);
+    }
+  }
+}
+
 TEST_F(DialogTest, ListBoxAndEntryField) {
   take();
   HWND list = WinWindowFromID(dialog, 400);

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <string>
@@ -84,8 +85,46 @@ TEST_P(DialogLayoutTest, GroupBoxesStayInsideTheirRectangleAndOffTheControls) {
   WinDestroyWindow(dialog);
 }
 
+// Every one-line text of a template is shown whole in its field, in the
+// font the template gives it, and stays off the other controls' fields.
+class DialogTextTest : public ProgramTest, public ::testing::WithParamInterface<ULONG> {};
+
+TEST_P(DialogTextTest, TextsFitTheirFields) {
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, GetParam(), nullptr);
+  ASSERT_NE(dialog, NULLHANDLE);
+  ASSERT_TRUE(WinShowWindow(dialog, TRUE));
+  pump();
+  int texts = 0;
+  for (HWND h : pmChildren(dialog)) {
+    PmWindow* w = pmWindow(h);
+    auto* label = w ? qobject_cast<QLabel*>(w->widget.data()) : nullptr;
+    if (!label || !label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+        label->text().contains('\n') || !label->pixmap().isNull()) {
+      continue;
+    }
+    ++texts;
+    SCOPED_TRACE("text " + std::to_string(w->id) + " \"" + label->text().toStdString() + "\"");
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    for (HWND other : pmChildren(dialog)) {
+      PmWindow* c = pmWindow(other);
+      if (!c || other == h || !c->widget || !c->widget->isVisible() || qobject_cast<QGroupBox*>(c->widget.data())) {
+        continue;
+      }
+      EXPECT_FALSE(label->geometry().intersects(c->widget->geometry())) << "overlaps control " << c->id;
+    }
+  }
+  EXPECT_GT(texts, 0);
+  WinDestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
+                         ::testing::Values(IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
+                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN),
+                         [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
-                         ::testing::Values(IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING, IDD_RECODE, IDD_VIOTBL),
+                         ::testing::Values(IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING, IDD_RECODE, IDD_VIOTBL,
+                                           IDD_CODE_PAGE),
                          [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
 
 }  // namespace
