@@ -6,8 +6,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# E2E_SHOTS names a folder that keeps the screenshots after the run.
-keep_shots() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null; return 0; }
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
@@ -20,7 +18,7 @@ sleep 1
 shot="$E2E_TMP/before.png"
 e2e_screenshot "$shot" "$wid"
 read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$shot")" ||
-  { keep_shots; e2e_fail "no glyph table on the screen"; }
+  { e2e_keep_shots; e2e_fail "no glyph table on the screen"; }
 read -r wx wy _ _ <<<"$(e2e_window_geometry "$wid")"
 
 # Centres of the cells of 0x41 (column 4, row 1) and 0x42 (column 4, row 2)
@@ -36,12 +34,12 @@ sleep 1
 e2e_screenshot "$E2E_TMP/prompt.png"
 # The prompt's ground (0, 127, 127) must be in front of the main window.
 ground="$(python3 "$here/glyph_screen.py" count "$E2E_TMP/prompt.png" 0 127 127)"
-[ "$ground" -gt 5000 ] || { keep_shots; e2e_fail "the file-changed prompt is not visible"; }
+[ "$ground" -gt 5000 ] || { e2e_keep_shots; e2e_fail "the file-changed prompt is not visible"; }
 e2e_key Return
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after the prompt"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 
 python3 "$here/glyph_screen.py" exchanged "$E2E_TMP/original.bin" "$rom" 29632 16 0x41 0x42 ||
-  { keep_shots; e2e_fail "the saved file is not the exchange of glyphs 0x41 and 0x42"; }
-keep_shots
+  { e2e_keep_shots; e2e_fail "the saved file is not the exchange of glyphs 0x41 and 0x42"; }
+e2e_keep_shots
 e2e_pass

@@ -7,11 +7,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# Screenshots, also kept in $E2E_SHOTS when that names a folder.
-shot() {
-  e2e_screenshot "$@"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
-}
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
@@ -20,7 +15,7 @@ e2e_start_app "$rom" -f:16 -o:29632
 wid="$(e2e_wait_window '^pmVexa')"
 e2e_activate "$wid"
 sleep 1
-shot "$E2E_TMP/main.png" "$wid"
+e2e_shot "$E2E_TMP/main.png" "$wid"
 read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/main.png")" ||
   e2e_fail "no glyph table in the main window"
 read -r wx wy ww wh <<<"$(e2e_window_geometry "$wid")"
@@ -38,7 +33,7 @@ e2e_log "main at $wx,$wy ${ww}x$wh, editor at $ex,$ey ${ew}x$eh"
 [ $((ey + eh - (wy + wh))) -ge -4 ] && [ $((ey + eh - (wy + wh))) -le 4 ] ||
   e2e_fail "editor not level with the main window"
 
-shot "$E2E_TMP/editor.png" "$ed"
+e2e_shot "$E2E_TMP/editor.png" "$ed"
 read -r gx gy s <<<"$(python3 "$here/nine_screen.py" grid "$E2E_TMP/editor.png")" ||
   e2e_fail "no pixel grid in the editor"
 e2e_log "grid at $gx,$gy, cells of $s pixels"
@@ -54,7 +49,7 @@ e2e_drag 1 "$(px 1)" "$(py 7)" "$(px 5)" "$(py 7)"
 # A click on blank pixel (7, 15) sets it (0x01).
 e2e_click 1 "$(px 7)" "$(py 15)"
 sleep 0.5
-shot "$E2E_TMP/edited.png" "$ed"
+e2e_shot "$E2E_TMP/edited.png" "$ed"
 e2e_key Return
 sleep 1
 xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
@@ -63,7 +58,7 @@ xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 
 e2e_activate "$wid"
 e2e_key F3
 sleep 1
-shot "$E2E_TMP/prompt.png"
+e2e_shot "$E2E_TMP/prompt.png"
 e2e_key Return
 code="$(e2e_wait_exit)"
 [ "$code" = 0 ] || e2e_fail "exit code $code"

@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-keep_shots() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null; return 0; }
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
@@ -19,7 +18,7 @@ offset=29632
 # True when the main window shows the 8x16 font of file $2 at the offset.
 shows() {
   e2e_screenshot "$E2E_TMP/$1.png" "$wid"
-  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { keep_shots; return 1; }
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { e2e_keep_shots; return 1; }
 }
 open_finder() {
   e2e_key ctrl+f
@@ -36,7 +35,7 @@ sleep 1
 open_finder 1
 e2e_key Down Up Return
 sleep 0.8
-xdotool search --onlyvisible --name 'Найти шрифты' >/dev/null 2>&1 && { keep_shots; e2e_fail "Enter did not close the finder"; }
+xdotool search --onlyvisible --name 'Найти шрифты' >/dev/null 2>&1 && { e2e_keep_shots; e2e_fail "Enter did not close the finder"; }
 shows chosen "$E2E_TMP/original.bin" || e2e_fail "the table does not show the 8x16 font at $offset"
 e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 did not end the program at once"
@@ -75,9 +74,9 @@ shows converted "$E2E_TMP/original.bin" || e2e_fail "the converted font is not s
 cmp -s "$rom2" "$E2E_TMP/interleaved.bin" || e2e_fail "the file was written before a save"
 e2e_key ctrl+s
 sleep 0.8
-cmp "$rom2" "$E2E_TMP/original.bin" >&2 || { keep_shots; e2e_fail "the saved file is not the direct image"; }
+cmp "$rom2" "$E2E_TMP/original.bin" >&2 || { e2e_keep_shots; e2e_fail "the saved file is not the direct image"; }
 e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 after the save did not end the program"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
-keep_shots
+e2e_keep_shots
 e2e_pass

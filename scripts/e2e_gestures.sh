@@ -11,10 +11,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-shot() {
-  e2e_screenshot "$@"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
-}
 file="$E2E_TMP/font9.bin"
 python3 "$here/nine_screen.py" build /usr/share/seabios/vgabios-stdvga.bin "$file" ||
   e2e_fail "cannot build the test file"
@@ -73,8 +69,8 @@ nine="$(e2e_wait_window '^Escape - ' 10)"
 sleep 0.5
 read -r wx wy _ _ <<<"$(e2e_window_geometry "$wid")"
 read -r nx ny _ _ <<<"$(e2e_window_geometry "$nine")"
-shot "$E2E_TMP/main.png" "$wid"
-shot "$E2E_TMP/nine.png" "$nine"
+e2e_shot "$E2E_TMP/main.png" "$wid"
+e2e_shot "$E2E_TMP/nine.png" "$nine"
 read -r mtx mty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/main.png")" ||
   e2e_fail "no glyph table in the main window"
 read -r ntx nty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/nine.png")" ||
@@ -115,7 +111,7 @@ coarse_drag 1 "$x1" "$y1" "$x2" "$y2"
 read -r x1 y1 <<<"$(cell nine 0x77 2 13)"; read -r x2 y2 <<<"$(cell nine 0x57 13 13)"
 coarse_drag 3 "$x1" "$y1" "$x2" "$y2"
 [ -z "$(drag_windows)" ] || problem "a drag window is left after the drags in the 9xN window"
-shot "$E2E_TMP/after_drags.png"
+e2e_shot "$E2E_TMP/after_drags.png"
 
 # Escape while a 9xN drag runs: the 9xN window closes and takes the drag
 # window with it; the release afterwards changes nothing.
@@ -127,7 +123,7 @@ sleep 0.3
 [ -n "$(drag_windows)" ] || problem "no drag window during the 9xN drag"
 xdotool key Escape
 sleep 0.8
-shot "$E2E_TMP/after_escape.png"
+e2e_shot "$E2E_TMP/after_escape.png"
 if xdotool search --onlyvisible --name '^Escape - ' >/dev/null 2>&1; then
   problem "Escape did not close the 9xN window"
 fi

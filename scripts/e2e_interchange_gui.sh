@@ -9,10 +9,6 @@
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
-shot() {
-  e2e_screenshot "$@"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
-}
 CONSOLE=/usr/share/console-cyrillic/866_8x16.psf
 [ -r "$CONSOLE" ] || e2e_fail "no $CONSOLE"
 OFF=29632
@@ -48,7 +44,7 @@ choose_code_page() {  # <shot name> <keysym>...
   sleep 0.4
   [ $# = 0 ] || e2e_key "$@"
   sleep 0.3
-  shot "$E2E_TMP/$name.png"
+  e2e_shot "$E2E_TMP/$name.png"
   e2e_key Return
   sleep 0.7
   xdotool search --onlyvisible --name '^Кодовая страница$' >/dev/null 2>&1 &&
@@ -135,7 +131,7 @@ until [ "$(xdotool search --onlyvisible --name '^pmVexa' 2>/dev/null | wc -l)" -
   [ "$n" -lt 30 ] || e2e_fail "no count message after the import"
   sleep 0.2
 done
-shot "$E2E_TMP/count.png"
+e2e_shot "$E2E_TMP/count.png"
 e2e_key Return
 sleep 0.5
 e2e_activate "$wid"

@@ -13,10 +13,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-shot() {
-  e2e_screenshot "$@"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
-}
 # The SeaBIOS 8x16 font at 0 and a 9x16 record list behind it (codes 0x4D,
 # 0x54, 0x56 ... 0x77), which the 9xN window shows after the 256 glyphs.
 file="$E2E_TMP/font.bin"
@@ -82,7 +78,7 @@ keyboard_changes() {
   e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down
   e2e_key ctrl+c ctrl+Right ctrl+v
   sleep 0.3
-  shot "$E2E_TMP/cursor$2.png" "$wid"
+  e2e_shot "$E2E_TMP/cursor$2.png" "$wid"
   if [ "$1" = save ]; then
     e2e_key ctrl+s
     sleep 0.5
@@ -95,12 +91,12 @@ keyboard_changes() {
   # "Вставить".
   e2e_key ctrl+Right F10 Right Down Down
   sleep 0.5
-  shot "$E2E_TMP/menu_edit$2.png"
+  e2e_shot "$E2E_TMP/menu_edit$2.png"
   e2e_key Return
   # 0x62: Alt+П opens "Правка", "С" is "Стереть".
   e2e_key ctrl+Down alt+Cyrillic_pe
   sleep 0.5
-  shot "$E2E_TMP/menu_alt$2.png"
+  e2e_shot "$E2E_TMP/menu_alt$2.png"
   e2e_key Cyrillic_es
   sleep 0.3
 
@@ -111,7 +107,7 @@ keyboard_changes() {
   sleep 0.5
   e2e_key space Right space
   sleep 0.3
-  shot "$E2E_TMP/editor$2.png" "$ed"
+  e2e_shot "$E2E_TMP/editor$2.png" "$ed"
   e2e_key Return
   sleep 0.5
   xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
@@ -126,7 +122,7 @@ keyboard_changes() {
   for _ in $(seq 13); do e2e_key ctrl+Down; done
   e2e_key ctrl+v
   sleep 0.3
-  shot "$E2E_TMP/nine$2.png" "$nine"
+  e2e_shot "$E2E_TMP/nine$2.png" "$nine"
   e2e_key Escape
   sleep 0.5
   e2e_activate "$wid"
@@ -162,7 +158,7 @@ changes_undone() {
   keyboard_changes nosave "$1"
   for _ in 1 2 3 4 5 6; do e2e_key ctrl+z; done
   sleep 0.3
-  shot "$E2E_TMP/undone$1.png" "$wid"
+  e2e_shot "$E2E_TMP/undone$1.png" "$wid"
 }
 
 e2e_log "second run: changes, Ctrl+Z all, F3"
@@ -186,7 +182,7 @@ sleep 1
 cmp "$copy" "$E2E_TMP/original.bin" >&2 || e2e_fail "after undoing everything the bytes are not the original's"
 for _ in 1 2 3 4 5 6; do e2e_key ctrl+y; done
 sleep 0.3
-shot "$E2E_TMP/redone.png" "$wid"
+e2e_shot "$E2E_TMP/redone.png" "$wid"
 e2e_key ctrl+s
 sleep 0.5
 expect "$copy" $ALL_CHANGES || e2e_fail "Ctrl+Y and Ctrl+S did not save the five changes"

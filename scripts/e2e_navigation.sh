@@ -7,8 +7,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# E2E_SHOTS names a folder that keeps the screenshots after the run.
-keep_shots() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null; return 0; }
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 
@@ -27,7 +25,7 @@ sleep 1
 shot="$E2E_TMP/navigated.png"
 e2e_screenshot "$shot" "$wid"
 python3 "$here/glyph_screen.py" check "$shot" "$rom" 29632 16 ||
-  { keep_shots; e2e_fail "the table does not show the 8x16 font at 29632 (screenshot $shot)"; }
+  { e2e_keep_shots; e2e_fail "the table does not show the 8x16 font at 29632 (screenshot $shot)"; }
 
 e2e_key F3
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after F3"
@@ -40,9 +38,9 @@ sleep 1
 shot="$E2E_TMP/recalled.png"
 e2e_screenshot "$shot" "$wid"
 python3 "$here/glyph_screen.py" check "$shot" "$rom" 29632 16 ||
-  { keep_shots; e2e_fail "the view was not recalled from the history (screenshot $shot)"; }
+  { e2e_keep_shots; e2e_fail "the view was not recalled from the history (screenshot $shot)"; }
 e2e_activate "$wid"
 e2e_key F3
 e2e_wait_exit >/dev/null || e2e_fail "pmvexa did not end the second time"
-keep_shots
+e2e_keep_shots
 e2e_pass

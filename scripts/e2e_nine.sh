@@ -8,11 +8,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# Screenshots, also kept in $E2E_SHOTS when that names a folder.
-shot() {
-  e2e_screenshot "$@"
-  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
-}
 file="$E2E_TMP/font9.bin"
 python3 "$here/nine_screen.py" build /usr/share/seabios/vgabios-stdvga.bin "$file" ||
   e2e_fail "cannot build the test file"
@@ -33,8 +28,8 @@ e2e_log "main at $wx,$wy ${ww}x$wh, 9xN at $nx,$ny ${nw}x$nh"
 [ "$ny" = "$wy" ] && [ "$nw" = "$ww" ] && [ "$nh" = "$wh" ] ||
   e2e_fail "9xN window not level with the main window or not of its size"
 
-shot "$E2E_TMP/both.png"
-shot "$E2E_TMP/nine.png" "$nine"
+e2e_shot "$E2E_TMP/both.png"
+e2e_shot "$E2E_TMP/nine.png" "$nine"
 python3 "$here/nine_screen.py" table "$E2E_TMP/nine.png" "$file" ||
   e2e_fail "the 9xN window does not show the records"
 read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/nine.png")"
@@ -52,11 +47,11 @@ for i in 1 2 3 4 5 6; do
   sleep 0.05
 done
 sleep 0.5
-shot "$E2E_TMP/dragging.png"
+e2e_shot "$E2E_TMP/dragging.png"
 drag="$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
   read -r _ _ w_ h_ <<<"$(e2e_window_geometry "$w")"; [ "$w_ $h_" = "26 26" ] && echo "$w"; done | tail -n 1)"
 [ -n "$drag" ] || e2e_fail "no 26 by 26 drag window during the drag"
-shot "$E2E_TMP/drag_window.png" "$drag"
+e2e_shot "$E2E_TMP/drag_window.png" "$drag"
 for i in 7 8 9 10 11; do
   xdotool mousemove $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
   sleep 0.05
@@ -65,7 +60,7 @@ e2e_move_pointer "$x2" "$y2"
 sleep 0.2
 xdotool mouseup 1
 sleep 1
-shot "$E2E_TMP/moved.png" "$nine"
+e2e_shot "$E2E_TMP/moved.png" "$nine"
 
 e2e_activate "$wid"
 e2e_key F3

@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
 here="$(cd "$(dirname "$0")" && pwd)"
-keep_shots() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null; return 0; }
 rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$E2E_TMP/original.bin" || e2e_fail "no SeaBIOS image"
 offset=29632
@@ -36,7 +35,7 @@ start_and_change() {
   sleep 1
   e2e_screenshot "$E2E_TMP/start$1.png" "$wid"
   read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/start$1.png")" ||
-    { keep_shots; e2e_fail "no glyph table on the screen"; }
+    { e2e_keep_shots; e2e_fail "no glyph table on the screen"; }
   read -r wx wy _ _ <<<"$(e2e_window_geometry "$wid")"
   e2e_drag 1 "$(cx 0x41)" "$(cy 0x41)" "$(cx 0x42)" "$(cy 0x42)"
   e2e_drag 3 "$(cx 0x43)" "$(cy 0x43)" "$(cx 0x44)" "$(cy 0x44)"
@@ -52,7 +51,7 @@ cy() { echo $((wy + ty + ($1 % 16 + 1) * 26 + 13)); }
 # True when the table on the screen shows the font of file $2.
 shows() {
   e2e_screenshot "$E2E_TMP/$1.png" "$wid"
-  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { keep_shots; return 1; }
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { e2e_keep_shots; return 1; }
 }
 
 e2e_log "first run: changes, undo, F3"
@@ -79,10 +78,10 @@ e2e_key F3
 sleep 1
 e2e_screenshot "$E2E_TMP/prompt.png"
 ground="$(python3 "$here/glyph_screen.py" count "$E2E_TMP/prompt.png" 0 127 127)"
-[ "$ground" -gt 5000 ] || { keep_shots; e2e_fail "no file-changed prompt after the redo"; }
+[ "$ground" -gt 5000 ] || { e2e_keep_shots; e2e_fail "no file-changed prompt after the redo"; }
 e2e_key Return
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after the prompt"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 cmp "$rom" "$E2E_TMP/expected.bin" >&2 || e2e_fail "the saved file is not the three changes"
-keep_shots
+e2e_keep_shots
 e2e_pass

@@ -24,6 +24,8 @@
 #                                whose name matches (default timeout 20 s)
 #   e2e_window_geometry <wid>    prints "x y width height"
 #   e2e_screenshot <png> [wid]   the whole screen, or one window
+#   e2e_shot <png> [wid]         the same, also kept in $E2E_SHOTS if set
+#   e2e_keep_shots               copies all screenshots so far to $E2E_SHOTS
 #   e2e_pixel <png> <x> <y>      prints "r g b" (0..255) of a pixel of the image
 #   e2e_key <keysym>...          key presses (xdotool names: Return, Escape, F3,
 #                                ctrl+s, Page_Down, ...)
@@ -201,6 +203,19 @@ e2e_window_geometry() {
 e2e_screenshot() {
   local out="$1" window="${2:-root}"
   "$E2E_IMPORT" -silent -window "$window" "$out" 2>/dev/null || e2e_fail "screenshot of $window failed"
+}
+
+# A screenshot that is also kept in $E2E_SHOTS when that names a folder.
+e2e_shot() {
+  e2e_screenshot "$@"
+  if [ -n "${E2E_SHOTS:-}" ]; then mkdir -p "$E2E_SHOTS" && cp "$1" "$E2E_SHOTS/"; fi
+}
+
+# Copies every screenshot taken so far into $E2E_SHOTS when that names a
+# folder.
+e2e_keep_shots() {
+  [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$E2E_TMP"/*.png "$E2E_SHOTS"/ 2>/dev/null
+  return 0
 }
 
 e2e_pixel() {
