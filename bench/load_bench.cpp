@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_memory.h"
 #include "document/file_io.h"
 #include "platform/pm.h"
 
@@ -31,21 +32,9 @@ const std::string& bigFile() {
   return path;
 }
 
-// A memory figure of /proc/self/status ("VmHWM:" the peak resident set
-// since the last reset, "VmRSS:" the resident set now), in MiB.
-double statusMiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
-  }
-  return 0;
-}
-double peakMiB() { return statusMiB("VmHWM:"); }
-double residentMiB() { return statusMiB("VmRSS:"); }
-
-// Writing 5 to clear_refs resets the peak to the current resident set.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench_memory::peakMiB;
+using bench_memory::residentMiB;
+using bench_memory::resetPeak;
 
 void reportPeak(benchmark::State& state, double before, double peak) {
   state.counters["peak_over_base_MiB"] = peak - before;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/editor_state.h"
+#include "bench/process_memory.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "core/undo/edit_history.h"
 #include "document/file_changes.h"
@@ -26,20 +27,9 @@ namespace {
 
 constexpr double kMiB = 1048576.0;
 
-// A memory figure of /proc/self/status ("VmHWM:" the peak resident set
-// since the last reset, "VmRSS:" the resident set now), in MiB.
-double statusMiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
-  }
-  return 0;
-}
-double peakMiB() { return statusMiB("VmHWM:"); }
-double residentMiB() { return statusMiB("VmRSS:"); }
-// Writing 5 to clear_refs resets the peak to the current resident set.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench_memory::peakMiB;
+using bench_memory::residentMiB;
+using bench_memory::resetPeak;
 
 // The heap bytes that operator new has handed out and not yet got back,
 // and their peak since the last resetHeapPeak: exact where the resident
