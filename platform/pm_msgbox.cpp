@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/pm_internal.h"
+#include "platform/pm_layer_texts.h"
 #include "platform/pm_testing.h"
 #include "platform/pm_widgets.h"
 
@@ -76,7 +77,8 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
     ULONG id;
   };
   const std::vector<ButtonDef> defs =
-      yesNo ? std::vector<ButtonDef>{{"Да", MBID_YES}, {"Нет", MBID_NO}} : std::vector<ButtonDef>{{"OK", MBID_OK}};
+      yesNo ? std::vector<ButtonDef>{{pmLayerText(PmLayerText::Yes), MBID_YES}, {pmLayerText(PmLayerText::No), MBID_NO}}
+            : std::vector<ButtonDef>{{"OK", MBID_OK}};
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   for (const ButtonDef& def : defs) {

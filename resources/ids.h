@@ -25,6 +25,23 @@ constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
 constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
 constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
 constexpr unsigned IDS_ERR_FINDER_CLASS = 1042;  // the font finder's preview and bar
+// Texts that code fills in; "%s", "%d", "%u", "%zu" as the comment says.
+constexpr unsigned IDS_NO_DISPLAY = 1060;            // standard error: DISPLAY empty
+constexpr unsigned IDS_DISPLAY_FAILED = 1061;        // "%s": the DISPLAY value
+constexpr unsigned IDS_FONT_HEIGHTS = 1062;          // "%d", "%d": the file's, the current height
+constexpr unsigned IDS_FF_DIRECT = 1063;             // the finder's layouts
+constexpr unsigned IDS_FF_INTERLEAVED = 1064;
+constexpr unsigned IDS_FF_NINE = 1065;
+constexpr unsigned IDS_FF_CODE_PAGE = 1066;
+constexpr unsigned IDS_FF_NOT_VIEWABLE_MARK = 1067;  // after a row the program cannot show
+constexpr unsigned IDS_FF_NONE_FOUND = 1068;
+constexpr unsigned IDS_FF_FOUND = 1069;              // "%zu": the number of fonts
+constexpr unsigned IDS_FF_PROGRESS = 1070;           // "%u": percent done
+constexpr unsigned IDS_FF_CANCELLED = 1071;
+constexpr unsigned IDS_FF_ASK_DIRECT = 1072;
+constexpr unsigned IDS_FF_CAPTION = 1073;
+constexpr unsigned IDS_FF_NOT_VIEWABLE = 1074;
+constexpr unsigned IDS_FF_NO_MEMORY = 1075;
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

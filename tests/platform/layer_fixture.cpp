@@ -82,7 +82,7 @@ const PmDialogDef dialogs[] = {
     {kTestDialog + 1, badDialogItems, sizeof badDialogItems / sizeof badDialogItems[0]},
 };
 
-const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, dialogs, 2, bitmaps, 1};
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, dialogs, 2, bitmaps, 1, nullptr, 0};
 
 }  // namespace
 
