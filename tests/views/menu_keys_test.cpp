@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -87,13 +89,63 @@ void checkMenu(const PmMenuItemDef* items, ULONG count, bool bar, const PmAccelT
   }
 }
 
-TEST(MenuKeys, MnemonicsAreUniqueAndShownKeysAreAccelerators) {
+// Both interface languages, as the layer builds the menus in each.
+struct LanguageCase {
+  const char* name;
+  ULONG language;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuLanguageTest : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  void SetUp() override {
+    PmSetInterfaceLanguage(GetParam().language);
+    PmRegisterResources(programResources());
+  }
+  void TearDown() override { PmSetInterfaceLanguage(PMLANG_RUSSIAN); }
+};
+
+TEST_P(MenuLanguageTest, MnemonicsAreUniqueAndShownKeysAreAccelerators) {
   ASSERT_GT(programMenuCount, 0u);
   for (ULONG i = 0; i < programMenuCount; ++i) {
-    const PmMenuDef& menu = programMenus[i];
-    checkMenu(menu.items, menu.count, true, accelTable(menu.id), "menu " + std::to_string(menu.id));
+    const PmMenuDef* menu = PmQueryMenuTemplate(programMenus[i].id);
+    ASSERT_NE(menu, nullptr);
+    checkMenu(menu->items, menu->count, true, accelTable(menu->id), "menu " + std::to_string(menu->id));
   }
 }
+
+// The key list names every accelerator of both frames.
+TEST_P(MenuLanguageTest, TheKeyListNamesEveryAcceleratorKey) {
+  const bool english = GetParam().language == PMLANG_ENGLISH;
+  const std::string arrows = english ? "Ctrl+arrows" : "Ctrl+стрелки";
+  const KeysHelpList lines = keysHelpList();
+  std::string list;
+  for (unsigned i = 0; i < lines.count; ++i) list += std::string(lines.lines[i]) + "\n";
+  for (ULONG t = 0; t < programAccelTableCount; ++t) {
+    for (ULONG k = 0; k < programAccelTables[t].count; ++k) {
+      const PmAccelDef& a = programAccelTables[t].entries[k];
+      std::string name;
+      switch (a.key) {
+        case VK_LEFT: case VK_RIGHT: name = (a.fs & AF_CONTROL) ? arrows : "←  →"; break;
+        case VK_UP: case VK_DOWN: name = (a.fs & AF_CONTROL) ? arrows : "↑  ↓"; break;
+        case VK_PAGEUP: case VK_PAGEDOWN: name = "PgUp  PgDn"; break;
+        case VK_HOME: case VK_END: name = "Home  End"; break;
+        case VK_NEWLINE: case VK_ENTER: name = "Enter"; break;
+        case VK_ESC: name = "Esc"; break;
+        default: name = keyName(a); break;
+      }
+      EXPECT_NE(list.find(name), std::string::npos) << name << " (command " << a.cmd << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguageTest,
+                         ::testing::Values(LanguageCase{"Russian", PMLANG_RUSSIAN},
+                                           LanguageCase{"English", PMLANG_ENGLISH}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(MenuKeys, TheCheckCatchesAClashAndAWrongKey) {
   const PmMenuItemDef clash[] = {
@@ -109,28 +161,6 @@ TEST(MenuKeys, TheCheckCatchesAClashAndAWrongKey) {
     checkMenu(clash, 2, false, &table, "test");
   }
   EXPECT_EQ(failures.size(), 2) << "the letter о twice, and Ctrl+S runs another command";
-}
-
-// The key list names every accelerator of both frames.
-TEST(MenuKeys, TheKeyListNamesEveryAcceleratorKey) {
-  std::string list;
-  for (unsigned i = 0; i < keysHelpLineCount; ++i) list += std::string(keysHelpLines[i]) + "\n";
-  for (ULONG t = 0; t < programAccelTableCount; ++t) {
-    for (ULONG k = 0; k < programAccelTables[t].count; ++k) {
-      const PmAccelDef& a = programAccelTables[t].entries[k];
-      std::string name;
-      switch (a.key) {
-        case VK_LEFT: case VK_RIGHT: name = (a.fs & AF_CONTROL) ? "Ctrl+стрелки" : "←  →"; break;
-        case VK_UP: case VK_DOWN: name = (a.fs & AF_CONTROL) ? "Ctrl+стрелки" : "↑  ↓"; break;
-        case VK_PAGEUP: case VK_PAGEDOWN: name = "PgUp  PgDn"; break;
-        case VK_HOME: case VK_END: name = "Home  End"; break;
-        case VK_NEWLINE: case VK_ENTER: name = "Enter"; break;
-        case VK_ESC: name = "Esc"; break;
-        default: name = keyName(a); break;
-      }
-      EXPECT_NE(list.find(name), std::string::npos) << name << " (command " << a.cmd << ")";
-    }
-  }
 }
 
 }  // namespace
