@@ -144,7 +144,7 @@ activate() {
 shot() {  # <name> <window>
   if [ -n "$SHOTS" ]; then
     mkdir -p "$SHOTS"
-    e2e_screenshot "$SHOTS/en_${WM}_x${SCALE}_$1.png" "$2"
+    e2e_screenshot "$SHOTS/en_${WM}_x${SCALE}_$1.png" "${2:-root}"
   fi
 }
 
@@ -223,8 +223,25 @@ english_pass() {
   activate "$MAIN"
   e2e_key F7
   shot main "$MAIN"
+  # The menus as dropped down: the whole screen.
+  local menu
+  for menu in f e v o h; do
+    activate "$MAIN"
+    e2e_key "alt+$menu"
+    sleep 0.4
+    shot "menu_$menu" root
+    e2e_key Escape Escape
+  done
 
   dialog alt+h a -- 'About pmVexa' about
+  # The frame around a dialog, as the window manager (if any) draws it.
+  activate "$MAIN"
+  e2e_key alt+h a
+  e2e_wait_window '^About pmVexa$' 10 >/dev/null
+  sleep 0.5
+  shot about_screen root
+  e2e_key Escape
+  wait_gone '^About pmVexa$'
   dialog alt+h k -- 'Keys and mouse' keys
   dialog alt+o s -- 'View' view_settings
   dialog alt+o r -- 'Recoding' recoding
@@ -295,8 +312,36 @@ english_pass() {
   cmp -s "$ROM" "$E2E_TMP/original.bin" || e2e_fail "$WM: \"Exit without saving\" changed the file"
 }
 
+# The VIOTBL chooser needs a VIOTBL file: code page 866 in the three
+# sizes, the ROM's fonts.
+VIO="$E2E_TMP/viotbl.dcp"
+python3 - "$ROM" "$VIO" <<'PY' || e2e_fail "cannot write the VIOTBL file"
+import struct, sys
+rom = open(sys.argv[1], 'rb').read()
+fonts = {8: rom[37312:37312 + 2048], 14: rom[33728:33728 + 3584], 16: rom[29632:29632 + 4096]}
+header = 32
+data = bytearray(struct.pack('<H', header) + b'\xee' * (header - 2))
+for h in (8, 14, 16):
+    data += struct.pack('<HHHIBB', 24 + len(fonts[h]), 0, 866, 0, 8, h) + b'\0' * 12 + fonts[h]
+open(sys.argv[2], 'wb').write(data)
+PY
+
+viotbl_pass() {
+  local code
+  LOCALE_VARS="LANG=en_US.UTF-8"
+  e2e_start_app "$VIO"
+  MAIN=$(e2e_wait_window '^pmVexa => ')
+  dialog alt+o v -- 'VIOTBL' viotbl
+  activate "$MAIN"
+  e2e_key F3
+  code=$(e2e_wait_exit 20)
+  [ "$code" = 0 ] || e2e_fail "$WM: ended with $code after the VIOTBL chooser"
+}
+
 english_pass
+viotbl_pass
 WM=openbox
 e2e_start_wm
 english_pass
+viotbl_pass
 e2e_pass
