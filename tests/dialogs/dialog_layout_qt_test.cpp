@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -17,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/keys_help.h"
 #include "platform/pm_internal.h"
+#include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 
@@ -204,6 +207,29 @@ TEST_P(DialogButtonTest, ButtonsAndTitlesShowTheirTextInTheLanguage) {
   EXPECT_GT(texts.size(), 1);
   WinDestroyWindow(dialog);
 }
+
+// Every line of the key list is seen whole, without scrolling sideways.
+using KeyListTest = TemplateTest;
+
+TEST_P(KeyListTest, EveryLineFitsTheList) {
+  PmSetInterfaceLanguage(GetParam().language);
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, keysHelpProc, NULLHANDLE, IDD_KEYS_HELP, nullptr);
+  ASSERT_NE(dialog, NULLHANDLE);
+  WinShowWindow(dialog, TRUE);
+  pump();
+  auto* list = qobject_cast<QListWidget*>(pmWindow(WinWindowFromID(dialog, IDC_KEYS_LIST))->widget.data());
+  ASSERT_NE(list, nullptr);
+  const KeysHelpList lines = keysHelpList();
+  ASSERT_EQ(list->count(), static_cast<int>(lines.count));
+  for (int i = 0; i < list->count(); ++i) {
+    const QString text = list->item(i)->text();
+    EXPECT_EQ(text.toStdString(), lines.lines[i]);
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->viewport()->width()) << text.toStdString();
+  }
+  WinDestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, KeyListTest, ::testing::ValuesIn(inBothLanguages({IDD_KEYS_HELP})), caseName);
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
