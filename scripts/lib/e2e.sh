@@ -16,6 +16,8 @@
 #   e2e_init [pmvexa]            private folder $E2E_TMP, Xvfb 1280x1024x24 with
 #                                no window manager, DISPLAY, XDG_CONFIG_HOME,
 #                                QT_QPA_PLATFORM=xcb, PMVEXA; cleans up on exit
+#   e2e_init_headless [pmvexa]   the folder and PMVEXA only, for a script
+#                                that needs no display
 #   e2e_start_wm                 starts openbox on the display (for the rest of
 #                                the script) and waits until it manages windows
 #   e2e_start_app <args...>      starts "$PMVEXA" in the background (APP_PID);
@@ -28,7 +30,8 @@
 #   e2e_keep_shots               copies all screenshots so far to $E2E_SHOTS
 #   e2e_pixel <png> <x> <y>      prints "r g b" (0..255) of a pixel of the image
 #   e2e_key <keysym>...          key presses (xdotool names: Return, Escape, F3,
-#                                ctrl+s, Page_Down, ...)
+#                                ctrl+s, Page_Down, ...), 60 ms apart unless
+#                                E2E_KEY_DELAY says otherwise
 #   e2e_type <text>              types the text
 #   e2e_click <button> <x> <y>   moves the pointer there and clicks
 #   e2e_drag <button> <x1> <y1> <x2> <y2>
@@ -72,6 +75,7 @@
 #                                1 "Правка", 2 "Вид", 3 "Опции", 4 "Помощь")
 #                                and chooses its k-th enabled item
 #   e2e_file_menu <k>            e2e_menu 0 k
+#   e2e_wait_exit_prompt [s]     until the file-changed prompt is in front
 #   e2e_answer_file_dialog <title regex> <path>
 #                                types the path into the file dialog's name
 #                                field and presses Enter
@@ -92,6 +96,7 @@
 # The script's own first argument, for e2e_init called without arguments.
 E2E_SCRIPT_ARG1="${1:-}"
 E2E_MAIN_PID=$$
+E2E_SCRIPTS="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 E2E_CONVERT=/usr/bin/convert  # ImageMagick; another "convert" may come first on PATH
 E2E_IMPORT=/usr/bin/import
 APP_PID=
@@ -141,7 +146,7 @@ e2e_cleanup() {
   exit "$status"
 }
 
-e2e_init() {
+e2e_init_headless() {
   local program="${1:-$E2E_SCRIPT_ARG1}"
   [ -n "$program" ] || program="${PMVEXA:-}"
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/pmvexa-e2e.XXXXXX") || { echo "e2e: no temporary folder" >&2; exit 1; }
@@ -152,6 +157,10 @@ e2e_init() {
   [ -x "$program" ] || e2e_fail "not an executable: $program"
   PMVEXA=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
   export PMVEXA
+}
+
+e2e_init() {
+  e2e_init_headless "$@"
 
   # Xvfb picks a free display itself and writes its number once it
   # accepts connections.
@@ -275,7 +284,7 @@ e2e_pixel() {
 # The app reads its input in order, so nothing waits after a key: a step
 # whose effect must be seen first waits for that effect.
 e2e_key() {
-  xdotool key --delay 60 "$@" || e2e_fail "xdotool key $*"
+  xdotool key --delay "${E2E_KEY_DELAY:-60}" "$@" || e2e_fail "xdotool key $*"
 }
 
 e2e_type() {
@@ -492,6 +501,18 @@ e2e_menu() {
 }
 
 e2e_file_menu() { e2e_menu 0 "$1"; }
+
+# The file-changed prompt has no title; its dark cyan ground is in front.
+e2e_exit_prompt_shown() {
+  local png="$E2E_TMP/prompt.$BASHPID.png" ground
+  e2e_screenshot "$png"
+  ground=$(python3 "$E2E_SCRIPTS/glyph_screen.py" count "$png" 0 127 127) || return 1
+  [ "$ground" -gt 5000 ]
+}
+
+e2e_wait_exit_prompt() {
+  e2e_wait_for "the file-changed prompt is not on the screen" "${1:-20}" e2e_exit_prompt_shown
+}
 
 e2e_answer_file_dialog() {
   local wid
