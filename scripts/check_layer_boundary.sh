@@ -1,5 +1,7 @@
 #!/bin/bash
-# The layer boundary: only platform/ and xltkit/ include Qt or POSIX headers.
+# The layer boundary: only platform/ and xltkit/ include Qt or POSIX headers;
+# every folder includes only the folders below it; core/ includes only
+# itself and the standard library.
 # Lists every include of a Qt header, <unistd.h>, <sys/...>, <dlfcn.h> or
 # <iconv.h> in a source file outside them and fails when there is one.
 #
@@ -41,7 +43,7 @@ for layer in "${layers[@]}"; do
   below="$below $layer"
 done
 # Below everything: core/ knows nothing of the program, not even its ids.
-allowed[core]="core resources"
+allowed[core]="core"
 upward=""
 for folder in "${!allowed[@]}"; do
   [[ -d $folder ]] || continue
@@ -58,6 +60,19 @@ done
 if [[ -n $upward ]]; then
   echo "includes that do not point downward:"
   printf '%s' "$upward"
+  exit 1
+fi
+
+# core/ includes, besides itself, only the C++ standard library (headers
+# without a suffix: <cstdint>, <vector>, ...) and two more: <zlib.h>, which
+# the gzip reader of font files links (no system call of its own), and
+# <emmintrin.h>, the compiler's SSE2 intrinsics that the finder's scan uses.
+outside_core=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' core \
+                 --include='*.cpp' --include='*.h' |
+               grep -vE '#[[:space:]]*include[[:space:]]*("core/[^"]*"|<[a-z_]+>|<zlib\.h>|<emmintrin\.h>)')
+if [[ -n $outside_core ]]; then
+  echo "core/ includes something besides core/ and the standard library:"
+  echo "$outside_core"
   exit 1
 fi
 echo "layer boundary holds in $(echo "$files" | wc -l) source files"
