@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -256,6 +258,8 @@ struct OptionCase {
   std::uint32_t fontOffset;
   std::int32_t windowX, windowY;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 // The profile holds x 100, y 200 and, for the 8192-byte file, 8x16 at 4096.
 const OptionCase kOptions[] = {

@@ -1,6 +1,8 @@
 // pmvexa-tool find and info on real files; the files are never written.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +57,8 @@ struct ErrorCase {
   int exitCode;
   const char* message;  // on stderr
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolFindInfoErrors : public testing::TestWithParam<ErrorCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct PointCase {
   std::int32_t x, y;
   Cell expected;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 // Rows from the grid's definition: 26-pixel cells, column x / 26 - 1, row
 // 15 - y / 26, with -1 and 16 for whatever lies outside 0..15.
@@ -46,6 +50,8 @@ struct RectCase {
   Cell clamped;
   GridRect rect;  // left, bottom, right, top
 };
+
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 // left = (column + 1) * 26, bottom = (15 - row) * 26, right/top + 25.
 const RectCase kRectCases[] = {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "core/viotbl/vio_chain.h"
@@ -19,6 +21,8 @@ struct NavCase {
   bool changes;
   std::uint32_t expected;
 };
+
+void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
 
 // Back by s: 0 when offset <= s; forward by s refused when offset + s >=
 // size. Expected values worked out by hand from those two rules.

@@ -1,6 +1,8 @@
 // Plain rules of the 9xN window: the creation check and the cell bitmaps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct FitCase {
   bool fits;
   std::uint32_t nineOffsetAfter;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 // A record is glyphHeight + 1 bytes; "after the font" means fontOffset +
 // 256 * glyphHeight (4096 for 16 rows at offset 0).

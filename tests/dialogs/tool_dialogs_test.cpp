@@ -3,6 +3,8 @@
 // and what their exits leave alone.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,6 +107,8 @@ struct AddressingCase {
   std::vector<std::uint8_t> after;
   std::int32_t modified;
 };
+
+void PrintTo(const AddressingCase& c, std::ostream* os) { *os << c.name; }
 
 const AddressingCase kAddressing[] = {
     // Byte 1 is 0xAA: a direct image; Enter converts it to interleaved.

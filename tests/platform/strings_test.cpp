@@ -17,6 +17,8 @@ struct StringCase {
   const char* expected;  // what fits in bufferSize - 1 bytes without cutting a character
 };
 
+void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name; }
+
 // "Приём": five 2-byte characters. A buffer of 6 bytes has room for 5 bytes,
 // which would cut the third character, so only two characters (4 bytes) fit.
 const StringCase kCases[] = {
