@@ -437,6 +437,15 @@ HAB WinInitialize(ULONG options);
 // TRUE after WinInitialize failed because no display could be opened (no
 // window can be made; Qt would have ended the process).
 BOOL PmNoDisplay();
+// With PMVEXA_STARTUP_TRACE set in the environment, writes "startup PHASE
+// NANOSECONDS" (the wall clock) to standard error; the first paint of a
+// client on the screen is marked by the layer itself as "first-paint".
+// Nothing otherwise. bench/startup.py reads these lines.
+void PmStartupMark(const char* phase);
+// Posts msg (no parameters) to the client window once it has been painted
+// on the screen for the first time: the place for work the first paint does
+// not need. FALSE for a window that is not a client.
+BOOL PmPostWhenShown(HWND client, ULONG msg);
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);

@@ -7,7 +7,8 @@
 #
 # Allowed besides: the layer's own tests (tests/platform/), the recoding
 # library's tests (tests/xltkit/), the tests that drive Qt widgets directly
-# (tests/*/*_qt_test.cpp) and their helpers (tests/*/*_qt.h, *_qt.cpp).
+# (tests/*/*_qt_test.cpp) and their helpers (tests/*/*_qt.h, *_qt.cpp), and
+# the bare Qt program that start-up is measured against (bench/*_qt.cpp).
 #
 # Usage: check_layer_boundary.sh [source folder]   (default: the repository)
 set -u
@@ -19,7 +20,8 @@ pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([Qq][A-Za-z0-9_]*(/[A
 files=$(find . \( -path ./.git -o -path './build*' -o -path ./platform -o -path ./xltkit \
                  -o -path ./tests/platform -o -path ./tests/xltkit \) -prune -o \
              -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' -o -name '*.hpp' \) \
-             ! -path './tests/*_qt_test.cpp' ! -path './tests/*_qt.cpp' ! -path './tests/*_qt.h' -print | sort)
+             ! -path './tests/*_qt_test.cpp' ! -path './tests/*_qt.cpp' ! -path './tests/*_qt.h' \
+             ! -path './bench/*_qt.cpp' -print | sort)
 if [[ -z $files ]]; then
   echo "no source files under $root"
   exit 2
