@@ -41,10 +41,11 @@ void recode() {
   // The glyphs that take part lie in the font block's bytes inside the data.
   const std::uint32_t span =
       bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
-  changeFileSpan(s.fontOffset, span, [&](std::uint8_t*) {
-    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
+  // The span is the font inside the data, so its glyphs start at 0 of it.
+  // The change sets fileModified also when no glyph took part.
+  changeFileSpan(s.fontOffset, span, [&](std::uint8_t* font) {
+    recodeGlyphs(font, span, 0, s.glyphHeight, map);
   });
-  s.fileModified = 1;  // also when no glyph took part
 }
 
 }  // namespace
