@@ -162,11 +162,17 @@ void repaintCell(int column, int row) {
 
 MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
-  if (editorState().fitPending) {
-    // Nothing is drawn: the update region stays invalid, and the paint that
-    // follows the resize draws the table.
+  EditorState& s = editorState();
+  if (s.fitPending) {
     fitFrameAroundClient(client);
-    return 0;
+    // A client that changed its size is drawn by the paint that follows the
+    // resize (the update region stays invalid); one that already had its
+    // size (the usual case: the frame was made to fit) is drawn now.
+    RECTL rect;
+    WinQueryWindowRect(client, &rect);
+    if (rect.xRight - rect.xLeft != s.clientWidth || rect.yTop - rect.yBottom != s.clientHeight) {
+      return 0;
+    }
   }
   RECTL update;
   const HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
