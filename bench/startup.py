@@ -13,7 +13,11 @@ written when PMVEXA_STARTUP_TRACE is set); pmvexa also marks its phases
 Prints the median of each phase, the medians of both first paints and their
 ratio.
 
-usage: bench/startup.py [--runs N] [--build DIR]
+With --against DIR, a second pmvexa (DIR/bin/pmvexa, another build, for
+example of the code before a change) takes its turn in the same runs and
+gets a column of its own.
+
+usage: bench/startup.py [--runs N] [--build DIR] [--against DIR]
 """
 
 import argparse
@@ -80,6 +84,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=40)
     parser.add_argument("--build", default=os.path.join(ROOT, "build-bench"))
+    parser.add_argument("--against", help="the build folder of another pmvexa to time beside it")
     args = parser.parse_args()
     build(args.build)
     pmvexa = os.path.join(args.build, "bin", "pmvexa")
@@ -98,12 +103,15 @@ def main():
                    NO_AT_BRIDGE="1", QT_ACCESSIBILITY="0", LC_ALL="C.UTF-8")
         env.pop("WAYLAND_DISPLAY", None)
         programs = {"floor": [floor], "pmvexa": [pmvexa, rom, "-f:16", "-o:29632"]}
+        if args.against:
+            other = os.path.join(os.path.abspath(args.against), "bin", "pmvexa")
+            programs["against"] = [other, rom, "-f:16", "-o:29632"]
         for _ in range(3):  # warm the caches and the server
             for command in programs.values():
                 run_once(command, env)
         results = {name: [] for name in programs}
         for i in range(args.runs):
-            order = list(programs) if i % 2 == 0 else list(reversed(programs))
+            order = list(programs)[i % len(programs):] + list(programs)[:i % len(programs)]
             for name in order:
                 results[name].append(run_once(programs[name], env))
     finally:
@@ -112,19 +120,20 @@ def main():
             xvfb.wait()
         shutil.rmtree(tmp, ignore_errors=True)
 
+    names = list(programs)
     print("phases, median ms from the start (%d runs each):" % args.runs)
-    print("  %-12s %7s %7s" % ("", "floor", "pmvexa"))
-    for phase in ["main", "display", "file", "profile", "window",
-                  "first-paint"]:
+    print("  %-12s" % "" + "".join(" %8s" % n for n in names))
+    for phase in ["main", "display", "file", "profile", "window", "first-paint"]:
         cells = []
-        for name in ("floor", "pmvexa"):
+        for name in names:
             values = [r[phase] for r in results[name] if phase in r]
-            cells.append("%7.2f" % statistics.median(values) if values else "%7s" % "-")
-        print("  %-12s %s %s" % (phase, cells[0], cells[1]))
+            cells.append(" %8.2f" % statistics.median(values) if values else " %8s" % "-")
+        print("  %-12s%s" % (phase, "".join(cells)))
     floor_ms = statistics.median(r["first-paint"] for r in results["floor"])
-    pmvexa_ms = statistics.median(r["first-paint"] for r in results["pmvexa"])
-    print("first paint, median ms: floor %.2f, pmvexa %.2f, ratio %.3f"
-          % (floor_ms, pmvexa_ms, pmvexa_ms / floor_ms))
+    for name in names[1:]:
+        ms = statistics.median(r["first-paint"] for r in results[name])
+        print("first paint, median ms: floor %.2f, %s %.2f, ratio %.3f"
+              % (floor_ms, name, ms, ms / floor_ms))
 
 
 if __name__ == "__main__":
