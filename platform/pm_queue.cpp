@@ -111,16 +111,17 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
 // Qt's own texts (standard buttons, an entry field's context menu) follow
 // the interface language: Qt's Russian translation for the Russian
 // interface whatever the locale, Qt's built-in English otherwise.
-void installQtTranslation(QApplication* app) {
+}  // namespace
+
+void pmEnsureQtTranslation() {
   static QTranslator* translator = nullptr;
-  if (translator || PmQueryInterfaceLanguage() != PMLANG_RUSSIAN) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (translator || !app || PmQueryInterfaceLanguage() != PMLANG_RUSSIAN) return;
   translator = new QTranslator(app);
   if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
 }
-
-}  // namespace
 
 void pmWakeUp() {
   QueueState& s = state();
@@ -187,7 +188,6 @@ HAB WinInitialize(ULONG) {
       s.app = new QApplication(argc, argv);
       QApplication::setQuitOnLastWindowClosed(false);
     }
-    installQtTranslation(s.app);
   }
   pmInstallStyle();
   ++s.initCount;

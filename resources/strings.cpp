@@ -42,5 +42,9 @@ const PmStringDef programStrings[] = {
     {IDS_FF_CAPTION, "Найти шрифты"},
     {IDS_FF_NOT_VIEWABLE, "Этот шрифт программа не показывает"},
     {IDS_FF_NO_MEMORY, "Не хватает памяти для преобразования"},
+    // The message box's buttons (the layer's ids, platform/pm.h).
+    {PMIDS_MB_OK, "OK"},
+    {PMIDS_MB_YES, "Да"},
+    {PMIDS_MB_NO, "Нет"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

@@ -44,5 +44,8 @@ const PmStringDef englishStrings[] = {
     {IDS_FF_CAPTION, "Find fonts"},
     {IDS_FF_NOT_VIEWABLE, "The program cannot show this font"},
     {IDS_FF_NO_MEMORY, "Not enough memory to convert"},
+    {PMIDS_MB_OK, "OK"},
+    {PMIDS_MB_YES, "Yes"},
+    {PMIDS_MB_NO, "No"},
 };
 const ULONG englishStringCount = sizeof englishStrings / sizeof englishStrings[0];

@@ -92,6 +92,7 @@ struct ButtonCase {
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
+// The buttons' texts are strings of the set, in the language's table too.
 class MessageBoxLanguageTest : public LanguageTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(MessageBoxLanguageTest, YesAndNoAreInTheLanguage) {
@@ -107,7 +108,7 @@ TEST_P(MessageBoxLanguageTest, YesAndNoAreInTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxLanguageTest,
-                         ::testing::Values(ButtonCase{"Russian", PMLANG_RUSSIAN, "Да", "Нет"},
+                         ::testing::Values(ButtonCase{"Base", PMLANG_RUSSIAN, "Так", "Ні"},
                                            ButtonCase{"English", PMLANG_ENGLISH, "Yes", "No"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

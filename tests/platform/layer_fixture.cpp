@@ -41,6 +41,9 @@ const PmAccelTableDef accelTables[] = {{kTestMenu, accels, sizeof accels / sizeo
 const PmStringDef strings[] = {
     {kTestStringAscii, "pmVexa"},
     {kTestStringCyrillic, "Приём"},
+    // Message box buttons other than the layer's own texts; OK has none.
+    {PMIDS_MB_YES, "Так"},
+    {PMIDS_MB_NO, "Ні"},
 };
 
 // 3 by 2 pixels: top row red, green, blue; bottom row white, black, cyan.
@@ -83,7 +86,7 @@ const PmDialogDef dialogs[] = {
 };
 
 // English texts for a few items; the rest keep their base texts.
-const PmStringDef englishStrings[] = {{kTestStringCyrillic, "Receipt"}};
+const PmStringDef englishStrings[] = {{kTestStringCyrillic, "Receipt"}, {PMIDS_MB_YES, "Yes"}, {PMIDS_MB_NO, "No"}};
 const PmItemTextDef englishMenuTexts[] = {
     {kTestMenu, kTestSubmenu, "~File"},
     {kTestMenu, kTestItemDeep, "Deeper"},
@@ -94,10 +97,10 @@ const PmItemTextDef englishDialogTexts[] = {
 };
 const PmItemPlaceDef englishDialogPlaces[] = {{kTestDialog, 110, 5, 60, 90, 8}};
 const PmLanguageDef languages[] = {
-    {PMLANG_ENGLISH, englishStrings, 1, englishMenuTexts, 2, englishDialogTexts, 2, englishDialogPlaces, 1},
+    {PMLANG_ENGLISH, englishStrings, 3, englishMenuTexts, 2, englishDialogTexts, 2, englishDialogPlaces, 1},
 };
 
-const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, dialogs, 2, bitmaps, 1, languages, 1};
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 4, dialogs, 2, bitmaps, 1, languages, 1};
 
 }  // namespace
 
