@@ -70,38 +70,26 @@ named() {  # <regex>: the ids of the visible windows whose title matches
   done
 }
 
+shown() { [ -n "$(named "$1")" ]; }
+not_shown() { ! shown "$1"; }
+
 wait_named() {  # <regex> [timeout]: prints the top-most such window
-  local pattern="$1" timeout="${2:-20}" ids
-  local deadline=$((SECONDS + timeout))
-  while :; do
-    ids=$(named "$pattern")
-    if [ -n "$ids" ]; then
-      echo "$ids" | tail -n 1
-      return 0
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no visible window titled like '$pattern' within ${timeout}s"
-    sleep 0.1
-  done
+  e2e_wait_for "no visible window titled like '$1'" "${2:-20}" shown "$1"
+  named "$1" | tail -n 1
 }
 
-visible() { [ -n "$(named "$1")" ]; }
-
-wait_gone() {
-  local pattern="$1" i
-  for i in $(seq 1 50); do
-    visible "$pattern" || return 0
-    sleep 0.1
-  done
-  e2e_fail "window '$pattern' did not close"
+wait_closed() {  # <regex>
+  e2e_wait_for "a window titled like '$1' is still on the screen" 20 not_shown "$1"
 }
 
 # <locale variables> <en|ru>: a title and a menu on the display.
 check_display() {
-  local vars="$1" want="$2" main nine keys code
+  local vars="$1" want="$2" nine keys
   LOCALE_VARS="$vars"
   e2e_start_app "$ROM" -f:16 -o:29632
-  main=$(wait_named '^pmVexa')
-  e2e_activate "$main"
+  MAIN=$(wait_named '^pmVexa')
+  e2e_wait_painted "$MAIN"
+  e2e_activate "$MAIN"
   if [ "$want" = en ]; then
     nine='^Escape - close the window$'
     keys='^Keys and mouse$'
@@ -110,18 +98,15 @@ check_display() {
     keys='^Клавиши и мышь$'
   fi
   e2e_key F9
-  wait_named "$nine" 10 >/dev/null
+  e2e_activate "$(wait_named "$nine")"
   e2e_key Escape
-  wait_gone "$nine"
-  e2e_activate "$main"
-  if [ "$want" = en ]; then e2e_key alt+h; e2e_key k; else e2e_key alt+Cyrillic_es; e2e_key Cyrillic_ka; fi
-  wait_named "$keys" 10 >/dev/null
+  wait_closed "$nine"
+  e2e_activate "$MAIN"
+  if [ "$want" = en ]; then e2e_key alt+h k; else e2e_key alt+Cyrillic_es Cyrillic_ka; fi
+  e2e_activate "$(wait_named "$keys")"
   e2e_key Escape
-  wait_gone "$keys"
-  e2e_activate "$main"
-  e2e_key F3
-  code=$(e2e_wait_exit 20)
-  [ "$code" = 0 ] || e2e_fail "$vars: ended with $code"
+  wait_closed "$keys"
+  e2e_quit_app
   e2e_log "$vars: $want title and menu"
 }
 
@@ -132,16 +117,7 @@ check_display "LANG=C.UTF-8" ru
 # ---------------------------------------------------------------- English dialogs
 WM=none
 
-activate() {
-  if [ "$WM" = none ]; then
-    e2e_activate "$1"
-  else
-    xdotool windowactivate --sync "$1" 2>/dev/null || e2e_fail "cannot activate window $1"
-    sleep 0.2
-  fi
-}
-
-shot() {  # <name> <window>
+shot() {  # <name> [window]
   if [ -n "$SHOTS" ]; then
     mkdir -p "$SHOTS"
     e2e_screenshot "$SHOTS/en_${WM}_x${SCALE}_$1.png" "${2:-root}"
@@ -151,97 +127,79 @@ shot() {  # <name> <window>
 # The visible windows of the program, one id a line.
 windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | sort; }
 
+new_windows() { comm -13 <(echo "$1") <(windows); }
+has_new_window() { [ -n "$(new_windows "$1")" ]; }
+
 # Waits for a visible window that was not in the list $1 and prints it
 # (the prompts and message boxes have no title of their own to look for).
 wait_new_window() {
-  local before="$1" i now new
-  for i in $(seq 1 100); do
-    now=$(windows)
-    new=$(comm -13 <(echo "$before") <(echo "$now") | tail -n 1)
-    if [ -n "$new" ]; then
-      echo "$new"
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "$WM: no new window"
+  e2e_wait_for "$WM: no new window" 20 has_new_window "$1"
+  new_windows "$1" | tail -n 1
 }
 
-wait_closed() {  # <window id>
-  local i
-  for i in $(seq 1 50); do
-    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  e2e_fail "$WM: window $1 did not close"
-}
+is_gone() { ! windows | grep -qx "$1"; }
+wait_window_closed() { e2e_wait_for "$WM: window $1 did not close" 20 is_gone "$1"; }
 
-# <keys...> -- <title> <shot>: the keys open a dialog of that title,
-# Escape closes it.
+# <keys...> -- <title> <shot>: the keys open a dialog of that title, in
+# front with the focus; Escape closes it.
 dialog() {
-  local keys=() key dlg
+  local keys=() dlg
   while [ "$1" != -- ]; do keys+=("$1"); shift; done
   shift
-  activate "$MAIN"
-  for key in "${keys[@]}"; do e2e_key "$key"; done
+  e2e_activate "$MAIN"
+  e2e_key "${keys[@]}"
   dlg=$(e2e_wait_window "^$1\$" 10)
-  sleep 0.5
+  e2e_wait_focus "$dlg"
   shot "$2" "$dlg"
-  activate "$dlg"
   e2e_key Escape
-  wait_gone "^$1\$"
+  e2e_wait_gone "^$1\$"
 }
 
 english_pass() {
   e2e_log "English dialogs: window manager $WM, scale $SCALE"
   LOCALE_VARS="LANG=en_US.UTF-8"
-  local box file before code
+  local box file before menu
   rm -f "$E2E_TMP/font.psf"
 
   # Message 1028 for a file that is not there, with the reason in English.
   e2e_start_app "$E2E_TMP/absent.bin"
   box=$(e2e_wait_window '^pmVexa$')
-  sleep 0.5
+  e2e_activate "$box"
   shot message_1028 "$box"
-  activate "$box"
   e2e_key Return
-  wait_closed "$box"
+  wait_window_closed "$box"
   MAIN=$(e2e_wait_window '^pmVexa$')
-  activate "$MAIN"
+  e2e_wait_painted "$MAIN"
+  e2e_activate "$MAIN"
 
   # The open dialog (Qt's own title, in English) loads the ROM.
   e2e_key ctrl+o
   file=$(e2e_wait_window '^Open$' 10)
-  sleep 0.5
+  e2e_wait_focus "$file"
   shot file_open "$file"
-  activate "$file"
-  e2e_key ctrl+a
-  e2e_type "$ROM"
-  e2e_key Return
-  e2e_wait_window '^pmVexa => ' 10 >/dev/null
-  MAIN=$(e2e_wait_window '^pmVexa => ')
-  activate "$MAIN"
+  e2e_answer_file_dialog '^Open$' "$ROM"
+  e2e_wait_title "$MAIN" "pmVexa => $ROM"
   e2e_key F7
+  e2e_wait_painted "$MAIN"
   shot main "$MAIN"
   # The menus as dropped down: the whole screen.
-  local menu
   for menu in f e v o h; do
-    activate "$MAIN"
+    e2e_activate "$MAIN"
     e2e_key "alt+$menu"
-    sleep 0.4
-    shot "menu_$menu" root
+    e2e_wait_popup
+    shot "menu_$menu"
     e2e_key Escape Escape
+    e2e_wait_no_popup
   done
 
   dialog alt+h a -- 'About pmVexa' about
   # The frame around a dialog, as the window manager (if any) draws it.
-  activate "$MAIN"
+  e2e_activate "$MAIN"
   e2e_key alt+h a
-  e2e_wait_window '^About pmVexa$' 10 >/dev/null
-  sleep 0.5
-  shot about_screen root
+  e2e_wait_focus "$(e2e_wait_window '^About pmVexa$' 10)"
+  shot about_screen
   e2e_key Escape
-  wait_gone '^About pmVexa$'
+  e2e_wait_gone '^About pmVexa$'
   dialog alt+h k -- 'Keys and mouse' keys
   dialog alt+o s -- 'View' view_settings
   dialog alt+o r -- 'Recoding' recoding
@@ -252,59 +210,50 @@ english_pass() {
 
   # Export: the file dialog, the code-page dialog, and on a second export
   # to the same name the question whether to replace it.
-  activate "$MAIN"
+  e2e_activate "$MAIN"
   e2e_key alt+f e
   file=$(e2e_wait_window '^Export font to file$' 10)
-  sleep 0.5
+  e2e_wait_focus "$file"
   shot file_export "$file"
-  activate "$file"
-  e2e_key ctrl+a
-  e2e_type "$E2E_TMP/font.psf"
+  e2e_answer_file_dialog '^Export font to file$' "$E2E_TMP/font.psf"
+  box=$(e2e_wait_window '^Code page$' 10)
+  e2e_wait_focus "$box"
+  shot code_page "$box"
   e2e_key Return
-  dialog_shown=$(e2e_wait_window '^Code page$' 10)
-  sleep 0.5
-  shot code_page "$dialog_shown"
-  activate "$dialog_shown"
-  e2e_key Return
-  wait_gone '^Code page$'
-  [ -s "$E2E_TMP/font.psf" ] || e2e_fail "$WM: the English export wrote nothing"
-  activate "$MAIN"
+  e2e_wait_gone '^Code page$'
+  e2e_wait_file "$E2E_TMP/font.psf"
+  e2e_activate "$MAIN"
   e2e_key alt+f e
   file=$(e2e_wait_window '^Export font to file$' 10)
-  sleep 0.5
-  activate "$file"
-  e2e_key ctrl+a
-  e2e_type "$E2E_TMP/font.psf"
+  e2e_wait_focus "$file"
   before=$(windows)
-  e2e_key Return
+  e2e_answer_file_dialog '^Export font to file$' "$E2E_TMP/font.psf"
   box=$(wait_new_window "$before")
-  sleep 0.5
+  e2e_wait_focus "$box"
   shot replace_question "$box"
-  activate "$box"
   e2e_key Escape  # No: the file dialog stays
-  activate "$file"
+  wait_window_closed "$box"
+  e2e_activate "$file"
   e2e_key Escape
-  wait_gone '^Export font to file$'
+  e2e_wait_gone '^Export font to file$'
 
   # A change, then the two file-changed prompts.
-  activate "$MAIN"
+  e2e_activate "$MAIN"
   e2e_key ctrl+Down ctrl+Delete
   before=$(windows)
   e2e_key ctrl+o
   box=$(wait_new_window "$before")
-  sleep 0.5
+  e2e_wait_focus "$box"
   shot prompt_open "$box"
-  activate "$box"
   e2e_key Escape  # Cancel: no file dialog
-  wait_closed "$box"
-  visible '^Open$' && e2e_fail "$WM: Cancel on the open prompt went on to the file dialog"
-  activate "$MAIN"
+  wait_window_closed "$box"
+  e2e_visible '^Open$' && e2e_fail "$WM: Cancel on the open prompt went on to the file dialog"
+  e2e_activate "$MAIN"
   before=$(windows)
   e2e_key F3
   box=$(wait_new_window "$before")
-  sleep 0.5
+  e2e_wait_focus "$box"
   shot prompt_exit "$box"
-  activate "$box"
   # Down to "Exit without saving", Enter.
   e2e_key Down Return
   code=$(e2e_wait_exit 20)
@@ -327,15 +276,10 @@ open(sys.argv[2], 'wb').write(data)
 PY
 
 viotbl_pass() {
-  local code
   LOCALE_VARS="LANG=en_US.UTF-8"
-  e2e_start_app "$VIO"
-  MAIN=$(e2e_wait_window '^pmVexa => ')
+  e2e_start_on "$VIO"
   dialog alt+o v -- 'VIOTBL' viotbl
-  activate "$MAIN"
-  e2e_key F3
-  code=$(e2e_wait_exit 20)
-  [ "$code" = 0 ] || e2e_fail "$WM: ended with $code after the VIOTBL chooser"
+  e2e_quit_app
 }
 
 english_pass
