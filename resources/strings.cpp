@@ -26,5 +26,11 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
+    {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
+    {IDS_PREVIEW_SAMPLE, "Съешь же ещё этих мягких французских булок, да выпей чаю. 0123456789"},
+    {IDS_NINE_NO_RECORDS, "Нет записей 9xN"},
+    {IDS_ERR_PREVIEW_CLASS, "Ошибка регистрации класса окна образца."},
+    {IDS_GE_CODE, "Код %s"},
+    {IDS_GE_NO_CHAR, "нет знака"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

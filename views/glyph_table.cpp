@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
+#include "views/main_selection.h"
 
 namespace {
 
@@ -83,6 +84,15 @@ void drawLabel(HPS hps, Cell cell, POINTL corner) {
   GpiSetBackMix(hps, BM_OVERPAINT);
 }
 
+// A selected glyph: white on a dark blue key face, inside the cursor's frame.
+constexpr LONG kSelectionInset = 3;
+
+void drawSelectionFace(HPS hps, POINTL corner) {
+  const RECTL face = {corner.x + kSelectionInset, corner.y + kSelectionInset,
+                      corner.x + kCellSize - kSelectionInset, corner.y + kCellSize - kSelectionInset};
+  WinFillRect(hps, &face, CLR_DARKBLUE);
+}
+
 void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner) {
   const int index = glyphIndex(cell);
   const auto height = static_cast<std::uint32_t>(s.glyphHeight);
@@ -138,7 +148,17 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
         drawLabel(hps, cell, corner);
         continue;
       }
+      const bool selected = isSelected(glyphIndex(cell));
+      if (selected) {
+        drawSelectionFace(hps, corner);
+        GpiSetColor(hps, CLR_WHITE);
+        GpiSetBackColor(hps, CLR_DARKBLUE);
+      }
       if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
+      if (selected) {
+        GpiSetColor(hps, CLR_BLACK);
+        GpiSetBackColor(hps, CLR_PALEGRAY);
+      }
       if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
     }
   }
@@ -160,6 +180,9 @@ void repaintCell(int column, int row) {
 
 MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
+  // The text preview shows the same font: offset, size, a new file.
+  const HWND preview = editorState().previewArea;
+  if (preview != NULLHANDLE) WinInvalidateRegion(preview, NULLHANDLE, FALSE);
   if (editorState().fitPending) {
     // Nothing is drawn: the update region stays invalid, and the paint that
     // follows the resize draws the table.
