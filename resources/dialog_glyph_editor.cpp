@@ -6,7 +6,7 @@
 namespace {
 const PmDlgItemDef items[] = {
     // Created hidden: the opener places it and then shows it.
-    {WC_FRAME, IDD_GLYPH_EDITOR, "Редактоp значков", 5, 5, 235, 167,
+    {WC_FRAME, IDD_GLYPH_EDITOR, "Редактоp значков", 5, 5, 225, 167,
      FS_DLGBORDER | FS_NOBYTEALIGN | WS_CLIPSIBLINGS | WS_SAVEBITS, FCF_TITLEBAR | FCF_ACCELTABLE,
      nullptr, PMRGB(0, 127, 127), PM_NOCOLOR},
     {WC_BUTTON, DID_OK, "Сохpанить", 115, 3, 65, 14,
@@ -15,11 +15,11 @@ const PmDlgItemDef items[] = {
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {"vexaEditor", IDC_PIXEL_GRID, "", 3, 2, 108, 162, WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR,
      PM_NOCOLOR},
-    {WC_STATIC, IDC_GE_CODE, "", 115, 152, 116, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
+    {WC_STATIC, IDC_GE_CODE, "", 115, 152, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {WC_STATIC, IDC_GE_CHAR, "", 115, 141, 116, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
+    {WC_STATIC, IDC_GE_CHAR, "", 115, 141, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {"vexaGlyphPreview", IDC_GE_PREVIEW, "", 115, 44, 116, 92, WS_VISIBLE, 0, nullptr, PM_NOCOLOR,
+    {"vexaGlyphPreview", IDC_GE_PREVIEW, "", 115, 44, 106, 92, WS_VISIBLE, 0, nullptr, PM_NOCOLOR,
      PM_NOCOLOR},
 };
 }  // namespace

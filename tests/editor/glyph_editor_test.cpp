@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pm_testing.h"
+#include "state/file_changes.h"
 #include "tests/editor/editor_dialog_fixture.h"
 #include "tests/views/nine_test_data.h"
 
@@ -71,6 +72,7 @@ TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
 
 TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
   installFile(fontAndRecords({}));
+  forgetFileChanges();
   EditorState& s = editorState();
   s.markedCell = 0x41;
   const auto before = fileBytes();
@@ -85,13 +87,22 @@ TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
   EXPECT_EQ(s.fileModified, 0);
 }
 
-TEST_F(GlyphEditor, SaveWithoutAChangeStillMarksTheFileModified) {
+// fileModified means the bytes differ from the clean mark: a save that
+// changes no byte leaves it, set or not, and adds nothing to undo.
+TEST_F(GlyphEditor, SaveWithoutAChangeLeavesFileModifiedAsItWas) {
   installFile(fontAndRecords({}));
-  editorState().markedCell = 0x41;
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;
   const auto before = fileBytes();
   runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(canUndoFileChange());
+  s.fileModified = 1;
+  s.markedCell = 0x41;
+  runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
+  EXPECT_EQ(s.fileModified, 1);
 }
 
 TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
@@ -169,7 +180,7 @@ TEST_F(GlyphEditor, NineCodeWithoutARecordShowsBlankAndSavesNothing) {
     PmPressEnter(dialog);
   });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.fileModified, 0);
 }
 
 }  // namespace
