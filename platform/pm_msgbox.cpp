@@ -107,6 +107,7 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
 
   PmWindow* ownerTop = pmTopLevel(pmWindow(owner));
   QPointer<QWidget> ownerWidget = ownerTop ? ownerTop->widget : nullptr;
+  QPointer<QWidget> focusBefore = QApplication::focusWidget();
   bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
 
@@ -127,6 +128,14 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
     result = w->result;
     w->modalDepth = 0;
     WinDestroyWindow(hwnd);
+  }
+  // The owner's frame takes the activation and the focus back: without a
+  // window manager nothing else would, and the keys would go nowhere.
+  if (ownerWidget && ownerWidget->isVisible()) {
+    if (PmWindow* o = pmWindowOfWidget(ownerWidget)) WinSetActiveWindow(HWND_DESKTOP, o->hwnd);
+    if (focusBefore && focusBefore->window() == ownerWidget->window() && focusBefore->isEnabled()) {
+      focusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
   }
   // A Yes/No box closed any other way (Escape, the close button) says No.
   if (yesNo) return result == MBID_YES ? MBID_YES : MBID_NO;
