@@ -9,8 +9,11 @@
 
 namespace {
 
+// Image pixel (x, y) from the top-left lands at control point
+// (kMargin + x, height - 1 - kMargin - y), y upward: the one-pixel image
+// first, the two-pixel one kGap right of it (glyph) or below it (text).
 constexpr LONG kMargin = 4;
-constexpr LONG kGap = 8;  // between the two sizes
+constexpr LONG kGap = 8;
 
 CodePageTable theTable = {};
 bool haveTable = false;
@@ -19,7 +22,7 @@ bool haveTable = false;
 // top edge and `left` right of its left edge.
 void drawImage(HPS hps, LONG controlHeight, LONG left, LONG top, const LineImage& image) {
   if (image.width == 0 || image.height == 0) return;
-  const POINTL at = {left, controlHeight - top};
+  const POINTL at = {left, controlHeight - 1 - top};  // the top row's y, upward
   const SIZEL size = {image.width, image.height};
   GpiSetCurrentPosition(hps, &at);
   GpiImage(hps, IMAGE_ONE_BIT, &size, static_cast<LONG>(image.bits.size()), image.bits.data());

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/pm_testing.h"
+#include "core/interchange/code_pages.h"
+#include "resources/ids.h"
 #include "state/file_changes.h"
 #include "tests/editor/editor_dialog_fixture.h"
 #include "tests/views/nine_test_data.h"
@@ -181,6 +183,92 @@ TEST_F(GlyphEditor, NineCodeWithoutARecordShowsBlankAndSavesNothing) {
   });
   EXPECT_EQ(fileBytes(), before);
   EXPECT_EQ(s.fileModified, 0);
+}
+
+// Beside the grid: the code and, for the text preview's code page, the
+// character; Page Down keeps the edit as one step and opens the next glyph,
+// Page Up one without a change adds no step.
+TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
+  installFile(fontAndRecords({}));
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  const auto before = fileBytes();
+  auto page = [](HWND dialog, unsigned command) {
+    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(command)),
+               MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  };
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x41 = 65");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: A  U+0041");
+    s.editPixels[0] = 1;  // row 0 of glyph 0x41 (0100 0001) becomes 1100 0001
+    page(dialog, CMD_EDIT_NEXT);
+    EXPECT_EQ(s.markedCell, 0x42);
+    EXPECT_EQ(s.fileModified, 1);
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x42 = 66");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: B  U+0042");
+    const std::uint8_t row42[8] = {0, 1, 0, 0, 0, 0, 1, 0};
+    EXPECT_EQ(std::memcmp(s.editPixels, row42, 8), 0);
+    page(dialog, CMD_EDIT_PREVIOUS);
+    EXPECT_EQ(s.markedCell, 0x41);
+    const std::uint8_t row41[8] = {1, 1, 0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(std::memcmp(s.editPixels, row41, 8), 0);
+    PmPressEscape(dialog);
+  });
+  auto expected = before;
+  expected[0x41 * 16] = 0xC1;
+  EXPECT_EQ(fileBytes(), expected);
+  EXPECT_EQ(undoFileChange(), 0);
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_NE(undoFileChange(), 0) << "Page Up without a change is no step";
+}
+
+// A code the code page gives no character, and another code page.
+TEST_F(GlyphEditor, SaysWhenTheCodePageHasNoCharacter) {
+  installFile(fontAndRecords({}));
+  EditorState& s = editorState();
+  s.markedCell = 0x00;  // no character in the 866 table
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x00 = 0");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: нет знака");
+    PmPressEscape(dialog);
+  });
+  s.markedCell = 0xE0;
+  s.previewCodePage = codePageIndex(CodePage::Koi8r);
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "KOI8-R: Ю  U+042E");
+    PmPressEscape(dialog);
+  });
+}
+
+// The preview beside the grid draws the grid's pixels at one and two
+// pixels per font pixel, and a stroke shows there at once.
+TEST_F(GlyphEditor, ThePreviewFollowsEveryStroke) {
+  installFile(std::vector<std::uint8_t>(4096, 0));
+  editorState().markedCell = 1;
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    const HWND preview = WinWindowFromID(dialog, IDC_GE_PREVIEW);
+    SWP size{};
+    WinQueryWindowPos(preview, &size);
+    // Font pixel (column 2, row 3): once at 4 + 2, and twice as large 8
+    // pixels right of the glyph.
+    auto one = [&] { return PmBackingPixel(preview, 4 + 2, size.cy - 1 - (4 + 3)); };
+    auto two = [&](int dx, int dy) {
+      return PmBackingPixel(preview, 4 + 8 + 8 + 2 * 2 + dx, size.cy - 1 - (4 + 3 * 2 + dy));
+    };
+    EXPECT_EQ(one(), 0xFFFFFFu);
+    EXPECT_EQ(two(0, 0), 0xFFFFFFu);
+    const LONG cell = cellSize(dialog);
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(cell, 16, 2, 3));
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(cell, 16, 2, 3));
+    PmProcessPending();
+    EXPECT_EQ(one(), 0x000000u);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(two(d % 2, d / 2), 0x000000u) << d;
+    EXPECT_EQ(two(2, 0), 0xFFFFFFu) << "the next font pixel";
+    PmPressEscape(dialog);
+  });
 }
 
 }  // namespace
