@@ -96,7 +96,8 @@ void saveGlyph(const GlyphSource& source) {
   });
 }
 
-// "Код 0x41 = 65" and "866: A U+0041" for the text preview's code page.
+// "Код 0x41 = 65", and for the text preview's code page "866:" and
+// "A  U+0041".
 void showGlyphFacts(HWND dialog, const GlyphSource& source) {
   const EditorState& s = editorState();
   const int code = source.code();
@@ -111,14 +112,16 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
   CodePage page = CodePage::Cp866;
   codePageFromIndex(s.previewCodePage, &page);
   setTextPreviewCodePage(page);
-  std::string line = codePageLabel(page);
+  const std::string label = std::string(codePageLabel(page)) + ":";
+  WinSetDlgItemText(dialog, IDC_GE_PAGE, label.c_str());
   const std::uint32_t u = textPreviewHasTable() && code >= 0 && code <= 255 ? textPreviewTable().main[code] : 0;
+  std::string line;
   if (u != 0) {
-    line += ": " + utf8Of(u) + "  " + codePointName(u);
+    line = utf8Of(u) + "  " + codePointName(u);
   } else if (page != CodePage::None) {
     char none[64] = "";
     WinLoadString(s.anchorBlock, NULLHANDLE, IDS_GE_NO_CHAR, sizeof none, none);
-    line += std::string(": ") + none;
+    line = none;
   }
   WinSetDlgItemText(dialog, IDC_GE_CHAR, line.c_str());
 }

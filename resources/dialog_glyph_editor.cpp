@@ -17,9 +17,11 @@ const PmDlgItemDef items[] = {
      PM_NOCOLOR},
     {WC_STATIC, IDC_GE_CODE, "", 115, 152, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {WC_STATIC, IDC_GE_CHAR, "", 115, 141, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
+    {WC_STATIC, IDC_GE_PAGE, "", 115, 141, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
      nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {"vexaGlyphPreview", IDC_GE_PREVIEW, "", 115, 44, 106, 92, WS_VISIBLE, 0, nullptr, PM_NOCOLOR,
+    {WC_STATIC, IDC_GE_CHAR, "", 115, 130, 106, 9, SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE, 0,
+     nullptr, PM_NOCOLOR, PM_NOCOLOR},
+    {"vexaGlyphPreview", IDC_GE_PREVIEW, "", 115, 44, 106, 82, WS_VISIBLE, 0, nullptr, PM_NOCOLOR,
      PM_NOCOLOR},
 };
 }  // namespace

@@ -152,8 +152,9 @@ constexpr unsigned IDC_VIEW_NINE_OFFSET = 162;
 constexpr unsigned IDD_GLYPH_EDITOR = 200;
 constexpr unsigned IDC_PIXEL_GRID = 202;
 constexpr unsigned IDC_GE_CODE = 203;       // "Код: 0x41 = 65"
-constexpr unsigned IDC_GE_CHAR = 204;       // "866: A U+0041"
+constexpr unsigned IDC_GE_CHAR = 204;       // "A  U+0041" in the code page of IDC_GE_PAGE
 constexpr unsigned IDC_GE_PREVIEW = 205;    // the glyph at one and two pixels per pixel
+constexpr unsigned IDC_GE_PAGE = 206;       // "866:", the text preview's code page
 
 // The file-changed prompts.
 constexpr unsigned IDD_PROMPT_EXIT = 250;

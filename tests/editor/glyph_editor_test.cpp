@@ -201,13 +201,14 @@ TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
   };
   runEditor(glyphEditorProc, [&](HWND dialog) {
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x41 = 65");
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: A  U+0041");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "866:");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "A  U+0041");
     s.editPixels[0] = 1;  // row 0 of glyph 0x41 (0100 0001) becomes 1100 0001
     page(dialog, CMD_EDIT_NEXT);
     EXPECT_EQ(s.markedCell, 0x42);
     EXPECT_EQ(s.fileModified, 1);
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x42 = 66");
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: B  U+0042");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "B  U+0042");
     const std::uint8_t row42[8] = {0, 1, 0, 0, 0, 0, 1, 0};
     EXPECT_EQ(std::memcmp(s.editPixels, row42, 8), 0);
     page(dialog, CMD_EDIT_PREVIOUS);
@@ -232,13 +233,14 @@ TEST_F(GlyphEditor, SaysWhenTheCodePageHasNoCharacter) {
   s.previewCodePage = codePageIndex(CodePage::Cp866);
   runEditor(glyphEditorProc, [&](HWND dialog) {
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x00 = 0");
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "866: нет знака");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "нет знака");
     PmPressEscape(dialog);
   });
   s.markedCell = 0xE0;
   s.previewCodePage = codePageIndex(CodePage::Koi8r);
   runEditor(glyphEditorProc, [&](HWND dialog) {
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "KOI8-R: Ю  U+042E");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "KOI8-R:");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "Ю  U+042E");
     PmPressEscape(dialog);
   });
 }
