@@ -92,12 +92,16 @@ void openTextPreview() {
   if (window == NULLHANDLE) return;
   s.previewFrame = window;
   s.previewArea = WinWindowFromID(window, IDC_TP_AREA);
-  // Below the main window, where it hides nothing of the table.
+  // Above the main window, where it hides nothing of the table; below it
+  // when there is no room above; over its lower part when neither fits.
   SWP main{};
   SWP box{};
+  SWP screen{};
   WinQueryWindowPos(s.mainFrame, &main);
   WinQueryWindowPos(window, &box);
-  LONG y = main.y - box.cy;
+  WinGetMaxPosition(s.mainFrame, &screen);
+  LONG y = main.y + main.cy;
+  if (screen.cy > 0 && y + box.cy > screen.y + screen.cy) y = main.y - box.cy;
   if (y < 0) y = 0;
   WinSetWindowPos(window, HWND_TOP, main.x, y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }
