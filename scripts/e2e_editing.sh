@@ -8,7 +8,7 @@
 # keyboard after a message box (no click in between). Every change is saved
 # with Ctrl+S and the file compared with the expected bytes. A second run at
 # QT_SCALE_FACTOR=2 takes the screenshots of the menu, the preview and the
-# editor again. Waits poll for what they wait for.
+# editor again, on a Cyrillic font. Waits poll for what they wait for.
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
@@ -202,9 +202,10 @@ e2e_key F3
 code="$(e2e_wait_exit 10)"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 
-e2e_log "scale 2: the menu, the preview and the editor"
-cp "$E2E_TMP/original.bin" "$rom"
-QT_SCALE_FACTOR=2 e2e_start_app "$rom" -f:16 -o:"$FONT"
+e2e_log "scale 2: the menu, the preview and the editor, on a Cyrillic 866 font"
+# console-cyrillic's 866 font: its glyphs behind the 4-byte PSF1 header.
+cp /usr/share/console-cyrillic/866_8x16.psf "$E2E_TMP/866.psf" || e2e_fail "no console-cyrillic font"
+QT_SCALE_FACTOR=2 e2e_start_app "$E2E_TMP/866.psf" -f:16 -o:4
 wid="$(e2e_wait_window '^pmVexa')"
 e2e_activate "$wid"
 e2e_screenshot "$E2E_TMP/bar2.png"
