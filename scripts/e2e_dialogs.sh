@@ -33,9 +33,9 @@ shot() {
   fi
 }
 
-# Positions in the main window's menu bar.
-MENU_OPTIONS=3
-MENU_HELP=4
+# Positions in the main window's menu bar ("Файл", "Правка", "Знак", "Вид", ...).
+MENU_OPTIONS=4
+MENU_HELP=5
 
 # Opens menu N of the main window's bar (0 "Файл", 1 "Правка", ...) and
 # chooses its K-th enabled item.

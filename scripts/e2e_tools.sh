@@ -42,7 +42,7 @@ menu() {
   e2e_click 1 $((x + 15)) $((y + 9))  # "Файл"
   sleep 0.3
   if [ "$which" = options ]; then
-    e2e_key Right Right Right  # past "Правка" and "Вид" to "Опции", its first enabled item highlighted
+    e2e_key Right Right Right Right  # past "Правка", "Знак" and "Вид" to "Опции", its first enabled item highlighted
     for i in $(seq 2 "$n"); do e2e_key Down; done
   else
     for i in $(seq 1 "$n"); do e2e_key Down; done

@@ -13,6 +13,7 @@
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
+#include "state/profile.h"
 #include "tests/views/main_window_helpers.h"
 
 namespace {
@@ -238,6 +239,7 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   WinSendDlgItemMsg(s.previewFrame, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
   settle();
   EXPECT_EQ(s.previewCodePage, codePageIndex(CodePage::None));
+  EXPECT_EQ(rememberedPreviewCodePage(), codePageIndex(CodePage::None)) << "kept in the profile";
   EXPECT_TRUE(drawn(r));
   EXPECT_TRUE(ink(1, 1, 1));
   WinSendMsg(s.previewFrame, WM_COMMAND, MPFROMSHORT(IDC_TP_CLOSE), MPVOID());
