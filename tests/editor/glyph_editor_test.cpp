@@ -273,4 +273,33 @@ TEST_F(GlyphEditor, ThePreviewFollowsEveryStroke) {
   });
 }
 
+// The "Знак" keys work on the grid; the file changes only when it is saved,
+// as one step.
+TEST_F(GlyphEditor, GlyphOperationsChangeTheGridAndASaveKeepsThem) {
+  installFile(fontAndRecords({}));
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;  // rows of 0100 0001
+  const auto before = fileBytes();
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    for (unsigned command : {IDM_FLIP_LEFT_RIGHT, IDM_SHIFT_RIGHT, IDM_SHIFT_DOWN}) {
+      WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(command)),
+                 MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    }
+    EXPECT_EQ(fileBytes(), before) << "not before the save";
+    const std::uint8_t row0[8] = {};
+    const std::uint8_t row1[8] = {0, 1, 0, 0, 0, 0, 0, 1};  // 1000 0010 shifted right
+    EXPECT_EQ(std::memcmp(s.editPixels, row0, 8), 0);
+    EXPECT_EQ(std::memcmp(s.editPixels + 8, row1, 8), 0);
+    PmPressEnter(dialog);
+  });
+  auto expected = before;
+  expected[0x41 * 16] = 0x00;
+  for (int row = 1; row < 16; ++row) expected[0x41 * 16 + row] = 0x41;
+  EXPECT_EQ(fileBytes(), expected);
+  EXPECT_EQ(undoFileChange(), 0);
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_FALSE(canUndoFileChange());
+}
+
 }  // namespace
