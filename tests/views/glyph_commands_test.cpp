@@ -212,7 +212,7 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
     return PmBackingPixel(s.previewArea, 4 + n * 8 + x, area.cy - 1 - (4 + y)) == 0x000000u;
   };
   auto drawn = [&](const Bytes& glyph) {
-    for (int y = 0; y < 16; ++y) {
+    for (int y = 0; y < static_cast<int>(glyph.size()); ++y) {
       for (int x = 0; x < 8; ++x) {
         if (ink(0, x, y) != (((glyph[y] >> (7 - x)) & 1) != 0)) return false;
       }
@@ -233,6 +233,11 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   EXPECT_TRUE(drawn(glyphBytes(0x52)));
   EXPECT_FALSE(drawn(r));
   command(CMD_UP);
+  command(CMD_SIZE_8X8);  // the same offset read as an 8x8 font
+  EXPECT_EQ(glyphBytes(0x52).size(), 8u);
+  EXPECT_TRUE(drawn(glyphBytes(0x52)));
+  command(CMD_SIZE_8X16);
+  EXPECT_TRUE(drawn(r));
 
   // Through KOI8-R 'R' is still 0x52; through "без таблицы" so is it, and €
   // (no code below 256) stays the placeholder.
@@ -242,6 +247,12 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   EXPECT_EQ(rememberedPreviewCodePage(), codePageIndex(CodePage::None)) << "kept in the profile";
   EXPECT_TRUE(drawn(r));
   EXPECT_TRUE(ink(1, 1, 1));
+  // At most 256 characters.
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += "ж";
+  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, line.c_str()));
+  settle();
+  EXPECT_EQ(std::string(s.previewText), line.substr(0, 256 * 2));
   WinSendMsg(s.previewFrame, WM_COMMAND, MPFROMSHORT(IDC_TP_CLOSE), MPVOID());
   settle();
   EXPECT_EQ(s.previewFrame, NULLHANDLE);
