@@ -4,7 +4,6 @@
 #include "core/interchange/code_pages.h"
 #include "core/text/utf8_text.h"
 #include "resources/ids.h"
-#include "state/dialog_placement.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
 

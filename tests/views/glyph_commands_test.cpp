@@ -194,6 +194,24 @@ TEST_F(GlyphCommands, ShiftClickSelectsFromTheCursor) {
   EXPECT_EQ(script.seen[0].templateId, IDD_GLYPH_EDITOR);
 }
 
+// Page Down in the editor moves the mark to the next glyph; when the editor
+// closes no cell of the table stays drawn as marked.
+TEST_F(GlyphCommands, PageDownInTheEditorLeavesNoCellMarked) {
+  EditorState& s = editorState();
+  PmSetModalHook([](const PmModalInfo& info) {
+    WinSendMsg(info.hwnd, WM_COMMAND, MPFROMSHORT(CMD_EDIT_NEXT), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    EXPECT_EQ(editorState().markedCell, 0x42);
+    PmPressEscape(info.hwnd);
+  });
+  const POINTL at = cellCentre(0x41);
+  mouse(WM_BUTTON1CLICK, at.x, at.y);
+  settle();
+  EXPECT_EQ(s.markedCell, -1);
+  const Bytes next = glyphBytes(0x42);
+  EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{4, 2}, next.data(), 16, 0));
+  EXPECT_FALSE(glyphDrawnAt(s.mainClient, Cell{4, 2}, next.data(), 16, 1));
+}
+
 // The text preview draws its line in the font and follows an edit, its
 // undo, the offset and the code page; a character the code page lacks is the
 // placeholder box.
