@@ -4,8 +4,8 @@
 # their keys on the cursor glyph and on a selection, the menu "Знак" opened
 # with the mouse and closed with Escape (the bar stays highlighted, and a
 # key it has no use for, F8, works at once), the text preview following an
-# edit and its undo, the glyph editor's Page Down keeping the edit, and the
-# keyboard after a message box (no click in between). Every change is saved
+# edit and its undo, the glyph editor's Page Down keeping the edit and its
+# Ctrl+Shift+I, and the keyboard after a message box (no click in between). Every change is saved
 # with Ctrl+S and the file compared with the expected bytes. A second run at
 # QT_SCALE_FACTOR=2 takes the screenshots of the menu, the preview and the
 # editor again, on a Cyrillic font. Waits poll for what they wait for.
@@ -165,7 +165,7 @@ e2e_key ctrl+z
 wait_for 5 "the preview did not follow the undo" \
   shot_same "$E2E_TMP/preview.png" "$E2E_TMP/preview_undone.png" "$preview"
 
-e2e_log "the glyph editor: a pixel, Page Down, a pixel, Enter"
+e2e_log "the glyph editor: a pixel, Page Down, a pixel, Ctrl+Shift+I, Enter"
 # From 0x30 to 0x41 (column 4, row 1).
 e2e_key ctrl+Right ctrl+Down Return
 ed="$(e2e_wait_window 'Редактоp значков' 10)"
@@ -175,9 +175,9 @@ wait_for 5 "the pixel did not change" shot_differs "$E2E_TMP/editor.png" "$E2E_T
 e2e_key Page_Down
 wait_for 5 "Page Down did not open glyph 0x42" \
   shot_differs "$E2E_TMP/editor_pixel.png" "$E2E_TMP/editor_next.png" "$ed"
-e2e_key space Return
+e2e_key space ctrl+shift+i Return
 wait_for 5 "Enter did not close the editor" window_gone 'Редактоp значков'
-saved "Page Down kept 0x41, Enter saved 0x42" 0x52=fliplr,shr,shd 0x41=pixel0 0x42=pixel0
+saved "Page Down kept 0x41, Enter saved 0x42" 0x52=fliplr,shr,shd 0x41=pixel0 0x42=pixel0,invert
 e2e_keep_shots
 
 e2e_log "a message box, then the keyboard at once"
