@@ -3,6 +3,7 @@
 // and its hook, failure undoing everything, list boxes and entry fields.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -312,6 +313,9 @@ TEST_F(DialogTest, ListBoxAndEntryField) {
   char buffer[32];
   EXPECT_EQ(WinQueryDlgItemText(dialog, 300, sizeof buffer, buffer), 6u);
   EXPECT_STREQ(buffer, "При");
+  auto* entry = qobject_cast<QLineEdit*>(pmWindow(WinWindowFromID(dialog, 300))->widget.data());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->cursorPosition(), 0) << "a set text shows from its start";
 }
 
 // Once a single-selection list box has a selected item, the user cannot
