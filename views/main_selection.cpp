@@ -2,6 +2,7 @@
 
 #include "state/editor_state.h"
 #include "core/table/glyph_grid.h"
+#include "platform/pm.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "platform/pm.h"
 
 // Glyphs of the font that lie wholly inside the data: `count` from `first`
 // (count 0: none).
