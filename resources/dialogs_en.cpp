@@ -74,6 +74,11 @@ const PmItemTextDef englishDialogTexts[] = {
 
     {IDD_KEYS_HELP, IDD_KEYS_HELP, "Keys and mouse"},
 
+    {IDD_TEXT_PREVIEW, IDD_TEXT_PREVIEW, "Text preview"},
+    {IDD_TEXT_PREVIEW, IDC_TP_TEXT_LABEL, "Text:"},
+    {IDD_TEXT_PREVIEW, IDC_TP_PAGE_LABEL, "Code page:"},
+    {IDD_TEXT_PREVIEW, IDC_TP_CLOSE, "Close"},
+
     {IDD_FONT_FINDER, IDD_FONT_FINDER, "Find fonts"},
     {IDD_FONT_FINDER, IDC_FF_LIST_LABEL, "Offset, size, layout, score:"},
     {IDD_FONT_FINDER, IDC_FF_PREVIEW_LABEL, "Letters A-Z from the file:"},

@@ -18,9 +18,21 @@ const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, IDM_EDIT_COPY, "~Copy\tCtrl+C"},
     {ID_MAIN_WINDOW, IDM_EDIT_PASTE, "~Paste\tCtrl+V"},
     {ID_MAIN_WINDOW, IDM_EDIT_CLEAR, "C~lear\tCtrl+Delete"},
+    {ID_MAIN_WINDOW, IDM_SELECT_ALL, "Select ~all glyphs\tCtrl+A"},
 
     {ID_MAIN_WINDOW, IDM_VIEW_MENU, "~View"},
     {ID_MAIN_WINDOW, CMD_NINE_WINDOW, "~9xN window\tF9"},
+    {ID_MAIN_WINDOW, CMD_TEXT_PREVIEW, "~Text preview\tF8"},
+
+    {ID_MAIN_WINDOW, IDM_GLYPH_MENU, "~Glyph"},
+    {ID_MAIN_WINDOW, IDM_FLIP_LEFT_RIGHT, "Flip ~horizontally\tCtrl+Shift+H"},
+    {ID_MAIN_WINDOW, IDM_FLIP_TOP_BOTTOM, "Flip ~vertically\tCtrl+Shift+V"},
+    {ID_MAIN_WINDOW, IDM_INVERT, "~Invert\tCtrl+Shift+I"},
+    {ID_MAIN_WINDOW, IDM_EMBOLDEN, "~Bold\tCtrl+Shift+B"},
+    {ID_MAIN_WINDOW, IDM_SHIFT_LEFT, "Shift ~left\tAlt+Left"},
+    {ID_MAIN_WINDOW, IDM_SHIFT_RIGHT, "Shift ~right\tAlt+Right"},
+    {ID_MAIN_WINDOW, IDM_SHIFT_UP, "Shift ~up\tAlt+Up"},
+    {ID_MAIN_WINDOW, IDM_SHIFT_DOWN, "Shift ~down\tAlt+Down"},
 
     {ID_MAIN_WINDOW, IDM_OPTIONS, "~Options"},
     {ID_MAIN_WINDOW, IDM_VIEW, "View ~settings"},

@@ -42,9 +42,16 @@ const PmStringDef programStrings[] = {
     {IDS_FF_CAPTION, "Найти шрифты"},
     {IDS_FF_NOT_VIEWABLE, "Этот шрифт программа не показывает"},
     {IDS_FF_NO_MEMORY, "Не хватает памяти для преобразования"},
+    {IDS_CP_NONE, "без таблицы"},
     // The message box's buttons (the layer's ids, platform/pm.h).
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Да"},
     {PMIDS_MB_NO, "Нет"},
+    {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
+    {IDS_PREVIEW_SAMPLE, "Съешь же ещё этих мягких французских булок, да выпей чаю. 0123456789"},
+    {IDS_NINE_NO_RECORDS, "Нет записей 9xN"},
+    {IDS_ERR_PREVIEW_CLASS, "Ошибка регистрации класса окна образца."},
+    {IDS_GE_CODE, "Код %s"},
+    {IDS_GE_NO_CHAR, "нет знака"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

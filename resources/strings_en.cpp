@@ -1,5 +1,5 @@
 // The English string table: the same ids as strings.cpp. The profile keys
-// (window position, history, code page) keep their Russian names, so that
+// (window position, history, code pages) keep their Russian names, so that
 // the profile is the same whichever language wrote it.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
@@ -44,6 +44,13 @@ const PmStringDef englishStrings[] = {
     {IDS_FF_CAPTION, "Find fonts"},
     {IDS_FF_NOT_VIEWABLE, "The program cannot show this font"},
     {IDS_FF_NO_MEMORY, "Not enough memory to convert"},
+    {IDS_CP_NONE, "no table"},
+    {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
+    {IDS_PREVIEW_SAMPLE, "The quick brown fox jumps over the lazy dog. 0123456789"},
+    {IDS_NINE_NO_RECORDS, "No 9xN records"},
+    {IDS_ERR_PREVIEW_CLASS, "Cannot register the preview window classes."},
+    {IDS_GE_CODE, "Code %s"},
+    {IDS_GE_NO_CHAR, "no character"},
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Yes"},
     {PMIDS_MB_NO, "No"},

@@ -38,7 +38,8 @@ std::string conversions(const std::string& text) {
 }
 
 // The profile's keys are the same in both languages.
-const std::set<ULONG> kProfileKeys = {IDS_WINDOW_POS_KEY, IDS_HISTORY_KEY_FORMAT, IDS_CODE_PAGE_KEY};
+const std::set<ULONG> kProfileKeys = {IDS_WINDOW_POS_KEY, IDS_HISTORY_KEY_FORMAT, IDS_CODE_PAGE_KEY,
+                                      IDS_PREVIEW_CODE_PAGE_KEY};
 
 std::map<ULONG, std::string> table(const PmStringDef* strings, ULONG count) {
   std::map<ULONG, std::string> texts;

@@ -20,8 +20,11 @@
 
 #include "dialogs/keys_help.h"
 #include "platform/pm_internal.h"
+#include "core/interchange/code_pages.h"
+#include "dialogs/glyph_editor.h"
 #include "resources/keys_help_text.h"
 #include "resources/ids.h"
+#include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -233,15 +236,51 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyListTest, ::testing::ValuesIn(inBothLanguages
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
-                                                              IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_FONT_FINDER})),
+                                                              IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_FONT_FINDER,
+                                                              IDD_TEXT_PREVIEW})),
                          caseName);
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogButtonTest,
                          ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_GLYPH_EDITOR, IDD_PROMPT_EXIT,
                                                               IDD_PROMPT_OPEN, IDD_CHECKSUM, IDD_ROM_ADDRESSING,
                                                               IDD_RECODE, IDD_VIOTBL, IDD_CODE_PAGE, IDD_KEYS_HELP,
-                                                              IDD_FONT_FINDER})),
+                                                              IDD_FONT_FINDER, IDD_TEXT_PREVIEW})),
                          caseName);
+
+// The glyph editor's texts come from the glyph: the code, the code page's
+// name and the character, longest where the name is ("Macintosh Cyrillic")
+// and the code page has no character.
+TEST_F(ProgramTest, GlyphEditorFactsFitTheirFields) {
+  EditorState& s = editorState();
+  std::vector<std::uint8_t> font(4096 + 17, 0);
+  s.fileData = font.data();
+  s.fileSize = 4096;
+  s.glyphHeight = 16;
+  s.sizeChoice = IDC_SIZE_8X16;
+  s.fontOffset = 0;
+  int checked = 0;
+  for (int page = 0; page < kCodePageCount; ++page) {
+    for (int code : {0x00, 0xFF, 0xDF}) {
+      s.previewCodePage = page;
+      s.markedCell = static_cast<std::int16_t>(code);
+      const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, glyphEditorProc, NULLHANDLE, IDD_GLYPH_EDITOR, nullptr);
+      ASSERT_NE(dialog, NULLHANDLE);
+      ASSERT_TRUE(WinShowWindow(dialog, TRUE));
+      pump();
+      for (ULONG id : {IDC_GE_CODE, IDC_GE_PAGE, IDC_GE_CHAR}) {
+        auto* label = qobject_cast<QLabel*>(pmWindow(WinWindowFromID(dialog, id))->widget.data());
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        ++checked;
+      }
+      WinDestroyWindow(dialog);
+    }
+  }
+  s.fileData = nullptr;
+  s.fileSize = 0;
+  EXPECT_EQ(checked, kCodePageCount * 3 * 3);
+}
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
                          ::testing::ValuesIn(inBothLanguages({IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING,
