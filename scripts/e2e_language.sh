@@ -183,7 +183,7 @@ english_pass() {
   e2e_wait_painted "$MAIN"
   shot main "$MAIN"
   # The menus as dropped down: the whole screen.
-  for menu in f e v o h; do
+  for menu in f e v g o h; do
     e2e_activate "$MAIN"
     e2e_key "alt+$menu"
     e2e_wait_popup
@@ -207,6 +207,7 @@ english_pass() {
   dialog alt+o c -- 'Checksum' checksum
   dialog ctrl+f -- 'Find fonts' find_fonts
   dialog ctrl+Down Return -- 'Glyph editor' glyph_editor
+  dialog F8 -- 'Text preview' text_preview
 
   # Export: the file dialog, the code-page dialog, and on a second export
   # to the same name the question whether to replace it.
