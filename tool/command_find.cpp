@@ -41,6 +41,10 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     }
     std::fprintf(out, "]");
     if (c.codePage != 0) std::fprintf(out, ", \"codepage\": %u", c.codePage);
+    if (c.letters != 0) std::fprintf(out, ", \"letters\": %u", c.letters);
+    if (c.glyphs != 256) std::fprintf(out, ", \"glyphs\": %u", c.glyphs);
+    if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
+    if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
     std::fprintf(out, "}");
     first = false;
   }

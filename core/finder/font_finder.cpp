@@ -15,7 +15,7 @@ const char* const kReasonTexts[kReasonCount] = {
     "space glyph blank",    "printable glyphs drawn", "rows continue",
     "blank edge rows",      "glyph-like ink share",   "glyphs distinct",
     "whole font drawn",     "ink inside cells",       "ascending codes",
-    "end mark",             "container header"};
+    "end mark",             "container header",       "letters recognised"};
 
 bool isContainer(Layout layout) {
   return layout != Layout::Direct && layout != Layout::Interleaved && layout != Layout::Nine;
@@ -25,7 +25,9 @@ bool isContainer(Layout layout) {
 std::uint64_t extent(const Candidate& c) {
   if (c.layout == Layout::Nine) return std::uint64_t{c.records} * (c.height + 1u);
   if (c.width == 9) return 1;  // a 9-wide container list: its length is not known here
-  return 256ull * c.height * ((c.width + 7u) / 8u);
+  if (c.layout == Layout::Direct || c.layout == Layout::Interleaved)
+    return (c.lastCode - c.firstCode + 1ull) * c.height;
+  return std::uint64_t{c.glyphs} * c.height * ((c.width + 7u) / 8u);
 }
 
 }  // namespace

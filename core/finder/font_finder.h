@@ -40,8 +40,9 @@ enum Reason : std::uint32_t {
   kAscendingCodes = 1u << 8,    // 9xN: codes rise from record to record
   kEndMark = 1u << 9,           // 9xN: a code byte 0 ends the list
   kHeader = 1u << 10,           // a container's header names the font
+  kLettersRecognised = 1u << 11,  // the digits and letters have their shapes
 };
-constexpr unsigned kReasonCount = 11;
+constexpr unsigned kReasonCount = 12;
 // A short English phrase per reason bit index (0 .. kReasonCount - 1).
 const char* reasonText(unsigned bit);
 
@@ -56,6 +57,16 @@ struct Candidate {
   std::uint32_t reasons = 0;   // Reason bits
   std::uint32_t records = 0;   // 9xN: records in the list
   double rank = 0;             // the unrounded score, for ordering
+  std::uint16_t glyphs = 256;  // 8xN: glyphs of the font (512 for a double one)
+  // The codes drawn: 0 and 255 (or 511) for a whole font; a partial one
+  // (printable glyphs only, other data around them) has a narrower range,
+  // and offset is then where glyph firstCode starts.
+  std::uint16_t firstCode = 0, lastCode = 255;
+  std::uint8_t letters = 0;    // digits and letters recognised, of 62
+  bool inGzip = false;         // found in the gzip member at gzipOffset
+  std::uint32_t gzipOffset = 0;  // offset counts in the decompressed member
+
+  bool partial() const { return firstCode != 0 || lastCode + 1u != glyphs; }
 };
 
 struct ScanOptions {

@@ -1,0 +1,169 @@
+#include "core/finder/letter_model.h"
+
+#include <cmath>
+
+namespace finder {
+namespace {
+
+// The capitals' box in the canonical cell: rows 3..12, columns 1..6.
+constexpr unsigned kCapTopRow = 3, kCapRows = 10;
+constexpr unsigned kCapLeftColumn = 1, kCapColumns = 6;
+// Model shares are held away from 0 and 1: a design unlike all the learned
+// ones costs a letter some likelihood per pixel, never all of it.
+constexpr double kLowestShare = 0.03;
+
+// The most frequent value of count values below limit; -1 when there are none.
+int mostFrequent(const int* values, unsigned count, unsigned limit) {
+  unsigned seen[32] = {};
+  int best = -1;
+  for (unsigned i = 0; i < count; ++i) {
+    if (values[i] < 0 || static_cast<unsigned>(values[i]) >= limit) continue;
+    const unsigned v = static_cast<unsigned>(values[i]);
+    if (++seen[v] > (best < 0 ? 0u : seen[best])) best = static_cast<int>(v);
+  }
+  return best;
+}
+
+// The source rows (or columns) that canonical line k covers when the
+// source's span [first, first + length) becomes canonical [boxFirst,
+// boxFirst + boxLength): those whose centre lies in k's part of the
+// source, or the one under the part's middle when none does. As a bit mask
+// over up to 32 source lines, limited to [0, lines).
+std::uint32_t sourceLines(unsigned k, int first, int length, unsigned boxFirst,
+                          unsigned boxLength, unsigned lines) {
+  const double scale = static_cast<double>(length) / boxLength;
+  const double from = first + (static_cast<double>(k) - boxFirst) * scale;
+  const double to = from + scale;
+  std::uint32_t mask = 0;
+  for (int r = static_cast<int>(std::ceil(from - 0.5)); r + 0.5 < to; ++r)
+    if (r >= 0 && r < static_cast<int>(lines)) mask |= 1u << r;
+  if (mask == 0) {
+    const int r = static_cast<int>(std::floor((from + to) / 2));
+    if (r >= 0 && r < static_cast<int>(lines)) mask = 1u << r;
+  }
+  return mask;
+}
+
+// Log-likelihood pieces of the model: for letter j, canonical row k and a
+// half row (the left or right four pixels) as a nibble, the sum of the
+// log-odds of its ink pixels; and per letter the log-likelihood of a blank
+// cell. The likelihood of a glyph is then blank[j] plus 32 lookups.
+struct ModelTables {
+  float half[kModelLetters][kModelRows][2][16];
+  float blank[kModelLetters];
+
+  ModelTables() {
+    for (unsigned j = 0; j < kModelLetters; ++j) {
+      double blankSum = 0;
+      for (unsigned k = 0; k < kModelRows; ++k) {
+        double logOdds[kModelColumns];
+        for (unsigned c = 0; c < kModelColumns; ++c) {
+          double p = (kLetterModel[j][k][c] + 0.5) / 256.0;
+          if (p < kLowestShare) p = kLowestShare;
+          if (p > 1 - kLowestShare) p = 1 - kLowestShare;
+          logOdds[c] = std::log(p / (1 - p));
+          blankSum += std::log(1 - p);
+        }
+        for (unsigned side = 0; side < 2; ++side) {
+          for (unsigned nibble = 0; nibble < 16; ++nibble) {
+            double sum = 0;
+            for (unsigned bit = 0; bit < 4; ++bit)
+              if (nibble & (8u >> bit)) sum += logOdds[side * 4 + bit];
+            half[j][k][side][nibble] = static_cast<float>(sum);
+          }
+        }
+      }
+      blank[j] = static_cast<float>(blankSum);
+    }
+  }
+
+  float likelihood(unsigned j, const std::uint8_t* rows) const {
+    float sum = blank[j];
+    for (unsigned k = 0; k < kModelRows; ++k)
+      sum += half[j][k][0][rows[k] >> 4] + half[j][k][1][rows[k] & 15];
+    return sum;
+  }
+};
+
+const ModelTables& modelTables() {
+  static const ModelTables tables;
+  return tables;
+}
+
+}  // namespace
+
+unsigned modelLetterCode(unsigned index) {
+  if (index < 10) return '0' + index;
+  if (index < 36) return 'A' + (index - 10);
+  return 'a' + (index - 36);
+}
+
+bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLetters& out) {
+  if (space == nullptr || height == 0 || height > 32) return false;
+  // The capitals' top row, base line, left and right column: the most
+  // frequent of each over A..Z.
+  int top[26], bottom[26], left[26], right[26];
+  for (unsigned g = 0; g < 26; ++g) {
+    const std::uint8_t* rows = space + ('A' + g - 0x20) * height;
+    top[g] = bottom[g] = left[g] = right[g] = -1;
+    unsigned columns = 0;
+    for (unsigned r = 0; r < height; ++r) {
+      if (rows[r] == 0) continue;
+      if (top[g] < 0) top[g] = static_cast<int>(r);
+      bottom[g] = static_cast<int>(r);
+      columns |= rows[r];
+    }
+    if (columns == 0) continue;
+    for (int c = 0; c < 8; ++c) {
+      if ((columns & (0x80u >> c)) == 0) continue;
+      if (left[g] < 0) left[g] = c;
+      right[g] = c;
+    }
+  }
+  const int capTop = mostFrequent(top, 26, height), base = mostFrequent(bottom, 26, height);
+  const int capLeft = mostFrequent(left, 26, 8), capRight = mostFrequent(right, 26, 8);
+  if (capTop < 0 || base < 0 || capLeft < 0 || capRight < 0) return false;
+  const int capRows = base - capTop + 1, capColumns = capRight - capLeft + 1;
+  if (capRows < 4 || capColumns < 3) return false;
+  std::uint32_t rowsOf[kModelRows];
+  for (unsigned k = 0; k < kModelRows; ++k)
+    rowsOf[k] = sourceLines(k, capTop, capRows, kCapTopRow, kCapRows, height);
+  // Column c of the canonical cell takes the source columns in mask
+  // columnsOf[c] (bit 7 the leftmost, as in a row byte).
+  std::uint8_t columnsOf[kModelColumns];
+  for (unsigned c = 0; c < kModelColumns; ++c) {
+    const std::uint32_t lines = sourceLines(c, capLeft, capColumns, kCapLeftColumn, kCapColumns, 8);
+    std::uint8_t mask = 0;
+    for (unsigned s = 0; s < 8; ++s)
+      if (lines & (1u << s)) mask |= static_cast<std::uint8_t>(0x80u >> s);
+    columnsOf[c] = mask;
+  }
+  for (unsigned i = 0; i < kModelLetters; ++i) {
+    const std::uint8_t* rows = space + (modelLetterCode(i) - 0x20) * height;
+    for (unsigned k = 0; k < kModelRows; ++k) {
+      unsigned ink = 0;
+      for (std::uint32_t m = rowsOf[k]; m != 0; m &= m - 1) ink |= rows[__builtin_ctz(m)];
+      std::uint8_t row = 0;
+      for (unsigned c = 0; c < kModelColumns; ++c)
+        if (ink & columnsOf[c]) row |= static_cast<std::uint8_t>(0x80u >> c);
+      out.rows[i][k] = row;
+    }
+  }
+  return true;
+}
+
+unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within) {
+  const ModelTables& model = modelTables();
+  unsigned recognised = 0;
+  for (unsigned i = 0; i < kModelLetters; ++i) {
+    const std::uint8_t* rows = letters.rows[i];
+    const float own = model.likelihood(i, rows);
+    unsigned better = 0;
+    for (unsigned j = 0; j < kModelLetters && better < within; ++j)
+      if (j != i && model.likelihood(j, rows) > own) ++better;
+    if (better < within) ++recognised;
+  }
+  return recognised;
+}
+
+}  // namespace finder
