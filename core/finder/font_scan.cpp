@@ -49,6 +49,7 @@ constexpr double kKeepRank = 20;
 // edge can favour a wrong view of a font that draws into its edge rows).
 constexpr double kShiftTolerance = 12;
 constexpr unsigned kLetterTolerance = 2;
+constexpr std::uint32_t kLetterLookStep = 3;
 
 // Bit i set when block[i] is zero, for the 64 bytes at block (all inside).
 std::uint64_t zeroMask64(const std::uint8_t* block) {
@@ -121,8 +122,21 @@ struct Scanner {
     unsigned count = 0;
     double bestRows = 0;
     unsigned bestView = 0;
+    bool lettersSeen = false;
+    std::uint32_t lastLook = 0;
+    bool looked = false;
+    const std::uint32_t margins = marginViews(data + first, last - first + 1, height);
     for (std::uint32_t p = first; p <= last; ++p) {
-      if (!mayBeFont(data + p, height)) continue;
+      if (((margins >> (p - first)) & 1u) == 0 || !mayBeFont(data + p, height)) continue;
+      // The letters hardly change with a shift of a row or two: a look at
+      // one view in every kLetterLookStep rows tells whether they have any.
+      if (!lettersSeen) {
+        if (looked && p - lastLook < kLetterLookStep) continue;
+        looked = true;
+        lastLook = p;
+        if (!mayHaveLetters(data + p, height)) continue;
+        lettersSeen = true;
+      }
       views[count] = scoreRows(data, size, p, height);
       spaces[count] = p;
       if (views[count].rank > bestRows) {
@@ -156,7 +170,10 @@ struct Scanner {
         chosenKey = key;
       }
     }
-    if (chosen != nullptr) keep(*chosen);
+    if (chosen == nullptr) return;
+    Candidate kept = *chosen;
+    findSecondHalf(data, size, kept);
+    keep(kept);
   }
 
   // data[zero] is 0 and data[zero + 1] a nonzero byte: zero may be the blank

@@ -342,6 +342,42 @@ bool mayBeFont(const std::uint8_t* space, unsigned height) {
   return true;
 }
 
+std::uint32_t marginViews(const std::uint8_t* space, unsigned count, unsigned height) {
+  if (count == 0) return 0;
+  if (count > 32) count = 32;
+  const std::uint8_t* capitals = space + ('A' - 0x20) * height;
+  std::uint32_t pass = 0;
+#if defined(__SSE2__)
+  // 16 views side by side: lane i is the view at space + i, its capital g's
+  // first row at capitals + g * height + i.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i limit = _mm_set1_epi8(8);
+  for (unsigned base = 0; base < count; base += 16) {
+    __m128i noMargin = zero;
+    for (unsigned g = 0; g < 26; ++g) {
+      const std::uint8_t* top = capitals + g * height + base;
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + height - 1));
+      const __m128i margin = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
+      noMargin = _mm_sub_epi8(noMargin, _mm_andnot_si128(margin, _mm_set1_epi8(-1)));
+    }
+    const auto fails = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(noMargin, limit)));
+    pass |= (~fails & 0xFFFFu) << base;
+  }
+  if (count < 32) pass &= (1u << count) - 1;
+#else
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned noMargin = 0;
+    for (unsigned g = 0; g < 26; ++g) {
+      const std::uint8_t* rows = capitals + g * height + i;
+      noMargin += rows[0] != 0 && rows[height - 1] != 0;
+    }
+    if (noMargin <= 8) pass |= 1u << i;
+  }
+#endif
+  return pass;
+}
+
 bool anyMayBeFont(const std::uint8_t* space, unsigned count, unsigned height) {
   if (count == 0) return false;
 #if defined(__SSE2__)
@@ -459,18 +495,31 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
         W.inkInsideCells, kInkInsideCells);
   total *= 1 - W.runOnPenalty * runOn;
 
-  // One font of 512 glyphs: a whole font followed by 256 glyphs more that
-  // are drawn in the same rows of their cells.
-  if (whole && after / height >= 512 - 0x20 &&
-      sameRowProfile(space - 0x20 * height, space + (256 - 0x20) * height, height)) {
-    c.glyphs = 512;
-    last = 511;
-  }
   c.firstCode = static_cast<std::uint16_t>(first);
   c.lastCode = static_cast<std::uint16_t>(last);
   c.offset = spaceAt - (0x20 - first) * height;
   c.rank = total;  // the row tests' points, letters not yet counted
   return c;
+}
+
+void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c) {
+  const unsigned height = c.height;
+  // A whole font, with 256 glyphs more behind it.
+  if (c.firstCode != 0 || c.lastCode != 255 || c.offset > size ||
+      (size - c.offset) / height < 512) {
+    return;
+  }
+  const std::uint8_t* font = data + c.offset;
+  if (sameRowProfile(font, font + 256 * height, height)) {
+    c.glyphs = 512;
+    c.lastCode = 511;
+  }
+}
+
+bool mayHaveLetters(const std::uint8_t* space, unsigned height) {
+  CanonicalLetters letters;
+  if (!canonicalLetters(space, height, letters, kLetterSample)) return false;
+  return recognisedLetters(letters, 3, kLetterSample) >= kLetterSampleFloor;
 }
 
 unsigned fontLetters(const std::uint8_t* space, unsigned height) {
@@ -494,6 +543,7 @@ Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint
                          unsigned height) {
   Candidate c = scoreRows(data, size, spaceAt, height);
   addLetters(c, c.rank >= W.letterStage ? fontLetters(data + spaceAt, height) : 0);
+  if (c.score > 0) findSecondHalf(data, size, c);
   return c;
 }
 
@@ -512,6 +562,40 @@ double alignmentKey(const std::uint8_t* data, const Candidate& c) {
   // Each count is at most 512.
   return -(smoothTouching * 1048576.0) - touching * 1024.0 - lastInk;
 }
+
+namespace {
+
+// The letters among a 9xN list's records must have their shapes: the share
+// recognised opens the score as for an 8xN font, and fewer than kNineLetters
+// recognised lower it. A list without as many letters cannot reach 50.
+constexpr unsigned kNineLetters = 3;
+constexpr double kNineWithoutLetters = 0.45;
+
+double nineLetterFactor(const std::uint8_t* data, std::uint32_t offset, unsigned records,
+                        unsigned height, Candidate& c) {
+  std::uint8_t printable[0x5F * kMaxHeight] = {};
+  std::uint64_t present = 0;
+  unsigned count = 0;
+  for (unsigned k = 0; k < records; ++k) {
+    const std::uint8_t* record = data + offset + std::size_t{k} * (height + 1);
+    const int letter = modelLetterIndex(record[0]);
+    if (letter < 0) continue;
+    std::memcpy(printable + (record[0] - 0x20) * height, record + 1, height);
+    present |= std::uint64_t{1} << letter;
+    ++count;
+  }
+  if (count < kNineLetters) return kNineWithoutLetters;
+  CanonicalLetters letters;
+  const unsigned recognised =
+      canonicalLetters(printable, height, letters) ? recognisedLetters(letters, 3, present) : 0;
+  c.letters = static_cast<std::uint8_t>(recognised);
+  const double share = recognised / double(count);
+  if (share >= W.lettersFloor + W.lettersGateRamp / 2) c.reasons |= kLettersRecognised;
+  return ramp(share, W.lettersFloor, W.lettersGateRamp) *
+         std::min(1.0, recognised / double(kNineLetters));
+}
+
+}  // namespace
 
 Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
                         unsigned height) {
@@ -558,6 +642,7 @@ Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint3
     // Three records are the least a list has; a few ascending codes with
     // glyph-like bytes turn up by chance, a long list does not.
     total *= std::min(1.0, c.records / 8.0);
+    total *= nineLetterFactor(data, offset, c.records, height, c);
   } else {
     total = 0;
   }

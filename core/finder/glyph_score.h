@@ -95,6 +95,12 @@ void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats);
 // the glyphs 0x20..0x7F (0x60 * height bytes from space).
 bool mayBeFont(const std::uint8_t* space, unsigned height);
 
+// The margin test of mayBeFont for the count views (at most 32) whose
+// glyph 0x20 lies at space, space + 1, ...: bit i set when the view at
+// space + i has at most 8 capitals without a blank top or bottom row.
+// Each view's glyphs to 0x7F must be readable.
+std::uint32_t marginViews(const std::uint8_t* space, unsigned count, unsigned height);
+
 // A first test for the count views whose glyph 0x20 lies at space, space +
 // 1, ..., space + count - 1 (each with its glyphs to 0x7F readable)
 // together: false when none of them can pass mayBeFont, because the row
@@ -110,6 +116,15 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
                     unsigned height);
 // The letters recognised of the font whose glyph 0x20 lies at space.
 unsigned fontLetters(const std::uint8_t* space, unsigned height);
+// A quick first look at the letters: at least kLetterSampleFloor of the 12
+// letters of kLetterSample recognised. A font passes with room to spare,
+// and the shifted views of one font alike; most blocks of other data fail.
+constexpr std::uint64_t kLetterSample = 0x0421'0842'1084'2108ull;  // every fifth letter
+constexpr unsigned kLetterSampleFloor = 4;
+bool mayHaveLetters(const std::uint8_t* space, unsigned height);
+// Makes c (a whole 8xN font) one of 512 glyphs when the 256 glyphs behind
+// it are drawn in the same rows of their cells.
+void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c);
 // Completes a candidate of scoreRows with its letters: the final score.
 void addLetters(Candidate& c, unsigned recognised);
 

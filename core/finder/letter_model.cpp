@@ -98,13 +98,22 @@ unsigned modelLetterCode(unsigned index) {
   return 'a' + (index - 36);
 }
 
-bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLetters& out) {
+bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLetters& out,
+                      std::uint64_t present) {
   if (space == nullptr || height == 0 || height > 32) return false;
   // The capitals' top row, base line, left and right column: the most
   // frequent of each over A..Z.
-  int top[26], bottom[26], left[26], right[26];
-  for (unsigned g = 0; g < 26; ++g) {
-    const std::uint8_t* rows = space + ('A' + g - 0x20) * height;
+  // (A font without capitals, such as a short list of lower-case glyphs,
+  // takes the box of all its letters instead.)
+  int top[kModelLetters], bottom[kModelLetters], left[kModelLetters], right[kModelLetters];
+  bool anyCapital = false;
+  for (unsigned g = 10; g < 36 && !anyCapital; ++g) {
+    const std::uint8_t* rows = space + (modelLetterCode(g) - 0x20) * height;
+    for (unsigned r = 0; r < height && !anyCapital; ++r) anyCapital = rows[r] != 0;
+  }
+  const unsigned boxFirst = anyCapital ? 10 : 0, boxCount = anyCapital ? 26 : kModelLetters;
+  for (unsigned g = 0; g < boxCount; ++g) {
+    const std::uint8_t* rows = space + (modelLetterCode(boxFirst + g) - 0x20) * height;
     top[g] = bottom[g] = left[g] = right[g] = -1;
     unsigned columns = 0;
     for (unsigned r = 0; r < height; ++r) {
@@ -120,8 +129,9 @@ bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLette
       right[g] = c;
     }
   }
-  const int capTop = mostFrequent(top, 26, height), base = mostFrequent(bottom, 26, height);
-  const int capLeft = mostFrequent(left, 26, 8), capRight = mostFrequent(right, 26, 8);
+  const int capTop = mostFrequent(top, boxCount, height);
+  const int base = mostFrequent(bottom, boxCount, height);
+  const int capLeft = mostFrequent(left, boxCount, 8), capRight = mostFrequent(right, boxCount, 8);
   if (capTop < 0 || base < 0 || capLeft < 0 || capRight < 0) return false;
   const int capRows = base - capTop + 1, capColumns = capRight - capLeft + 1;
   if (capRows < 4 || capColumns < 3) return false;
@@ -139,6 +149,7 @@ bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLette
     columnsOf[c] = mask;
   }
   for (unsigned i = 0; i < kModelLetters; ++i) {
+    if (((present >> i) & 1u) == 0) continue;
     const std::uint8_t* rows = space + (modelLetterCode(i) - 0x20) * height;
     for (unsigned k = 0; k < kModelRows; ++k) {
       unsigned ink = 0;
@@ -152,10 +163,19 @@ bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLette
   return true;
 }
 
-unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within) {
+int modelLetterIndex(unsigned code) {
+  if (code >= '0' && code <= '9') return static_cast<int>(code - '0');
+  if (code >= 'A' && code <= 'Z') return static_cast<int>(code - 'A' + 10);
+  if (code >= 'a' && code <= 'z') return static_cast<int>(code - 'a' + 36);
+  return -1;
+}
+
+unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within,
+                           std::uint64_t present) {
   const ModelTables& model = modelTables();
   unsigned recognised = 0;
   for (unsigned i = 0; i < kModelLetters; ++i) {
+    if (((present >> i) & 1u) == 0) continue;
     const std::uint8_t* rows = letters.rows[i];
     const float own = model.likelihood(i, rows);
     unsigned better = 0;

@@ -38,14 +38,21 @@ struct CanonicalLetters {
 // (glyphs 0x20 .. 0x7E, height bytes each, are read). False when the
 // capitals give no cell to scale from (blank, or less than 4 rows or 3
 // columns high and wide).
-bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLetters& out);
+// With present (bit i for letter i), only those letters are filled in.
+bool canonicalLetters(const std::uint8_t* space, unsigned height, CanonicalLetters& out,
+                      std::uint64_t present = ~std::uint64_t{0});
 
 // The model: per letter, row and column the share of fonts with ink there,
 // in 1/255 (generated; see letter_model_table.cpp).
 extern const std::uint8_t kLetterModel[kModelLetters][kModelRows][kModelColumns];
 
 // How many of the letters are recognised (0 .. kModelLetters): whose own
-// model shape is among the `within` most likely for them.
-unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within = 3);
+// model shape is among the `within` most likely for them. With present
+// (bit i for letter i), only those letters are tried.
+unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within = 3,
+                           std::uint64_t present = ~std::uint64_t{0});
+
+// The letter index of a character code, or -1 for one outside the model.
+int modelLetterIndex(unsigned code);
 
 }  // namespace finder
