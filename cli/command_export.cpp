@@ -1,0 +1,81 @@
+// pmvexa-tool export: the 8xN font at an offset of a file to a PSF2, BDF,
+// PNG or raw file, by the output's extension.
+#include <cstdio>
+
+#include "core/interchange/font_exchange.h"
+#include "cli/tool_io.h"
+
+namespace tool {
+namespace {
+
+const CommandInfo kInfo = {
+    "export", "FILE --offset N --height H [--codepage CP] [--dry-run] [--json] OUT",
+    "Writes the 256 glyphs of H rows at byte offset N of FILE to OUT, in the format\n"
+    "that OUT's extension names: .psf a PSF2 font with a Unicode table, .bdf a BDF 2.1\n"
+    "font, .png a picture of the 16x16 glyph sheet, anything else the raw bytes.\n"
+    "Glyph bytes past the end of FILE are written as zeros (a warning says so).\n"
+    "  --codepage CP  the code page of the glyphs, for the PSF Unicode table and the\n"
+    "                 BDF encodings (437, 850, 855, 866, 1251, koi8-r, iso-8859-5,\n"
+    "                 mac-cyrillic, none; default none)\n"
+    "  --dry-run      say what would be written, write nothing\n"
+    "  --json         the result as a JSON object\n"};
+
+}  // namespace
+
+int runExport(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  int code = kExitOk;
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--codepage"},
+                      {"--dry-run", "--json"}, &args, &code, io))
+    return code;
+  if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
+  std::uint32_t offset = 0;
+  int height = 0;
+  CodePage page = CodePage::None;
+  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  const std::string& in = args.positional[0];
+  const std::string& out = args.positional[1];
+
+  std::vector<std::uint8_t> data;
+  std::string error;
+  if (!readFile(in, &data, &error)) return failure(kInfo, io, error);
+  if (offset >= data.size())
+    return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
+                                  in + "' (" + std::to_string(data.size()) + " bytes)");
+  const std::uint64_t blockEnd = std::uint64_t{offset} + 256u * static_cast<unsigned>(height);
+  if (blockEnd > data.size())
+    std::fprintf(io.err, "pmvexa-tool export: the font runs %llu bytes past the end of '%s'; "
+                 "they are written as zeros\n",
+                 static_cast<unsigned long long>(blockEnd - data.size()), in.c_str());
+
+  CodePageTable table;
+  if (!loadCodePageTable(page, &table))
+    return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
+  const ExportFormat format = exportFormatForName(out.c_str());
+  const std::vector<std::uint8_t> block =
+      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, height);
+  std::vector<std::uint8_t> file;
+  if (format == ExportFormat::Raw) {
+    // Raw bytes as the program writes them: only what lies in the file.
+    const std::uint64_t end = blockEnd < data.size() ? blockEnd : data.size();
+    file.assign(data.begin() + offset, data.begin() + static_cast<long>(end));
+  } else {
+    file = exportFontFile(format, block.data(), height, table, out.c_str());
+  }
+  const bool dryRun = args.has("--dry-run");
+  if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
+  if (args.has("--json")) {
+    std::fprintf(io.out,
+                 "{\"output\": %s, \"format\": \"%s\", \"bytes\": %zu, \"codepage\": \"%s\", "
+                 "\"written\": %s}\n",
+                 jsonString(out).c_str(), exportFormatName(format), file.size(),
+                 codePageName(page), dryRun ? "false" : "true");
+  } else {
+    std::fprintf(io.out, "%s %s: %s, %zu bytes, code page %s\n", dryRun ? "would write" : "wrote",
+                 out.c_str(), exportFormatName(format), file.size(), codePageName(page));
+  }
+  return kExitOk;
+}
+
+}  // namespace tool

@@ -1,0 +1,90 @@
+// pmvexa-tool import: a PSF1, PSF2, BDF or raw font into the 8xN font at an
+// offset of a file.
+#include <cstdio>
+#include <cstring>
+
+#include "core/interchange/font_exchange.h"
+#include "cli/tool_io.h"
+
+namespace tool {
+namespace {
+
+const CommandInfo kInfo = {
+    "import",
+    "FILE --offset N --height H [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
+    "Puts the glyphs of font file IN into the 256 glyphs of H rows at byte offset N\n"
+    "of FILE. IN is read by its content: PSF1, PSF2, BDF, or else raw bytes copied\n"
+    "from its start. A PSF with a Unicode table and a BDF with Unicode encodings are\n"
+    "placed by character through the code page of FILE's font; fonts without, and\n"
+    "any font with --codepage none, by glyph index. Only 8-wide fonts of height H\n"
+    "are taken. Glyphs IN lacks stay as they are.\n"
+    "  --codepage CP  the code page of FILE's font (default none)\n"
+    "  -o OUTFILE     write the result there; FILE itself is left alone\n"
+    "  --dry-run      say what would change, write nothing\n"
+    "  --json         the result as a JSON object\n"
+    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"};
+
+}  // namespace
+
+int runImport(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  int code = kExitOk;
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--codepage", "-o"},
+                      {"--dry-run", "--json"}, &args, &code, io))
+    return code;
+  if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
+  std::uint32_t offset = 0;
+  int height = 0;
+  CodePage page = CodePage::None;
+  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  const std::string& target = args.positional[0];
+  const std::string& in = args.positional[1];
+  const std::string* outName = args.value("-o");
+  const std::string& out = outName != nullptr ? *outName : target;
+
+  std::vector<std::uint8_t> data, font;
+  std::string error;
+  if (!readFile(target, &data, &error)) return failure(kInfo, io, error);
+  if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
+  if (offset >= data.size())
+    return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
+                                  target + "' (" + std::to_string(data.size()) + " bytes)");
+  CodePageTable table;
+  if (!loadCodePageTable(page, &table))
+    return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
+
+  std::vector<std::uint8_t> block =
+      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, height);
+  const ImportOutcome outcome = importFontFile(font.data(), font.size(), table, block.data(), height);
+  if (outcome.status == ImportOutcome::Unreadable)
+    return failure(kInfo, io, "'" + in + "': " + outcome.error + "; nothing changed");
+  if (outcome.status == ImportOutcome::WrongHeight)
+    return failure(kInfo, io, "'" + in + "' has glyphs " + std::to_string(outcome.fileHeight) +
+                                  " rows high, the font at offset " + std::to_string(offset) +
+                                  " is " + std::to_string(height) + " rows high; nothing changed");
+  // Only the part of the block inside the file goes back.
+  const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - offset);
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < inside; ++i) {
+    if (data[offset + i] != block[i]) ++changed;
+    data[offset + i] = block[i];
+  }
+  const bool dryRun = args.has("--dry-run");
+  const bool write = changed > 0 || outName != nullptr;
+  if (write && !dryRun && !saveFile(out, data, &error)) return failure(kInfo, io, error);
+  if (args.has("--json")) {
+    std::fprintf(io.out,
+                 "{\"input\": %s, \"format\": \"%s\", \"placed\": %u, \"changed_bytes\": %zu, "
+                 "\"output\": %s, \"written\": %s}\n",
+                 jsonString(in).c_str(), fontFormatName(outcome.format), outcome.placed, changed,
+                 jsonString(out).c_str(), write && !dryRun ? "true" : "false");
+  } else {
+    std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n",
+                 outcome.placed, in.c_str(), fontFormatName(outcome.format), changed,
+                 !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
+  }
+  return kExitOk;
+}
+
+}  // namespace tool
