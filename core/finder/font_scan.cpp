@@ -26,6 +26,7 @@
 
 #include "core/finder/font_finder.h"
 #include "core/finder/glyph_score.h"
+#include "core/finder/gzip_members.h"
 #include "core/finder/letter_model.h"
 #include "core/finder/scan_parts.h"
 
@@ -127,7 +128,7 @@ struct Scanner {
     bool looked = false;
     const std::uint32_t margins = marginViews(data + first, last - first + 1, height);
     for (std::uint32_t p = first; p <= last; ++p) {
-      if (((margins >> (p - first)) & 1u) == 0 || !mayBeFont(data + p, height)) continue;
+      if (((margins >> (p - first)) & 1u) == 0 || !mayBeFontPastMargins(data + p, height)) continue;
       // The letters hardly change with a shift of a row or two: a look at
       // one view in every kLetterLookStep rows tells whether they have any.
       if (!lettersSeen) {
@@ -257,7 +258,8 @@ struct Scanner {
 }  // namespace
 
 std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
-                                  const ScanOptions& options, Layout layout, bool nine) {
+                                  const ScanOptions& options, Layout layout, bool nine,
+                                  std::vector<std::uint32_t>* gzipHeaders) {
   std::vector<Candidate> all;
   if (data == nullptr || size == 0) return all;
   const std::uint32_t items = (size - 1) / kItemBytes + 1;
@@ -265,6 +267,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
   threads = std::max(1u, std::min(threads, items));
   std::atomic<std::uint32_t> nextItem{0};
   std::vector<std::vector<Candidate>> found(threads);
+  std::vector<std::vector<std::uint32_t>> headers(threads);
   auto work = [&](unsigned t) {
     Scanner scanner{data, size, layout, nine, found[t]};
     for (;;) {
@@ -274,6 +277,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
       const std::uint32_t begin = item * kItemBytes;
       const std::uint32_t end = size - begin > kItemBytes ? begin + kItemBytes : size;
       scanner.scanItem(begin, end);
+      if (gzipHeaders != nullptr) findGzipHeaders(data, size, begin, end, headers[t]);
       if (options.progress != nullptr) options.progress->fetch_add(end - begin);
     }
   };
@@ -285,6 +289,8 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
     for (std::thread& th : pool) th.join();
   }
   for (auto& part : found) all.insert(all.end(), part.begin(), part.end());
+  if (gzipHeaders != nullptr)
+    for (auto& part : headers) gzipHeaders->insert(gzipHeaders->end(), part.begin(), part.end());
   return all;
 }
 

@@ -52,6 +52,25 @@ bool glyphBlank(const std::uint8_t* rows, unsigned height) {
   return true;
 }
 
+// glyphBlank for a glyph with 15 readable bytes behind it, 16 rows at a
+// time where the compiler offers SSE2.
+bool glyphBlankFast(const std::uint8_t* rows, unsigned height) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  unsigned r = 0;
+  for (; r + 16 <= height; r += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xFFFF) return false;
+  }
+  if (r == height) return true;
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r));
+  const unsigned want = (1u << (height - r)) - 1;
+  return (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & want) == want;
+#else
+  return glyphBlank(rows, height);
+#endif
+}
+
 // Fraction of ink row pairs that differ in at most two pixels; 0 when there
 // are too few pairs to judge (minPairs).
 double smoothness(const RowStats& stats, unsigned minPairs) {
@@ -316,6 +335,12 @@ bool sameRowProfile(const std::uint8_t* first, const std::uint8_t* second, unsig
   return cross * cross >= k512Correlation * k512Correlation * varA * varB && cross > 0;
 }
 
+// The ink row pairs the 26 capitals of a font have at least: each keeps
+// ink in a third of its rows and more (the small letters of the tall Thai
+// console fonts, a little over), nearly all of them continuous, so about
+// (height - 3) / 3 pairs (sparse tables of small numbers have far fewer).
+unsigned leastCapitalPairs(unsigned height) { return height > 3 ? 26 * (height - 3) / 3 : 0; }
+
 }  // namespace
 
 void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
@@ -323,21 +348,19 @@ void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
 }
 
 bool mayBeFont(const std::uint8_t* space, unsigned height) {
+  return (marginViews(space, 1, height) & 1u) != 0 && mayBeFontPastMargins(space, height);
+}
+
+bool mayBeFontPastMargins(const std::uint8_t* space, unsigned height) {
   if (!glyphBlank(space, height)) return false;
-  // The capital letters: nearly all keep a blank top or bottom row, and
-  // their rows mostly continue; code and random bytes fail here at once.
+  // The capitals' rows mostly continue; code and random bytes fail here.
   const std::uint8_t* capitals = space + ('A' - 0x20) * height;
-  unsigned noMargin = 0;
-  for (unsigned g = 0; g < 26; ++g) {
-    const std::uint8_t* rows = capitals + g * height;
-    if (rows[0] != 0 && rows[height - 1] != 0 && ++noMargin > 8) return false;
-  }
   unsigned pairs = 0, smooth = 0;
   capitalPairs(capitals, height, pairs, smooth);
-  if (pairs < 26 || smooth * 5 < pairs * 2) return false;
+  if (pairs < leastCapitalPairs(height) || smooth * 5 < pairs * 2) return false;
   unsigned blanks = 0;
   for (unsigned g = 1; g <= kPrintableCount; ++g) {
-    if (glyphBlank(space + g * height, height) && ++blanks > 4) return false;
+    if (glyphBlankFast(space + g * height, height) && ++blanks > 4) return false;
   }
   return true;
 }
@@ -382,11 +405,12 @@ bool anyMayBeFont(const std::uint8_t* space, unsigned count, unsigned height) {
   if (count == 0) return false;
 #if defined(__SSE2__)
   // Every pair of one of the views lies among the pairs of the bytes from
-  // the first one's 'A' to the last one's 'Z'. A view that passes has 26
-  // pairs and at least 11 smooth ones (two in five).
+  // the first one's 'A' to the last one's 'Z'. A view that passes has
+  // leastCapitalPairs pairs and two in five of them smooth.
   unsigned pairs = 0, smooth = 0;
   pairRun(space + ('A' - 0x20) * height, (count - 1) + 26 * height - 1, pairs, smooth);
-  return pairs >= 26 && smooth >= 11;
+  const unsigned least = leastCapitalPairs(height);
+  return pairs >= least && smooth * 5 >= least * 2;
 #else
   (void)space;
   (void)height;

@@ -90,10 +90,13 @@ struct RowStats {
 void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats);
 
 // Quick test before scoring: glyph 0x20 (at space) blank, at least 18 of
-// the capitals A..Z with a blank top or bottom row and two in five of their
-// ink row pairs smooth, at most four blank glyphs among 0x21..0x7E. Reads
+// the capitals A..Z with a blank top or bottom row, at least 26 * (height -
+// 3) / 3 ink row pairs among them (a third of a pair per row and capital) and two in
+// five of those smooth, at most four blank glyphs among 0x21..0x7E. Reads
 // the glyphs 0x20..0x7F (0x60 * height bytes from space).
 bool mayBeFont(const std::uint8_t* space, unsigned height);
+// mayBeFont for a view that has passed marginViews.
+bool mayBeFontPastMargins(const std::uint8_t* space, unsigned height);
 
 // The margin test of mayBeFont for the count views (at most 32) whose
 // glyph 0x20 lies at space, space + 1, ...: bit i set when the view at

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace finder {
 namespace {
 
@@ -44,16 +48,29 @@ std::uint32_t sourceLines(unsigned k, int first, int length, unsigned boxFirst,
   return mask;
 }
 
-// Log-likelihood pieces of the model: for letter j, canonical row k and a
-// half row (the left or right four pixels) as a nibble, the sum of the
-// log-odds of its ink pixels; and per letter the log-likelihood of a blank
-// cell. The likelihood of a glyph is then blank[j] plus 32 lookups.
+// Log-likelihood pieces of the model, in 1/16 of a natural log unit: for
+// canonical row k, a half row (the left or right four pixels) as a nibble
+// and letter j, the sum of the log-odds of its ink pixels; and per letter
+// the log-likelihood of a blank cell. The likelihood of a glyph under every
+// letter is then the blank row plus 32 rows of lookups, 64 lanes of 16
+// bits (the two past the letters never win). Every term is below 4 * 16 in
+// size and 128 of them fit in 16 bits.
+constexpr unsigned kLanes = 64;
+constexpr double kUnit = 16;
+
 struct ModelTables {
-  float half[kModelLetters][kModelRows][2][16];
-  float blank[kModelLetters];
+  alignas(16) std::int16_t half[kModelRows][2][16][kLanes];
+  alignas(16) std::int16_t blank[kLanes];
 
   ModelTables() {
-    for (unsigned j = 0; j < kModelLetters; ++j) {
+    for (unsigned j = 0; j < kLanes; ++j) {
+      if (j >= kModelLetters) {
+        blank[j] = -32000;
+        for (auto& row : half)
+          for (auto& side : row)
+            for (auto& nibble : side) nibble[j] = 0;
+        continue;
+      }
       double blankSum = 0;
       for (unsigned k = 0; k < kModelRows; ++k) {
         double logOdds[kModelColumns];
@@ -69,19 +86,38 @@ struct ModelTables {
             double sum = 0;
             for (unsigned bit = 0; bit < 4; ++bit)
               if (nibble & (8u >> bit)) sum += logOdds[side * 4 + bit];
-            half[j][k][side][nibble] = static_cast<float>(sum);
+            half[k][side][nibble][j] = static_cast<std::int16_t>(std::lround(sum * kUnit));
           }
         }
       }
-      blank[j] = static_cast<float>(blankSum);
+      blank[j] = static_cast<std::int16_t>(std::lround(blankSum * kUnit));
     }
   }
 
-  float likelihood(unsigned j, const std::uint8_t* rows) const {
-    float sum = blank[j];
-    for (unsigned k = 0; k < kModelRows; ++k)
-      sum += half[j][k][0][rows[k] >> 4] + half[j][k][1][rows[k] & 15];
-    return sum;
+  // The likelihoods of the glyph under every letter, into out[kLanes].
+  void likelihoods(const std::uint8_t* rows, std::int16_t* out) const {
+#if defined(__SSE2__)
+    __m128i sum[kLanes / 8];
+    for (unsigned v = 0; v < kLanes / 8; ++v)
+      sum[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(blank + 8 * v));
+    for (unsigned k = 0; k < kModelRows; ++k) {
+      const std::int16_t* left = half[k][0][rows[k] >> 4];
+      const std::int16_t* right = half[k][1][rows[k] & 15];
+      for (unsigned v = 0; v < kLanes / 8; ++v) {
+        sum[v] = _mm_add_epi16(sum[v], _mm_load_si128(reinterpret_cast<const __m128i*>(left + 8 * v)));
+        sum[v] = _mm_add_epi16(sum[v], _mm_load_si128(reinterpret_cast<const __m128i*>(right + 8 * v)));
+      }
+    }
+    for (unsigned v = 0; v < kLanes / 8; ++v)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * v), sum[v]);
+#else
+    for (unsigned j = 0; j < kLanes; ++j) {
+      int total = blank[j];
+      for (unsigned k = 0; k < kModelRows; ++k)
+        total += half[k][0][rows[k] >> 4][j] + half[k][1][rows[k] & 15][j];
+      out[j] = static_cast<std::int16_t>(total);
+    }
+#endif
   }
 };
 
@@ -176,11 +212,10 @@ unsigned recognisedLetters(const CanonicalLetters& letters, unsigned within,
   unsigned recognised = 0;
   for (unsigned i = 0; i < kModelLetters; ++i) {
     if (((present >> i) & 1u) == 0) continue;
-    const std::uint8_t* rows = letters.rows[i];
-    const float own = model.likelihood(i, rows);
+    std::int16_t all[kLanes];
+    model.likelihoods(letters.rows[i], all);
     unsigned better = 0;
-    for (unsigned j = 0; j < kModelLetters && better < within; ++j)
-      if (j != i && model.likelihood(j, rows) > own) ++better;
+    for (unsigned j = 0; j < kModelLetters; ++j) better += all[j] > all[i];
     if (better < within) ++recognised;
   }
   return recognised;
