@@ -95,9 +95,12 @@ struct Scanner {
   // A run of zero bytes ends at end (data[end] nonzero, end < size); it is at
   // least kShortestHeight long.
   void runEnd(std::uint32_t end) {
+    // The space glyph may lie up to height - 1 rows before the run's end
+    // (the top margin of glyph 0x21): a run is measured up to twice the
+    // tallest height.
     std::uint32_t length = kShortestHeight;
-    while (length < kTallestHeight && length < end && data[end - length - 1] == 0) ++length;
-    for (unsigned height = kShortestHeight; height <= length; ++height) {
+    while (length < 2 * kTallestHeight - 1 && length < end && data[end - length - 1] == 0) ++length;
+    for (unsigned height = kShortestHeight; height <= length && height <= kTallestHeight; ++height) {
       // The space glyph at p: p >= end - length, and glyph 0x21 (which has
       // ink) starts before end: p + height <= end < p + 2 * height. Glyphs
       // 0x20..0x7F lie in the data.
@@ -162,13 +165,13 @@ struct Scanner {
       mostLetters = std::max<unsigned>(mostLetters, views[i].letters);
     }
     const Candidate* chosen = nullptr;
-    double chosenKey = 0;
+    Alignment chosenAlignment;
     for (unsigned i = 0; i < count; ++i) {
       if (views[i].rank < kKeepRank || views[i].letters + kLetterTolerance < mostLetters) continue;
-      const double key = alignmentKey(data, views[i]);
-      if (chosen == nullptr || key > chosenKey) {
+      const Alignment alignment = alignmentOf(data, views[i]);
+      if (chosen == nullptr || betterAlignment(alignment, chosenAlignment)) {
         chosen = &views[i];
-        chosenKey = key;
+        chosenAlignment = alignment;
       }
     }
     if (chosen == nullptr) return;

@@ -1,6 +1,7 @@
 #include "core/finder/glyph_score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/finder/letter_model.h"
@@ -571,20 +572,49 @@ Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint
   return c;
 }
 
-double alignmentKey(const std::uint8_t* data, const Candidate& c) {
+Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
   const unsigned height = c.height;
   const std::uint8_t* font = data + c.offset;
   const unsigned count = c.lastCode - c.firstCode + 1u;
-  unsigned smoothTouching = 0, touching = 0, lastInk = 0;
+  Alignment a;
   for (unsigned g = 0; g < count; ++g) {
     const std::uint8_t* rows = font + g * height;
-    lastInk += rows[height - 1] != 0;
+    a.lastInk += rows[height - 1] != 0;
     if (g + 1 == count || rows[height - 1] == 0 || rows[height] == 0) continue;
-    ++touching;
-    smoothTouching += nearRows(rows[height - 1], rows[height]);
+    ++a.touching;
+    a.smoothTouching += nearRows(rows[height - 1], rows[height]);
   }
-  // Each count is at most 512.
-  return -(smoothTouching * 1048576.0) - touching * 1024.0 - lastInk;
+  // The capitals' most frequent top and bottom ink rows.
+  unsigned tops[kMaxHeight] = {}, bottoms[kMaxHeight] = {};
+  const std::uint8_t* capitals = font + ('A' - c.firstCode) * height;
+  for (unsigned g = 0; g < 26; ++g) {
+    const std::uint8_t* rows = capitals + g * height;
+    int top = -1, bottom = -1;
+    for (unsigned r = 0; r < height; ++r) {
+      if (rows[r] == 0) continue;
+      if (top < 0) top = static_cast<int>(r);
+      bottom = static_cast<int>(r);
+    }
+    if (top < 0) continue;
+    ++tops[top];
+    ++bottoms[bottom];
+  }
+  const unsigned top = static_cast<unsigned>(std::max_element(tops, tops + height) - tops);
+  const unsigned bottom = static_cast<unsigned>(std::max_element(bottoms, bottoms + height) - bottoms);
+  const double above = top, below = height - 1.0 - bottom;
+  a.topShare = above + below > 0 ? above / (above + below) : kTypicalTopShare;
+  return a;
+}
+
+bool betterAlignment(const Alignment& a, const Alignment& b) {
+  if (a.smoothTouching + kTouchingSlack < b.smoothTouching) return true;
+  if (b.smoothTouching + kTouchingSlack < a.smoothTouching) return false;
+  const double offA = std::abs(a.topShare - kTypicalTopShare);
+  const double offB = std::abs(b.topShare - kTypicalTopShare);
+  if (offA + kShareSlack < offB) return true;
+  if (offB + kShareSlack < offA) return false;
+  if (a.touching != b.touching) return a.touching < b.touching;
+  return a.lastInk < b.lastInk;
 }
 
 namespace {

@@ -135,14 +135,27 @@ void addLetters(Candidate& c, unsigned recognised);
 Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint32_t spaceAt,
                          unsigned height);
 
-// How well a view's cell boundaries sit where the font's are, to choose
-// between views of one font shifted by a few rows (which score alike):
-// fewer neighbouring glyphs whose last and next first rows have ink and
-// differ in at most two pixels (rows of one letter do that all the time,
-// rows of two unrelated glyphs seldom), then fewer whose ink merely
-// touches across the boundary, then less ink in the cells' last rows (a
-// font's blank margin row is more often its last). Larger is better.
-double alignmentKey(const std::uint8_t* data, const Candidate& c);
+// How a view's cell boundaries sit, to choose between views of one font
+// shifted by a few rows (which score alike):
+//   - neighbouring glyphs whose last and next first rows have ink and
+//     differ in at most two pixels: rows of one letter do that all the
+//     time, rows of two unrelated glyphs seldom (fewer is better);
+//   - the share of the capitals' blank rows that lies above them: about a
+//     third in the console fonts of every height (the rest is room for
+//     descenders), so that of two views whose boundaries both fall in
+//     blank rows the one nearer a third is the font's;
+//   - then glyphs whose ink merely touches across the boundary, then ink in
+//     the cells' last rows (fewer is better).
+struct Alignment {
+  unsigned smoothTouching = 0, touching = 0, lastInk = 0;
+  double topShare = 0;
+};
+constexpr double kTypicalTopShare = 0.35;
+// Differences up to these count as equal.
+constexpr unsigned kTouchingSlack = 2;
+constexpr double kShareSlack = 0.05;
+Alignment alignmentOf(const std::uint8_t* data, const Candidate& c);
+bool betterAlignment(const Alignment& a, const Alignment& b);
 
 // The score of a 9xN list at data + offset whose records lie inside size
 // bytes; 0 records when the list has fewer than three.
