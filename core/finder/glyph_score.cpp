@@ -16,6 +16,9 @@ namespace {
 constexpr unsigned kFirstPrintable = 0x21;
 constexpr unsigned kPrintableCount = 0x7F - kFirstPrintable;  // 94
 constexpr unsigned kMaxHeight = 32;
+// A row is in a font's margin when fewer than one in this many inked
+// printable glyphs have ink in it.
+constexpr unsigned kMarginRowShare = 32;
 // The second 256 glyphs of a font of 512 have at least this many drawn
 // glyphs, and their row profile (the share of drawn glyphs with ink in each
 // row) follows the first 256's: correlated at least this much and nowhere
@@ -433,11 +436,34 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
   GlyphBits bits[256];
   rangeBits(firstGlyph, highest - lowest + 1, height, bits + lowest);
 
-  // The drawn range, outwards from the printable glyphs.
-  auto shaped = [&](unsigned code) { return glyphLike(bits[code], height); };
+  // The drawn range, outwards from the printable glyphs glyph by glyph.
+  // The rows that the printable glyphs leave blank nearly always are the
+  // font's margins; a glyph of the range keeps them blank unless its rows
+  // continue (line drawing reaches every row).
+  std::uint32_t envelope = 0;
+  {
+    unsigned rowInk[kMaxHeight] = {}, inked = 0;
+    for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
+      if (bits[g].ink == 0) continue;
+      ++inked;
+      for (unsigned r = 0; r < height; ++r) rowInk[r] += (bits[g].ink >> r) & 1u;
+    }
+    for (unsigned r = 0; r < height; ++r)
+      if (rowInk[r] * kMarginRowShare > inked) envelope |= 1u << r;
+  }
+  auto inRange = [&](unsigned code) {
+    const GlyphBits& g = bits[code];
+    return g.ink != 0 && (rowShaped(g) || (glyphLike(g, height) && (g.ink & ~envelope) == 0));
+  };
   unsigned last = 0x7E;
-  for (unsigned code = 0x7F, gap = 0; code <= highest && gap < kDrawnRangeGap; ++code) {
-    if (!shaped(code)) {
+  bool upToEnd = true;
+  for (unsigned code = 0x7F, gap = 0; code <= 255; ++code) {
+    if (code > highest || gap == kDrawnRangeGap) {
+      upToEnd = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;  // blank glyphs are bridged
+    if (!inRange(code)) {
       ++gap;
       continue;
     }
@@ -445,28 +471,29 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
     last = code;
   }
   unsigned first = 0x20;
-  for (int code = 0x1F, gap = 0; code >= static_cast<int>(lowest) && gap < int(kDrawnRangeGap);
-       --code) {
-    if (!shaped(static_cast<unsigned>(code))) {
+  bool downToStart = true;
+  for (int code = 0x1F, gap = 0; code >= 0; --code) {
+    if (code < static_cast<int>(lowest) || gap == static_cast<int>(kDrawnRangeGap)) {
+      downToStart = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;
+    if (!inRange(static_cast<unsigned>(code))) {
       ++gap;
       continue;
     }
     gap = 0;
     first = static_cast<unsigned>(code);
   }
-  // A range that stops within a gap of the first or last code (and those
-  // codes lie in the data) is the whole font: only its end glyphs are odd.
-  if (lowest == 0 && first <= kDrawnRangeGap) first = 0;
-  if (highest == 255 && last + kDrawnRangeGap >= 255) last = 255;
-  // Blank glyphs at the ends of a partial range are the data's, not the
-  // font's (zero bytes around a font of 95 glyphs).
-  const bool whole = first == 0 && last == 255;
-  if (!whole) {
-    while (last > 0x7E && bits[last].ink == 0) --last;
-    bool blankBelow = true;
-    for (unsigned code = first; code < 0x20; ++code) blankBelow = blankBelow && bits[code].ink == 0;
-    if (blankBelow) first = 0x20;
-  }
+  // A range that reaches code 0 or 255 with fewer than a gap of other
+  // glyphs on the way is the whole font (only its end glyphs are odd or
+  // blank), unless only blank glyphs lead there and the data beyond is
+  // blank too: a font in a zero-filled region.
+  const bool blankBefore = spaceAt >= 0x21 * height && glyphBlank(space - 0x21 * height, height);
+  const bool blankAfter =
+      after / height >= 256 - 0x20 + 1 && glyphBlank(space + (256 - 0x20) * height, height);
+  if (downToStart && !(first == 0x20 && blankBefore)) first = 0;
+  if (upToEnd && !(last <= 0x7F && blankAfter)) last = 255;
 
   RowStats printable, drawnRange;
   std::uint64_t hashes[kPrintableCount];

@@ -17,13 +17,15 @@
 //     shaped and keep their ink inside their cells.
 // The weights and thresholds are kScoreWeights below.
 //
-// The drawn range: from the printable glyphs 0x20..0x7E outwards, the codes
-// whose glyphs are blank, row shaped or keep a blank top or bottom row, a
-// gap of a few others allowed (the shade glyphs 0xB0..0xB2 of the PC code
-// pages are none of these). A font drawn
-// over all 256 codes is whole; one drawn over fewer is partial (the
-// ASCII-only fonts of boot loaders and firmware). A whole font followed by
-// 256 more drawn glyphs is one font of 512.
+// The drawn range: from the printable glyphs 0x20..0x7E outwards, the
+// codes whose glyphs are drawn: row shaped, or keeping a blank top or
+// bottom row and no ink in the rows that the printable glyphs leave blank;
+// a gap of a few others allowed (the shade glyphs 0xB0..0xB2 of the PC code
+// pages are none of these), blank glyphs bridged. A range that gets to
+// code 0 or 255 that way is taken to reach it. A font drawn over all 256 codes is
+// whole; one drawn over fewer is partial (the ASCII-only fonts of boot
+// loaders and firmware). A whole font followed by 256 more glyphs drawn in
+// the same rows of their cells is one font of 512.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +72,7 @@ struct ScoreWeights {
 };
 constexpr ScoreWeights kScoreWeights{};
 
-// Consecutive glyphs that are neither blank nor row shaped which the
-// drawn range may bridge.
+// Consecutive glyphs that are not drawn which the drawn range may bridge.
 constexpr unsigned kDrawnRangeGap = 8;
 
 // Row statistics of a run of glyphs of one height.
