@@ -118,10 +118,24 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
 
 namespace {
 
+// The glyph bytes of two readings of one height differ in at least one in
+// kHalvesDiffer of them: the even and the odd rows of a font do, two copies
+// of one font in a file that repeats do not.
+constexpr unsigned kHalvesDiffer = 8;
+
+bool differentRows(const std::uint8_t* data, const Candidate& a, const Candidate& b) {
+  const std::uint64_t count = (a.lastCode - a.firstCode + 1ull) * a.height;
+  if (b.lastCode - b.firstCode != a.lastCode - a.firstCode) return true;
+  std::uint64_t differ = 0;
+  for (std::uint64_t i = 0; i < count; ++i) differ += data[a.offset + i] != data[b.offset + i];
+  return differ * kHalvesDiffer >= count;
+}
+
 // Two direct readings of one height that lie half the file apart (within
 // a byte): the even and the odd rows of the fonts of an interleaved image,
 // each of which reads as a font of half the height.
-bool halvesLookInterleaved(const std::vector<Candidate>& direct, std::uint32_t size) {
+bool halvesLookInterleaved(const std::uint8_t* data, const std::vector<Candidate>& direct,
+                           std::uint32_t size) {
   const std::uint32_t half = size / 2;
   for (const Candidate& a : direct) {
     if (a.layout != Layout::Direct || a.score < kHalfFontScore) continue;
@@ -131,7 +145,7 @@ bool halvesLookInterleaved(const std::vector<Candidate>& direct, std::uint32_t s
         continue;
       }
       const std::uint32_t apart = b.offset - a.offset;
-      if (apart + 1 >= half && apart <= half + 1) return true;
+      if (apart + 1 >= half && apart <= half + 1 && differentRows(data, a, b)) return true;
     }
   }
   return false;
@@ -147,7 +161,7 @@ std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
   cancelled = options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
   const bool interleaved =
       size <= kInterleavedLimit &&
-      (looksInterleaved(data, size) || halvesLookInterleaved(direct, size));
+      (looksInterleaved(data, size) || halvesLookInterleaved(data, direct, size));
   all.insert(all.end(), direct.begin(), direct.end());
   if (!cancelled && interleaved) {
     std::vector<std::uint8_t> image(size);

@@ -2,17 +2,22 @@
 // ranked by a score from 0 to 100 with the reasons behind it.
 //
 // What it finds:
-//   direct       256 glyphs of 8xN (N = 8, 14, 16), N bytes each, at any offset
+//   direct       8xN fonts (N = 6 .. 32) at any offset: 256 glyphs, 512, or
+//                a partial font that draws only some codes (the printable
+//                ASCII ones, other data around them)
 //   interleaved  the same inside an interleaved ROM image (even-address bytes
-//                in the first half, odd ones in the second); the offset is
-//                the one in the direct image
+//                in the first half, odd ones in the second), known by its
+//                0x55 0xAA signature or by its fonts; the offset is the one
+//                in the direct image
 //   nine         9xN record lists: a code byte and N glyph rows per record,
 //                at least three records with ascending codes
 //   psf1 psf2 viotbl cpi cp
 //                fonts named by a container's header (exact hits, score 100)
+// and all of these inside the gzip members of the data (inGzip).
 //
-// Scores of 50 and above mean "a font". Neighbouring offsets of one font are
-// merged into one candidate at the offset that scores best.
+// Scores of 50 and above mean "a font"; how they are made is in
+// core/finder/glyph_score.h. Neighbouring offsets of one font are merged
+// into one candidate at the offset whose cells fit best.
 #pragma once
 
 #include <atomic>
@@ -53,6 +58,7 @@ struct Candidate {
   Layout layout = Layout::Direct;
   std::uint8_t score = 0;    // 0 .. 100
   bool viewable = true;      // the program can show it (8 or 9 wide, N = 8, 14, 16)
+                             // (a font in a gzip member is shown once the member is opened)
   std::uint16_t codePage = 0;  // 0: the container names none
   std::uint32_t reasons = 0;   // Reason bits
   std::uint32_t records = 0;   // 9xN: records in the list
@@ -83,9 +89,12 @@ struct ScanResult {
 };
 
 // True when the data has the signature of an interleaved ROM image: 0x55 at
-// 0, 0xAA at size / 2 and not at 1. Only such data is scanned interleaved.
+// 0, 0xAA at size / 2 and not at 1. Such data (up to 16 MiB) is scanned
+// interleaved too, and so is data whose direct scan finds readings of one
+// height half the file apart (the even and odd rows of its fonts).
 bool looksInterleaved(const std::uint8_t* data, std::uint32_t size);
-// The bytes a scan goes through, the total that progress counts up to.
+// The bytes a scan goes through, the total that progress counts up to
+// (an interleaved image found by its fonts adds its size again beyond it).
 std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size);
 
 // Scans size bytes at data (read only; nothing past size is read).

@@ -426,6 +426,7 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
                     unsigned height) {
   Candidate c;
   c.height = static_cast<std::uint8_t>(height);
+  c.viewable = height == 8 || height == 14 || height == 16;  // the sizes the program shows
   const std::uint8_t* space = data + spaceAt;
   // The codes whose glyphs lie in the data: from lowest to 255.
   const unsigned lowest = 0x20 - std::min<std::uint32_t>(0x20, spaceAt / height);
@@ -562,7 +563,9 @@ void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c) 
     return;
   }
   const std::uint8_t* font = data + c.offset;
-  if (sameRowProfile(font, font + 256 * height, height)) {
+  // A second font right behind the first has letters of its own.
+  const std::uint8_t* second = font + 256 * height;
+  if (sameRowProfile(font, second, height) && !mayHaveLetters(second + 0x20 * height, height)) {
     c.glyphs = 512;
     c.lastCode = 511;
   }

@@ -127,7 +127,8 @@ constexpr std::uint64_t kLetterSample = 0x0421'0842'1084'2108ull;  // every fift
 constexpr unsigned kLetterSampleFloor = 4;
 bool mayHaveLetters(const std::uint8_t* space, unsigned height);
 // Makes c (a whole 8xN font) one of 512 glyphs when the 256 glyphs behind
-// it are drawn in the same rows of their cells.
+// it are drawn in the same rows of their cells and are no font of letters
+// of their own.
 void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c);
 // Completes a candidate of scoreRows with its letters: the final score.
 void addLetters(Candidate& c, unsigned recognised);
