@@ -16,6 +16,10 @@ namespace {
 constexpr unsigned kFirstPrintable = 0x21;
 constexpr unsigned kPrintableCount = 0x7F - kFirstPrintable;  // 94
 constexpr unsigned kMaxHeight = 32;
+// The capitals of a font: at most this many without a blank top or bottom
+// row, and at most this many blank in the cell's middle row (every capital
+// of the console fonts has ink there: its stems cross it).
+constexpr int kMostWithoutMargin = 8, kMostBlankMiddles = 2;
 // A row is in a font's margin when fewer than one in this many inked
 // printable glyphs have ink in it.
 constexpr unsigned kMarginRowShare = 32;
@@ -364,7 +368,12 @@ bool mayBeFontPastMargins(const std::uint8_t* space, unsigned height) {
   if (pairs < leastCapitalPairs(height) || smooth * 5 < pairs * 2) return false;
   unsigned blanks = 0;
   for (unsigned g = 1; g <= kPrintableCount; ++g) {
-    if (glyphBlankFast(space + g * height, height) && ++blanks > 4) return false;
+    // Glyphs up to 0x7F are readable: the fast test's 16 bytes fit for all
+    // but the last of the shortest fonts.
+    const std::uint8_t* glyph = space + g * height;
+    const bool blank = (g + 1) * height + 15 <= 0x60 * height ? glyphBlankFast(glyph, height)
+                                                             : glyphBlank(glyph, height);
+    if (blank && ++blanks > 4) return false;
   }
   return true;
 }
@@ -378,28 +387,33 @@ std::uint32_t marginViews(const std::uint8_t* space, unsigned count, unsigned he
   // 16 views side by side: lane i is the view at space + i, its capital g's
   // first row at capitals + g * height + i.
   const __m128i zero = _mm_setzero_si128();
-  const __m128i limit = _mm_set1_epi8(8);
+  const __m128i limit = _mm_set1_epi8(kMostWithoutMargin);
+  const __m128i midLimit = _mm_set1_epi8(kMostBlankMiddles);
   for (unsigned base = 0; base < count; base += 16) {
-    __m128i noMargin = zero;
+    __m128i noMargin = zero, blankMiddle = zero;
     for (unsigned g = 0; g < 26; ++g) {
       const std::uint8_t* top = capitals + g * height + base;
       const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
       const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + height - 1));
+      const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + height / 2));
       const __m128i margin = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
       noMargin = _mm_sub_epi8(noMargin, _mm_andnot_si128(margin, _mm_set1_epi8(-1)));
+      blankMiddle = _mm_sub_epi8(blankMiddle, _mm_cmpeq_epi8(m, zero));
     }
-    const auto fails = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(noMargin, limit)));
+    const __m128i bad = _mm_or_si128(_mm_cmpgt_epi8(noMargin, limit), _mm_cmpgt_epi8(blankMiddle, midLimit));
+    const auto fails = static_cast<std::uint32_t>(_mm_movemask_epi8(bad));
     pass |= (~fails & 0xFFFFu) << base;
   }
   if (count < 32) pass &= (1u << count) - 1;
 #else
   for (unsigned i = 0; i < count; ++i) {
-    unsigned noMargin = 0;
+    unsigned noMargin = 0, blankMiddle = 0;
     for (unsigned g = 0; g < 26; ++g) {
       const std::uint8_t* rows = capitals + g * height + i;
       noMargin += rows[0] != 0 && rows[height - 1] != 0;
+      blankMiddle += rows[height / 2] == 0;
     }
-    if (noMargin <= 8) pass |= 1u << i;
+    if (noMargin <= kMostWithoutMargin && blankMiddle <= kMostBlankMiddles) pass |= 1u << i;
   }
 #endif
   return pass;
@@ -410,11 +424,16 @@ bool anyMayBeFont(const std::uint8_t* space, unsigned count, unsigned height) {
 #if defined(__SSE2__)
   // Every pair of one of the views lies among the pairs of the bytes from
   // the first one's 'A' to the last one's 'Z'. A view that passes has
-  // leastCapitalPairs pairs and two in five of them smooth.
+  // leastCapitalPairs pairs and two in five of its pairs smooth.
   unsigned pairs = 0, smooth = 0;
   pairRun(space + ('A' - 0x20) * height, (count - 1) + 26 * height - 1, pairs, smooth);
   const unsigned least = leastCapitalPairs(height);
-  return pairs >= least && smooth * 5 >= least * 2;
+  // A view's pairs are the union's but for the count - 1 bytes it does not
+  // reach and the 25 pairs across its glyphs' boundaries, so it has at
+  // least pairs - count - 24 of them, and two in five of those smooth.
+  const unsigned outside = count + 24;
+  const unsigned viewPairs = pairs > outside ? pairs - outside : 0;
+  return pairs >= least && smooth * 5 >= least * 2 && smooth * 5 >= viewPairs * 2;
 #else
   (void)space;
   (void)height;

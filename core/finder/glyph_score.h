@@ -91,7 +91,8 @@ struct RowStats {
 void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats);
 
 // Quick test before scoring: glyph 0x20 (at space) blank, at least 18 of
-// the capitals A..Z with a blank top or bottom row, at least 26 * (height -
+// the capitals A..Z with a blank top or bottom row, at most 2 of them blank
+// in the cell's middle row, at least 26 * (height -
 // 3) / 3 ink row pairs among them (a third of a pair per row and capital) and two in
 // five of those smooth, at most four blank glyphs among 0x21..0x7E. Reads
 // the glyphs 0x20..0x7F (0x60 * height bytes from space).
@@ -99,9 +100,10 @@ bool mayBeFont(const std::uint8_t* space, unsigned height);
 // mayBeFont for a view that has passed marginViews.
 bool mayBeFontPastMargins(const std::uint8_t* space, unsigned height);
 
-// The margin test of mayBeFont for the count views (at most 32) whose
+// The capitals' tests of mayBeFont for the count views (at most 32) whose
 // glyph 0x20 lies at space, space + 1, ...: bit i set when the view at
-// space + i has at most 8 capitals without a blank top or bottom row.
+// space + i has at most 8 capitals without a blank top or bottom row and
+// at most 2 blank in the middle row.
 // Each view's glyphs to 0x7F must be readable.
 std::uint32_t marginViews(const std::uint8_t* space, unsigned count, unsigned height);
 
