@@ -31,6 +31,7 @@ constexpr unsigned kMarginRowShare = 32;
 constexpr unsigned k512Drawn = 96;
 constexpr double k512Correlation = 0.92, k512ProfileGap = 0.3;
 const ScoreWeights& W = kScoreWeights;
+const NineWeights& N = kNineWeights;
 
 // Two rows differ in at most two pixels (without a popcount instruction,
 // which the baseline x86-64 target lacks).
@@ -729,22 +730,25 @@ Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint3
   }
   c.reasons |= kAscendingCodes;
   const double s = smoothness(stats, c.records);
-  const double gate = clamp01((s - 0.3) / 0.3);
+  const double gate = ramp(s, N.smoothFloor, N.smoothGateRamp);
   double total = 0;
-  award(c, total, 35 * std::min(c.records, 12u) / 12.0, 35, kAscendingCodes);
-  award(c, total, p < size && data[p] == 0 ? 15 : 0, 15, kEndMark);
-  award(c, total, 25 * clamp01((s - 0.3) / 0.4), 25, kRowsContinue);
+  award(c, total, N.ascendingCodes * std::min(c.records, N.fullRecords) / double(N.fullRecords),
+        N.ascendingCodes, kAscendingCodes);
+  award(c, total, p < size && data[p] == 0 ? N.endMark : 0, N.endMark, kEndMark);
+  award(c, total, N.rowsContinue * ramp(s, N.smoothFloor, N.smoothRamp), N.rowsContinue,
+        kRowsContinue);
   if (stats.drawnGlyphs > 0) {
     const double drawn = stats.drawnGlyphs;
-    award(c, total, 15 * gate * clamp01((stats.marginGlyphs / drawn - 0.5) / 0.4), 15,
+    award(c, total, N.blankEdgeRows * gate * ramp(stats.marginGlyphs / drawn, 0.5, 0.4), N.blankEdgeRows,
           kBlankEdgeRows);
     const double share = stats.inkRows / (drawn * height);
-    award(c, total, 10 * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), 10, kInkShare);
+    award(c, total, N.inkShare * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), N.inkShare,
+          kInkShare);
     // Blank records carry no glyph: a list of them is no font.
     if (stats.drawnGlyphs < c.records) total *= stats.drawnGlyphs / double(c.records);
     // Three records are the least a list has; a few ascending codes with
     // glyph-like bytes turn up by chance, a long list does not.
-    total *= std::min(1.0, c.records / 8.0);
+    total *= std::min(1.0, c.records / double(N.trustedRecords));
     total *= nineLetterFactor(data, offset, c.records, height, c);
   } else {
     total = 0;

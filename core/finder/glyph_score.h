@@ -72,6 +72,22 @@ struct ScoreWeights {
 };
 constexpr ScoreWeights kScoreWeights{};
 
+// The same for 9xN record lists (points of 100, set by hand against the
+// lists of the finder's tests and the fpc unit files of the build machine,
+// whose records of ascending codes without letters must stay below 50).
+struct NineWeights {
+  double ascendingCodes = 35;  // in full from fullRecords records on
+  unsigned fullRecords = 12;
+  double endMark = 15;
+  double rowsContinue = 25;
+  double blankEdgeRows = 15;
+  double inkShare = 10;
+  double smoothFloor = 0.3, smoothRamp = 0.4, smoothGateRamp = 0.3;
+  // Lists shorter than this lose points in proportion.
+  unsigned trustedRecords = 8;
+};
+constexpr NineWeights kNineWeights{};
+
 // Consecutive glyphs that are not drawn which the drawn range may bridge.
 constexpr unsigned kDrawnRangeGap = 8;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ const RomCase kRoms[] = {
     {"virtio", "vgabios-virtio.bin", 29632, 33728, 37312},
     {"vmware", "vgabios-vmware.bin", 29632, 33728, 37312},
 };
+
+void PrintTo(const RomCase& c, std::ostream* out) { *out << c.name; }
 
 class SeaBiosFonts : public testing::TestWithParam<RomCase> {};
 
@@ -161,6 +164,8 @@ Bytes readFont(const std::string& path) {
                                                                          : readFile(path);
 }
 
+void PrintTo(const ConsoleCase& c, std::ostream* out) { *out << c.name; }
+
 class ConsoleFonts : public testing::TestWithParam<ConsoleCase> {};
 
 TEST_P(ConsoleFonts, ByHeader) {
@@ -183,7 +188,7 @@ TEST_P(ConsoleFonts, ByHeader) {
 // bytes and a piece of a program: found at their first byte.
 TEST_P(ConsoleFonts, HeaderStrippedAtAnOddOffset) {
   const ConsoleCase& t = GetParam();
-  if (t.width != 8 || !t.viewable) GTEST_SKIP() << "not an 8xN font the program shows";
+  if (t.width != 8) GTEST_SKIP() << "not an 8-wide font";
   const Bytes file = readFont(t.path);
   ASSERT_GE(file.size(), t.offset + 256u * t.height);
   const Bytes program = readFile("/usr/bin/ls");
@@ -386,6 +391,8 @@ const NoFontCase kNoFonts[] = {
        return b;
      }},
 };
+
+void PrintTo(const NoFontCase& c, std::ostream* out) { *out << c.name; }
 
 class NoFont : public testing::TestWithParam<NoFontCase> {};
 
