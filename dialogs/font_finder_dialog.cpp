@@ -162,11 +162,17 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
   }
   showStatus(dialog, status);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
-  if (!f.shown.empty()) {
-    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+  // The best font the program can show is selected (one in a gzip member
+  // may score higher).
+  f.selected = -1;
+  for (std::size_t i = 0; i < f.shown.size() && f.selected < 0; ++i)
+    if (choosable(f.shown[i])) f.selected = static_cast<int>(i);
+  if (!f.shown.empty() && f.selected < 0) f.selected = 0;
+  if (f.selected >= 0) {
+    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(static_cast<SHORT>(f.selected)),
+                      MPFROMSHORT(TRUE));
     WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_FF_LIST));
   }
-  f.selected = f.shown.empty() ? -1 : 0;
   WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
 }
 

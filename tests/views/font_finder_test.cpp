@@ -430,3 +430,26 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, FinderCloseTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Unsaved" : "Saved"; });
+
+// A font in a gzip member can score above every other one but is not in
+// the working buffer: it is listed, and the best font the program can show
+// is the one selected and drawn, and the one Enter chooses.
+TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
+  std::ifstream in("/usr/share/consolefonts/Lat2-Terminus16.psf.gz", std::ios::binary);
+  const std::vector<std::uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(packed.empty());
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> bytes = packed;
+  bytes.insert(bytes.end(), rom.begin(), rom.end());
+  const std::uint32_t romAt = static_cast<std::uint32_t>(packed.size());
+  openWith("packed.bin", bytes, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 4);
+    EXPECT_NE(item(dialog, 0).find("в gzip с 0   (не показывается)"), std::string::npos) << item(dialog, 0);
+    EXPECT_EQ(item(dialog, 1).rfind(std::to_string(romAt + kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 1);
+    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 16));
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, romAt + kSeabios8x16Offset);
+  EXPECT_EQ(editorState().glyphHeight, 16);
+}
