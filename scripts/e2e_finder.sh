@@ -86,8 +86,8 @@ e2e_pass
 
 e2e_log "a scan on the worker thread, the main window closed during it"
 # 192 MiB of a program's bytes: a file over the background threshold whose
-# scan takes the sanitized build several seconds on all cores (a second a
-# core for 6 MiB), far longer than the close below needs.
+# scan takes the sanitized build several seconds on all cores (about 6 MiB
+# a second on each), far longer than the close below needs.
 big="$E2E_TMP/big.bin"
 python3 - "$big" <<'PY'
 import sys
