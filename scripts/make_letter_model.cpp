@@ -5,8 +5,8 @@
 //
 // which runs
 //
-//   make_letter_model /usr/share/consolefonts/*.psf.gz \
-//                     /usr/share/console-cyrillic/*.psf > core/finder/letter_model_table.cpp
+//   make_letter_model /usr/share/consolefonts/*.psf.gz /usr/share/console-cyrillic/*.psf
+//       > core/finder/letter_model_table.cpp
 //
 // Every 8-pixel-wide PSF font that has all of '0'..'9', 'A'..'Z', 'a'..'z'
 // (by its Unicode table, or at their ASCII codes when it has none) gives its
