@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "tests/cli/tool_runner.h"
@@ -68,29 +71,6 @@ std::vector<std::uint8_t> fileBytes(const char* path) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-// A 9x14 list of glyphs of a real font under codes that are no letters:
-// a candidate, but one whose letters cannot be checked, so it stays below 50.
-TEST_F(ToolFindFile, AllAddsTheCandidatesBelowFifty) {
-  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x14.psf");
-  ASSERT_GE(font.size(), 4u + 256 * 14);
-  std::vector<std::uint8_t> data(301, 0x5A);
-  for (unsigned code = 0x80; code < 0x8C; ++code) {
-    data.push_back(static_cast<std::uint8_t>(code));
-    data.insert(data.end(), font.begin() + 4 + code * 14, font.begin() + 4 + code * 14 + 14);
-  }
-  data.push_back(0);
-  data.resize(data.size() + 300, 0x5A);
-  const std::string& path = write(data);
-  const ToolRun shown = runToolWith({"find", path});
-  const ToolRun all = runToolWith({"find", path, "--all"});
-  EXPECT_EQ(shown.exitCode, tool::kExitOk);
-  EXPECT_EQ(shown.out, "");
-  EXPECT_EQ(all.exitCode, tool::kExitOk);
-  EXPECT_EQ(all.out.rfind("301\t14\tnine\t", 0), 0u) << all.out;
-  const unsigned score = static_cast<unsigned>(std::atoi(all.out.c_str() + 11));
-  EXPECT_LT(score, 50u) << all.out;
-}
-
 // The notes of a line and the fields of --json for a partial font inside a
 // gzip member: the printable glyphs of a console font, compressed, at an
 // odd offset of a file.
@@ -139,12 +119,87 @@ TEST_F(ToolFindFile, AnEmptyFileIsSaidToBeEmpty) {
   EXPECT_EQ(run.err, "pmvexa-tool find: '" + path + "' is empty\n");
 }
 
+// The score of each line of find's output ("offset height layout score",
+// then notes after a fifth tab where there are any).
+std::vector<int> scoresOf(const std::string& out) {
+  std::vector<int> scores;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string offset, height, layout, score;
+    if (!std::getline(fields, offset, '\t') || !std::getline(fields, height, '\t') ||
+        !std::getline(fields, layout, '\t') || !std::getline(fields, score, '\t')) {
+      return {-1};  // not the documented form
+    }
+    scores.push_back(std::stoi(score));
+  }
+  return scores;
+}
+
+// A 9x14 list of glyphs of a real font under codes that are no letters: a
+// candidate, but one whose letters cannot be checked, so it stays below 50.
+std::vector<std::uint8_t> nineListWithoutLetters() {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x14.psf");
+  std::vector<std::uint8_t> data(301, 0x5A);
+  if (font.size() < 4u + 256 * 14) return {};
+  for (unsigned code = 0x80; code < 0x8C; ++code) {
+    data.push_back(static_cast<std::uint8_t>(code));
+    data.insert(data.end(), font.begin() + 4 + code * 14, font.begin() + 4 + code * 14 + 14);
+  }
+  data.push_back(0);
+  data.resize(data.size() + 300, 0x5A);
+  return data;
+}
+
+// Without --all: the candidates from 50 up, best first. --all: the same
+// lines first, then those below 50 (and only those): on a program without
+// fonts, on a ROM with three, and on that ROM with a 9x14 list without
+// letters behind it (the one candidate below 50).
+TEST_F(ToolFindFile, AllAddsTheCandidatesBelowFifty) {
+  std::vector<std::uint8_t> romAndList = fileBytes(kRom);
+  const std::vector<std::uint8_t> list = nineListWithoutLetters();
+  ASSERT_FALSE(list.empty());
+  romAndList.insert(romAndList.end(), list.begin(), list.end());
+  const std::string withList = write(romAndList);
+  for (const std::string& file : {std::string("/usr/bin/ls"), std::string(kRom), withList}) {
+    SCOPED_TRACE(file);
+    const ToolRun shown = runToolWith({"find", file});
+    const ToolRun all = runToolWith({"find", file, "--all"});
+    ASSERT_EQ(shown.exitCode, tool::kExitOk);
+    ASSERT_EQ(all.exitCode, tool::kExitOk);
+    const std::vector<int> best = scoresOf(shown.out);
+    const std::vector<int> every = scoresOf(all.out);
+    EXPECT_EQ(best.size(), file == "/usr/bin/ls" ? 0u : 3u) << shown.out;
+    EXPECT_EQ(every.size(), file == withList ? 4u : best.size()) << all.out;
+    if (file == withList) {
+      EXPECT_NE(all.out.find("\n" + std::to_string(fileBytes(kRom).size() + 301) + "\t14\tnine\t"),
+                std::string::npos)
+          << all.out;
+    }
+    EXPECT_EQ(all.out.compare(0, shown.out.size(), shown.out), 0) << "the same lines first";
+    for (std::size_t i = 0; i < every.size(); ++i) {
+      if (i < best.size()) {
+        EXPECT_GE(every[i], 50) << "line " << i;
+      } else {
+        EXPECT_GE(every[i], 0) << "line " << i;
+        EXPECT_LT(every[i], 50) << "line " << i;
+      }
+      if (i > 0 && i != best.size()) {
+        EXPECT_LE(every[i], every[i - 1]) << "best first, line " << i;
+      }
+    }
+  }
+}
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
   int exitCode;
   const char* message;  // on stderr
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolFindInfoErrors : public testing::TestWithParam<ErrorCase> {};
 

@@ -3,6 +3,8 @@
 // without fonts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +73,8 @@ struct RomCase {
   std::uint32_t font16, font14, font8;
 };
 
+void PrintTo(const RomCase& c, std::ostream* os) { *os << c.name; }
+
 const RomCase kRoms[] = {
     {"ati", "vgabios-ati.bin", 29632, 33728, 37312},
     {"bochs_display", "vgabios-bochs-display.bin", 18688, 22784, 26368},
@@ -82,8 +86,6 @@ const RomCase kRoms[] = {
     {"virtio", "vgabios-virtio.bin", 29632, 33728, 37312},
     {"vmware", "vgabios-vmware.bin", 29632, 33728, 37312},
 };
-
-void PrintTo(const RomCase& c, std::ostream* out) { *out << c.name; }
 
 class SeaBiosFonts : public testing::TestWithParam<RomCase> {};
 
@@ -145,6 +147,8 @@ struct ConsoleCase {
   bool viewable;
 };
 
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
+
 // Header values as `pmvexa-tool find FILE` and `info FILE` list them.
 const ConsoleCase kConsoleFonts[] = {
     {"cyrillic_866_8x16", "/usr/share/console-cyrillic/866_8x16.psf", Layout::Psf1, 4, 16, 8, true},
@@ -163,8 +167,6 @@ Bytes readFont(const std::string& path) {
   return path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0 ? readGzip(path)
                                                                          : readFile(path);
 }
-
-void PrintTo(const ConsoleCase& c, std::ostream* out) { *out << c.name; }
 
 class ConsoleFonts : public testing::TestWithParam<ConsoleCase> {};
 
@@ -379,6 +381,8 @@ struct NoFontCase {
   Bytes (*make)();
 };
 
+void PrintTo(const NoFontCase& c, std::ostream* os) { *os << c.name; }
+
 const NoFontCase kNoFonts[] = {
     {"random", [] { return randomBytes(3u << 20, 1); }},
     {"ls", [] { return readFile("/usr/bin/ls"); }},
@@ -391,8 +395,6 @@ const NoFontCase kNoFonts[] = {
        return b;
      }},
 };
-
-void PrintTo(const NoFontCase& c, std::ostream* out) { *out << c.name; }
 
 class NoFont : public testing::TestWithParam<NoFontCase> {};
 
