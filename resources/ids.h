@@ -31,6 +31,7 @@ constexpr unsigned IDS_NINE_NO_RECORDS = 1045;    // 9xN status: no record list 
 constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview controls
 constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
+constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

@@ -19,6 +19,7 @@ const PmStringDef programStrings[] = {
     {IDS_NINE_TITLE, "Escape - закрыть окно"},
     {IDS_ERR_EDITOR_CLASS, "Ошибка регистрации класса окна редактора значков."},
     {IDS_ERR_FINDER_CLASS, "Ошибка регистрации класса окна поиска шрифтов."},
+    {IDS_FINDER_SHOWN_OF, "Показано %u из %u"},
     {IDS_LOAD_FONT_TITLE, "Подгрузить фонт из файла"},
     {IDS_UNLOAD_FONT_TITLE, "Выгрузить фонт в файл"},
     {IDS_NO_RECODE_MODULE, "Mодуль Xltkit.DLL (XLT User Pack) не найден.  \nРежим ПЕРЕКОДИРОВКА отключен."},
