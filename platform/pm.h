@@ -603,6 +603,11 @@ APIRET DosOpenRead(PCSZ path, HFILE* file);  // read-only, fails when missing
 // and with EFBIG for files of 4 GiB or more.
 APIRET DosQueryFileSize(HFILE file, ULONG* size);
 APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual);  // reads until length or end
+// A read-only view of the first size bytes of an open file, mapped from
+// the system's file cache instead of copied (size > 0; EINVAL for 0).
+// DosUnmapFile(view, size) releases it; the file may be closed before.
+APIRET DosMapFileRead(HFILE file, ULONG size, const void** view);
+APIRET DosUnmapFile(const void* view, ULONG size);
 APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);

@@ -31,6 +31,7 @@ constexpr unsigned IDS_NINE_NO_RECORDS = 1045;    // 9xN status: no record list 
 constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview controls
 constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
+constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
 // Texts that code fills in; "%s", "%d", "%u", "%zu" as the comment says.
 constexpr unsigned IDS_NO_DISPLAY = 1060;            // standard error: DISPLAY empty
 constexpr unsigned IDS_DISPLAY_FAILED = 1061;        // "%s": the DISPLAY value
@@ -49,6 +50,8 @@ constexpr unsigned IDS_FF_CAPTION = 1073;
 constexpr unsigned IDS_FF_NOT_VIEWABLE = 1074;
 constexpr unsigned IDS_FF_NO_MEMORY = 1075;
 constexpr unsigned IDS_CP_NONE = 1076;              // the code page "none" in lists and labels
+constexpr unsigned IDS_FF_PART = 1077;              // "%u", "%u": the first and last code of a part font
+constexpr unsigned IDS_FF_IN_GZIP = 1078;           // "%u": where the gzip stream starts
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

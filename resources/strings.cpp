@@ -19,6 +19,7 @@ const PmStringDef programStrings[] = {
     {IDS_NINE_TITLE, "Escape - закрыть окно"},
     {IDS_ERR_EDITOR_CLASS, "Ошибка регистрации класса окна редактора значков."},
     {IDS_ERR_FINDER_CLASS, "Ошибка регистрации класса окна поиска шрифтов."},
+    {IDS_FINDER_SHOWN_OF, "Показано %u из %u"},
     {IDS_LOAD_FONT_TITLE, "Подгрузить фонт из файла"},
     {IDS_UNLOAD_FONT_TITLE, "Выгрузить фонт в файл"},
     {IDS_NO_RECODE_MODULE, "Mодуль Xltkit.DLL (XLT User Pack) не найден.  \nРежим ПЕРЕКОДИРОВКА отключен."},
@@ -43,6 +44,8 @@ const PmStringDef programStrings[] = {
     {IDS_FF_NOT_VIEWABLE, "Этот шрифт программа не показывает"},
     {IDS_FF_NO_MEMORY, "Не хватает памяти для преобразования"},
     {IDS_CP_NONE, "без таблицы"},
+    {IDS_FF_PART, "знаки %u-%u"},
+    {IDS_FF_IN_GZIP, "в gzip с %u"},
     // The message box's buttons (the layer's ids, platform/pm.h).
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Да"},
