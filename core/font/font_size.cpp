@@ -1,13 +1,31 @@
 #include "core/font/font_size.h"
 
+#include "core/font/glyph_shape.h"
 #include "resources/ids.h"
 
+namespace {
+bool isShapeChoice(std::int32_t choice, std::int32_t& width, std::int32_t& height) {
+  if (choice < kShapeChoiceBase) return false;
+  const std::int32_t packed = choice - kShapeChoiceBase;
+  width = packed / 256;
+  height = packed % 256;
+  return width >= 1 && width <= kMaxGlyphWidth && height >= 1 && height <= kMaxGlyphHeight;
+}
+}  // namespace
+
 std::int32_t glyphHeightOfSize(std::int32_t sizeChoice) {
+  std::int32_t width = 0, height = 0;
+  if (isShapeChoice(sizeChoice, width, height)) return height;
   switch (sizeChoice) {
     case IDC_SIZE_8X14: return 14;
     case IDC_SIZE_8X16: return 16;
     default: return 8;
   }
+}
+
+std::int32_t glyphWidthOfSize(std::int32_t sizeChoice) {
+  std::int32_t width = 0, height = 0;
+  return isShapeChoice(sizeChoice, width, height) ? width : 8;
 }
 
 std::int32_t sizeOfGlyphHeight(std::int32_t glyphHeight) {
@@ -16,4 +34,12 @@ std::int32_t sizeOfGlyphHeight(std::int32_t glyphHeight) {
     case 16: return IDC_SIZE_8X16;
     default: return IDC_SIZE_8X8;
   }
+}
+
+std::int32_t sizeChoiceOfShape(std::int32_t width, std::int32_t height) {
+  if (width < 1 || width > kMaxGlyphWidth || height < 1 || height > kMaxGlyphHeight) {
+    return IDC_SIZE_8X8;
+  }
+  if (width == 8 && (height == 8 || height == 14 || height == 16)) return sizeOfGlyphHeight(height);
+  return kShapeChoiceBase + width * 256 + height;
 }

@@ -17,17 +17,17 @@ bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSi
   return true;
 }
 
-bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphBytes,
                 std::uint32_t& offset) {
-  // A column of the table is 16 glyphs, a whole font 256; heights are at
-  // most 16, so the steps stay far below 32 bits.
-  const std::uint32_t column = 16 * glyphHeight;
-  const std::uint32_t font = 256 * glyphHeight;
+  // A column of the table is 16 glyphs, a whole font 256; a glyph takes at
+  // most 4 * 32 bytes, so the steps stay far below 32 bits.
+  const std::uint32_t column = 16 * glyphBytes;
+  const std::uint32_t font = 256 * glyphBytes;
   switch (command) {
     case CMD_LEFT: return stepBack(offset, 1, fileSize);
     case CMD_RIGHT: return stepForward(offset, 1, fileSize);
-    case CMD_UP: return stepBack(offset, glyphHeight, fileSize);
-    case CMD_DOWN: return stepForward(offset, glyphHeight, fileSize);
+    case CMD_UP: return stepBack(offset, glyphBytes, fileSize);
+    case CMD_DOWN: return stepForward(offset, glyphBytes, fileSize);
     case CMD_PAGE_UP: return stepBack(offset, column, fileSize);
     case CMD_PAGE_DOWN: return stepForward(offset, column, fileSize);
     case CMD_HOME: return stepBack(offset, font, fileSize);

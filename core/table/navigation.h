@@ -17,9 +17,9 @@ bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize)
 bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize);
 
 // Commands CMD_LEFT to CMD_END applied to `offset` with glyphs of
-// `glyphHeight` bytes. Returns whether the offset changed; other commands
-// change nothing.
-bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+// `glyphBytes` bytes (GlyphShape::glyphBytes). Returns whether the offset
+// changed; other commands change nothing.
+bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphBytes,
                 std::uint32_t& offset);
 
 // The directory row that Insert (forward false) or Delete (forward true)

@@ -1,0 +1,40 @@
+// What a working file is, by its content: raw bytes, or a PSF1/PSF2 font,
+// plain or inside a gzip stream. The gzip inflater comes from the caller
+// (the window layer's display-free part has it), so that this stays plain
+// logic.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/document/psf_layout.h"
+
+// A gzip stream that would decompress to more than this is refused.
+constexpr std::size_t kMaxInflatedBytes = std::size_t{1} << 30;
+
+// Decompresses a whole gzip stream of at most `limit` bytes; false with
+// the reason in *reason.
+using InflateFunction = bool (*)(const std::uint8_t* data, std::size_t size, std::size_t limit,
+                                 std::vector<std::uint8_t>* out, std::string* reason);
+
+struct FontDocument {
+  bool gzip = false;                  // the file is a gzip stream of the font
+  PsfLayout layout;                   // kind None: raw bytes
+  std::vector<std::uint8_t> inflated;  // the font's bytes when gzip
+};
+
+enum class DocumentRead {
+  Raw,      // any other file: edited as the bytes it is
+  Font,     // a PSF font: *document filled in
+  Refused,  // a damaged PSF header or gzip stream: *reason says what
+};
+
+// A gzip stream whose content is no PSF font is raw bytes like any other
+// file (the compressed bytes); one that cannot be decompressed is refused.
+DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
+                              FontDocument* document, std::string* reason);
+
+// The status text of a document's format: "PSF2", "PSF1 gzip", "" for raw.
+std::string documentFormatName(const FontDocument& document);
