@@ -39,10 +39,12 @@ void recode() {
   buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.toolDialogState / 256,
                  s.toolDialogState % 256, map);
   // The glyphs that take part lie in the font block's bytes inside the data.
+  // The 256 glyphs in view, of the view's shape.
+  const auto glyphBytes = static_cast<std::int32_t>(viewGlyphBytes(s));
   const std::uint32_t span =
-      bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
+      bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true, s.fileSize, s.fontOffset);
   changeFileSpan(s.fontOffset, span, [&](std::uint8_t*) {
-    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
+    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, glyphBytes, map);
   });
   s.fileModified = 1;  // also when no glyph took part
 }

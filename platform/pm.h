@@ -542,6 +542,11 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color);  // right and top edge
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* dest, LONG fore,
                    LONG back, ULONG flags);
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy);
+// The bitmap grown or shrunk to cx by cy with its border kept: the `edge`
+// pixels along each side keep their width (the corners are copied as they
+// are), only the parts between them are stretched. For key faces whose
+// bevel must not thicken with the key.
+HBITMAP GpiLoadFramedBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy, LONG edge);
 BOOL GpiDeleteBitmap(HBITMAP bitmap);
 BOOL GpiSetColor(HPS hps, LONG color);
 BOOL GpiSetBackColor(HPS hps, LONG color);

@@ -308,6 +308,42 @@ HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG cx, LONG cy) {
   return h;
 }
 
+HBITMAP GpiLoadFramedBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy, LONG edge) {
+  const QImage* image = pmBitmapImage(resources, id);
+  if (!image) return NULLHANDLE;
+  const int w = image->width();
+  const int h = image->height();
+  if (cx <= 0 || cy <= 0 || (cx == w && cy == h) || edge <= 0 || 2 * edge >= w || 2 * edge >= h ||
+      2 * edge >= cx || 2 * edge >= cy) {
+    return GpiLoadBitmap(hps, resources, id, cx, cy);
+  }
+  QImage framed(static_cast<int>(cx), static_cast<int>(cy), image->format());
+  const int e = static_cast<int>(edge);
+  // Source and target spans of the three bands along one axis.
+  const int sx[4] = {0, e, w - e, w};
+  const int tx[4] = {0, e, static_cast<int>(cx) - e, static_cast<int>(cx)};
+  const int sy[4] = {0, e, h - e, h};
+  const int ty[4] = {0, e, static_cast<int>(cy) - e, static_cast<int>(cy)};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const int targetWidth = tx[i + 1] - tx[i];
+      const int targetHeight = ty[j + 1] - ty[j];
+      const int sourceWidth = sx[i + 1] - sx[i];
+      const int sourceHeight = sy[j + 1] - sy[j];
+      for (int y = 0; y < targetHeight; ++y) {
+        const int fromY = sy[j] + y * sourceHeight / targetHeight;
+        const QRgb* from = reinterpret_cast<const QRgb*>(image->constScanLine(fromY));
+        QRgb* to = reinterpret_cast<QRgb*>(framed.scanLine(ty[j] + y));
+        for (int x = 0; x < targetWidth; ++x) to[tx[i] + x] = from[sx[i] + x * sourceWidth / targetWidth];
+      }
+    }
+  }
+  auto& t = bitmaps();
+  HBITMAP handle = t.next++;
+  t.bitmaps.emplace(handle, std::move(framed));
+  return handle;
+}
+
 BOOL GpiDeleteBitmap(HBITMAP bitmap) { return bitmaps().bitmaps.erase(bitmap) ? TRUE : FALSE; }
 
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* dest, LONG, LONG,

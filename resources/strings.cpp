@@ -26,5 +26,7 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
+    {IDS_FONT_NOT_8_WIDE, "Подгрузка и выгрузка фонта — только для знаков шириной 8 точек,  \nа у текущего фонта знаки %s."},
+    {IDS_SHAPE_OUT_OF_RANGE, "Ширина и высота знака — целые числа от 1 до 32."},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

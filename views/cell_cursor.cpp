@@ -23,11 +23,11 @@ int moveCellCursor(int cell, unsigned command) {
   return column * 16 + row;
 }
 
-void drawCellCursor(HPS hps, POINTL corner) {
+void drawCellCursor(HPS hps, POINTL corner, LONG cellSize) {
   const LONG left = corner.x + kFrameInset;
   const LONG bottom = corner.y + kFrameInset;
-  const LONG right = corner.x + kCellSize - kFrameInset;  // excluded
-  const LONG top = corner.y + kCellSize - kFrameInset;    // excluded
+  const LONG right = corner.x + cellSize - kFrameInset;  // excluded
+  const LONG top = corner.y + cellSize - kFrameInset;    // excluded
   const RECTL strips[] = {
       {left, bottom, right, bottom + kFrameWidth},
       {left, top - kFrameWidth, right, top},
@@ -37,20 +37,20 @@ void drawCellCursor(HPS hps, POINTL corner) {
   for (const RECTL& strip : strips) WinFillRect(hps, &strip, CLR_RED);
 }
 
-void copyGlyphToClipboard(const std::uint8_t* glyph, int rows) {
+void copyGlyphToClipboard(const std::uint8_t* glyph, int bytes) {
   EditorState& s = editorState();
   if (glyph == nullptr) return;
-  const int kept = rows < 0 ? 0 : (rows > 16 ? 16 : rows);
+  const int kept = bytes < 0 ? 0 : (bytes > kMaxGlyphBytes ? kMaxGlyphBytes : bytes);
   std::memset(s.glyphClipboard, 0, sizeof s.glyphClipboard);
   std::memcpy(s.glyphClipboard, glyph, static_cast<std::size_t>(kept));
   s.glyphClipboardRows = kept;
 }
 
-bool glyphFromClipboard(std::uint8_t out[16], int rows) {
+bool glyphFromClipboard(std::uint8_t out[kMaxGlyphBytes], int bytes) {
   const EditorState& s = editorState();
   if (s.glyphClipboardRows <= 0) return false;
-  std::memset(out, 0, 16);
-  const int wanted = rows > 16 ? 16 : rows;
+  std::memset(out, 0, kMaxGlyphBytes);
+  const int wanted = bytes > kMaxGlyphBytes ? kMaxGlyphBytes : bytes;
   const int taken = wanted < s.glyphClipboardRows ? wanted : s.glyphClipboardRows;
   if (taken > 0) std::memcpy(out, s.glyphClipboard, static_cast<std::size_t>(taken));
   return true;

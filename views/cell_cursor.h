@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/pm.h"
+#include "core/font/glyph_rows.h"
 #include "core/table/glyph_grid.h"
 
 // The cursor cell after a cursor command (CMD_CURSOR_LEFT .. DOWN): one
@@ -13,10 +14,11 @@
 int moveCellCursor(int cell, unsigned command);
 inline Cell cursorCellOf(int cell) { return Cell{cell / 16, cell % 16}; }
 // Draws the cursor frame into the cell whose lower-left corner is `corner`.
-void drawCellCursor(HPS hps, POINTL corner);
+void drawCellCursor(HPS hps, POINTL corner, LONG cellSize = kCellSize);
 
-// The glyph clipboard in EditorState: Ctrl+C keeps the first `rows` (at
-// most 16) bytes of a glyph; a paste takes `rows` bytes, those beyond the
-// copied glyph's height 0. False when nothing has been copied.
-void copyGlyphToClipboard(const std::uint8_t* glyph, int rows);
-bool glyphFromClipboard(std::uint8_t out[16], int rows);
+// The glyph clipboard in EditorState: Ctrl+C keeps the first `bytes` (at
+// most kMaxGlyphBytes) bytes of a glyph, one glyph of the view's shape; a
+// paste takes `bytes` bytes, those beyond the copied glyph 0. False when
+// nothing has been copied.
+void copyGlyphToClipboard(const std::uint8_t* glyph, int bytes);
+bool glyphFromClipboard(std::uint8_t out[kMaxGlyphBytes], int bytes);

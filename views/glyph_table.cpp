@@ -1,10 +1,13 @@
 #include "views/glyph_table.h"
 
 #include <cstdio>
+#include <string>
 
 #include "state/editor_state.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
+#include "core/document/psf_layout.h"
+#include "core/text/shape_status.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
@@ -16,14 +19,15 @@ namespace {
 // empty, as in the menu table.
 struct TableStatus {
   std::uint32_t shownOffset;
-  std::int32_t shownSize;
-  std::int32_t shownCodePage;
+  std::string shownSize;
+  std::string shownCodePage;
 };
-TableStatus tableStatus = {0xFFFFFFFFu, 0, 0};
+TableStatus tableStatus = {0xFFFFFFFFu, "", ""};
 
 constexpr unsigned kFirstCellBitmap = IDB_KEY;  // IDB_KEY .. IDB_KEY_CUT
 constexpr unsigned kCellBitmapCount = 5;
 constexpr LONG kLabelInset = 8;      // the digit's baseline start within its cell
+constexpr LONG kBevel = 4;           // the key bitmaps' border, kept as the cells grow
 constexpr USHORT kMinimisedBelow = 100;  // a client this small is minimised
 
 void setMenuItemText(HWND menu, unsigned id, const char* text) {
@@ -39,19 +43,31 @@ void updateMenuStatus() {
     setMenuItemText(menu, IDM_STATUS_OFFSET, text);
     tableStatus.shownOffset = s.fontOffset;
   }
-  if (s.sizeChoice != tableStatus.shownSize) {
-    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
-    s.sizeChoice = sizeOfGlyphHeight(height);
-    char size[16];
-    std::snprintf(size, sizeof size, "8x%d", static_cast<int>(height));
-    setMenuItemText(menu, IDM_STATUS_SIZE, size);
-    tableStatus.shownSize = s.sizeChoice;
+  const bool psf = s.psfKind != static_cast<std::int32_t>(PsfKind::None);
+  const std::int64_t first =
+      psf ? firstGlyphInView(s.fontOffset, s.psfGlyphStart, viewGlyphBytes(s), s.glyphCount) : -1;
+  // The size as sizeChoice names it; a choice that names no size becomes
+  // IDC_SIZE_8X8 (the glyph rows stay as they are).
+  const std::int32_t width = glyphWidthOfSize(s.sizeChoice);
+  const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
+  s.sizeChoice = sizeChoiceOfShape(width, height);
+  const std::string size =
+      shapeStatusText(GlyphShape{static_cast<int>(width), static_cast<int>(height), s.glyphCount}, first);
+  if (size != tableStatus.shownSize) {
+    setMenuItemText(menu, IDM_STATUS_SIZE, size.c_str());
+    tableStatus.shownSize = size;
   }
-  if (s.vioCodePage != tableStatus.shownCodePage) {
-    text[0] = '\0';
-    if (s.vioCodePage != 0) std::snprintf(text, sizeof text, "CP%d", static_cast<int>(s.vioCodePage));
-    setMenuItemText(menu, IDM_STATUS_CODEPAGE, text);
-    tableStatus.shownCodePage = s.vioCodePage;
+  // The code page of a VIOTBL font, else the kind of a font file.
+  std::string kind;
+  if (s.vioCodePage != 0) {
+    kind = "CP" + std::to_string(s.vioCodePage);
+  } else if (psf) {
+    kind = psfKindName(static_cast<PsfKind>(s.psfKind));
+    if (s.documentGzip) kind += " gzip";
+  }
+  if (kind != tableStatus.shownCodePage) {
+    setMenuItemText(menu, IDM_STATUS_CODEPAGE, kind.c_str());
+    tableStatus.shownCodePage = kind;
   }
 }
 
@@ -65,8 +81,49 @@ void fitFrameAroundClient(HWND client) {
   WinQueryWindowRect(client, &rect);
   s.frameExtraWidth = s.clientWidth + rect.xLeft - rect.xRight;
   s.frameExtraHeight = s.clientHeight + rect.yBottom - rect.yTop;
+  // The first file's shape may want larger cells than the frame came with.
+  s.clientWidth = 17 * mainCellSize();
+  s.clientHeight = s.clientWidth;
   WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY, s.clientWidth + s.frameExtraWidth,
                   s.clientHeight + s.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+}
+
+// The frame moved back onto the screen where its new size made it pass the
+// right or top edge (and never past the left or bottom one).
+void keepFrameOnScreen() {
+  const EditorState& s = editorState();
+  SWP frame{};
+  if (!WinQueryWindowPos(s.mainFrame, &frame)) return;
+  // The maximised frame covers the screen's work area.
+  SWP screen{};
+  if (!WinGetMaxPosition(s.mainFrame, &screen)) return;
+  // A frame larger than the screen keeps its title bar and left edge on it.
+  LONG x = frame.x;
+  LONG y = frame.y;
+  if (x + frame.cx > screen.x + screen.cx) x = screen.x + screen.cx - frame.cx;
+  if (x < screen.x) x = screen.x;
+  if (y < screen.y) y = screen.y;
+  if (y + frame.cy > screen.y + screen.cy) y = screen.y + screen.cy - frame.cy;
+  if (x != frame.x || y != frame.y) WinSetWindowPos(s.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
+}
+
+// A view of another shape needs cells of another size: the client and the
+// frame take the table's new size, the top edge staying where it was.
+bool fitClientToShape() {
+  EditorState& s = editorState();
+  const std::int32_t wanted = 17 * mainCellSize();
+  if (wanted == s.clientWidth && wanted == s.clientHeight) return false;
+  SWP frame{};
+  WinQueryWindowPos(s.mainFrame, &frame);
+  const LONG top = frame.y + frame.cy;
+  s.clientWidth = wanted;
+  s.clientHeight = wanted;
+  const LONG cx = s.clientWidth + s.frameExtraWidth;
+  const LONG cy = s.clientHeight + s.frameExtraHeight;
+  WinSetWindowPos(s.mainFrame, NULLHANDLE, frame.x, top - cy, cx, cy, SWP_SIZE | SWP_MOVE);
+  keepFrameOnScreen();
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  return true;
 }
 
 void drawLabel(HPS hps, Cell cell, POINTL corner) {
@@ -83,42 +140,53 @@ void drawLabel(HPS hps, Cell cell, POINTL corner) {
   GpiSetBackMix(hps, BM_OVERPAINT);
 }
 
-void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner) {
+void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner, LONG cellSize) {
   const int index = glyphIndex(cell);
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
-  if (!glyphBeginsInData(index, s.fontOffset, height, s.fileSize)) return;
+  const std::uint32_t glyphBytes = viewGlyphBytes(s);
+  if (!glyphBeginsInData(index, s.fontOffset, glyphBytes, s.fileSize)) return;
   // The image's top row, centred in the cell; a marked (pressed) key shows
   // it one pixel right and down.
-  POINTL at = {corner.x + (kCellSize - s.glyphWidth) / 2,
-               corner.y + s.glyphHeight + (kCellSize - s.glyphHeight) / 2};
+  POINTL at = {corner.x + (cellSize - s.glyphWidth) / 2,
+               corner.y + s.glyphHeight + (cellSize - s.glyphHeight) / 2};
   if (index == s.markedCell) {
     at.x += 1;
     at.y -= 1;
   }
-  // The glyph begins inside the data; rows behind its end come from the
-  // zero bytes that follow fileData.
-  const std::uint8_t* glyph = s.fileData + s.fontOffset + static_cast<std::uint32_t>(index) * height;
+  // The glyph begins inside the data; only its rows that lie wholly inside
+  // are drawn (a glyph cut by the end shows its first rows).
+  const std::uint32_t start = s.fontOffset + static_cast<std::uint32_t>(index) * glyphBytes;
   const SIZEL size = {s.glyphWidth, s.glyphHeight};
   GpiSetCurrentPosition(hps, &at);
-  GpiImage(hps, IMAGE_ONE_BIT, &size, s.glyphHeight * ((s.glyphWidth + 7) / 8), glyph);
+  GpiImage(hps, IMAGE_ONE_BIT, &size,
+           static_cast<LONG>(glyphBytesInside(s.fileSize, start, viewShape(s))), s.fileData + start);
 }
 
 }  // namespace
 
-void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, 0, 0}; }
+void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, "", ""}; }
+
+std::int32_t mainCellSize() {
+  const EditorState& s = editorState();
+  return tableCellSize(s.glyphWidth, s.glyphHeight);
+}
+
+HBITMAP loadCellBitmap(HPS hps, unsigned id, LONG cellSize) {
+  return GpiLoadFramedBitmap(hps, NULLHANDLE, id, cellSize, cellSize, kBevel);
+}
 
 void paintGlyphTable(HPS hps, const RECTL* rect) {
   if (rect->xLeft == rect->xRight && rect->yBottom == rect->yTop) return;
-  Cell first = cellFromPoint(rect->xLeft, rect->yBottom);
+  const LONG cellSize = mainCellSize();
+  Cell first = cellFromPoint(rect->xLeft, rect->yBottom, cellSize);
   if (first.column == 16) return;  // the rectangle begins right of the table
   if (first.row == 16) first.row = 15;
-  Cell last = cellFromPoint(rect->xRight, rect->yTop);
+  Cell last = cellFromPoint(rect->xRight, rect->yTop, cellSize);
   if (last.row == 16) return;  // the rectangle lies below the table
   if (last.column == 16) last.column = 15;
 
   HBITMAP bitmaps[kCellBitmapCount];
   for (unsigned i = 0; i < kCellBitmapCount; ++i) {
-    bitmaps[i] = GpiLoadBitmap(hps, NULLHANDLE, kFirstCellBitmap + i, kCellSize, kCellSize);
+    bitmaps[i] = loadCellBitmap(hps, kFirstCellBitmap + i, cellSize);
   }
   GpiSetBackColor(hps, CLR_PALEGRAY);
   GpiSetBackMix(hps, BM_OVERPAINT);
@@ -126,20 +194,20 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
   GpiSetMix(hps, FM_OVERPAINT);
 
   const EditorState& s = editorState();
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
+  const std::uint32_t glyphBytes = viewGlyphBytes(s);
   for (int column = first.column; column <= last.column; ++column) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
-      const POINTL corner = {(column + 1) * kCellSize, (15 - row) * kCellSize};
-      const unsigned bitmap = mainCellBitmap(cell, s.markedCell, s.fontOffset, height, s.fileSize);
+      const POINTL corner = {(column + 1) * cellSize, (15 - row) * cellSize};
+      const unsigned bitmap = mainCellBitmap(cell, s.markedCell, s.fontOffset, glyphBytes, s.fileSize);
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
         drawLabel(hps, cell, corner);
         continue;
       }
-      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
-      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
+      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner, cellSize);
+      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner, cellSize);
     }
   }
 
@@ -151,7 +219,7 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
 void repaintCell(int column, int row) {
   const HWND client = editorState().mainClient;
   Cell cell = {column, row};
-  const RECTL rect = toRectl(cellRect(cell));
+  const RECTL rect = toRectl(cellRect(cell, mainCellSize()));
   const HPS hps = WinGetPS(client);
   if (hps == NULLHANDLE) return;
   paintGlyphTable(hps, &rect);
@@ -166,6 +234,8 @@ MRESULT paintMainClient(HWND client) {
     fitFrameAroundClient(client);
     return 0;
   }
+  // The paint after the resize draws the table in its new cells.
+  if (fitClientToShape()) return 0;
   RECTL update;
   const HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
   if (hps == NULLHANDLE) return 0;

@@ -4,6 +4,16 @@
 
 #include "platform/pm.h"
 
+#include <cstdint>
+
+// The size of the main table's cells for the view's shape
+// (core/table/glyph_grid.h tableCellSize); the client is 17 cells square.
+std::int32_t mainCellSize();
+
+// A key bitmap (IDB_KEY .. IDB_KEY_CUT) for cells of cellSize, its bevel
+// kept; the caller deletes it.
+HBITMAP loadCellBitmap(HPS hps, unsigned id, LONG cellSize);
+
 void paintGlyphTable(HPS hps, const RECTL* rect);
 void repaintCell(int column, int row);
 

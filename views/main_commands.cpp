@@ -97,7 +97,7 @@ MenuFacts currentFacts() {
   facts.fileData = s.fileData;
   facts.fileSize = s.fileSize;
   facts.fontOffset = s.fontOffset;
-  facts.glyphHeight = static_cast<std::uint32_t>(s.glyphHeight);
+  facts.glyphHeight = viewGlyphBytes(s);
   facts.vioDetected = s.vioDetected != 0;
   facts.recodeAvailable = s.recodeProc != nullptr;
   return facts;
@@ -121,8 +121,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case CMD_HOME:
     case CMD_END:
       // The 9xN window keeps its own offset and is not refreshed.
-      if (moveOffset(command, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
-                     s.fontOffset)) {
+      if (moveOffset(command, s.fileSize, viewGlyphBytes(s), s.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;

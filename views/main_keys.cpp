@@ -54,11 +54,12 @@ bool mainKeyCommand(HWND client, unsigned command) {
       editMainCell(client, cursor);
       return true;
     case IDM_EDIT_COPY:
-      copyGlyphToClipboard(mainCellGlyph(cursor), s.glyphHeight);
+      copyGlyphToClipboard(mainCellGlyph(cursor), static_cast<int>(viewGlyphBytes(s)));
       return true;
     case IDM_EDIT_PASTE: {
-      std::uint8_t glyph[16];
-      if (mainCellGlyph(cursor) != nullptr && glyphFromClipboard(glyph, s.glyphHeight)) {
+      std::uint8_t glyph[kMaxGlyphBytes];
+      if (mainCellGlyph(cursor) != nullptr &&
+          glyphFromClipboard(glyph, static_cast<int>(viewGlyphBytes(s)))) {
         pasteMainCell(cursor, glyph);
       }
       return true;
@@ -84,9 +85,10 @@ bool initKeyMenus(HWND menu, unsigned submenu) {
     return true;
   }
   if (submenu == IDM_VIEW_MENU) {
-    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, s.glyphHeight == 8);
-    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, s.glyphHeight == 14);
-    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, s.glyphHeight == 16);
+    const bool eight = s.glyphWidth == 8;
+    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, eight && s.glyphHeight == 8);
+    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, eight && s.glyphHeight == 14);
+    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, eight && s.glyphHeight == 16);
     return true;
   }
   return false;
