@@ -75,6 +75,7 @@ constexpr unsigned IDM_EDIT_CLEAR = 1133;
 constexpr unsigned IDM_VIEW_MENU = 1134;
 constexpr unsigned IDM_HELP_KEYS = 1135;
 constexpr unsigned IDM_FIND_FONTS = 1136;  // "Опции": the font finder
+constexpr unsigned IDM_GLYPH_SHAPE = 1137;  // "Вид": the glyph size dialog
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -209,3 +210,10 @@ constexpr unsigned IDC_FF_PREVIEW_LABEL = 653;
 constexpr unsigned IDC_FF_PREVIEW = 654;     // the letters A to Z of the selected candidate
 constexpr unsigned IDC_FF_STATUS = 655;      // what the scan found, or how far it is
 constexpr unsigned IDC_FF_PROGRESS = 656;    // the progress bar of a long scan
+
+// Dialog 700: the glyph size, width and height 1 to 32.
+constexpr unsigned IDD_GLYPH_SHAPE = 700;
+constexpr unsigned IDC_SHAPE_WIDTH_LABEL = 701;
+constexpr unsigned IDC_SHAPE_WIDTH = 702;
+constexpr unsigned IDC_SHAPE_HEIGHT_LABEL = 703;
+constexpr unsigned IDC_SHAPE_HEIGHT = 704;
