@@ -45,6 +45,12 @@ void buildMainTitle(char* title, unsigned titleSize) {
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
   composeMainTitle(title, titleSize, prefix, s.fileName);
+  // A font file names its kind behind the path: "[PSF2 gzip]".
+  const std::string kind = documentKindText();
+  if (!kind.empty()) {
+    const std::string suffix = "  [" + kind + "]";
+    appendUtf8Cut(title, titleSize, suffix.c_str(), static_cast<unsigned>(suffix.size()));
+  }
 }
 
 void loadWorkingFile() {

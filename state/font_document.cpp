@@ -27,6 +27,13 @@ std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
 }
 }  // namespace
 
+std::string documentKindText() {
+  const EditorState& s = editorState();
+  std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
+  if (!kind.empty() && s.documentGzip) kind += " gzip";
+  return kind;
+}
+
 void forgetWorkingDocument() {
   EditorState& s = editorState();
   s.psfKind = static_cast<std::int32_t>(PsfKind::None);

@@ -13,6 +13,9 @@
 // as it was, for the caller to release.
 bool decodeWorkingDocument(std::string* reason);
 
+// "PSF1", "PSF2", "PSF2 gzip"...; "" for raw bytes.
+std::string documentKindText();
+
 // Forgets the kind: raw bytes, 256 glyphs.
 void forgetWorkingDocument();
 

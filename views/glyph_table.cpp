@@ -57,19 +57,17 @@ void updateMenuStatus() {
     setMenuItemText(menu, IDM_STATUS_SIZE, size.c_str());
     tableStatus.shownSize = size;
   }
-  // The code page of a VIOTBL font, else the kind of a font file.
+  // The code page of a VIOTBL font (a font file names its kind in the
+  // title: the menu bar of a 17 by 26 table has no room for it).
   std::string kind;
-  if (s.vioCodePage != 0) {
-    kind = "CP" + std::to_string(s.vioCodePage);
-  } else if (psf) {
-    kind = psfKindName(static_cast<PsfKind>(s.psfKind));
-    if (s.documentGzip) kind += " gzip";
-  }
+  if (s.vioCodePage != 0) kind = "CP" + std::to_string(s.vioCodePage);
   if (kind != tableStatus.shownCodePage) {
     setMenuItemText(menu, IDM_STATUS_CODEPAGE, kind.c_str());
     tableStatus.shownCodePage = kind;
   }
 }
+
+void keepFrameOnScreen();
 
 // The first paint measures what the frame adds around the client (the frame
 // is then exactly clientWidth by clientHeight) and fits the frame around a
@@ -86,6 +84,7 @@ void fitFrameAroundClient(HWND client) {
   s.clientHeight = s.clientWidth;
   WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY, s.clientWidth + s.frameExtraWidth,
                   s.clientHeight + s.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  if (s.clientWidth != 17 * kCellSize) keepFrameOnScreen();
 }
 
 // The frame moved back onto the screen where its new size made it pass the
