@@ -34,6 +34,17 @@ std::string documentKindText() {
   return kind;
 }
 
+GlyphShape documentShape() {
+  const EditorState& s = editorState();
+  PsfLayout layout;
+  std::string reason;
+  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None) ||
+      readPsfLayout(s.fileData, s.fileSize, &layout, &reason) != PsfCheck::Psf) {
+    return GlyphShape{0, 0, 256};
+  }
+  return layout.shape;
+}
+
 void forgetWorkingDocument() {
   EditorState& s = editorState();
   s.psfKind = static_cast<std::int32_t>(PsfKind::None);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/font/glyph_shape.h"
+
 // After readWholeFile: looks at fileData's content and sets psfKind,
 // documentGzip, psfGlyphStart and glyphCount. A gzip-compressed font
 // replaces fileData with its decompressed bytes (with the zero tail). False,
@@ -15,6 +17,10 @@ bool decodeWorkingDocument(std::string* reason);
 
 // "PSF1", "PSF2", "PSF2 gzip"...; "" for raw bytes.
 std::string documentKindText();
+
+// The shape and count of the working file's PSF header; 0 x 0 with 256
+// glyphs for raw bytes.
+GlyphShape documentShape();
 
 // Forgets the kind: raw bytes, 256 glyphs.
 void forgetWorkingDocument();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "state/editor_state.h"
+#include "state/font_document.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
-#include "core/document/psf_layout.h"
 #include "core/text/shape_status.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
@@ -43,16 +43,22 @@ void updateMenuStatus() {
     setMenuItemText(menu, IDM_STATUS_OFFSET, text);
     tableStatus.shownOffset = s.fontOffset;
   }
-  const bool psf = s.psfKind != static_cast<std::int32_t>(PsfKind::None);
-  const std::int64_t first =
-      psf ? firstGlyphInView(s.fontOffset, s.psfGlyphStart, viewGlyphBytes(s), s.glyphCount) : -1;
   // The size as sizeChoice names it; a choice that names no size becomes
   // IDC_SIZE_8X8 (the glyph rows stay as they are).
   const std::int32_t width = glyphWidthOfSize(s.sizeChoice);
   const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
   s.sizeChoice = sizeChoiceOfShape(width, height);
+  // A font file's count and the glyphs in view, while the view has the
+  // header's shape.
+  const GlyphShape header = documentShape();
+  const bool fontView = header.width == width && header.height == height;
+  const int count = fontView ? header.count : 256;
+  const std::int64_t first =
+      fontView ? firstGlyphInView(s.fontOffset, s.psfGlyphStart,
+                                  static_cast<std::uint32_t>(header.glyphBytes()), count)
+               : -1;
   const std::string size =
-      shapeStatusText(GlyphShape{static_cast<int>(width), static_cast<int>(height), s.glyphCount}, first);
+      shapeStatusText(GlyphShape{static_cast<int>(width), static_cast<int>(height), count}, first);
   if (size != tableStatus.shownSize) {
     setMenuItemText(menu, IDM_STATUS_SIZE, size.c_str());
     tableStatus.shownSize = size;
