@@ -67,6 +67,9 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   EXPECT_EQ(client.cx, 17 * c.cell);
   EXPECT_EQ(client.cy, 17 * c.cell);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), std::string(c.name));
+  // The keyboard cursor frames cell 0 along the grown cell's edges.
+  EXPECT_EQ(PmBackingPixel(s.mainClient, c.cell + c.cell / 2, 15 * c.cell + 2), 0xFF0000u);
+  EXPECT_EQ(PmBackingPixel(s.mainClient, 2 * c.cell - 3, 15 * c.cell + c.cell / 2), 0xFF0000u);
   for (int code : {0, 0x41, 0x99, 0xFF}) {
     EXPECT_EQ(inkIn(s.mainClient, code, c.cell), (code % 5 + 1) * c.width) << code;
   }
@@ -80,6 +83,28 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   std::fill(expected.begin() + 0x42 * glyphBytes, expected.begin() + 0x43 * glyphBytes, 0);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
   EXPECT_EQ(inkIn(s.mainClient, 0x42, c.cell), 0);
+
+  // A button-1 drag from glyph 0x43 to 0x44 exchanges their bytes; the
+  // drag window is a key of the table's cell size.
+  const auto centre = [&](int code, LONG* cx, LONG* cy) {
+    *cx = (code / 16 + 1) * c.cell + c.cell / 2;
+    *cy = (15 - code % 16) * c.cell + c.cell / 2;
+  };
+  LONG ax = 0, ay = 0, bx = 0, by = 0;
+  centre(0x43, &ax, &ay);
+  centre(0x44, &bx, &by);
+  mouse(WM_BUTTON1MOTIONSTART, ax, ay);
+  ASSERT_NE(s.dragWindow, NULLHANDLE);
+  SWP drag{};
+  WinQueryWindowPos(s.dragWindow, &drag);
+  EXPECT_EQ(drag.cx, c.cell);
+  mouse(WM_BUTTON1MOTIONEND, bx, by);
+  settle();
+  std::copy(bytes.begin() + 0x44 * glyphBytes, bytes.begin() + 0x45 * glyphBytes,
+            expected.begin() + 0x43 * glyphBytes);
+  std::copy(bytes.begin() + 0x43 * glyphBytes, bytes.begin() + 0x44 * glyphBytes,
+            expected.begin() + 0x44 * glyphBytes);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
 
   // Ctrl+C on glyph 0 (the cursor's cell), Ctrl+V on glyph 1.
   command(IDM_EDIT_COPY);
