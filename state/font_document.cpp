@@ -88,7 +88,11 @@ void settleDocumentView() {
   PsfLayout layout;
   if (readPsfLayout(s.fileData, s.fileSize, &layout, &reason) != PsfCheck::Psf) return;
   const std::int32_t header = sizeChoiceOfShape(layout.shape.width, layout.shape.height);
-  if (s.sizeChoice == header && s.fontOffset < s.fileSize) return;
+  // A remembered view of the header's shape stays, unless it starts inside
+  // the header (as a view of the file's raw bytes may have).
+  if (s.sizeChoice == header && s.fontOffset >= layout.headerSize && s.fontOffset < s.fileSize) {
+    return;
+  }
   s.sizeChoice = header;
   s.fontOffset = layout.headerSize;
   normaliseGlyphSize(s);

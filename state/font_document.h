@@ -26,7 +26,8 @@ GlyphShape documentShape();
 void forgetWorkingDocument();
 
 // A PSF font's view starts at its glyphs with the header's shape, unless
-// the view (recalled from the history) already has that shape.
+// the view (recalled from the history) already has that shape and starts
+// at or behind the glyphs.
 void settleDocumentView();
 
 // Writes fileData to `path` as the document's kind (compressed again for a

@@ -14,6 +14,9 @@
 #include "state/editor_state.h"
 #include "state/file_changes.h"
 #include "state/font_document.h"
+#include "state/profile.h"
+#include "core/font/font_size.h"
+#include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -175,6 +178,30 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   for (std::size_t i = 0; i < plain.size(); ++i) bits += __builtin_popcount(plain[i] ^ saved[i]);
   EXPECT_EQ(bits, 1);
   EXPECT_EQ(saved[at], changed);
+}
+
+TEST_F(FontDocumentTest, HistoryKeepsThePageButNotAnotherShapeOrTheHeader) {
+  const std::string path = writeFile("font.psf.gz", gzipOf(psf2(12, 24, 512)));
+  loadFile(path);
+  EditorState& s = editorState();
+  // The second page, remembered: it comes back.
+  s.fontOffset = 32 + 256 * 48;
+  rememberWorkingFile();
+  loadFile(path);
+  EXPECT_EQ(s.fontOffset, 32u + 256 * 48);
+  EXPECT_EQ(s.glyphWidth, 12);
+  // A view of another shape, or one starting inside the header, gives way
+  // to the header's shape at the glyphs.
+  for (const auto& [choice, remembered] : {std::pair{static_cast<std::int32_t>(IDC_SIZE_8X16), 4096u},
+                                           std::pair{sizeChoiceOfShape(12, 24), 0u}}) {
+    s.sizeChoice = choice;
+    normaliseGlyphSize(s);
+    s.fontOffset = remembered;
+    rememberWorkingFile();
+    loadFile(path);
+    EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(12, 24)) << choice;
+    EXPECT_EQ(s.fontOffset, 32u) << choice;
+  }
 }
 
 TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
