@@ -295,6 +295,44 @@ LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* 
 }
 
 // ----------------------------------------------------------------- bitmaps
+LONG GpiImageDevicePixels(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data) {
+  PmPresentationSpace* ps = pmPresentationSpace(hps);
+  QImage* img = pmSurfaceImage(ps);
+  if (!img || !size || !data || format != IMAGE_ONE_BIT || size->cx <= 0 || size->cy <= 0) return 0;
+  const double scale = pmScaleOf(*img);
+  if (scale == 1.0) return GpiImage(hps, format, size, length, data);
+  const LONG stride = (size->cx + 7) / 8;
+  const LONG rows = std::min<LONG>(size->cy, length / stride);
+  const int h = pmLogicalRect(*img).height();
+  const int left = ps->position.x;
+  const int top = qtY(ps->position.y, h);
+  // The logical pixels the image covers, clipped; then the device pixels.
+  const int logicalWidth = static_cast<int>((size->cx + scale - 1) / scale);
+  const int logicalHeight = static_cast<int>((rows + scale - 1) / scale);
+  const QRect visible = QRect(left, top, logicalWidth, logicalHeight) & ps->clip;
+  if (visible.isEmpty()) return 1;
+  const QRect device = pmDeviceRect(visible, scale) & img->rect();
+  const int originX = pmDeviceEdge(left, scale);
+  const int originY = pmDeviceEdge(top, scale);
+  const bool opaque = ps->backMix != BM_LEAVEALONE;
+  const QRgb fore = 0xFF000000u | ps->color;
+  const QRgb back = 0xFF000000u | ps->backColor;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    const int row = y - originY;
+    if (row < 0 || row >= rows) continue;
+    const BYTE* bits = data + static_cast<size_t>(row) * stride;
+    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+    for (int x = device.left(); x <= device.right(); ++x) {
+      const int bit = x - originX;
+      if (bit < 0 || bit >= size->cx) continue;
+      const bool set = bits[bit >> 3] & (0x80 >> (bit & 7));
+      if (set || opaque) line[x] = set ? fore : back;
+    }
+  }
+  markDirty(ps, visible);
+  return 1;
+}
+
 HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG cx, LONG cy) {
   const QImage* image = pmBitmapImage(resources, id);
   if (!image) return NULLHANDLE;

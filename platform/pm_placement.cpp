@@ -205,6 +205,19 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
   return TRUE;
 }
 
+LONG WinQueryDeviceScale(HWND hwnd) {
+  if (!pmApplicationReady()) return 1;
+  PmWindow* w = pmWindow(hwnd);
+  double ratio = 1.0;
+  if (w && w->widget) {
+    ratio = w->widget->devicePixelRatioF();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    ratio = screen->devicePixelRatio();
+  }
+  const LONG scale = static_cast<LONG>(ratio + 0.5);
+  return scale < 1 ? 1 : scale;
+}
+
 BOOL WinGetMaxPosition(HWND hwnd, SWP* swp) {
   if (!swp || !pmApplicationReady()) return FALSE;
   PmWindow* w = pmWindow(hwnd);

@@ -46,6 +46,7 @@ shot_of() {
   wait_wider "$wid" "$least"
   e2e_activate "$wid"
   e2e_shot "$E2E_TMP/$name-x$scale.png" "$wid"
+  read -r _ LAST_Y _ LAST_HEIGHT <<<"$(e2e_window_geometry "$wid")"
   e2e_key F3
   [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "the program did not end cleanly"
 }
@@ -97,7 +98,11 @@ e2e_key F3
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "the program did not end cleanly"
 
 shot_of "$big" 1 terminus16x32 714
-shot_of "$big" 2 terminus16x32 1000
+# At scale 2 the 16x32 table drawn at one device pixel per font pixel:
+# 17 cells of 26 window pixels, the whole window on the 1024-pixel screen.
+shot_of "$big" 2 terminus16x32 884
+[ $((LAST_Y + LAST_HEIGHT)) -le 1024 ] ||
+  e2e_fail "the 16x32 window at scale 2 runs off the screen ($LAST_Y+$LAST_HEIGHT)"
 shot_of "$small" 1 terminus6x12 442
 shot_of "$small" 2 terminus6x12 884
 e2e_keep_shots

@@ -21,11 +21,7 @@ void paintDragWindow(HWND window) {
   const POINTL origin = {0, 0};
   if (key != NULLHANDLE) WinDrawBitmap(hps, key, nullptr, &origin, 0, 0, DBM_NORMAL);
   if (s.dragGlyph != nullptr) {
-    const POINTL top = {(cellSize - s.glyphWidth) / 2,
-                        s.glyphHeight + (cellSize - s.glyphHeight) / 2};
-    const SIZEL size = {s.glyphWidth, s.glyphHeight};
-    GpiSetCurrentPosition(hps, &top);
-    GpiImage(hps, IMAGE_ONE_BIT, &size, static_cast<LONG>(viewGlyphBytes(s)), s.dragGlyph);
+    drawTableGlyph(hps, origin, cellSize, s.dragGlyph, static_cast<LONG>(viewGlyphBytes(s)), false);
   }
   if (key != NULLHANDLE) GpiDeleteBitmap(key);
   WinEndPaint(hps);

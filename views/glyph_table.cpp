@@ -149,30 +149,57 @@ void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner, LONG cel
   const int index = glyphIndex(cell);
   const std::uint32_t glyphBytes = viewGlyphBytes(s);
   if (!glyphBeginsInData(index, s.fontOffset, glyphBytes, s.fileSize)) return;
-  // The image's top row, centred in the cell; a marked (pressed) key shows
-  // it one pixel right and down.
-  POINTL at = {corner.x + (cellSize - s.glyphWidth) / 2,
-               corner.y + s.glyphHeight + (cellSize - s.glyphHeight) / 2};
-  if (index == s.markedCell) {
-    at.x += 1;
-    at.y -= 1;
-  }
   // The glyph begins inside the data; only its rows that lie wholly inside
   // are drawn (a glyph cut by the end shows its first rows).
   const std::uint32_t start = s.fontOffset + static_cast<std::uint32_t>(index) * glyphBytes;
-  const SIZEL size = {s.glyphWidth, s.glyphHeight};
-  GpiSetCurrentPosition(hps, &at);
-  GpiImage(hps, IMAGE_ONE_BIT, &size,
-           static_cast<LONG>(glyphBytesInside(s.fileSize, start, viewShape(s))), s.fileData + start);
+  drawTableGlyph(hps, corner, cellSize, s.fileData + start,
+                 static_cast<LONG>(glyphBytesInside(s.fileSize, start, viewShape(s))),
+                 index == s.markedCell);
 }
 
 }  // namespace
 
 void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, "", ""}; }
 
+LONG tableGlyphScale() {
+  const EditorState& s = editorState();
+  // The 8xN fonts are always drawn as they always were.
+  if (s.glyphWidth <= 8 && s.glyphHeight <= 16) return 1;
+  const LONG scale = WinQueryDeviceScale(s.mainFrame != NULLHANDLE ? s.mainFrame : HWND_DESKTOP);
+  if (scale <= 1) return 1;
+  SWP screen{};
+  if (!WinGetMaxPosition(s.mainFrame, &screen) || screen.cy <= 0) return 1;
+  const LONG frame = 17 * tableCellSize(s.glyphWidth, s.glyphHeight) + s.frameExtraHeight;
+  return frame > screen.cy ? scale : 1;
+}
+
 std::int32_t mainCellSize() {
   const EditorState& s = editorState();
-  return tableCellSize(s.glyphWidth, s.glyphHeight);
+  const LONG k = tableGlyphScale();
+  return tableCellSize(static_cast<int>((s.glyphWidth + k - 1) / k),
+                       static_cast<int>((s.glyphHeight + k - 1) / k));
+}
+
+void drawTableGlyph(HPS hps, POINTL corner, LONG cellSize, const std::uint8_t* glyph, LONG length,
+                    bool pressed) {
+  const EditorState& s = editorState();
+  const LONG k = tableGlyphScale();
+  const LONG width = (s.glyphWidth + k - 1) / k;
+  const LONG height = (s.glyphHeight + k - 1) / k;
+  // The image's top row, centred in the cell; a pressed key shows it one
+  // pixel right and down.
+  POINTL at = {corner.x + (cellSize - width) / 2, corner.y + height + (cellSize - height) / 2};
+  if (pressed) {
+    at.x += 1;
+    at.y -= 1;
+  }
+  const SIZEL size = {s.glyphWidth, s.glyphHeight};
+  GpiSetCurrentPosition(hps, &at);
+  if (k > 1) {
+    GpiImageDevicePixels(hps, IMAGE_ONE_BIT, &size, length, glyph);
+  } else {
+    GpiImage(hps, IMAGE_ONE_BIT, &size, length, glyph);
+  }
 }
 
 HBITMAP loadCellBitmap(HPS hps, unsigned id, LONG cellSize) {
