@@ -5,7 +5,8 @@
 # click sets its top-left pixel, Enter and Ctrl+S write the file back: it
 # is still gzip, and its decompressed bytes differ from the original's in
 # exactly that one bit. Screenshots of the 16x32 and a 6x12 font at scale 1
-# and 2 are kept in $E2E_SHOTS when that is set.
+# and 2 are kept in $E2E_SHOTS when that is set; at scale 2 the 16x32 table
+# (drawn at one device pixel per font pixel) fits the screen.
 #   bash scripts/e2e_console_fonts.sh <path-to-pmvexa>
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
