@@ -92,6 +92,25 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
                          after.begin() + 32 + 0xA0 * 64));
 }
 
+TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesItsFirstPage) {
+  const fs::path source = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
+  if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
+  const Bytes packed = readAll(source);
+  Bytes plain, exported;
+  std::string reason;
+  ASSERT_TRUE(pmGunzip(packed.data(), packed.size(), 1u << 30, &plain, &reason));
+  const fs::path out = dir / "page.raw";
+  const ToolRun run = runToolWith({"export", source.string(), out.string()});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  // The raw export: the first 256 glyphs of 16 bytes behind the header (a
+  // PSF1 of 512 glyphs: 4 bytes).
+  ASSERT_EQ(plain[0], 0x36);
+  ASSERT_EQ(plain[2] & 1, 1) << "512 glyphs";
+  exported = readAll(out);
+  ASSERT_EQ(exported.size(), 256u * 16);
+  EXPECT_TRUE(std::equal(exported.begin(), exported.end(), plain.begin() + 4));
+}
+
 TEST_F(ToolFontFiles, InfoOfAPlainPsf1WithoutTableAndOfADamagedOne) {
   const fs::path font = dir / "font.psf";
   Bytes psf1 = {0x36, 0x04, 0x00, 14};
