@@ -203,6 +203,19 @@ TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
   ASSERT_EQ(script.seen.size(), 1u);
   EXPECT_EQ(script.seen[0].kind, PmModalInfo::MessageBox);
   EXPECT_NE(script.seen[0].text.find("10x20"), std::string::npos) << script.seen[0].text;
+
+  // "Просмотр" with OK keeps the shape (none of its three size buttons
+  // names it); F9 opens no 9xN window beside a view 10 wide.
+  PmSetModalHook([](const PmModalInfo& m) { PmPressButton(m.hwnd, DID_OK); });
+  command(IDM_VIEW);
+  PmSetModalHook({});
+  EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(10, 20));
+  EXPECT_EQ(s.glyphWidth, 10);
+  command(CMD_NINE_WINDOW);
+  EXPECT_EQ(s.nineFrame, NULLHANDLE);
+  command(CMD_SIZE_8X16);
+  EXPECT_EQ(s.glyphWidth, 8);
+  EXPECT_EQ(s.clientWidth, 17 * 26) << "F7 brings back the 8x16 table";
 }
 
 }  // namespace
