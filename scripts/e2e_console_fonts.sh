@@ -58,6 +58,9 @@ cp "$big" "$E2E_TMP/original.psf.gz"
 e2e_start_app "$E2E_TMP/font.psf.gz"
 wid="$(e2e_wait_window '^pmVexa')"
 wait_wider "$wid" 714
+# The title names the file's kind.
+xdotool getwindowname "$wid" | grep -q '\[PSF2 gzip\]$' ||
+  e2e_fail "title without the font file's kind: $(xdotool getwindowname "$wid")"
 e2e_activate "$wid"
 e2e_shot "$E2E_TMP/main.png" "$wid"
 read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/main.png")" ||
