@@ -233,11 +233,9 @@ bool resolveShape(const ShapeOptions& options, const FontInput& input, bool eigh
   *offset = options.given ? options.offset : input.layout.headerSize;
   *shape = psf ? input.layout.shape : GlyphShape{8, 8, 256};
   if (options.height != 0) shape->height = options.height;
-  if (options.width != 0) {
-    shape->width = options.width;
-  } else if (options.given) {
-    shape->width = 8;  // raw data is 8 wide unless --width says otherwise
-  }
+  // Raw data is 8 wide, a PSF font as wide as its header says, unless
+  // --width says otherwise.
+  if (options.width != 0) shape->width = options.width;
   shape->count = 256;
   if (eightWide && shape->width != 8) {
     *exitCode = usageError(info, io, "the font is " + std::to_string(shape->width) + "x" +

@@ -139,6 +139,14 @@ TEST_F(ToolFontFiles, EightWideCommandsRefuseOtherWidthsAndRawNeedsItsShape) {
   run = runToolWith({"export", raw.string(), (dir / "out.bdf").string()});
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
   EXPECT_NE(run.err.find("no PSF font"), std::string::npos) << run.err;
+  // A PSF font keeps its header's width when --offset and --height are given.
+  const fs::path wide = "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz";
+  if (fs::exists(wide)) {
+    run = runToolWith({"export", wide.string(), "--offset", "32", "--height", "32",
+                       (dir / "wide.bdf").string()});
+    EXPECT_EQ(run.exitCode, tool::kExitUsage);
+    EXPECT_NE(run.err.find("the font is 16x32"), std::string::npos) << run.err;
+  }
   run = runToolWith({"recode", raw.string(), "--offset", "0", "--height", "24", "--width", "33",
                      "--from", "866", "--to", "1251"});
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
