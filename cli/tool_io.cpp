@@ -167,7 +167,7 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
 
 bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
   if (!readFile(path, bytes, error)) return false;
-  if (!pmLooksGzip(bytes->data(), bytes->size())) return true;
+  if (!isGzipStream(bytes->data(), bytes->size())) return true;
   std::vector<std::uint8_t> inflated;
   std::string reason;
   if (!pmGunzip(bytes->data(), bytes->size(), kMaxInflatedBytes, &inflated, &reason)) {

@@ -21,10 +21,6 @@ std::size_t statedLength(const std::uint8_t* data, std::size_t size) {
 }
 }  // namespace
 
-bool pmLooksGzip(const std::uint8_t* data, std::size_t size) {
-  return data != nullptr && size >= 2 && data[0] == 0x1F && data[1] == 0x8B;
-}
-
 bool pmGunzip(const std::uint8_t* data, std::size_t size, std::size_t limit,
               std::vector<std::uint8_t>* out, std::string* reason) {
   out->clear();

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// Whether the bytes begin as a gzip stream does (0x1F 0x8B).
-bool pmLooksGzip(const std::uint8_t* data, std::size_t size);
-
 // Decompresses one whole gzip stream into *out. False, with the reason in
 // Russian in *reason, for a stream that is truncated or damaged, whose
 // CRC-32 or length does not match, that is followed by further bytes, or

@@ -1,11 +1,16 @@
 #include "core/document/font_document.h"
 
+bool isGzipStream(const std::uint8_t* data, std::size_t size) {
+  return data != nullptr && size >= 10 && data[0] == 0x1F && data[1] == 0x8B && data[2] == 8 &&
+         (data[3] & 0xE0) == 0;
+}
+
 DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
                               FontDocument* document, std::string* reason) {
   *document = FontDocument{};
   const std::uint8_t* content = data;
   std::size_t contentSize = size;
-  if (data != nullptr && size >= 2 && data[0] == 0x1F && data[1] == 0x8B && inflate != nullptr) {
+  if (isGzipStream(data, size) && inflate != nullptr) {
     std::vector<std::uint8_t> inflated;
     if (!inflate(data, size, kMaxInflatedBytes, &inflated, reason)) return DocumentRead::Refused;
     PsfLayout layout;

@@ -223,6 +223,15 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
   EXPECT_EQ(s.psfKind, 0);
   EXPECT_EQ(s.documentGzip, 0);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), packed);
+
+  // Bytes that only begin with 0x1F 0x8B (no deflate method behind them) are
+  // no gzip stream: raw bytes, opened as they are.
+  Bytes lookalike(4096, 0x33);
+  lookalike[0] = 0x1F;
+  lookalike[1] = 0x8B;
+  loadFile(writeFile("rom.bin", lookalike));
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), lookalike);
 }
 
 }  // namespace
