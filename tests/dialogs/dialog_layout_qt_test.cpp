@@ -119,7 +119,7 @@ TEST_P(DialogTextTest, TextsFitTheirFields) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::Values(IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
-                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN),
+                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_GLYPH_SHAPE),
                          [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
