@@ -50,14 +50,18 @@ void loadGlyph(GlyphLocator locate, const GlyphShape& shape) {
 
 void saveGlyph(GlyphLocator locate, const GlyphShape& shape) {
   EditorState& s = editorState();
-  s.fileModified = 1;
   std::uint32_t start = 0;
-  if (!locate(start)) return;
-  // The rows that lie inside the data: a glyph may run past its end.
+  // A code without a record takes nothing, but the save was still given: an
+  // empty change, which sets fileModified as every change does.
+  if (!locate(start)) {
+    changeFileSpan(0, 0, [](std::uint8_t*) {});
+    return;
+  }
+  // The whole rows that lie inside the data: a glyph may run past its end.
+  // The change sets fileModified, also when no pixel changed.
   const std::uint32_t bytes = glyphBytesInside(s.fileSize, start, shape);
-  if (bytes == 0) return;
-  changeFileSpan(start, bytes, [&](std::uint8_t*) {
-    packGlyphRows(s.fileData, s.fileSize, start, shape, s.editPixels);
+  changeFileSpan(start, bytes, [&](std::uint8_t* glyph) {
+    packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
   });
 }
 

@@ -28,5 +28,9 @@ const PmStringDef programStrings[] = {
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
     {IDS_FONT_NOT_8_WIDE, "Подгрузка и выгрузка фонта — только для знаков шириной 8 точек,  \nа у текущего фонта знаки %s."},
     {IDS_SHAPE_OUT_OF_RANGE, "Ширина и высота знака — целые числа от 1 до 32."},
+    // The message box's buttons (the layer's ids, platform/pm.h).
+    {PMIDS_MB_OK, "OK"},
+    {PMIDS_MB_YES, "Да"},
+    {PMIDS_MB_NO, "Нет"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

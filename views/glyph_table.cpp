@@ -11,6 +11,7 @@
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
       const POINTL corner = {(column + 1) * cellSize, (15 - row) * cellSize};
-      const unsigned bitmap = mainCellBitmap(cell, s.markedCell, s.fontOffset, glyphBytes, s.fileSize);
+      const unsigned bitmap =
+          bitmapOfLook(mainCellLook(cell, s.markedCell, s.fontOffset, glyphBytes, s.fileSize));
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
@@ -260,11 +262,17 @@ void repaintCell(int column, int row) {
 
 MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
-  if (editorState().fitPending) {
-    // Nothing is drawn: the update region stays invalid, and the paint that
-    // follows the resize draws the table.
+  EditorState& s = editorState();
+  if (s.fitPending) {
     fitFrameAroundClient(client);
-    return 0;
+    // A client that changed its size is drawn by the paint that follows the
+    // resize (the update region stays invalid); one that already had its
+    // size (the usual case: the frame was made to fit) is drawn now.
+    RECTL rect;
+    WinQueryWindowRect(client, &rect);
+    if (rect.xRight - rect.xLeft != s.clientWidth || rect.yTop - rect.yBottom != s.clientHeight) {
+      return 0;
+    }
   }
   // The paint after the resize draws the table in its new cells.
   if (fitClientToShape()) return 0;

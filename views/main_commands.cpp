@@ -19,6 +19,7 @@
 #include "views/main_window_parts.h"
 #include "core/menus/menu_rules.h"
 #include "core/table/navigation.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -120,12 +121,15 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case CMD_PAGE_UP:
     case CMD_PAGE_DOWN:
     case CMD_HOME:
-    case CMD_END:
+    case CMD_END: {
       // The 9xN window keeps its own offset and is not refreshed.
-      if (moveOffset(command, s.fileSize, viewGlyphBytes(s), s.fontOffset)) {
+      OffsetStep step{};
+      offsetStepOfCommand(command, &step);
+      if (moveOffset(step, s.fileSize, viewGlyphBytes(s), s.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;
+    }
     case CMD_SIZE_8X8:
     case CMD_SIZE_8X14:
     case CMD_SIZE_8X16:

@@ -13,7 +13,6 @@
 #include "core/table/glyph_grid.h"
 #include "core/table/navigation.h"
 #include "core/text/shape_status.h"
-#include "resources/ids.h"
 
 namespace {
 
@@ -76,17 +75,17 @@ TEST_P(Shapes, UpDownMoveOneGlyphHomeEndAPageOf256) {
   // A PSF2 file: 32-byte header, the glyphs, a 100-byte table.
   const std::uint32_t size = 32 + static_cast<std::uint32_t>(shape.fontBytes()) + 100;
   std::uint32_t offset = 32;
-  ASSERT_TRUE(moveOffset(CMD_DOWN, size, glyph, offset));
+  ASSERT_TRUE(moveOffset(OffsetStep::kGlyphOn, size, glyph, offset));
   EXPECT_EQ(offset, 32 + glyph);
-  ASSERT_TRUE(moveOffset(CMD_UP, size, glyph, offset));
+  ASSERT_TRUE(moveOffset(OffsetStep::kGlyphBack, size, glyph, offset));
   EXPECT_EQ(offset, 32u);
-  ASSERT_TRUE(moveOffset(CMD_END, size, glyph, offset));
+  ASSERT_TRUE(moveOffset(OffsetStep::kFontOn, size, glyph, offset));
   EXPECT_EQ(offset, 32 + 256 * glyph);
   EXPECT_EQ(firstGlyphInView(offset, 32, glyph, shape.count), shape.count > 256 ? 256 : -1);
   const std::string status = shapeStatusText(shape, firstGlyphInView(offset, 32, glyph, shape.count));
   const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   EXPECT_EQ(status, shape.count > 256 ? name + " 512: 256-511" : name);
-  ASSERT_TRUE(moveOffset(CMD_HOME, size, glyph, offset));
+  ASSERT_TRUE(moveOffset(OffsetStep::kFontBack, size, glyph, offset));
   EXPECT_EQ(offset, 32u);
   // The last glyph of the font is the last whole glyph cell in view.
   const std::uint32_t lastPage = 32 + static_cast<std::uint32_t>(shape.count - 256) * glyph;
@@ -134,7 +133,7 @@ TEST_P(Shapes, SizeChoiceNamesTheShapeAndTheTextReadsBack) {
   const std::int32_t choice = sizeChoiceOfShape(shape.width, shape.height);
   EXPECT_EQ(glyphWidthOfSize(choice), shape.width);
   EXPECT_EQ(glyphHeightOfSize(choice), shape.height);
-  if (shape.width == 8 && shape.height == 16) EXPECT_EQ(choice, static_cast<std::int32_t>(IDC_SIZE_8X16));
+  if (shape.width == 8 && shape.height == 16) EXPECT_EQ(choice, kSize8x16);
   int w = 0, h = 0;
   const std::string text = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   ASSERT_TRUE(parseShapeText(text.c_str(), &w, &h));
