@@ -14,8 +14,6 @@
 constexpr int kGridColumns = kMaxGlyphWidth;
 constexpr int kGridRows = kMaxGlyphHeight;
 constexpr int kGridPixels = kGridColumns * kGridRows;
-// The bytes of the largest glyph.
-constexpr int kMaxGlyphBytes = (kMaxGlyphWidth + 7) / 8 * kMaxGlyphHeight;
 
 // Rows not read are left as they are. A shape that is not valid copies
 // nothing.
