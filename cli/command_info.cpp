@@ -80,7 +80,7 @@ int runInfo(int argc, char** argv, const Streams& io) {
   }
   FontDocument document;
   std::string reason;
-  const DocumentRead read = readFontDocument(data, size, pmGunzip, &document, &reason);
+  const DocumentRead read = readFontDocument(data, size, pmGunzipFirst, &document, &reason);
   if (read == DocumentRead::Refused) {
     std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path, reason.c_str());
     return kExitFailure;

@@ -149,7 +149,7 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
   if (!readFile(path, &raw, error)) return false;
   FontDocument document;
   std::string reason;
-  switch (readFontDocument(raw.data(), raw.size(), pmGunzip, &document, &reason)) {
+  switch (readFontDocument(raw.data(), raw.size(), pmGunzipFirst, &document, &reason)) {
     case DocumentRead::Refused:
       *error = "'" + path + "' is a damaged font file: " + reason;
       return false;

@@ -23,6 +23,17 @@ std::size_t statedLength(const std::uint8_t* data, std::size_t size) {
 
 bool pmGunzip(const std::uint8_t* data, std::size_t size, std::size_t limit,
               std::vector<std::uint8_t>* out, std::string* reason) {
+  std::size_t used = 0;
+  if (!pmGunzipFirst(data, size, limit, out, reason, &used)) return false;
+  if (used == size) return true;
+  *reason = "за потоком gzip лишние байты";
+  out->clear();
+  return false;
+}
+
+bool pmGunzipFirst(const std::uint8_t* data, std::size_t size, std::size_t limit,
+                   std::vector<std::uint8_t>* out, std::string* reason, std::size_t* used) {
+  *used = 0;
   out->clear();
   z_stream z{};
   if (inflateInit2(&z, kGzipWindow) != Z_OK) {
@@ -53,8 +64,8 @@ bool pmGunzip(const std::uint8_t* data, std::size_t size, std::size_t limit,
   if (out->size() > limit) {
     *reason = "распакованный файл больше 1 ГиБ";
   } else if (rc == Z_STREAM_END) {
-    if (trailing == 0) return true;
-    *reason = "за потоком gzip лишние байты";
+    *used = size - trailing;
+    return true;
   } else if (rc == Z_DATA_ERROR && z.msg != nullptr &&
              (std::string(z.msg).find("data check") != std::string::npos ||
               std::string(z.msg).find("length check") != std::string::npos)) {

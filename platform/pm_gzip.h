@@ -13,6 +13,11 @@
 // that would decompress to more than `limit` bytes.
 bool pmGunzip(const std::uint8_t* data, std::size_t size, std::size_t limit,
               std::vector<std::uint8_t>* out, std::string* reason);
+// The same for the gzip stream at the start of the bytes, whatever follows
+// it: *used is the stream's length (the bytes behind it are left to the
+// caller).
+bool pmGunzipFirst(const std::uint8_t* data, std::size_t size, std::size_t limit,
+                   std::vector<std::uint8_t>* out, std::string* reason, std::size_t* used);
 
 // Compresses the bytes into one gzip stream (best compression, no name, no
 // time stamp). False only when zlib cannot have its memory.

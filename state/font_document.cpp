@@ -57,7 +57,7 @@ bool decodeWorkingDocument(std::string* reason) {
   EditorState& s = editorState();
   forgetWorkingDocument();
   FontDocument document;
-  const DocumentRead read = readFontDocument(s.fileData, s.fileSize, pmGunzip, &document, reason);
+  const DocumentRead read = readFontDocument(s.fileData, s.fileSize, pmGunzipFirst, &document, reason);
   if (read == DocumentRead::Refused) return false;
   if (read == DocumentRead::Raw) return true;
   if (document.gzip) {

@@ -12,11 +12,16 @@ DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, Inflat
   std::size_t contentSize = size;
   if (isGzipStream(data, size) && inflate != nullptr) {
     std::vector<std::uint8_t> inflated;
-    if (!inflate(data, size, kMaxInflatedBytes, &inflated, reason)) return DocumentRead::Refused;
+    std::size_t used = 0;
+    if (!inflate(data, size, kMaxInflatedBytes, &inflated, reason, &used)) return DocumentRead::Refused;
     PsfLayout layout;
     const PsfCheck check = readPsfLayout(inflated.data(), inflated.size(), &layout, reason);
     if (check == PsfCheck::NotPsf) return DocumentRead::Raw;
     if (check == PsfCheck::Damaged) return DocumentRead::Refused;
+    if (used != size) {
+      *reason = "за потоком gzip лишние байты";
+      return DocumentRead::Refused;
+    }
     document->gzip = true;
     document->layout = layout;
     document->inflated = std::move(inflated);

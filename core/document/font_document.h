@@ -14,10 +14,12 @@
 // A gzip stream that would decompress to more than this is refused.
 constexpr std::size_t kMaxInflatedBytes = std::size_t{1} << 30;
 
-// Decompresses a whole gzip stream of at most `limit` bytes; false with
-// the reason in *reason.
+// Decompresses the gzip stream at the start of the bytes, at most `limit`
+// bytes of content; *used its length (bytes may follow it). False with the
+// reason in *reason.
 using InflateFunction = bool (*)(const std::uint8_t* data, std::size_t size, std::size_t limit,
-                                 std::vector<std::uint8_t>* out, std::string* reason);
+                                 std::vector<std::uint8_t>* out, std::string* reason,
+                                 std::size_t* used);
 
 // Whether the bytes begin as a gzip stream does: 0x1F 0x8B, the deflate
 // method 8, no reserved flag bits, and room for the 10-byte header. Any
@@ -37,7 +39,9 @@ enum class DocumentRead {
 };
 
 // A gzip stream whose content is no PSF font is raw bytes like any other
-// file (the compressed bytes); one that cannot be decompressed is refused.
+// file (the compressed bytes, and whatever follows the stream); one that
+// cannot be decompressed is refused, and so is a PSF font in a gzip stream
+// that other bytes follow.
 DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
                               FontDocument* document, std::string* reason);
 

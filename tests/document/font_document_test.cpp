@@ -224,6 +224,15 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
   EXPECT_EQ(s.documentGzip, 0);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), packed);
 
+  // So is a gzip stream of other bytes that more data follows (a member
+  // inside an image).
+  Bytes image = packed;
+  image.insert(image.end(), 3000, 0x5A);
+  loadFile(writeFile("image.bin", image));
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.psfKind, 0);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), image);
+
   // Bytes that only begin with 0x1F 0x8B (no deflate method behind them) are
   // no gzip stream: raw bytes, opened as they are.
   Bytes lookalike(4096, 0x33);

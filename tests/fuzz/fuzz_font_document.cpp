@@ -19,8 +19,9 @@ namespace {
 constexpr std::size_t kFuzzInflateLimit = 16u << 20;
 
 bool inflateLimited(const std::uint8_t* data, std::size_t size, std::size_t limit,
-                    std::vector<std::uint8_t>* out, std::string* reason) {
-  return pmGunzip(data, size, limit < kFuzzInflateLimit ? limit : kFuzzInflateLimit, out, reason);
+                    std::vector<std::uint8_t>* out, std::string* reason, std::size_t* used) {
+  return pmGunzipFirst(data, size, limit < kFuzzInflateLimit ? limit : kFuzzInflateLimit, out,
+                       reason, used);
 }
 }  // namespace
 
