@@ -5,11 +5,13 @@
 // what is no size; loading a font is refused for other widths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/font/font_size.h"
+#include "core/font/glyph_rows.h"
 #include "platform/pm_gzip.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
@@ -115,6 +117,18 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   // Undo takes the paste back whole.
   command(IDM_UNDO);
   std::copy(bytes.begin() + glyphBytes, bytes.begin() + 2 * glyphBytes, expected.begin() + glyphBytes);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
+
+  // "Инвертировать" on the cursor's glyph 1 turns each of its W x H pixels
+  // over, and touches no other glyph.
+  std::vector<std::uint8_t> before(kGridPixels, 0), after(kGridPixels, 0);
+  unpackGlyphRows(s.fileData, s.fileSize, glyphBytes, shape, before.data());
+  command(IDM_INVERT);
+  unpackGlyphRows(s.fileData, s.fileSize, glyphBytes, shape, after.data());
+  for (int i = 0; i < c.width * c.height; ++i) ASSERT_EQ(after[i], before[i] ^ 1) << i;
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + glyphBytes, s.fileData));
+  EXPECT_TRUE(std::equal(expected.begin() + 2 * glyphBytes, expected.end(), s.fileData + 2 * glyphBytes));
+  command(IDM_UNDO);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
 
   // Down moves the view by one glyph of the shape, End by 256 of them
