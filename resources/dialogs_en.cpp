@@ -79,6 +79,11 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_TEXT_PREVIEW, IDC_TP_PAGE_LABEL, "Code page:"},
     {IDD_TEXT_PREVIEW, IDC_TP_CLOSE, "Close"},
 
+    {IDD_GLYPH_SHAPE, IDD_GLYPH_SHAPE, "Glyph size"},
+    {IDD_GLYPH_SHAPE, IDC_SHAPE_WIDTH_LABEL, "Width (1-32):"},
+    {IDD_GLYPH_SHAPE, IDC_SHAPE_HEIGHT_LABEL, "Height (1-32):"},
+    {IDD_GLYPH_SHAPE, DID_CANCEL, "Cancel"},
+
     {IDD_FONT_FINDER, IDD_FONT_FINDER, "Find fonts"},
     {IDD_FONT_FINDER, IDC_FF_LIST_LABEL, "Offset, size, layout, score:"},
     {IDD_FONT_FINDER, IDC_FF_PREVIEW_LABEL, "Letters A-Z from the file:"},
