@@ -208,6 +208,7 @@ english_pass() {
   dialog ctrl+f -- 'Find fonts' find_fonts
   dialog ctrl+Down Return -- 'Glyph editor' glyph_editor
   dialog F8 -- 'Text preview' text_preview
+  dialog alt+v s -- 'Glyph size' glyph_size
 
   # Export: the file dialog, the code-page dialog, and on a second export
   # to the same name the question whether to replace it.
