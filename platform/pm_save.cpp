@@ -76,9 +76,12 @@ class Descriptor {
   int fd_;
 };
 
-bool writeAllAt(int fd, const void* data, std::size_t length, off_t offset) {
+// *reached (when given) tells how far the bytes got before a failure.
+bool writeAllAt(int fd, const void* data, std::size_t length, off_t offset,
+                std::size_t* reached = nullptr) {
   const char* in = static_cast<const char*>(data);
   std::size_t done = 0;
+  if (reached != nullptr) *reached = 0;
   while (done < length) {
     const ssize_t put = pwrite(fd, in + done, length - done, offset + static_cast<off_t>(done));
     if (put < 0) {
@@ -90,6 +93,7 @@ bool writeAllAt(int fd, const void* data, std::size_t length, off_t offset) {
       return false;
     }
     done += static_cast<std::size_t>(put);
+    if (reached != nullptr) *reached = done;
   }
   return true;
 }
@@ -334,10 +338,18 @@ APIRET writeInPlace(const Place& place, const std::string& path, bool throughLin
     }
   }
 
-  bool ok = writeAllAt(file.get(), data, length, 0) && fsync(file.get()) == 0;
+  std::size_t reached = 0;
+  APIRET errorOfWrite = 0;
+  bool ok = writeAllAt(file.get(), data, length, 0, &reached);
+  if (!ok) {
+    errorOfWrite = lastError();
+  } else {
+    reached = length;  // a flush or a cut that fails may have reached every byte
+  }
+  ok = ok && fsync(file.get()) == 0;
   if (ok && old.st_size != static_cast<off_t>(length))
     ok = ftruncate(file.get(), static_cast<off_t>(length)) == 0 && fsync(file.get()) == 0;
-  const APIRET error = ok ? 0 : lastError();
+  const APIRET error = ok ? 0 : errorOfWrite != 0 ? errorOfWrite : lastError();
   if (ok) {
     if (!file.closeChecked()) ok = false;
     else {
@@ -347,7 +359,9 @@ APIRET writeInPlace(const Place& place, const std::string& path, bool throughLin
   }
   const APIRET failure = error != 0 ? error : lastError();
 
-  // Put the old bytes back.
+  // Put the old bytes back: only those the new ones reached changed, and
+  // their blocks are there, so this needs no room the write did not have.
+  const off_t changed = std::min<off_t>(old.st_size, static_cast<off_t>(reached));
   bool restored = false;
   if (!backup.empty()) {
     Descriptor copy(open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
@@ -357,7 +371,7 @@ APIRET writeInPlace(const Place& place, const std::string& path, bool throughLin
       again.reset(openInPlace(place, path, throughLink, &readable));
       to = again.get();
     }
-    restored = to >= 0 && copy.valid() && copyBytes(copy.get(), to, old.st_size) &&
+    restored = to >= 0 && copy.valid() && copyBytes(copy.get(), to, changed) &&
                ftruncate(to, old.st_size) == 0 && fsync(to) == 0;
   } else if (old.st_size == 0 && file.valid()) {
     restored = ftruncate(file.get(), 0) == 0 && fsync(file.get()) == 0;
