@@ -1,6 +1,6 @@
 #include "document/working_file.h"
 
-#include <cstring>
+#include <string>
 
 #include "state/dialog_proc.h"
 #include "state/editor_state.h"
@@ -42,7 +42,7 @@ void buildMainTitle(char* title, unsigned titleSize) {
   }
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
-  composeMainTitle(title, titleSize, prefix, s.fileName);
+  composeMainTitle(title, titleSize, prefix, s.fileName.c_str());
 }
 
 void loadWorkingFile() {
@@ -50,7 +50,7 @@ void loadWorkingFile() {
   releaseFileBuffer(s.fileData);
   s.fileData = nullptr;
   forgetFileChanges();
-  setMaskFromPath(s.fileMask, s.fileName);
+  s.fileMask = maskFromPath(s.fileName);
 
   s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
@@ -59,11 +59,11 @@ void loadWorkingFile() {
   s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
 
-  if (const int failed = readWholeFile(s.fileName, &s.fileData, &s.fileSize); failed != 0) {
+  if (const int failed = readWholeFile(s.fileName.c_str(), &s.fileData, &s.fileSize); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
-    showFileError(s.fileName, readFailureReason(failed));
+    showFileError(s.fileName.c_str(), readFailureReason(failed));
     showMainTitle();
     return;
   }
@@ -78,9 +78,10 @@ void loadWorkingFile() {
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  const int error = writeWholeFile(s.fileName, s.fileData, s.fileSize);
+  std::string keptBackup;
+  const int error = writeWholeFile(s.fileName.c_str(), s.fileData, s.fileSize, &keptBackup);
   if (error != 0) {
-    showFileError(s.fileName, static_cast<unsigned long>(error));
+    showFileError(s.fileName.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return 1;
   }
   markFileSaved();
@@ -90,26 +91,27 @@ int saveWorkingFile() {
 void openFileCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
-  std::memcpy(s.fileName, chosen, sizeof s.fileName);
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
+  s.fileName = chosen;
   loadWorkingFile();
 }
 
 void saveFileAsCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE || s.fileData == nullptr) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
-  const int error = writeWholeFile(chosen, s.fileData, s.fileSize);
+  std::string keptBackup;
+  const int error = writeWholeFile(chosen.c_str(), s.fileData, s.fileSize, &keptBackup);
   if (error != 0) {
-    showFileError(chosen, static_cast<unsigned long>(error));
+    showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return;
   }
   markFileSaved();
-  std::memcpy(s.fileName, chosen, sizeof s.fileName);
-  setMaskFromPath(s.fileMask, s.fileName);
+  s.fileName = chosen;
+  s.fileMask = maskFromPath(s.fileName);
   showMainTitle();
 }

@@ -151,6 +151,7 @@ struct FILEDLG {
   SHORT x;
   SHORT y;
   SHORT sEAType;
+  PCSZ pszLongFullFile;       // in: an initial name too long for szFullFile; null: none
 };
 
 // ------------------------------------------------------------------ messages
@@ -519,8 +520,9 @@ BOOL WinAlarm(HWND desktop, ULONG type);
 // all files of its folder. Returns the dialog's handle (nonzero) when the
 // dialog could be shown; lReturn tells DID_OK or DID_CANCEL. A save-as
 // choice of an existing file is confirmed first (Yes/No); No returns to the
-// dialog. A chosen path of CCHMAXPATH bytes or more is no choice: lReturn
-// DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path in papszFQFilename.
+// dialog. A chosen path of CCHMAXPATH bytes or more does not fit
+// szFullFile: lReturn DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path
+// in papszFQFilename.
 HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Frees the papszFQFilename list that WinFileDlg filled.

@@ -583,7 +583,9 @@ void returnPath(FILEDLG* fd, const std::string& path) {
 
 HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   if (!fd || !pmApplicationReady()) return NULLHANDLE;
-  std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
+  std::string initial = fd->pszLongFullFile != nullptr
+                            ? std::string(fd->pszLongFullFile)
+                            : std::string(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
   QString title;
   FileDialogWidget* dialog = newFileDialog(owner, *fd, initial, &title);
   const HWND hwnd = dialog->hwnd;

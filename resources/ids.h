@@ -25,6 +25,7 @@ constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
 constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
 constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
 constexpr unsigned IDS_ERR_FINDER_CLASS = 1042;  // the font finder's preview and bar
+constexpr unsigned IDS_BACKUP_KEPT = 1060;       // "%s": the backup a failed save left
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

@@ -26,5 +26,6 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
+    {IDS_BACKUP_KEPT, "Копия: %s"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

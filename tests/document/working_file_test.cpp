@@ -139,10 +139,10 @@ TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {
   s.history[0] = defaultHistoryEntry();
   s.history[0].sizeChoice = 154;
   s.history[0].fontOffset = 4096;
-  std::strcpy(s.history[0].fileName, path.c_str());
+  s.history[0].fileName = path;
   s.history[1] = s.history[0];
   s.history[1].sizeChoice = 155;  // a hand-edited size id
-  std::strcpy(s.history[1].fileName, (path + "2").c_str());
+  s.history[1].fileName = path + "2";
   loadFile(path);
   EXPECT_EQ(s.sizeChoice, 154);
   EXPECT_EQ(s.glyphHeight, 16);
@@ -231,20 +231,32 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
 
-TEST_F(WorkingFileTest, SaveAsToAPathTooLongIsReportedAndWritesNothing) {
+// Save As to a path far past 260 bytes writes it and takes its name; a
+// name longer than the system takes is reported with ENAMETOOLONG and
+// changes nothing.
+TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   openMainWindow();
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
   s.fileModified = 1;
-  // More than the 259 bytes a name may have here.
-  fileAnswer = (folder / std::string(255, 'x')).string();
-  ASSERT_GT(fileAnswer.size(), 259u);
+  fileAnswer = (folder / std::string(256, 'x')).string();
   saveFileAsCommand(s.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
   EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(std::string(s.fileName), old);
-  EXPECT_FALSE(fs::exists(fileAnswer));
+  EXPECT_EQ(s.fileName, old);
+  EXPECT_EQ(contents(old), counting(64));
+
+  messages.clear();
+  fs::create_directories(folder / std::string(250, 'd'));
+  fileAnswer = (folder / std::string(250, 'd') / std::string(255, 'x')).string();
+  ASSERT_GT(fileAnswer.size(), 505u);
+  saveFileAsCommand(s.mainClient);
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.fileName, fileAnswer);
+  EXPECT_EQ(s.fileMask, (folder / std::string(250, 'd')).string() + "/*.*");
+  EXPECT_EQ(contents(fileAnswer), counting(64));
 }
 
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "tests/support/as_nobody.h"
+#include "tests/platform/as_nobody.h"
 
 namespace fs = std::filesystem;
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "tests/support/as_nobody.h"
-#include "tests/support/small_tmpfs.h"
+#include "tests/platform/as_nobody.h"
+#include "tests/platform/small_tmpfs.h"
 
 namespace fs = std::filesystem;
 
