@@ -4,6 +4,7 @@
 
 #include "core/finder/font_finder.h"
 #include "cli/file_bytes.h"
+#include "core/text/control_bytes.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -80,8 +81,8 @@ int runFind(int argc, char** argv, const Streams& io) {
     return kExitUsage;
   }
   FileBytes file;
-  if (file.read(path) != 0) {
-    std::fprintf(io.err, "pmvexa-tool find: cannot read '%s'\n", path);
+  if (const unsigned rc = file.read(path); rc != 0) {
+    std::fprintf(io.err, "pmvexa-tool find: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
     return kExitFailure;
   }
   const finder::ScanResult result = finder::findFonts(file.data(), file.size());

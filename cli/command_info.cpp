@@ -5,6 +5,7 @@
 #include "core/finder/font_finder.h"
 #include "core/tools/checksum_logic.h"
 #include "cli/file_bytes.h"
+#include "core/text/control_bytes.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -52,8 +53,8 @@ int runInfo(int argc, char** argv, const Streams& io) {
     return kExitUsage;
   }
   FileBytes file;
-  if (file.read(path) != 0) {
-    std::fprintf(io.err, "pmvexa-tool info: cannot read '%s'\n", path);
+  if (const unsigned rc = file.read(path); rc != 0) {
+    std::fprintf(io.err, "pmvexa-tool info: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
     return kExitFailure;
   }
   const std::uint8_t* data = file.data();

@@ -5,6 +5,7 @@
 
 #include "core/tools/recoding_logic.h"
 #include "platform/pm.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -68,6 +69,9 @@ int runRecode(int argc, char** argv, const Streams& io) {
   if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
   if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
   const std::string& path = args.positional[0];
+  if (const std::string* outName = args.value("-o");
+      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
+    return code;
   std::vector<std::uint8_t> data;
   std::string error;
   if (!readFile(path, &data, &error)) return failure(kInfo, io, error);
@@ -138,8 +142,8 @@ int runRecode(int argc, char** argv, const Streams& io) {
     };
     std::fprintf(io.out,
                  "{\"from\": \"%s\", \"to\": \"%s\", \"glyphs\": %u, \"changed_bytes\": %zu, "
-                 "\"output\": %s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
-                 codePageName(from), codePageName(to), glyphs, changed, jsonString(out).c_str(),
+                 "%s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
+                 codePageName(from), codePageName(to), glyphs, changed, jsonNameField("output", out).c_str(),
                  write && !dryRun ? "true" : "false", list(missing).c_str(), list(moved).c_str());
     return kExitOk;
   }

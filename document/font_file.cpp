@@ -12,6 +12,7 @@
 #include "state/messages.h"
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
+#include "core/text/control_bytes.h"
 #include "dialogs/code_page_dialog.h"
 #include "state/file_changes.h"
 #include "dialogs/file_dialog.h"
@@ -51,7 +52,8 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
   const ImportOutcome outcome = importFontFile(font, length, table, block.data(), s.glyphHeight);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
-    const std::string what = s.fontFileName + "  \n" + outcome.error;
+    // The error may quote bytes of the file: a NUL must not cut it short.
+    const std::string what = s.fontFileName + "  \n" + escapeControlBytes(outcome.error);
     showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }

@@ -602,6 +602,13 @@ APIRET DosFreeMem(PVOID memory);
 constexpr APIRET ERROR_FILE_EMPTY = 0x10001;
 constexpr APIRET ERROR_SHORT_READ = 0x10002;
 APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, ULONG* length);
+// Which file a path names, links followed: two paths name the same file
+// when both numbers agree. Fails with the system's error number.
+struct FILEIDENTITY {
+  std::uint64_t device;
+  std::uint64_t inode;
+};
+APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity);
 // Replaces the whole file with exactly `length` bytes, keeping its
 // permissions, owner, other hard links and symbolic links: atomically by a
 // rename where that keeps all of them, otherwise written in place. A write

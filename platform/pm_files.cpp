@@ -172,6 +172,15 @@ APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, U
   return 0;
 }
 
+APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity) {
+  if (path == nullptr || identity == nullptr) return kFailed;
+  struct stat info;
+  if (stat(path, &info) != 0) return errno;
+  identity->device = static_cast<std::uint64_t>(info.st_dev);
+  identity->inode = static_cast<std::uint64_t>(info.st_ino);
+  return 0;
+}
+
 APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize) {
   if (buffer == nullptr || bufferSize == 0) return EINVAL;
   buffer[0] = '\0';
