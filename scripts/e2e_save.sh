@@ -5,7 +5,11 @@
 # place, so both names see the new bytes. As root, the program also runs as
 # nobody (setpriv): a write-protected file of nobody's is refused and kept,
 # and a file of root's in a sticky folder is written in place, keeping its
-# owner.
+# owner. A file named by a path far past 260 bytes is opened, changed and
+# saved. As root, on a small tmpfs with no room for a backup: File > Save
+# of a sparse hard-linked ROM is refused before a byte is written (a
+# message, the changes kept: F3 then asks), and so is pmvexa-tool's rom
+# command on it, with the system's reason.
 #   bash scripts/e2e_save.sh <path-to-pmvexa>
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
@@ -127,11 +131,86 @@ same "$WORK/link2.bin" "$WORK/rom.bin" || e2e_fail "the second name of the file 
 e2e_log "hard link: written in place, both names see the new bytes"
 quit_app
 
+# ------------------------------------------------ a path of any length
+LONG="$WORK/$(printf 'l%.0s' $(seq 1 200))/$(printf 'm%.0s' $(seq 1 200))"
+mkdir -p "$LONG"
+cp "$WORK/rom.bin" "$LONG/rom.bin"
+[ "${#LONG}" -gt 400 ] || e2e_fail "the long path is only ${#LONG} bytes"
+start_on "$LONG/rom.bin"
+e2e_key ctrl+Delete  # clears glyph 0: its 8 bytes at offset 0
+file_menu 2
+sleep 0.5
+[ "$(head -c 8 "$LONG/rom.bin" | od -An -tx1 | tr -d ' \n')" = 0000000000000000 ] ||
+  e2e_fail "the save through a path of ${#LONG} bytes did not write the cleared glyph"
+cmp -s <(tail -c +9 "$LONG/rom.bin") <(tail -c +9 "$WORK/rom.bin") || e2e_fail "the save changed other bytes"
+file_menu 3
+type_into_dialog "$LONG/copy.bin"
+[ -f "$LONG/copy.bin" ] || e2e_fail "Save As to a path of ${#LONG} bytes wrote nothing"
+same "$LONG/copy.bin" "$LONG/rom.bin" || e2e_fail "Save As to the long path wrote other bytes"
+e2e_activate "$MAIN"
+e2e_key F3
+code=$(e2e_wait_exit 20)
+[ "$code" = 0 ] || e2e_fail "the program ended with $code (a prompt would mean the save left the changes marked)"
+e2e_log "long path: ${#LONG} bytes opened, saved and saved as"
+
 if [ "$(id -u)" != 0 ]; then
-  e2e_log "not root: the cases as nobody are left out"
+  e2e_log "not root: the cases on a small tmpfs and as nobody are left out"
   e2e_pass
   exit 0
 fi
+
+# ------------------------- no room for a backup: the save is refused whole
+SMALL="$WORK/small"
+mkdir "$SMALL"
+mount -t tmpfs -o size=300k,mode=0777 tmpfs "$SMALL" || e2e_fail "cannot mount a tmpfs"
+trap 'umount -l "$SMALL" 2>/dev/null; e2e_cleanup' EXIT
+# 250,000 bytes, only the first 64 KiB of them allocated; a second name
+# forces the write in place.
+head -c 65536 "$WORK/rom.bin" > "$SMALL/f" 2>/dev/null
+python3 -c "import sys; open(sys.argv[1], 'r+b').write(bytes((i * 7 + 3) % 251 + 1 for i in range(65536)))" "$SMALL/f"
+truncate -s 250000 "$SMALL/f"
+ln "$SMALL/f" "$SMALL/g"
+cp "$SMALL/f" "$WORK/f.orig"
+free=$(( $(stat -f -c '%a * %S' "$SMALL") ))
+head -c $((free - 88 * 1024)) /dev/zero > "$SMALL/filler"
+# Qt would make its runtime folder in TMPDIR when the session names none.
+mkdir -m 0700 -p "$E2E_TMP/runtime"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
+export TMPDIR="$SMALL"
+start_on "$SMALL/f"
+e2e_key ctrl+Delete
+file_menu 2
+box=$(e2e_wait_window '^pmVexa$' 10) || true
+[ -n "$box" ] || e2e_fail "no message after the refused save"
+e2e_key Return
+sleep 0.5
+same "$SMALL/f" "$WORK/f.orig" || e2e_fail "the refused save changed the file"
+[ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "left behind: $(ls -A "$SMALL")"
+# The changes stay marked: F3 asks first (the prompt, which has no title,
+# holds the program) where it would end an unchanged one at once.
+e2e_activate "$MAIN"
+e2e_key F3
+sleep 1.5
+kill -0 "$APP_PID" 2>/dev/null || e2e_fail "F3 ended the program unasked: the refused save cleared the changed mark"
+e2e_key Escape
+kill "$APP_PID" 2>/dev/null
+e2e_wait_exit 20 >/dev/null || true
+e2e_log "no room for a backup: File > Save refused, file untouched, changes kept"
+
+TOOL="$(dirname "$PMVEXA")/pmvexa-tool"
+if [ -x "$TOOL" ]; then
+  out=$(LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved 2>&1) && e2e_fail "the tool's rom command did not fail"
+  case "$out" in
+    *"cannot write '$SMALL/f': No space left on device; it is left as it was"*) ;;
+    *) e2e_fail "the tool said: $out" ;;
+  esac
+  same "$SMALL/f" "$WORK/f.orig" || e2e_fail "pmvexa-tool rom changed the file"
+  [ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "the tool left behind: $(ls -A "$SMALL")"
+  e2e_log "no room for a backup: pmvexa-tool rom refused with the reason, file untouched"
+fi
+unset TMPDIR
+umount -l "$SMALL"
+trap e2e_cleanup EXIT
 
 # --------------------------------------------- as nobody: write-protected
 RUN_AS=(nobody)
