@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
+#include "state/messages.h"
 #include "state/user_messages.h"
 #include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
@@ -397,5 +398,67 @@ TEST_F(WorkingFileTest, FileDialogHookAnswersActivation) {
   EXPECT_EQ(activeInside, activeDuringDialog);
   EXPECT_EQ(s.fileSize, 10u);
 }
+
+}  // namespace
+
+namespace {
+
+struct FileErrorCase {
+  const char* name;
+  std::string path;
+  int error;
+  const char* keptBackup;
+  std::string expected;  // after message 1028's first line
+};
+
+void PrintTo(const FileErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class FileErrorMessage : public WorkingFileTest, public ::testing::WithParamInterface<FileErrorCase> {};
+
+std::string letters(char from, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += static_cast<char>(from + i % 26);
+  return text;
+}
+
+// Message 1028: the path in lines of 64 characters (a path of more than six
+// lines keeps its start and its end around "…"), the system's reason on a
+// line of its own, never cut, and a fourth line naming the backup that a
+// failed write left.
+TEST_P(FileErrorMessage, NamesThePathTheReasonAndTheBackup) {
+  const FileErrorCase& c = GetParam();
+  openMainWindow();
+  showFileError(c.path.c_str(), static_cast<unsigned long>(c.error), c.keptBackup);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string first = notAccessible("", 0);
+  EXPECT_EQ(messages[0], first + c.expected);
+}
+
+const std::string kLong = "/" + letters('a', 999);  // 1000 characters
+
+// Breaks after every 64 characters (the text has no "/" to break at).
+std::string inLinesOf64(const std::string& text) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && chars > 0 && chars % 64 == 0) out += '\n';
+    if (starts) ++chars;
+    out += text[i];
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileErrorMessage,
+    ::testing::Values(
+        FileErrorCase{"ShortPathAndReason", "/r/f.bin", ENOSPC, nullptr,
+                      "/r/f.bin\n" + std::string(std::strerror(ENOSPC))},
+        FileErrorCase{"WithTheBackupThatStays", "/r/f.bin", EIO, "/tmp/f.bin.a1b2c3~",
+                      "/r/f.bin\n" + std::string(std::strerror(EIO)) + "\nКопия: /tmp/f.bin.a1b2c3~"},
+        FileErrorCase{"ALongPathKeepsItsEndsAndTheReason", kLong, ENAMETOOLONG, nullptr,
+                      inLinesOf64(kLong.substr(0, 192) + "\xE2\x80\xA6" + kLong.substr(1000 - 191)) + "\n" +
+                          std::strerror(ENAMETOOLONG)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
