@@ -258,6 +258,11 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   EXPECT_EQ(s.fileName, fileAnswer);
   EXPECT_EQ(s.fileMask, (folder / std::string(250, 'd')).string() + "/*.*");
   EXPECT_EQ(contents(fileAnswer), counting(64));
+  // The next dialog starts in that folder, its mask whole.
+  fileAnswer.clear();
+  saveFileAsCommand(s.mainClient);
+  ASSERT_EQ(fileDialogs.size(), 3u);
+  EXPECT_EQ(fileDialogs.back().fileName, s.fileMask);
 }
 
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
