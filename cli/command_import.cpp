@@ -23,7 +23,9 @@ const CommandInfo kInfo = {
     "  -o OUTFILE     write the result there; FILE itself is left alone\n"
     "  --dry-run      say what would change, write nothing\n"
     "  --json         the result as a JSON object\n"
-    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"};
+    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"
+    "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
+    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
 
 }  // namespace
 
