@@ -311,6 +311,25 @@ int openInPlace(const Place& place, const std::string& path, bool throughLink, b
   return fd;
 }
 
+// After a failed write in place: the old bytes back over the first
+// `changed` bytes (only those the new ones reached, whose blocks are there,
+// so that this needs no room the write did not have), and the old length.
+// An empty file needs no backup: it is cut again.
+bool putOldBytesBack(const Place& place, const std::string& path, bool throughLink, Descriptor* file,
+                     const std::string& backup, off_t changed, off_t oldSize) {
+  if (backup.empty()) {
+    return oldSize == 0 && file->valid() && ftruncate(file->get(), 0) == 0 && fsync(file->get()) == 0;
+  }
+  Descriptor copy(open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  if (!file->valid()) {
+    bool readable = true;
+    file->reset(openInPlace(place, path, throughLink, &readable));
+  }
+  const int to = file->get();
+  return to >= 0 && copy.valid() && copyBytes(copy.get(), to, changed) && ftruncate(to, oldSize) == 0 &&
+         fsync(to) == 0;
+}
+
 // Writes the new bytes over the old ones, never truncated first, flushed,
 // and only then cut (or grown) to the new length. A failed write puts the
 // old bytes back from the backup; where that fails too, the backup stays
@@ -358,24 +377,8 @@ APIRET writeInPlace(const Place& place, const std::string& path, bool throughLin
     }
   }
   const APIRET failure = error != 0 ? error : lastError();
-
-  // Put the old bytes back: only those the new ones reached changed, and
-  // their blocks are there, so this needs no room the write did not have.
   const off_t changed = std::min<off_t>(old.st_size, static_cast<off_t>(reached));
-  bool restored = false;
-  if (!backup.empty()) {
-    Descriptor copy(open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-    Descriptor again;
-    int to = file.get();
-    if (to < 0) {
-      again.reset(openInPlace(place, path, throughLink, &readable));
-      to = again.get();
-    }
-    restored = to >= 0 && copy.valid() && copyBytes(copy.get(), to, changed) &&
-               ftruncate(to, old.st_size) == 0 && fsync(to) == 0;
-  } else if (old.st_size == 0 && file.valid()) {
-    restored = ftruncate(file.get(), 0) == 0 && fsync(file.get()) == 0;
-  }
+  const bool restored = putOldBytesBack(place, path, throughLink, &file, backup, changed, old.st_size);
   if (restored && !backup.empty()) unlink(backup.c_str());
   if (!restored && !backup.empty() && keptBackup != nullptr) *keptBackup = backup;
   return failure;
