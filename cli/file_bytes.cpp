@@ -14,9 +14,9 @@ FileBytes::~FileBytes() {
 unsigned FileBytes::read(const char* path) {
   PVOID memory = nullptr;
   ULONG size = 0;
-  // One zero byte behind the data, so that even the last byte has a
-  // neighbour for the scans that look one ahead.
-  const APIRET rc = DosReadWholeFile(path, 0, 1, &memory, &size);
+  // No zero tail: the commands read only the file's own bytes, so that a
+  // file of up to 4 GiB less one byte is read.
+  const APIRET rc = DosReadWholeFile(path, 0, 0, &memory, &size);
   if (rc != 0) return rc;
   if (data_ != nullptr) DosFreeMem(data_);
   data_ = static_cast<std::uint8_t*>(memory);
