@@ -38,7 +38,7 @@ class PromptTest : public MainWindowTest {
   // Makes the next save fail: the folder of the working file disappears.
   void breakTheFolder() {
     const std::string gone = (folder / "gone" / "work.bin").string();
-    editorState().fileName = gone.c_str();
+    editorState().fileName = gone;
   }
 
   void close() { WinSendMsg(editorState().mainClient, WM_CLOSE, MPVOID(), MPVOID()); }
@@ -214,7 +214,7 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   // before the history moves.
   s.history[0] = defaultHistoryEntry();
   s.history[0].fontOffset = 8;
-  s.history[0].fileName = other.c_str();
+  s.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
@@ -231,7 +231,7 @@ TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
   EditorState& s = editorState();
   // Row 0 names the working file itself; the edit in memory is discarded.
   s.history[0] = defaultHistoryEntry();
-  s.history[0].fileName = path.c_str();
+  s.history[0].fileName = path;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
@@ -246,7 +246,7 @@ TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
   EditorState& s = editorState();
   const std::string other = writeFile("other.bin", smallFont(7));
   s.history[0] = defaultHistoryEntry();
-  s.history[0].fileName = other.c_str();
+  s.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_SAVE;
   breakTheFolder();
   command(IDM_HISTORY_FIRST);

@@ -53,7 +53,7 @@ class ViotblWindowTest : public MainWindowTest {
     HistoryEntry remembered = defaultHistoryEntry();
     remembered.sizeChoice = sizeChoice;
     remembered.vioCodePage = codePage;
-    remembered.fileName = path.c_str();
+    remembered.fileName = path;
     s.history[0] = remembered;
     loadFile(path);
     ASSERT_NE(s.fileData, nullptr);
