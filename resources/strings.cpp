@@ -27,5 +27,9 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
     {IDS_BACKUP_KEPT, "Копия: %s"},
+    // The message box's buttons (the layer's ids, platform/pm.h).
+    {PMIDS_MB_OK, "OK"},
+    {PMIDS_MB_YES, "Да"},
+    {PMIDS_MB_NO, "Нет"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/bytes/little_endian.h"
-#include "resources/ids.h"
 
 namespace {
 
@@ -17,9 +16,9 @@ constexpr unsigned kNameOffset = kHistoryNumbersSize;
 
 HistoryEntry defaultHistoryEntry() {
   HistoryEntry entry{};
-  entry.sizeChoice = IDC_SIZE_8X8;
+  entry.sizeChoice = kSize8x8;
   entry.fontOffset = 0;
-  entry.nineChoice = IDC_NINE_AFTER;
+  entry.nineChoice = kNineAfterFont;
   entry.nineOffset = 0;
   entry.vioCodePage = 0;
   return entry;

@@ -1,6 +1,8 @@
 // PSF and BDF reading and writing, code-page tables and placement.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@ struct NameCase {
   bool known;
   CodePage page;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.written << '"'; }
 
 class CodePageNames : public testing::TestWithParam<NameCase> {};
 
@@ -168,6 +172,8 @@ struct BadCase {
   std::string file;
   const char* message;  // a part of the error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string psf2Header(std::uint32_t headerSize, std::uint32_t flags, std::uint32_t count,
                        std::uint32_t bytes, std::uint32_t height, std::uint32_t width) {

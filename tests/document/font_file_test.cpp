@@ -1,6 +1,8 @@
 // Loading a font from a file of its own and writing the shown font to one.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,8 @@ struct ImportCase {
   std::uint32_t fontFileBytes;
   std::uint32_t copied;  // bytes from fontOffset that must be 0xF0 afterwards
 };
+
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
 
 // copied = min(256 * height, font file bytes, fileSize - fontOffset).
 const ImportCase kImports[] = {
