@@ -143,8 +143,9 @@ head -c $((free - 88 * 1024)) /dev/zero > "$SMALL/filler"
 # Qt would make its runtime folder in TMPDIR when the session names none.
 mkdir -m 0700 -p "$E2E_TMP/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
-export TMPDIR="$SMALL"
-start_on "$SMALL/f"
+# The program's temporary folder is the full tmpfs too (the helpers of this
+# script keep theirs).
+TMPDIR="$SMALL" start_on "$SMALL/f"
 e2e_key ctrl+Delete
 e2e_file_menu 2
 box=$(e2e_wait_window '^pmVexa$' 10)
@@ -164,7 +165,7 @@ e2e_log "no room for a backup: File > Save refused, file untouched, changes kept
 
 TOOL="$(dirname "$PMVEXA")/pmvexa-tool"
 if [ -x "$TOOL" ]; then
-  out=$(LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved 2>&1) && e2e_fail "the tool's rom command did not fail"
+  out=$(TMPDIR="$SMALL" LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved 2>&1) && e2e_fail "the tool's rom command did not fail"
   case "$out" in
     *"cannot write '$SMALL/f': No space left on device; it is left as it was"*) ;;
     *) e2e_fail "the tool said: $out" ;;
@@ -173,7 +174,6 @@ if [ -x "$TOOL" ]; then
   [ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "the tool left behind: $(ls -A "$SMALL")"
   e2e_log "no room for a backup: pmvexa-tool rom refused with the reason, file untouched"
 fi
-unset TMPDIR
 umount -l "$SMALL"
 trap e2e_cleanup EXIT
 
