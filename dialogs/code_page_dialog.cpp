@@ -4,6 +4,7 @@
 #include "state/profile.h"
 #include "state/user_messages.h"
 #include "resources/ids.h"
+#include "state/code_page_chars.h"
 #include "state/dialog_placement.h"
 
 namespace {
@@ -72,13 +73,6 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
   if (result != 1) return false;
   *page = kButtonPages[chosenButton];
   rememberFontCodePage(codePageIndex(*page));
-  ULONG chars[256] = {};
-  if (*page != CodePage::None && DosQueryCodePageChars(codePageIconvName(*page), chars) != 0) {
-    finishCodePageTable(CodePage::None, nullptr, table);
-    return true;
-  }
-  std::uint32_t plain[256];
-  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
-  finishCodePageTable(*page, plain, table);
+  loadCodePageTable(*page, table);
   return true;
 }

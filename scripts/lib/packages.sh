@@ -28,7 +28,8 @@ ensure_packages() {
 }
 
 # What building and running need.
-PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools)
+# zlib1g-dev: the font finder reads gzip members inside the data.
+PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev)
 # qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
 # dialogs and standard buttons.
 PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
