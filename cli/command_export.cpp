@@ -10,7 +10,7 @@ namespace tool {
 namespace {
 
 const CommandInfo kInfo = {
-    "export", "FILE --offset N --height H [--codepage CP] [--dry-run] [--json] OUT",
+    "export", "FILE [--offset N --height H [--width 8]] [--codepage CP] [--dry-run] [--json] OUT",
     "Writes the 256 glyphs of H rows at byte offset N of FILE to OUT, in the format\n"
     "that OUT's extension names: .psf a PSF2 font with a Unicode table, .bdf a BDF 2.1\n"
     "font, .png a picture of the 16x16 glyph sheet, anything else the raw bytes.\n"
@@ -19,29 +19,34 @@ const CommandInfo kInfo = {
     "                 BDF encodings (437, 850, 855, 866, 1251, koi8-r, iso-8859-5,\n"
     "                 mac-cyrillic, none; default none)\n"
     "  --dry-run      say what would be written, write nothing\n"
-    "  --json         the result as a JSON object\n"};
+    "  --json         the result as a JSON object\n"
+    "A PSF1 or PSF2 FILE, plain or gzip, gives N and H from its header (its first\n"
+    "256 glyphs). Only 8-wide glyphs are exported.\n"};
 
 }  // namespace
 
 int runExport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--codepage"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--codepage"},
                       {"--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
-  std::uint32_t offset = 0;
-  int height = 0;
-  CodePage page = CodePage::None;
-  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
   if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
-
-  std::vector<std::uint8_t> data;
+  ShapeOptions options;
+  CodePage page = CodePage::None;
+  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  FontInput input;
   std::string error;
-  if (!readFile(in, &data, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(in, &input, &error)) return failure(kInfo, io, error);
+  const std::vector<std::uint8_t>& data = input.bytes;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  if (!resolveShape(options, input, true, kInfo, io, &offset, &shape, &code)) return code;
+  const int height = shape.height;
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
                                   in + "' (" + std::to_string(data.size()) + " bytes)");

@@ -12,7 +12,7 @@ namespace {
 
 const CommandInfo kInfo = {
     "import",
-    "FILE --offset N --height H [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
+    "FILE [--offset N --height H [--width 8]] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
     "Puts the glyphs of font file IN into the 256 glyphs of H rows at byte offset N\n"
     "of FILE. IN is read by its content: PSF1, PSF2, BDF, or else raw bytes copied\n"
     "from its start. A PSF with a Unicode table and a BDF with Unicode encodings are\n"
@@ -23,7 +23,9 @@ const CommandInfo kInfo = {
     "  -o OUTFILE     write the result there; FILE itself is left alone\n"
     "  --dry-run      say what would change, write nothing\n"
     "  --json         the result as a JSON object\n"
-    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"
+    "FILE (or OUTFILE) is written only when a byte changed or -o names it. A PSF1\n"
+    "or PSF2 FILE, plain or gzip, gives N and H from its header (its first 256\n"
+    "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"
     "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
     "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
 
@@ -32,15 +34,10 @@ const CommandInfo kInfo = {
 int runImport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--codepage", "-o"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--codepage", "-o"},
                       {"--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
-  std::uint32_t offset = 0;
-  int height = 0;
-  CodePage page = CodePage::None;
-  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
   const std::string& target = args.positional[0];
   const std::string& in = args.positional[1];
   const std::string* outName = args.value("-o");
@@ -50,10 +47,20 @@ int runImport(int argc, char** argv, const Streams& io) {
   if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
   if (outName != nullptr && !outputIsNoInput(kInfo, io, out, {target}, &code)) return code;
 
-  std::vector<std::uint8_t> data, font;
+  ShapeOptions options;
+  CodePage page = CodePage::None;
+  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  FontInput targetInput;
+  std::vector<std::uint8_t> font;
   std::string error;
-  if (!readFile(target, &data, &error)) return failure(kInfo, io, error);
-  if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(target, &targetInput, &error)) return failure(kInfo, io, error);
+  if (!readGlyphSource(in, &font, &error)) return failure(kInfo, io, error);
+  std::vector<std::uint8_t>& data = targetInput.bytes;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  if (!resolveShape(options, targetInput, true, kInfo, io, &offset, &shape, &code)) return code;
+  const int height = shape.height;
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
                                   target + "' (" + std::to_string(data.size()) + " bytes)");
@@ -97,7 +104,8 @@ int runImport(int argc, char** argv, const Streams& io) {
   }
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFile(out, data, &error)) return failure(kInfo, io, error);
+  if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
+    return failure(kInfo, io, error);
   if (args.has("--json")) {
     std::fprintf(io.out,
                  "{%s, \"format\": \"%s\", \"placed\": %u, \"fit\": %u, \"left_past_end\": %u, "

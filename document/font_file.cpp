@@ -37,6 +37,18 @@ void importRaw(const std::uint8_t* font, std::uint32_t length) {
   if (count > 0) replaceWorkingBytes(s.fontOffset, font, count);
 }
 
+// Import and export read and write 8-wide fonts; any other width is
+// refused with the view's shape named.
+bool refuseOtherWidth() {
+  const EditorState& s = editorState();
+  if (s.glyphWidth == 8) return false;
+  char shape[32];
+  std::snprintf(shape, sizeof shape, "%dx%d", static_cast<int>(s.glyphWidth),
+                static_cast<int>(s.glyphHeight));
+  showErrorFor(IDS_FONT_NOT_8_WIDE, shape);
+  return true;
+}
+
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
   EditorState& s = editorState();
   if (detectFontFormat(font, length) == FontFormat::Raw) {
@@ -75,7 +87,7 @@ void importFont(HWND owner) {
   EditorState& s = editorState();
   char title[kTitleBytes];
   loadTitle(IDS_LOAD_FONT_TITLE, title);
-  if (owner == NULLHANDLE) return;
+  if (owner == NULLHANDLE || refuseOtherWidth()) return;
   std::string chosen;
   if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
@@ -98,7 +110,7 @@ void exportFont(HWND owner) {
   EditorState& s = editorState();
   char title[kTitleBytes];
   loadTitle(IDS_UNLOAD_FONT_TITLE, title);
-  if (owner == NULLHANDLE) return;
+  if (owner == NULLHANDLE || refuseOtherWidth()) return;
   std::string chosen;
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 

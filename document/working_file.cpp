@@ -10,6 +10,7 @@
 #include "state/file_changes.h"
 #include "dialogs/file_dialog.h"
 #include "state/file_io.h"
+#include "state/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -43,6 +44,12 @@ void buildMainTitle(char* title, unsigned titleSize) {
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
   composeMainTitle(title, titleSize, prefix, s.fileName.c_str());
+  // A font file names its kind behind the path: "[PSF2 gzip]".
+  const std::string kind = documentKindText();
+  if (!kind.empty()) {
+    const std::string suffix = "  [" + kind + "]";
+    appendUtf8Cut(title, titleSize, suffix.c_str(), static_cast<unsigned>(suffix.size()));
+  }
 }
 
 void loadWorkingFile() {
@@ -54,16 +61,32 @@ void loadWorkingFile() {
 
   s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
+  s.glyphWidth = 8;
   s.fontOffset = 0;
   s.nineOffset = 0;
   s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
+  forgetWorkingDocument();
 
   if (const int failed = readWholeFile(s.fileName.c_str(), &s.fileData, &s.fileSize); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
     showFileError(s.fileName.c_str(), readFailureReason(failed));
+    showMainTitle();
+    return;
+  }
+  // A damaged font file is refused like an unreadable one.
+  if (std::string reason; !decodeWorkingDocument(&reason)) {
+    releaseFileBuffer(s.fileData);
+    s.fileData = nullptr;
+    s.fileSize = 0;
+    forgetWorkingDocument();
+    s.sizeChoice = IDC_SIZE_8X8;
+    normaliseGlyphSize(s);
+    s.fontOffset = 0;
+    s.vioDetected = 0;
+    showFileErrorReason(s.fileName.c_str(), reason.c_str());
     showMainTitle();
     return;
   }
@@ -79,7 +102,7 @@ int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
   std::string keptBackup;
-  const int error = writeWholeFile(s.fileName.c_str(), s.fileData, s.fileSize, &keptBackup);
+  const int error = writeWorkingDocument(s.fileName.c_str(), &keptBackup);
   if (error != 0) {
     showFileError(s.fileName.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return 1;
@@ -105,7 +128,7 @@ void saveFileAsCommand(HWND owner) {
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
   std::string keptBackup;
-  const int error = writeWholeFile(chosen.c_str(), s.fileData, s.fileSize, &keptBackup);
+  const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
   if (error != 0) {
     showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return;

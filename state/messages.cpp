@@ -95,19 +95,16 @@ std::string pathForMessage(const char* path) {
   return wrapped.data();
 }
 
-}  // namespace
-
-void showFileError(const char* path, unsigned long error, const char* keptBackup) {
+// Message 1028: the path, the reason on a line of its own (never cut), and
+// the backup a failed write left on a fourth.
+void showFileMessage(const char* path, const char* reason, const char* keptBackup) {
   char format[kTextChars * kBytesPerChar + 1];
   loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);
   const std::string shownPath = pathForMessage(path);
   std::vector<char> message(sizeof format + shownPath.size() + 1);
   formatWithText(message.data(), message.size(), format, shownPath.c_str());
   std::string text = message.data();
-  char reason[kReasonBytes];
-  // The reason goes on a line of its own.
-  if (error != 0 && DosQueryErrorText(error, reason, sizeof reason) == 0 && reason[0] != '\0')
-    text += std::string("\n") + reason;
+  if (reason != nullptr && reason[0] != '\0') text += std::string("\n") + reason;
   if (keptBackup != nullptr && keptBackup[0] != '\0') {
     // Where the old bytes are now: the file could not get them back.
     char backupFormat[kTextChars * kBytesPerChar + 1];
@@ -118,4 +115,14 @@ void showFileError(const char* path, unsigned long error, const char* keptBackup
     text += std::string("\n") + line.data();
   }
   showBox(text.c_str(), kStyleError);
+}
+
+}  // namespace
+
+void showFileErrorReason(const char* path, const char* reason) { showFileMessage(path, reason, nullptr); }
+
+void showFileError(const char* path, unsigned long error, const char* keptBackup) {
+  char reason[kReasonBytes];
+  if (error == 0 || DosQueryErrorText(error, reason, sizeof reason) != 0) reason[0] = '\0';
+  showFileMessage(path, reason, keptBackup);
 }

@@ -12,4 +12,7 @@ void showErrorFor(ULONG stringId, const char* text);  // string as format, its "
 // system's text for `error` on a line of its own when error is nonzero, and
 // a fourth line naming the backup copy when a failed write left one.
 void showFileError(const char* path, unsigned long error, const char* keptBackup = nullptr);
+// Message 1028 for `path` with `reason` (a text of the program's own) on a
+// line of its own.
+void showFileErrorReason(const char* path, const char* reason);
 void showInfoFor(ULONG stringId, const char* text);   // the same as information

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
+#include "state/font_document.h"
 #include "core/history/history.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
@@ -129,12 +130,15 @@ void recallViewSettings() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return;
   ViewSettings settings = currentSettings();
-  if (!recallSettings(s.history, s.fileName, &settings)) return;
-  s.sizeChoice = settings.sizeChoice;
-  s.fontOffset = settings.fontOffset;
-  s.nineChoice = settings.nineChoice;
-  s.nineOffset = settings.nineOffset;
-  s.vioCodePage = settings.vioCodePage;
+  if (recallSettings(s.history, s.fileName, &settings)) {
+    s.sizeChoice = settings.sizeChoice;
+    s.fontOffset = settings.fontOffset;
+    s.nineChoice = settings.nineChoice;
+    s.nineOffset = settings.nineOffset;
+    s.vioCodePage = settings.vioCodePage;
+  }
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
 }
 
 void fillHistoryMenu() {
