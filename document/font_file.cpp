@@ -10,6 +10,7 @@
 
 #include "state/editor_state.h"
 #include "state/messages.h"
+#include "state/resource_text.h"
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
 #include "core/text/control_bytes.h"
@@ -70,7 +71,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     return;
   }
   if (outcome.status == ImportOutcome::WrongHeight) {
-    std::snprintf(text, sizeof text, "в файле 8x%d, у текущего фонта 8x%d", outcome.fileHeight,
+    std::snprintf(text, sizeof text, resourceText(IDS_FONT_HEIGHTS).c_str(), outcome.fileHeight,
                   static_cast<int>(s.glyphHeight));
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
