@@ -1,9 +1,11 @@
 // The process: start-up in its fixed order, the message loop and shutdown.
 #include "app/startup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/font/font_size.h"
 #include "core/font/shape_text.h"
@@ -59,20 +61,17 @@ Options takeOptions(ArgumentSlots& slots) {
   return o;
 }
 
-// Names the file argument by its full path and loads it. A name whose full
-// path does not fit the path buffer fails like an unreadable file; the
-// message then shows the name as given, cut to fit.
+// Names the file argument by its full path and loads it. Paths of any
+// length the system takes are loaded; a longer one fails in the read with
+// the system's reason (ENAMETOOLONG).
 void loadCommandLineFile(const char* name) {
   EditorState& s = editorState();
-  char full[sizeof s.fileName];
-  if (DosQueryFullPath(name, full, sizeof full) != 0) {
-    char shown[sizeof s.fileName];
-    copyUtf8Cut(shown, sizeof shown, name, sizeof shown);
-    showFileError(shown, 0);
+  std::vector<char> full(1u << 16);
+  if (DosQueryFullPath(name, full.data(), static_cast<ULONG>(full.size())) != 0) {
+    showFileError(name, ENAMETOOLONG);
     return;
   }
-  std::memcpy(s.fileName, full, sizeof s.fileName);
-  s.fileName[sizeof s.fileName - 1] = '\0';
+  s.fileName = full.data();
   loadWorkingFile();
 }
 

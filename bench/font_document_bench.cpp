@@ -38,7 +38,7 @@ bool prepare(HAB* hab) {
   WinCreateMsgQueue(*hab, 0);
   editorState().anchorBlock = *hab;
   PmRegisterResources(programResources());
-  std::strcpy(editorState().fileName, copy.c_str());
+  editorState().fileName = copy;
   ok = true;
   return ok;
 }

@@ -37,7 +37,7 @@ Window& mainWindow() {
   s.anchorBlock = window.hab;
   PmRegisterResources(programResources());
   registerWindowClasses(window.hab);
-  std::strcpy(s.fileName, "/usr/share/seabios/vgabios-stdvga.bin");
+  s.fileName = "/usr/share/seabios/vgabios-stdvga.bin";
   loadWorkingFile();
   s.sizeChoice = 154;
   normaliseGlyphSize(s);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/tools/checksum_logic.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -33,6 +34,9 @@ int runChecksum(int argc, char** argv, const Streams& io) {
   if (mode == nullptr && (args.has("-o") || args.has("--dry-run")))
     return usageError(kInfo, io, "-o and --dry-run go with --write");
   const std::string& path = args.positional[0];
+  if (const std::string* outName = args.value("-o");
+      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
+    return code;
   std::vector<std::uint8_t> data;
   std::string error;
   if (!readFile(path, &data, &error)) return failure(kInfo, io, error);
@@ -58,8 +62,8 @@ int runChecksum(int argc, char** argv, const Streams& io) {
                  romSizeKbit(size), hexByte(stored).c_str(), hexByte(direct).c_str(),
                  hexByte(inverse).c_str());
     if (mode != nullptr)
-      std::fprintf(io.out, ", \"new_stored\": \"%s\", \"output\": %s, \"written\": %s",
-                   hexByte(data[size - 1]).c_str(), jsonString(written).c_str(),
+      std::fprintf(io.out, ", \"new_stored\": \"%s\", %s, \"written\": %s",
+                   hexByte(data[size - 1]).c_str(), jsonNameField("output", written).c_str(),
                    !written.empty() && !dryRun ? "true" : "false");
     std::fprintf(io.out, "}\n");
     return kExitOk;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/interchange/font_exchange.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -33,6 +34,7 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
+  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
   ShapeOptions options;
   CodePage page = CodePage::None;
   if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
@@ -62,9 +64,8 @@ int runExport(int argc, char** argv, const Streams& io) {
       fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, height);
   std::vector<std::uint8_t> file;
   if (format == ExportFormat::Raw) {
-    // Raw bytes as the program writes them: only what lies in the file.
-    const std::uint64_t end = blockEnd < data.size() ? blockEnd : data.size();
-    file.assign(data.begin() + offset, data.begin() + static_cast<long>(end));
+    // The whole font, the bytes past the end of FILE as zeros.
+    file = block;
   } else {
     file = exportFontFile(format, block.data(), height, table, out.c_str());
   }
@@ -72,9 +73,9 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
   if (args.has("--json")) {
     std::fprintf(io.out,
-                 "{\"output\": %s, \"format\": \"%s\", \"bytes\": %zu, \"codepage\": \"%s\", "
+                 "{%s, \"format\": \"%s\", \"bytes\": %zu, \"codepage\": \"%s\", "
                  "\"written\": %s}\n",
-                 jsonString(out).c_str(), exportFormatName(format), file.size(),
+                 jsonNameField("output", out).c_str(), exportFormatName(format), file.size(),
                  codePageName(page), dryRun ? "false" : "true");
   } else {
     std::fprintf(io.out, "%s %s: %s, %zu bytes, code page %s\n", dryRun ? "would write" : "wrote",

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/finder/font_finder.h"
+#include "cli/file_bytes.h"
 #include "cli/mapped_file.h"
+#include "core/text/control_bytes.h"
 #include "cli/tool_command.h"
 #include "platform/pm.h"
 
@@ -91,15 +93,10 @@ int runFind(int argc, char** argv, const Streams& io) {
     return kExitUsage;
   }
   MappedFile file;
-  const int error = file.map(path);
-  if (error == MappedFile::kEmpty) {
-    std::fprintf(io.err, "pmvexa-tool find: '%s' is empty\n", path);
-    return kExitFailure;
-  }
-  if (error != 0) {
-    char reason[256] = "";
-    DosQueryErrorText(static_cast<APIRET>(error), reason, sizeof reason);
-    std::fprintf(io.err, "pmvexa-tool find: cannot read '%s': %s\n", path, reason);
+  if (const int error = file.map(path); error != 0) {
+    // The same words as every other command's (readFailureText).
+    const unsigned rc = error == MappedFile::kEmpty ? ERROR_FILE_EMPTY : static_cast<unsigned>(error);
+    std::fprintf(io.err, "pmvexa-tool find: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
     return kExitFailure;
   }
   const finder::ScanResult result = finder::findFonts(file.data(), file.size());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/interchange/font_exchange.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -24,7 +25,9 @@ const CommandInfo kInfo = {
     "  --json         the result as a JSON object\n"
     "FILE (or OUTFILE) is written only when a byte changed or -o names it. A PSF1\n"
     "or PSF2 FILE, plain or gzip, gives N and H from its header (its first 256\n"
-    "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"};
+    "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"
+    "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
+    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
 
 }  // namespace
 
@@ -39,6 +42,11 @@ int runImport(int argc, char** argv, const Streams& io) {
   const std::string& in = args.positional[1];
   const std::string* outName = args.value("-o");
   const std::string& out = outName != nullptr ? *outName : target;
+  // The font being imported is never written over, nor FILE when -o
+  // promises to leave it alone.
+  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
+  if (outName != nullptr && !outputIsNoInput(kInfo, io, out, {target}, &code)) return code;
+
   ShapeOptions options;
   CodePage page = CodePage::None;
   if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
@@ -62,15 +70,33 @@ int runImport(int argc, char** argv, const Streams& io) {
 
   std::vector<std::uint8_t> block =
       fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, height);
+  // The same import over a block of other bytes: a glyph that agrees in
+  // both was placed from IN, one that differs was left as it was.
+  std::vector<std::uint8_t> probe(block.size());
+  for (std::size_t i = 0; i < probe.size(); ++i) probe[i] = static_cast<std::uint8_t>(~block[i]);
   const ImportOutcome outcome = importFontFile(font.data(), font.size(), table, block.data(), height);
+  importFontFile(font.data(), font.size(), table, probe.data(), height);
   if (outcome.status == ImportOutcome::Unreadable)
     return failure(kInfo, io, "'" + in + "': " + outcome.error + "; nothing changed");
   if (outcome.status == ImportOutcome::WrongHeight)
     return failure(kInfo, io, "'" + in + "' has glyphs " + std::to_string(outcome.fileHeight) +
                                   " rows high, the font at offset " + std::to_string(offset) +
                                   " is " + std::to_string(height) + " rows high; nothing changed");
-  // Only the part of the block inside the file goes back.
+  // Only the part of the block inside the file goes back: the glyphs past
+  // its end are not placed, and a warning says so as export's does.
   const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - offset);
+  const unsigned rows = static_cast<unsigned>(height);
+  const unsigned fit = static_cast<unsigned>(inside / rows);
+  unsigned placed = 0, placedPast = 0;
+  for (unsigned g = 0; g < 256; ++g) {
+    bool fromFont = false;
+    for (unsigned r = 0; r < rows && !fromFont; ++r) fromFont = block[g * rows + r] == probe[g * rows + r];
+    if (fromFont) ++(g < fit ? placed : placedPast);
+  }
+  if (fit < 256)
+    std::fprintf(io.err, "pmvexa-tool import: only %u of the 256 glyphs at offset %u lie inside '%s'; "
+                 "%u glyphs of '%s' past its end are left out\n",
+                 fit, offset, target.c_str(), placedPast, in.c_str());
   std::size_t changed = 0;
   for (std::size_t i = 0; i < inside; ++i) {
     if (data[offset + i] != block[i]) ++changed;
@@ -82,13 +108,14 @@ int runImport(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, error);
   if (args.has("--json")) {
     std::fprintf(io.out,
-                 "{\"input\": %s, \"format\": \"%s\", \"placed\": %u, \"changed_bytes\": %zu, "
-                 "\"output\": %s, \"written\": %s}\n",
-                 jsonString(in).c_str(), fontFormatName(outcome.format), outcome.placed, changed,
-                 jsonString(out).c_str(), write && !dryRun ? "true" : "false");
+                 "{%s, \"format\": \"%s\", \"placed\": %u, \"fit\": %u, \"left_past_end\": %u, "
+                 "\"changed_bytes\": %zu, %s, \"written\": %s}\n",
+                 jsonNameField("input", in).c_str(), fontFormatName(outcome.format), placed, fit,
+                 placedPast, changed, jsonNameField("output", out).c_str(),
+                 write && !dryRun ? "true" : "false");
   } else {
     std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n",
-                 outcome.placed, in.c_str(), fontFormatName(outcome.format), changed,
+                 placed, in.c_str(), fontFormatName(outcome.format), changed,
                  !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
   }
   return kExitOk;

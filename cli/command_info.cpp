@@ -7,6 +7,7 @@
 #include "cli/file_bytes.h"
 #include "core/document/font_document.h"
 #include "platform/pm_gzip.h"
+#include "core/text/control_bytes.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -62,8 +63,8 @@ int runInfo(int argc, char** argv, const Streams& io) {
     return kExitUsage;
   }
   FileBytes file;
-  if (file.read(path) != 0) {
-    std::fprintf(io.err, "pmvexa-tool info: cannot read '%s'\n", path);
+  if (const unsigned rc = file.read(path); rc != 0) {
+    std::fprintf(io.err, "pmvexa-tool info: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
     return kExitFailure;
   }
   const std::uint8_t* data = file.data();

@@ -5,6 +5,7 @@
 
 #include "core/tools/recoding_logic.h"
 #include "platform/pm.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -144,6 +145,9 @@ int runRecode(int argc, char** argv, const Streams& io) {
   if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
   if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
   const std::string& path = args.positional[0];
+  if (const std::string* outName = args.value("-o");
+      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
+    return code;
   FontInput input;
   std::string error;
   if (!readFontInput(path, &input, &error)) return failure(kInfo, io, error);
@@ -178,8 +182,8 @@ int runRecode(int argc, char** argv, const Streams& io) {
   if (args.has("--json")) {
     std::fprintf(io.out,
                  "{\"from\": \"%s\", \"to\": \"%s\", \"glyphs\": %u, \"changed_bytes\": %zu, "
-                 "\"output\": %s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
-                 codePageName(from), codePageName(to), glyphs, changed, jsonString(out).c_str(),
+                 "%s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
+                 codePageName(from), codePageName(to), glyphs, changed, jsonNameField("output", out).c_str(),
                  write && !dryRun ? "true" : "false", jsonList(report.missing).c_str(),
                  jsonList(report.moved).c_str());
     return kExitOk;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/tools/rom_addressing_logic.h"
+#include "cli/same_file.h"
 #include "cli/tool_io.h"
 
 namespace tool {
@@ -28,6 +29,9 @@ int runRom(int argc, char** argv, const Streams& io) {
   if (*to != "direct" && *to != "interleaved")
     return usageError(kInfo, io, "--to takes direct or interleaved, not '" + *to + "'");
   const std::string& path = args.positional[0];
+  if (const std::string* outName = args.value("-o");
+      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
+    return code;
   std::vector<std::uint8_t> data;
   std::string error;
   if (!readFile(path, &data, &error)) return failure(kInfo, io, error);

@@ -1,5 +1,8 @@
 #include "cli/file_bytes.h"
 
+#include <cerrno>
+
+#include "cli/tool_io.h"
 #include "platform/pm.h"
 
 namespace tool {
@@ -8,26 +11,25 @@ FileBytes::~FileBytes() {
   if (data_ != nullptr) DosFreeMem(data_);
 }
 
-int FileBytes::read(const char* path) {
-  HFILE file = NULLHANDLE;
-  if (DosOpenRead(path, &file) != 0) return 1;
-  ULONG size = 0;
-  int result = 1;
+unsigned FileBytes::read(const char* path) {
   PVOID memory = nullptr;
-  // One byte more than the file, so that an empty file has a block too.
-  if (DosQueryFileSize(file, &size) == 0 && size < 0xFFFFFFFFu &&
-      DosAllocMem(&memory, size + 1) == 0) {
-    ULONG actual = 0;
-    if (DosRead(file, memory, size, &actual) == 0 && actual == size) {
-      data_ = static_cast<std::uint8_t*>(memory);
-      size_ = size;
-      memory = nullptr;
-      result = 0;
-    }
-  }
-  if (memory != nullptr) DosFreeMem(memory);
-  DosClose(file);
-  return result;
+  ULONG size = 0;
+  // No zero tail: the commands read only the file's own bytes, so that a
+  // file of up to 4 GiB less one byte is read.
+  const APIRET rc = DosReadWholeFile(path, 0, 0, &memory, &size);
+  if (rc != 0) return rc;
+  if (data_ != nullptr) DosFreeMem(data_);
+  data_ = static_cast<std::uint8_t*>(memory);
+  size_ = size;
+  return 0;
+}
+
+std::string readFailureText(const std::string& path, unsigned result) {
+  if (result == ERROR_FILE_EMPTY) return "'" + path + "' is empty";
+  if (result == EFBIG) return "'" + path + "' is 4 GiB or more, too large to read";
+  if (result == EINVAL) return "'" + path + "' is not a regular file";
+  if (result == ERROR_SHORT_READ) return "'" + path + "' shrank while it was read";
+  return "cannot read '" + path + "': " + systemReason(result);
 }
 
 }  // namespace tool

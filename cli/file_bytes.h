@@ -1,8 +1,10 @@
 // A whole file read into memory for the commands of pmvexa-tool, through the
-// layer's display-free file calls. Files are opened read-only.
+// layer's one whole-file reader (the program's too). Files are opened
+// read-only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tool {
 
@@ -13,9 +15,10 @@ class FileBytes {
   FileBytes& operator=(const FileBytes&) = delete;
   ~FileBytes();
 
-  // 0 when the whole file is in memory; nonzero when it cannot be opened or
-  // read (missing, a folder, unreadable, 4 GiB or more).
-  int read(const char* path);
+  // 0 when the whole file is in memory; else the reader's result: the
+  // system's error number (missing, a folder, unreadable, 4 GiB or more) or
+  // the layer's ERROR_FILE_EMPTY or ERROR_SHORT_READ.
+  unsigned read(const char* path);
   const std::uint8_t* data() const { return data_; }
   std::uint32_t size() const { return size_; }
 
@@ -23,5 +26,9 @@ class FileBytes {
   std::uint8_t* data_ = nullptr;
   std::uint32_t size_ = 0;
 };
+
+// What a failed read says: "'PATH' is empty", "'PATH' is 4 GiB or more",
+// or "cannot read 'PATH': <the system's reason>".
+std::string readFailureText(const std::string& path, unsigned result);
 
 }  // namespace tool

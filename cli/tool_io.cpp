@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/file_bytes.h"
+#include "core/text/control_bytes.h"
 #include "platform/pm.h"
 #include "platform/pm_gzip.h"
 
@@ -27,7 +29,9 @@ int usageError(const CommandInfo& info, const Streams& io, const std::string& me
 }
 
 int failure(const CommandInfo& info, const Streams& io, const std::string& message) {
-  std::fprintf(io.err, "pmvexa-tool %s: %s\n", info.name, message.c_str());
+  // Names and quoted lines come from outside: a NUL in one must not cut the
+  // message short, nor an escape sequence reach the terminal.
+  std::fprintf(io.err, "pmvexa-tool %s: %s\n", info.name, escapeControlBytes(message).c_str());
   return kExitFailure;
 }
 
@@ -108,39 +112,36 @@ bool codePageOption(const Arguments& args, const char* option, const CommandInfo
 }
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
-  HFILE file = NULLHANDLE;
-  if (DosOpenRead(path.c_str(), &file) != 0) {
-    *error = "cannot open '" + path + "'";
+  FileBytes file;
+  if (const APIRET rc = file.read(path.c_str()); rc != 0) {
+    *error = readFailureText(path, rc);
     return false;
   }
-  ULONG size = 0;
-  bool ok = DosQueryFileSize(file, &size) == 0;
-  if (!ok) {
-    *error = "cannot read the size of '" + path + "' (not a regular file, or 4 GiB or more)";
-  } else if (size == 0) {
-    ok = false;
-    *error = "'" + path + "' is empty";
-  } else {
-    bytes->assign(size, 0);
-    ULONG got = 0;
-    ok = DosRead(file, bytes->data(), size, &got) == 0 && got == size;
-    if (!ok) *error = "cannot read '" + path + "'";
-  }
-  DosClose(file);
-  return ok;
+  bytes->assign(file.data(), file.data() + file.size());
+  return true;
+}
+
+std::string systemReason(unsigned long error) {
+  char text[256];
+  if (DosQueryErrorText(static_cast<APIRET>(error), text, sizeof text) != 0 || text[0] == '\0')
+    return "error " + std::to_string(error);
+  return text;
 }
 
 bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
               std::string* error) {
   if (bytes.size() > 0xFFFFFFFFu) {
-    *error = "too large to write";
+    *error = "cannot write '" + path + "': too large to write; it is left as it was";
     return false;
   }
-  if (DosReplaceFile(path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())) != 0) {
-    *error = "cannot write '" + path + "'; it is left as it was";
-    return false;
-  }
-  return true;
+  std::string keptBackup;
+  const APIRET rc = DosReplaceFileKeepingBackup(path.c_str(), bytes.data(),
+                                                static_cast<ULONG>(bytes.size()), &keptBackup);
+  if (rc == 0) return true;
+  *error = "cannot write '" + path + "': " + systemReason(rc);
+  *error += keptBackup.empty() ? "; it is left as it was"
+                               : "; its old bytes could not be put back and are in '" + keptBackup + "'";
+  return false;
 }
 
 bool readFontInput(const std::string& path, FontInput* input, std::string* error) {
@@ -286,24 +287,6 @@ std::string utf8Of(std::uint32_t u) {
     s += static_cast<char>(0x80 | (u & 0x3F));
   }
   return s;
-}
-
-std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (b < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", b);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
 }
 
 }  // namespace tool

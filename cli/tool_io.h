@@ -9,6 +9,7 @@
 #include "core/document/font_document.h"
 #include "core/font/glyph_shape.h"
 #include "core/interchange/code_pages.h"
+#include "cli/json_text.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -86,11 +87,15 @@ bool codePageOption(const Arguments& args, const char* option, const CommandInfo
                     const Streams& io, CodePage* page, int* exitCode);
 
 // The whole file; false with a message for a missing, unreadable or empty
-// file, or one of 4 GiB or more.
+// file, or one of 4 GiB or more, with the system's reason.
 bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
-// Through the program's atomic replace; false with a message on failure.
+// Through the program's own save (the same rules as its File > Save);
+// false with a message on failure: the system's reason, and the backup
+// where a failed write left one.
 bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
               std::string* error);
+// The system's text for an error number.
+std::string systemReason(unsigned long error);
 
 // The table of a code page (empty for None); false when iconv lacks it.
 bool loadCodePageTable(CodePage page, CodePageTable* table);
@@ -98,6 +103,5 @@ bool loadCodePageTable(CodePage page, CodePageTable* table);
 std::string hexByte(unsigned value);       // "0x4F"
 std::string codePointText(std::uint32_t u);  // "U+0401"
 std::string utf8Of(std::uint32_t u);
-std::string jsonString(const std::string& text);
 
 }  // namespace tool

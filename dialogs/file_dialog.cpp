@@ -1,6 +1,5 @@
 #include "dialogs/file_dialog.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "state/dialog_proc.h"
@@ -21,27 +20,31 @@ MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const char* initialName, char* chosen) {
+BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initialName,
+                   std::string* chosen) {
   FILEDLG dialog;
   std::memset(&dialog, 0, sizeof dialog);
   dialog.cbSize = sizeof dialog;
   dialog.fl = flags;
   dialog.pszTitle = const_cast<PSZ>(title);
   dialog.pfnDlgProc = fileDialogHook;
-  std::strncpy(dialog.szFullFile, initialName, sizeof dialog.szFullFile - 1);
+  if (initialName.size() < sizeof dialog.szFullFile) {
+    std::memcpy(dialog.szFullFile, initialName.c_str(), initialName.size() + 1);
+  } else {
+    dialog.pszLongFullFile = initialName.c_str();
+  }
 
   HWND shown = WinFileDlg(HWND_DESKTOP, owner, &dialog);
   editorState().activeDialog = NULLHANDLE;
   if (dialog.lSRC == FDS_ERR_PATH_TOO_LONG && dialog.papszFQFilename != nullptr) {
-    // A path that no name buffer here can hold: said, and nothing done.
-    if (dialog.ulFQFCount > 0) showFileError(dialog.papszFQFilename[0], ENAMETOOLONG);
+    // A path longer than the dialog's own buffer comes back in a list of one.
+    const bool named = dialog.ulFQFCount > 0 && dialog.papszFQFilename[0] != nullptr;
+    if (named) *chosen = dialog.papszFQFilename[0];
     WinFreeFileDlgList(dialog.papszFQFilename);
-    return FALSE;
+    return named && shown != NULLHANDLE ? TRUE : FALSE;
   }
   if (shown == NULLHANDLE || dialog.lReturn != static_cast<LONG>(DID_OK)) return FALSE;
-
-  // The layer fills a zero-terminated name; the last byte stays a zero all the same.
-  std::memcpy(chosen, dialog.szFullFile, sizeof dialog.szFullFile);
-  chosen[sizeof dialog.szFullFile - 1] = '\0';
+  // The layer fills a zero-terminated name; the last byte bounds it all the same.
+  *chosen = std::string(dialog.szFullFile, strnlen(dialog.szFullFile, sizeof dialog.szFullFile));
   return TRUE;
 }

@@ -2,11 +2,14 @@
 // given flags, title and initial name.
 #pragma once
 
+#include <string>
+
 #include "platform/pm.h"
 
 // Runs the dialog modally with `owner` (HWND_DESKTOP as parent) and clears
 // activeDialog when it has ended. title null: the system's default title.
 // Returns TRUE when the user confirmed it (the dialog was shown and ended
-// with DID_OK); the full chosen name is then in chosen (CCHMAXPATH bytes).
-// A chosen path too long for that is reported (message 1028) and FALSE.
-BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const char* initialName, char* chosen);
+// with DID_OK); the full chosen name is then in *chosen. Names of any
+// length, the initial one and the chosen one.
+BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initialName,
+                   std::string* chosen);

@@ -13,6 +13,7 @@
 #include "state/resource_text.h"
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
+#include "core/text/control_bytes.h"
 #include "dialogs/code_page_dialog.h"
 #include "state/file_changes.h"
 #include "dialogs/file_dialog.h"
@@ -64,8 +65,9 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
   const ImportOutcome outcome = importFontFile(font, length, table, block.data(), s.glyphHeight);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
-    std::snprintf(text, sizeof text, "%s  \n%s", s.fontFileName, outcome.error.c_str());
-    showErrorFor(IDS_FONT_UNREADABLE, text);
+    // The error may quote bytes of the file: a NUL must not cut it short.
+    const std::string what = s.fontFileName + "  \n" + escapeControlBytes(outcome.error);
+    showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }
   if (outcome.status == ImportOutcome::WrongHeight) {
@@ -87,18 +89,18 @@ void importFont(HWND owner) {
   char title[kTitleBytes];
   loadTitle(IDS_LOAD_FONT_TITLE, title);
   if (owner == NULLHANDLE || refuseOtherWidth()) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontMask, chosen)) return;
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
-  std::memcpy(s.fontFileName, chosen, sizeof s.fontFileName);
-  setMaskFromPath(s.fontMask, s.fontFileName);
+  s.fontFileName = chosen;
+  s.fontMask = maskFromPath(s.fontFileName);
 
   // The whole file: a PSF or BDF font is larger than the block it fills.
   std::uint8_t* font = nullptr;
   std::uint32_t length = 0;
-  if (const int failed = readWholeFile(s.fontFileName, &font, &length); failed != 0) {
+  if (const int failed = readWholeFile(s.fontFileName.c_str(), &font, &length); failed != 0) {
     // Nothing was copied, so the working data is as it was.
-    showFileError(s.fontFileName, readFailureReason(failed));
+    showFileError(s.fontFileName.c_str(), readFailureReason(failed));
     return;
   }
   importFontData(owner, font, length);
@@ -110,16 +112,17 @@ void exportFont(HWND owner) {
   char title[kTitleBytes];
   loadTitle(IDS_UNLOAD_FONT_TITLE, title);
   if (owner == NULLHANDLE || refuseOtherWidth()) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, chosen)) return;
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
   const std::uint32_t count = bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight,
                                           s.fileData != nullptr, s.fileSize, s.fontOffset);
   if (count == 0) return;  // no font bytes at this offset: nothing to write
-  const ExportFormat format = exportFormatForName(chosen);
+  const ExportFormat format = exportFormatForName(chosen.c_str());
   int failed = 0;
+  std::string keptBackup;
   if (format == ExportFormat::Raw) {
-    failed = writeWholeFile(chosen, s.fileData + s.fontOffset, count);
+    failed = writeWholeFile(chosen.c_str(), s.fileData + s.fontOffset, count, &keptBackup);
   } else {
     CodePage page = CodePage::None;
     CodePageTable table;
@@ -128,8 +131,8 @@ void exportFont(HWND owner) {
     const std::vector<std::uint8_t> block =
         fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
     const std::vector<std::uint8_t> file =
-        exportFontFile(format, block.data(), s.glyphHeight, table, chosen);
-    failed = writeWholeFile(chosen, file.data(), static_cast<std::uint32_t>(file.size()));
+        exportFontFile(format, block.data(), s.glyphHeight, table, chosen.c_str());
+    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()), &keptBackup);
   }
-  if (failed != 0) showFileError(chosen, static_cast<unsigned long>(failed));
+  if (failed != 0) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
 }

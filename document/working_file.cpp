@@ -1,6 +1,5 @@
 #include "document/working_file.h"
 
-#include <cstring>
 #include <string>
 
 #include "state/dialog_proc.h"
@@ -44,7 +43,7 @@ void buildMainTitle(char* title, unsigned titleSize) {
   }
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
-  composeMainTitle(title, titleSize, prefix, s.fileName);
+  composeMainTitle(title, titleSize, prefix, s.fileName.c_str());
   // A font file names its kind behind the path: "[PSF2 gzip]".
   const std::string kind = documentKindText();
   if (!kind.empty()) {
@@ -58,7 +57,7 @@ void loadWorkingFile() {
   releaseFileBuffer(s.fileData);
   s.fileData = nullptr;
   forgetFileChanges();
-  setMaskFromPath(s.fileMask, s.fileName);
+  s.fileMask = maskFromPath(s.fileName);
 
   s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
@@ -69,11 +68,11 @@ void loadWorkingFile() {
   s.fileSize = 0;  // also the limit of the read: the whole file
   forgetWorkingDocument();
 
-  if (const int failed = readWholeFile(s.fileName, &s.fileData, &s.fileSize); failed != 0) {
+  if (const int failed = readWholeFile(s.fileName.c_str(), &s.fileData, &s.fileSize); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
-    showFileError(s.fileName, readFailureReason(failed));
+    showFileError(s.fileName.c_str(), readFailureReason(failed));
     showMainTitle();
     return;
   }
@@ -87,7 +86,7 @@ void loadWorkingFile() {
     normaliseGlyphSize(s);
     s.fontOffset = 0;
     s.vioDetected = 0;
-    showFileErrorReason(s.fileName, reason.c_str());
+    showFileErrorReason(s.fileName.c_str(), reason.c_str());
     showMainTitle();
     return;
   }
@@ -102,9 +101,10 @@ void loadWorkingFile() {
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  const int error = writeWorkingDocument(s.fileName);
+  std::string keptBackup;
+  const int error = writeWorkingDocument(s.fileName.c_str(), &keptBackup);
   if (error != 0) {
-    showFileError(s.fileName, static_cast<unsigned long>(error));
+    showFileError(s.fileName.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return 1;
   }
   markFileSaved();
@@ -114,26 +114,27 @@ int saveWorkingFile() {
 void openFileCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
-  std::memcpy(s.fileName, chosen, sizeof s.fileName);
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
+  s.fileName = chosen;
   loadWorkingFile();
 }
 
 void saveFileAsCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE || s.fileData == nullptr) return;
-  char chosen[CCHMAXPATH];
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
+  std::string chosen;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
-  const int error = writeWorkingDocument(chosen);
+  std::string keptBackup;
+  const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
   if (error != 0) {
-    showFileError(chosen, static_cast<unsigned long>(error));
+    showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return;
   }
   markFileSaved();
-  std::memcpy(s.fileName, chosen, sizeof s.fileName);
-  setMaskFromPath(s.fileMask, s.fileName);
+  s.fileName = chosen;
+  s.fileMask = maskFromPath(s.fileName);
   showMainTitle();
 }

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---------------------------------------------------------------- basic types
 using BYTE = std::uint8_t;
@@ -150,6 +151,7 @@ struct FILEDLG {
   SHORT x;
   SHORT y;
   SHORT sEAType;
+  PCSZ pszLongFullFile;       // in: an initial name too long for szFullFile; null: none
 };
 
 // ------------------------------------------------------------------ messages
@@ -536,8 +538,9 @@ BOOL WinAlarm(HWND desktop, ULONG type);
 // all files of its folder. Returns the dialog's handle (nonzero) when the
 // dialog could be shown; lReturn tells DID_OK or DID_CANCEL. A save-as
 // choice of an existing file is confirmed first (Yes/No); No returns to the
-// dialog. A chosen path of CCHMAXPATH bytes or more is no choice: lReturn
-// DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path in papszFQFilename.
+// dialog. A chosen path of CCHMAXPATH bytes or more does not fit
+// szFullFile: lReturn DID_CANCEL, lSRC FDS_ERR_PATH_TOO_LONG and the path
+// in papszFQFilename.
 HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Frees the papszFQFilename list that WinFileDlg filled.
@@ -625,13 +628,38 @@ APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);
 APIRET DosFreeMem(PVOID memory);
+// A whole regular file in a new zero-filled block (free it with
+// DosFreeMem): *length bytes of data (at most `limit` when limit is
+// nonzero) followed by `zeroTail` zero bytes. Fails with the system's error
+// number (missing, unreadable; EISDIR for a folder, EINVAL for a pipe or a
+// device, EFBIG when data and tail would reach 4 GiB, ENOMEM), with
+// ERROR_FILE_EMPTY for an empty file and ERROR_SHORT_READ when the file
+// shrank while it was read; *memory is then null and *length 0.
+constexpr APIRET ERROR_FILE_EMPTY = 0x10001;
+constexpr APIRET ERROR_SHORT_READ = 0x10002;
+APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, ULONG* length);
+// Which file a path names, links followed: two paths name the same file
+// when both numbers agree. Fails with the system's error number.
+struct FILEIDENTITY {
+  std::uint64_t device;
+  std::uint64_t inode;
+};
+APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity);
 // Replaces the whole file with exactly `length` bytes, keeping its
 // permissions, owner, other hard links and symbolic links: atomically by a
-// rename where that keeps all of them, otherwise written in place after a
-// backup copy ("<name>~" beside it or in the temporary folder, removed
-// again after the write). A file the user may not write is refused. Any
-// failure leaves the old bytes and returns the system's error number.
+// rename where that keeps all of them, otherwise written in place. A write
+// in place starts only with a way back: a whole, flushed backup copy
+// ("<name>~" beside the file or a new name in the temporary folder, removed
+// after the write), or the room for every new byte reserved first; else it
+// fails with ENOSPC (or the system's reason) before a byte is written.
+// Symbolic links are followed by the kernel, as a plain open of the path
+// would follow them. A file the user may not write is refused. Any failure
+// returns the system's error number and leaves the old bytes, except where
+// a failed write could not put them back: the backup then stays.
 APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
+// The same; *keptBackup names the backup that a failed write left (empty
+// when none was left).
+APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, std::string* keptBackup);
 // The system's text for an error number from DosReplaceFile, in the
 // interface language where the C library has it: English under
 // PMLANG_ENGLISH, the current locale's language under PMLANG_RUSSIAN.

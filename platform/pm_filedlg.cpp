@@ -100,11 +100,36 @@ struct Listing {
   std::vector<std::string> files;    // those the mask admits
 };
 
+// Names in the order a reader expects: by the shown text, case aside, then
+// by bytes. The keys are made once per name, not at every comparison (a
+// folder of 100,000 files would otherwise convert names millions of times).
+void sortForReading(std::vector<std::string>* names) {
+  struct Keyed {
+    QString key;
+    std::string* name;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names->size());
+  for (std::string& name : *names) keyed.push_back({shown(name).toCaseFolded(), &name});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const int order = QString::compare(a.key, b.key, Qt::CaseSensitive);
+    return order != 0 ? order < 0 : *a.name < *b.name;
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names->size());
+  for (Keyed& k : keyed) sorted.push_back(std::move(*k.name));
+  names->swap(sorted);
+}
+
 // Lists a folder with readdir; names beginning with a dot are left out
-// (they can still be typed). False when the folder cannot be read.
-bool listFolder(const std::string& folder, const std::string& mask, Listing* out) {
+// (they can still be typed). False when the folder cannot be read, with
+// the system's error number in *error.
+bool listFolder(const std::string& folder, const std::string& mask, Listing* out, int* error = nullptr) {
   DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return false;
+  if (dir == nullptr) {
+    if (error != nullptr) *error = errno;
+    return false;
+  }
   const int fd = dirfd(dir);
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
@@ -122,15 +147,26 @@ bool listFolder(const std::string& folder, const std::string& mask, Listing* out
     }
   }
   closedir(dir);
-  // In the order a reader expects: by the shown text, case aside, then by bytes.
-  auto byShown = [](const std::string& a, const std::string& b) {
-    const int order = shown(a).compare(shown(b), Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
-  };
-  std::sort(out->folders.begin(), out->folders.end(), byShown);
-  std::sort(out->files.begin(), out->files.end(), byShown);
+  sortForReading(&out->folders);
+  sortForReading(&out->files);
   if (folder != "/") out->folders.insert(out->folders.begin(), "..");
   return true;
+}
+
+void askAgain(HWND hwnd);
+
+// A folder the user chose that cannot be listed: said, with the system's
+// reason, and the dialog stays where it was.
+void reportUnreadableFolder(HWND hwnd, const std::string& folder, int error) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || w->dismissed) return;
+  char reason[256] = "";
+  if (error != 0) DosQueryErrorText(static_cast<APIRET>(error), reason, sizeof reason);
+  std::string text = pmLayerTextWith(PmLayerText::FolderUnreadableFormat, folder);
+  if (reason[0] != '\0') text += std::string("\n") + reason;
+  const std::string caption = pmWindowTextOf(w);
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), caption.c_str(), 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+  askAgain(hwnd);
 }
 
 constexpr int kBytesRole = Qt::UserRole;
@@ -212,11 +248,12 @@ class FileDialogWidget : public PmDialogWidget {
                      [this](QListWidgetItem* item) { openListedFolder(item); });
   }
 
-  // Looks at a folder; false (and nothing changed) when it cannot be listed.
-  bool showFolder(const std::string& folder) {
+  // Looks at a folder; false (and nothing changed) when it cannot be
+  // listed, the system's error number then in *error.
+  bool showFolder(const std::string& folder, int* error = nullptr) {
     const std::string absolute = absoluteFolder(folder);
     Listing listing;
-    if (!listFolder(absolute, maskBytes_, &listing)) return false;
+    if (!listFolder(absolute, maskBytes_, &listing, error)) return false;
     folderBytes_ = absolute;
     folder_->setText(shown(absolute));
     folder_->setCursorPosition(0);
@@ -319,9 +356,12 @@ class FileDialogWidget : public PmDialogWidget {
     QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& name : names) {
-      auto* item = new QListWidgetItem(shownIcon, shown(name), list);
+      // Filled before it joins the list: a change to an item in a list
+      // makes the list look for the item's row, one search per change.
+      auto* item = new QListWidgetItem(shownIcon, shown(name));
       item->setData(kBytesRole, asBytes(name));
       item->setToolTip(item->text());
+      list->addItem(item);
     }
     list->setCurrentRow(-1);
   }
@@ -329,8 +369,9 @@ class FileDialogWidget : public PmDialogWidget {
   void openListedFolder(QListWidgetItem* item) {
     const std::string name = fromBytes(item->data(kBytesRole).toByteArray());
     const std::string target = name == ".." ? parentFolder(folderBytes_) : joinPath(folderBytes_, name);
-    if (!showFolder(target)) {
-      WinAlarm(HWND_DESKTOP, WA_WARNING);
+    int error = 0;
+    if (!showFolder(target, &error)) {
+      reportUnreadableFolder(hwnd, target, error);
       return;
     }
     if (folders_->count() > 0) folders_->setCurrentRow(0);
@@ -417,14 +458,16 @@ bool applyMask(FileDialogWidget* dialog, const std::string& path) {
   return true;
 }
 
-// A path that is a folder is opened (a beep where it cannot be listed).
+// A path that is a folder is opened (a message with the reason where it
+// cannot be listed).
 // False for any other path.
-bool enterFolder(FileDialogWidget* dialog, const std::string& path) {
+bool enterFolder(HWND hwnd, FileDialogWidget* dialog, const std::string& path) {
   if (!isFolder(path)) return false;
-  if (dialog->showFolder(path)) {
+  int error = 0;
+  if (dialog->showFolder(path, &error)) {
     dialog->clearName();
   } else {
-    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    reportUnreadableFolder(hwnd, path, error);
   }
   return true;
 }
@@ -467,7 +510,7 @@ void okPressed(HWND hwnd) {
   }
   const std::string expanded = withHome(typed);
   const std::string path = expanded[0] == '/' ? expanded : joinPath(dialog->folder(), expanded);
-  if (applyMask(dialog, path) || enterFolder(dialog, path)) return;
+  if (applyMask(dialog, path) || enterFolder(hwnd, dialog, path)) return;
   answerWithFile(hwnd, w, path);
 }
 
@@ -585,7 +628,9 @@ void returnPath(FILEDLG* fd, const std::string& path) {
 
 HWND WinFileDlg(HWND, HWND owner, FILEDLG* fd) {
   if (!fd || !pmApplicationReady()) return NULLHANDLE;
-  std::string initial(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
+  std::string initial = fd->pszLongFullFile != nullptr
+                            ? std::string(fd->pszLongFullFile)
+                            : std::string(fd->szFullFile, strnlen(fd->szFullFile, sizeof fd->szFullFile));
   QString title;
   FileDialogWidget* dialog = newFileDialog(owner, *fd, initial, &title);
   const HWND hwnd = dialog->hwnd;

@@ -1,12 +1,11 @@
-// Files and memory on POSIX: whole-file reads, whole-file saves that keep
-// what the user has, the full-path query and zero-filled memory blocks.
+// Files and memory on POSIX: whole-file reads, the error texts, the
+// full-path query and zero-filled memory blocks (saves: pm_save.cpp).
 // Nothing here uses Qt, so that programs without windows can use it too.
 //
 // A file handle is the descriptor plus one, so that descriptor 0 is a valid
 // handle and NULLHANDLE stays "none". Paths are byte strings; nothing here
 // assumes an encoding.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <signal.h>
@@ -20,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -165,299 +162,50 @@ APIRET DosClose(HFILE file) {
   return close(fd) == 0 || errno == EINTR ? 0 : kFailed;
 }
 
-// ---------------------------------------------------------------- saving
-//
-// A save replaces the file by a rename where that keeps everything the
-// user has: a temporary file beside the target, named after the target and
-// the writing process (".<name>.pmvexa-<pid>-<random>"), flushed and
-// renamed over it. Where the rename would break something (other hard
-// links, an owner or group the saver cannot give the new file, a folder
-// that refuses new files or the rename), the new bytes are written over the
-// old ones in place: a backup copy comes first ("<name>~" beside the file,
-// or in the temporary folder), the file is never truncated before the new
-// bytes are in it, and a failed write puts the old bytes back.
-namespace {
-
-// When this process started: a temporary file older than that whose
-// writer is no longer running was left by a save that was killed.
-const std::time_t kStartedAt = std::time(nullptr);
-
-constexpr std::size_t kCopyChunk = 64 * 1024;
-
-// The error of the call that just failed, never 0.
-APIRET lastError() { return errno != 0 ? static_cast<APIRET>(errno) : static_cast<APIRET>(EIO); }
-
-bool writeAllAt(int fd, const void* data, std::size_t length, off_t offset) {
-  const char* in = static_cast<const char*>(data);
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t put = pwrite(fd, in + done, length - done, offset + static_cast<off_t>(done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (put == 0) {  // no progress: treat as a short write
-      errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
+// The one whole-file reader of both programs.
+APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, ULONG* length) {
+  if (memory == nullptr || length == nullptr) return kFailed;
+  *memory = nullptr;
+  *length = 0;
+  HFILE file = NULLHANDLE;
+  if (const APIRET rc = DosOpenRead(path, &file); rc != 0) return rc;
+  ULONG size = 0;
+  APIRET result = DosQueryFileSize(file, &size);
+  const ULONG count = (limit != 0 && limit <= size) ? limit : size;
+  PVOID block = nullptr;
+  if (result == 0 && size == 0) result = ERROR_FILE_EMPTY;
+  // The data and its tail must together be a 32-bit size.
+  if (result == 0 && count > UINT32_MAX - zeroTail) result = EFBIG;
+  if (result == 0 && (DosAllocMem(&block, count + zeroTail) != 0 || block == nullptr)) result = ENOMEM;
+  ULONG actual = 0;
+  if (result == 0) result = DosRead(file, block, count, &actual);
+  // A short read (the file shrank after its size was taken) is a failure,
+  // never a file padded with zeros.
+  if (result == 0 && actual != count) result = ERROR_SHORT_READ;
+  DosClose(file);
+  if (result != 0) {
+    if (block != nullptr) DosFreeMem(block);
+    return result;
   }
-  return true;
+  *memory = block;
+  *length = count;
+  return 0;
 }
 
-// Copies the first `size` bytes of one open file over the start of another.
-bool copyBytes(int from, int to, off_t size) {
-  std::vector<char> buffer(kCopyChunk);
-  off_t done = 0;
-  while (done < size) {
-    const std::size_t want = static_cast<std::size_t>(std::min<off_t>(size - done, kCopyChunk));
-    const ssize_t got = pread(from, buffer.data(), want, done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) {  // the source shrank
-      errno = EIO;
-      return false;
-    }
-    if (!writeAllAt(to, buffer.data(), static_cast<std::size_t>(got), done)) return false;
-    done += got;
-  }
-  return true;
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void syncFolder(const std::string& folder) {
-  // Makes the rename itself durable; a folder that cannot be opened or
-  // synced does not undo a save that has already replaced the file.
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-std::string temporaryFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  return tmp != nullptr && tmp[0] == '/' ? std::string(tmp) : std::string("/tmp");
-}
-
-// The start of every temporary name of this target. The name's own part is
-// cut so that a file name near the system's limit still leaves room.
-std::string temporaryPrefix(const std::string& target) {
-  return "." + baseOf(target).substr(0, 200) + ".pmvexa-";
-}
-
-// Removes the temporary files of this target that a killed save left: ours
-// to remove, older than this process, and their writer no longer running.
-void removeStaleTemporaries(const std::string& folder, const std::string& target) {
-  DIR* listing = opendir(folder.c_str());
-  if (listing == nullptr) return;
-  const std::string prefix = temporaryPrefix(target);
-  while (const dirent* entry = readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    // "<pid>-<random>" follows the prefix.
-    char* end = nullptr;
-    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
-    if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0 || pid > INT32_MAX) continue;
-    const bool writerGone = pid == getpid() || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-    struct stat info;
-    const std::string path = folder + "/" + name;
-    if (!writerGone || lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (info.st_uid != geteuid() || info.st_mtime >= kStartedAt) continue;
-    unlink(path.c_str());
-  }
-  closedir(listing);
-}
-
-// Copies the file open as `fd` (size bytes) to "<target>~", or to a new
-// name in the temporary folder when the file's folder refuses it or a file
-// of that name exists already. Returns the backup's name, empty when none
-// could be made.
-std::string makeBackup(const std::string& target, int fd, off_t size) {
-  std::string name = target + "~";
-  int out = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
-  if (out >= 0 && !(copyBytes(fd, out, size) && fsync(out) == 0)) {
-    close(out);
-    unlink(name.c_str());
-    out = -1;
-  }
-  if (out < 0) {
-    std::string pattern = temporaryFolder() + "/" + baseOf(target).substr(0, 200) + ".XXXXXX~";
-    std::vector<char> text(pattern.begin(), pattern.end());
-    text.push_back('\0');
-    out = mkostemps(text.data(), 1, O_CLOEXEC);
-    if (out < 0) return std::string();
-    name = text.data();
-    if (!(copyBytes(fd, out, size) && fsync(out) == 0)) {
-      close(out);
-      unlink(name.c_str());
-      return std::string();
-    }
-  }
-  close(out);
-  return name;
-}
-
-// Writes the new bytes over the old ones: never truncated first, flushed,
-// and only then cut (or grown) to the new length.
-APIRET writeInPlace(const std::string& target, const void* data, ULONG length) {
-  int fd;
-  bool readable = true;
-  do {
-    fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0 && errno == EACCES) {
-    // A file the user may write but not read: no backup is possible.
-    readable = false;
-    do {
-      fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-  }
-  if (fd < 0) return lastError();
-  struct stat old;
-  if (fstat(fd, &old) != 0 || !S_ISREG(old.st_mode)) {
-    const APIRET error = S_ISREG(old.st_mode) ? lastError() : static_cast<APIRET>(EINVAL);
-    close(fd);
-    return error;
-  }
-  const std::string backup = readable ? makeBackup(target, fd, old.st_size) : std::string();
-
-  bool ok = writeAllAt(fd, data, length, 0) && fsync(fd) == 0;
-  if (ok && old.st_size != static_cast<off_t>(length)) {
-    ok = ftruncate(fd, static_cast<off_t>(length)) == 0 && fsync(fd) == 0;
-  }
-  APIRET error = ok ? 0 : lastError();
-  if (close(fd) != 0 && errno != EINTR && ok) {
-    ok = false;
-    error = lastError();
-  }
-  if (ok) {
-    if (!backup.empty()) unlink(backup.c_str());
-    return 0;
-  }
-  if (backup.empty()) return error;
-  // Put the old bytes back; the backup stays wherever that fails too.
-  const int file = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  const int copy = open(backup.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  bool restored = file >= 0 && copy >= 0 && copyBytes(copy, file, old.st_size) &&
-                  ftruncate(file, old.st_size) == 0 && fsync(file) == 0;
-  if (copy >= 0) close(copy);
-  if (file >= 0 && close(file) != 0 && errno != EINTR) restored = false;
-  if (restored) unlink(backup.c_str());
-  return error;
-}
-
-std::string resolveLinks(const std::string& path) {
-  // Follows a chain of symbolic links (a bounded number, as the kernel
-  // does) so that a save replaces the file a link points to and keeps the
-  // link. A link to a file that does not exist yet resolves to that name.
-  std::string current = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat info;
-    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::vector<char> text(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 2);
-    const ssize_t got = readlink(current.c_str(), text.data(), text.size());
-    if (got <= 0 || static_cast<std::size_t>(got) >= text.size()) return current;
-    std::string target(text.data(), static_cast<std::size_t>(got));
-    if (target[0] != '/') target = folderOf(current) + "/" + target;
-    current = target;
-  }
-  return current;
-}
-
-// A failed rename or temporary file that writing in place can still get
-// around: the folder (or its sticky bit) refuses it, not the file.
-bool refusedByFolder(int error) { return error == EACCES || error == EPERM; }
-
-}  // namespace
-
-APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length) {
-  if (path == nullptr || *path == '\0') return EINVAL;
-  if (data == nullptr && length != 0) return EINVAL;
-  const std::string target = resolveLinks(path);
-
-  struct stat old;
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return lastError();
-  // Only a regular file is replaced; renaming over a device or a folder
-  // would do harm or fail half-way.
-  if (exists && S_ISDIR(old.st_mode)) return EISDIR;
-  if (exists && !S_ISREG(old.st_mode)) return EINVAL;
-  // A file the user may not write stays as it is, whatever the folder allows.
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return lastError();
-  // A new file gets the usual 0666 less the umask, through open's mode.
-  const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
-
-  const std::string folder = folderOf(target);
-  removeStaleTemporaries(folder, target);
-  // A rename would part the other names of the file from the new bytes.
-  if (exists && old.st_nlink > 1) return writeInPlace(target, data, length);
-
-  std::random_device seed;
-  std::mt19937 random(seed());
-  std::string temporary;
-  int fd = -1;
-  int openError = 0;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%ld-%08x", static_cast<long>(getpid()),
-                  static_cast<unsigned>(random()));
-    temporary = folder + "/" + temporaryPrefix(target) + suffix;
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-    openError = fd < 0 ? errno : 0;
-    if (fd < 0 && openError != EEXIST && openError != EINTR) break;
-  }
-  if (fd < 0) {
-    if (exists && refusedByFolder(openError)) return writeInPlace(target, data, length);
-    return openError != 0 ? static_cast<APIRET>(openError) : static_cast<APIRET>(EIO);
-  }
-
-  if (exists && fchown(fd, old.st_uid, old.st_gid) != 0) {
-    // The new file could not carry the old owner and group: the old file
-    // keeps them only when it is written where it stands.
-    close(fd);
-    unlink(temporary.c_str());
-    return writeInPlace(target, data, length);
-  }
-  // The exact mode, which the umask may have trimmed at creation.
-  bool ok = !exists || fchmod(fd, mode) == 0;
-  ok = ok && writeAllAt(fd, data, length, 0) && fsync(fd) == 0;
-  APIRET error = ok ? 0 : lastError();
-  if (close(fd) != 0 && errno != EINTR && ok) {
-    ok = false;
-    error = lastError();
-  }
-  if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    unlink(temporary.c_str());
-    // A sticky folder lets only the owners replace a name in it.
-    if (exists && refusedByFolder(renameError)) return writeInPlace(target, data, length);
-    return static_cast<APIRET>(renameError);
-  }
-  if (!ok) {
-    unlink(temporary.c_str());
-    return error;
-  }
-  syncFolder(folder);
+APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity) {
+  if (path == nullptr || identity == nullptr) return kFailed;
+  struct stat info;
+  if (stat(path, &info) != 0) return errno;
+  identity->device = static_cast<std::uint64_t>(info.st_dev);
+  identity->inode = static_cast<std::uint64_t>(info.st_ino);
   return 0;
 }
 
 APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize) {
   if (buffer == nullptr || bufferSize == 0) return EINVAL;
   buffer[0] = '\0';
-  if (error == 0 || error > static_cast<APIRET>(INT32_MAX)) return EINVAL;
+  // The layer's own results (ERROR_FILE_EMPTY, ...) have no system text.
+  if (error == 0 || error >= 0x10000) return EINVAL;
   if (PmQueryInterfaceLanguage() == PMLANG_ENGLISH) {
     // The C locale's texts are the C library's own English ones, whatever
     // locale the process runs in.

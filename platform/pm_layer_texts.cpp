@@ -22,6 +22,7 @@ const LayerTexts kTexts[] = {
     {PmLayerText::FileExistsFormat, "Файл уже существует:\n%s\nЗаменить его?",
      "The file already exists:\n%s\nReplace it?"},
     {PmLayerText::FileNotFoundFormat, "Файл не найден:\n%s", "File not found:\n%s"},
+    {PmLayerText::FolderUnreadableFormat, "Папка не доступна:\n%s", "The folder cannot be read:\n%s"},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class PmLayerText {
   MaskFormat,          // "%s": the mask
   FileExistsFormat,    // "%s": the path
   FileNotFoundFormat,  // "%s": the path
+  FolderUnreadableFormat,  // "%s": the path; the reason follows on a line of its own
 };
 
 // UTF-8, "&" before a label's mnemonic.

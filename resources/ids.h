@@ -55,6 +55,7 @@ constexpr unsigned IDS_CP_NONE = 1076;              // the code page "none" in l
 constexpr unsigned IDS_FF_PART = 1077;              // "%u", "%u": the first and last code of a part font
 constexpr unsigned IDS_FF_IN_GZIP = 1078;           // "%u": where the gzip stream starts
 constexpr unsigned IDS_NO_MEMORY_UNPACKED = 1079;   // a gzip font has no room once unpacked
+constexpr unsigned IDS_BACKUP_KEPT = 1090;       // "%s": the backup a failed save left
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

@@ -49,6 +49,7 @@ const PmStringDef programStrings[] = {
     {IDS_FF_PART, "знаки %u-%u"},
     {IDS_FF_IN_GZIP, "в gzip с %u"},
     {IDS_NO_MEMORY_UNPACKED, "нет памяти для распакованного фонта"},
+    {IDS_BACKUP_KEPT, "Копия: %s"},
     // The message box's buttons (the layer's ids, platform/pm.h).
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Да"},

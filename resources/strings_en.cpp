@@ -49,6 +49,7 @@ const PmStringDef englishStrings[] = {
     {IDS_FF_IN_GZIP, "in gzip at %u"},
     {IDS_FINDER_SHOWN_OF, "Showing %u of %u"},
     {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked font"},
+    {IDS_BACKUP_KEPT, "Copy: %s"},
     {IDS_FONT_NOT_8_WIDE, "Import and export work only with glyphs 8 dots wide,  \nthe current font's glyphs are %s."},
     {IDS_SHAPE_OUT_OF_RANGE, "Glyph width and height are whole numbers from 1 to 32."},
     {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},

@@ -5,7 +5,11 @@
 # place, so both names see the new bytes. As root, the program also runs as
 # nobody (setpriv): a write-protected file of nobody's is refused and kept,
 # and a file of root's in a sticky folder is written in place, keeping its
-# owner.
+# owner. A file named by a path far past 260 bytes is opened, changed and
+# saved. As root, on a small tmpfs with no room for a backup: File > Save
+# of a sparse hard-linked ROM is refused before a byte is written (a
+# message, the changes kept: F3 then asks), and so is pmvexa-tool's rom
+# command on it, with the system's reason.
 #   bash scripts/e2e_save.sh <path-to-pmvexa>
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
@@ -95,11 +99,83 @@ e2e_wait_for "the second name of the file kept the old bytes" 10 same "$WORK/lin
 e2e_log "hard link: written in place, both names see the new bytes"
 e2e_quit_app
 
+# ------------------------------------------------ a path of any length
+LONG="$WORK/$(printf 'l%.0s' $(seq 1 200))/$(printf 'm%.0s' $(seq 1 200))"
+mkdir -p "$LONG"
+cp "$WORK/rom.bin" "$LONG/rom.bin"
+[ "${#LONG}" -gt 400 ] || e2e_fail "the long path is only ${#LONG} bytes"
+start_on "$LONG/rom.bin"
+before=$(e2e_file_stamp "$LONG/rom.bin")
+e2e_key ctrl+Delete  # clears glyph 0: its 8 bytes at offset 0
+e2e_file_menu 2
+e2e_wait_for "the save through a path of ${#LONG} bytes wrote nothing" 10 e2e_stamp_differs "$LONG/rom.bin" "$before"
+[ "$(head -c 8 "$LONG/rom.bin" | od -An -tx1 | tr -d ' \n')" = 0000000000000000 ] ||
+  e2e_fail "the save through a path of ${#LONG} bytes did not write the cleared glyph"
+cmp -s <(tail -c +9 "$LONG/rom.bin") <(tail -c +9 "$WORK/rom.bin") || e2e_fail "the save changed other bytes"
+e2e_file_menu $SAVE_AS
+type_into_dialog "$LONG/copy.bin"
+e2e_wait_file "$LONG/copy.bin" 10
+e2e_wait_same "$LONG/rom.bin" "$LONG/copy.bin" 10
+# Saved: F3 ends the program at once, without the file-changed prompt.
+e2e_quit_app
+e2e_log "long path: ${#LONG} bytes opened, saved and saved as"
+
 if [ "$(id -u)" != 0 ]; then
-  e2e_log "not root: the cases as nobody are left out"
+  e2e_log "not root: the cases on a small tmpfs and as nobody are left out"
   e2e_pass
   exit 0
 fi
+
+# ------------------------- no room for a backup: the save is refused whole
+SMALL="$WORK/small"
+mkdir "$SMALL"
+mount -t tmpfs -o size=300k,mode=0777 tmpfs "$SMALL" || e2e_fail "cannot mount a tmpfs"
+trap 'umount -l "$SMALL" 2>/dev/null; e2e_cleanup' EXIT
+# 250,000 bytes, only the first 64 KiB of them allocated; a second name
+# forces the write in place.
+head -c 65536 "$WORK/rom.bin" > "$SMALL/f" 2>/dev/null
+python3 -c "import sys; open(sys.argv[1], 'r+b').write(bytes((i * 7 + 3) % 251 + 1 for i in range(65536)))" "$SMALL/f"
+truncate -s 250000 "$SMALL/f"
+ln "$SMALL/f" "$SMALL/g"
+cp "$SMALL/f" "$WORK/f.orig"
+free=$(( $(stat -f -c '%a * %S' "$SMALL") ))
+head -c $((free - 88 * 1024)) /dev/zero > "$SMALL/filler"
+# Qt would make its runtime folder in TMPDIR when the session names none.
+mkdir -m 0700 -p "$E2E_TMP/runtime"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
+# The program's temporary folder is the full tmpfs too (the helpers of this
+# script keep theirs).
+TMPDIR="$SMALL" start_on "$SMALL/f"
+e2e_key ctrl+Delete
+e2e_file_menu 2
+box=$(e2e_wait_window '^pmVexa$' 10)
+e2e_key Return
+e2e_wait_gone '^pmVexa$'
+same "$SMALL/f" "$WORK/f.orig" || e2e_fail "the refused save changed the file"
+[ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "left behind: $(ls -A "$SMALL")"
+# The changes stay marked: F3 asks first, where it would end an unchanged
+# program at once; Escape stays in the program.
+e2e_activate "$MAIN"
+e2e_key F3
+e2e_wait_exit_prompt 10
+e2e_key Escape
+kill "$APP_PID" 2>/dev/null
+e2e_wait_exit 20 >/dev/null || true
+e2e_log "no room for a backup: File > Save refused, file untouched, changes kept"
+
+TOOL="$(dirname "$PMVEXA")/pmvexa-tool"
+if [ -x "$TOOL" ]; then
+  out=$(TMPDIR="$SMALL" LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved 2>&1) && e2e_fail "the tool's rom command did not fail"
+  case "$out" in
+    *"cannot write '$SMALL/f': No space left on device; it is left as it was"*) ;;
+    *) e2e_fail "the tool said: $out" ;;
+  esac
+  same "$SMALL/f" "$WORK/f.orig" || e2e_fail "pmvexa-tool rom changed the file"
+  [ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "the tool left behind: $(ls -A "$SMALL")"
+  e2e_log "no room for a backup: pmvexa-tool rom refused with the reason, file untouched"
+fi
+umount -l "$SMALL"
+trap e2e_cleanup EXIT
 
 # --------------------------------------------- as nobody: write-protected
 RUN_AS=(nobody)

@@ -21,9 +21,9 @@ EditorState& editorState() { return theState; }
 
 void initEditorState() {
   EditorState& s = theState;
-  std::memset(&s, 0, sizeof s);
-  std::strcpy(s.fileMask, "*.*");
-  std::strcpy(s.fontMask, "*.*");
+  s = EditorState{};  // every number, pointer and handle 0, every text empty
+  s.fileMask = "*.*";
+  s.fontMask = "*.*";
   s.glyphWidth = 8;
   s.glyphHeight = 8;
   s.sizeChoice = IDC_SIZE_8X8;

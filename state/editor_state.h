@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/font/glyph_rows.h"
 #include "core/font/glyph_shape.h"
@@ -16,10 +17,10 @@ struct CodePageFonts;  // viotbl/vio_directory.h
 
 
 struct EditorState {
-  // Working file.
-  char fileName[260];
+  // Working file. Paths are of any length the system takes.
+  std::string fileName;
   std::int32_t fileModified;
-  char fileMask[260];
+  std::string fileMask;
 
   // The block that painting, the drag window, the pixel editor and the
   // VIOTBL selection work on, in this order.
@@ -50,8 +51,8 @@ struct EditorState {
   std::uint16_t vioTableCount;
 
   // Font import and export.
-  char fontMask[260];
-  char fontFileName[260];
+  std::string fontMask;
+  std::string fontFileName;
 
   // Settings profile.
   std::int32_t windowX;       // adjacent: stored as one 8-byte record

@@ -100,10 +100,10 @@ void settleDocumentView() {
   normaliseGlyphSize(s);
 }
 
-int writeWorkingDocument(const char* path) {
+int writeWorkingDocument(const char* path, std::string* keptBackup) {
   const EditorState& s = editorState();
-  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize);
+  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
   std::vector<std::uint8_t> compressed;
   if (!pmGzip(s.fileData, s.fileSize, &compressed)) return ENOMEM;
-  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()));
+  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
 }

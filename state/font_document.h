@@ -31,5 +31,6 @@ void forgetWorkingDocument();
 void settleDocumentView();
 
 // Writes fileData to `path` as the document's kind (compressed again for a
-// gzip font) through writeWholeFile; 0 or the system's error number.
-int writeWorkingDocument(const char* path);
+// gzip font) through writeWholeFile; 0 or the system's error number, and
+// the backup a failed write left in *keptBackup (writeWholeFile).
+int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr);

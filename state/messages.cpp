@@ -1,5 +1,8 @@
 #include "state/messages.h"
 
+#include <string>
+#include <vector>
+
 #include "state/editor_state.h"
 #include "core/text/utf8_text.h"
 #include "resources/ids.h"
@@ -73,37 +76,53 @@ void showInfoFor(ULONG stringId, const char* text) { showFormatted(stringId, tex
 
 namespace {
 
-void showFileMessage(const char* path, const char* reason) {
+// A path for a message box: whole up to six lines; a longer one keeps its
+// start and its end (where the name is) around "…", wrapped into lines
+// that fit the screen.
+std::string pathForMessage(const char* path) {
+  constexpr std::size_t kMostChars = 6 * kPathLineChars;
+  std::string text = path;
+  std::size_t chars = 0;
+  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+  if (chars > kMostChars) {
+    const std::size_t head = utf8PrefixBytes(path, kMostChars / 2);
+    // The tail starts after the first (chars - kMostChars / 2 + 1) characters.
+    const std::size_t tail = utf8PrefixBytes(path, chars - kMostChars / 2 + 1);
+    text = text.substr(0, head) + "\xE2\x80\xA6" + text.substr(tail);
+  }
+  std::vector<char> wrapped(text.size() * 2 + 16);
+  wrapLongLines(wrapped.data(), wrapped.size(), text.c_str(), kPathLineChars);
+  return wrapped.data();
+}
+
+// Message 1028: the path, the reason on a line of its own (never cut), and
+// the backup a failed write left on a fourth.
+void showFileMessage(const char* path, const char* reason, const char* keptBackup) {
   char format[kTextChars * kBytesPerChar + 1];
   loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);
-  char wrapped[1024];
-  wrapLongLines(wrapped, sizeof wrapped, path, kPathLineChars);
-  char message[kFormattedBytes];
-  formatWithText(message, sizeof message, format, wrapped);
-  if (reason != nullptr && reason[0] != '\0') {
-    // The reason goes on a line of its own, cut if the message is full.
-    appendUtf8Cut(message, sizeof message, "\n", 1);
-    appendUtf8Cut(message, sizeof message, reason, kReasonBytes);
+  const std::string shownPath = pathForMessage(path);
+  std::vector<char> message(sizeof format + shownPath.size() + 1);
+  formatWithText(message.data(), message.size(), format, shownPath.c_str());
+  std::string text = message.data();
+  if (reason != nullptr && reason[0] != '\0') text += std::string("\n") + reason;
+  if (keptBackup != nullptr && keptBackup[0] != '\0') {
+    // Where the old bytes are now: the file could not get them back.
+    char backupFormat[kTextChars * kBytesPerChar + 1];
+    loadCut(IDS_BACKUP_KEPT, backupFormat, sizeof backupFormat, kTextChars);
+    const std::string shownBackup = pathForMessage(keptBackup);
+    std::vector<char> line(sizeof backupFormat + shownBackup.size() + 1);
+    formatWithText(line.data(), line.size(), backupFormat, shownBackup.c_str());
+    text += std::string("\n") + line.data();
   }
-  showBox(message, kStyleError);
+  showBox(text.c_str(), kStyleError);
 }
 
 }  // namespace
 
-void showFileErrorReason(const char* path, const char* reason) { showFileMessage(path, reason); }
+void showFileErrorReason(const char* path, const char* reason) { showFileMessage(path, reason, nullptr); }
 
-void showFileError(const char* path, unsigned long error) {
-  char format[kTextChars * kBytesPerChar + 1];
-  loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);
-  char wrapped[1024];
-  wrapLongLines(wrapped, sizeof wrapped, path, kPathLineChars);
-  char message[kFormattedBytes];
-  formatWithText(message, sizeof message, format, wrapped);
+void showFileError(const char* path, unsigned long error, const char* keptBackup) {
   char reason[kReasonBytes];
-  if (error != 0 && DosQueryErrorText(error, reason, sizeof reason) == 0 && reason[0] != '\0') {
-    // The reason goes on a line of its own, cut if the message is full.
-    appendUtf8Cut(message, sizeof message, "\n", 1);
-    appendUtf8Cut(message, sizeof message, reason, sizeof reason);
-  }
-  showBox(message, kStyleError);
+  if (error == 0 || DosQueryErrorText(error, reason, sizeof reason) != 0) reason[0] = '\0';
+  showFileMessage(path, reason, keptBackup);
 }

@@ -7,9 +7,11 @@
 void showInfo(ULONG stringId);                      // MB_OK | MB_INFORMATION | MB_MOVEABLE
 void showError(ULONG stringId);                     // MB_OK | MB_ERROR | MB_MOVEABLE
 void showErrorFor(ULONG stringId, const char* text);  // string as format, its "%s" takes text
-// Message 1028 for `path`, wrapped into lines that fit the screen, with the
-// system's text for `error` on a line of its own when error is nonzero.
-void showFileError(const char* path, unsigned long error);
+// Message 1028 for `path` (of any length: wrapped into lines that fit the
+// screen, its middle left out when it would take more than six), with the
+// system's text for `error` on a line of its own when error is nonzero, and
+// a fourth line naming the backup copy when a failed write left one.
+void showFileError(const char* path, unsigned long error, const char* keptBackup = nullptr);
 // Message 1028 for `path` with `reason` (a text of the program's own) on a
 // line of its own.
 void showFileErrorReason(const char* path, const char* reason);

@@ -2,13 +2,14 @@
 // under the application title in "pmVexa.ini" (record layouts: history.h).
 #include "state/profile.h"
 
-#include "state/font_document.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "state/editor_state.h"
+#include "state/font_document.h"
 #include "core/history/history.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
@@ -41,9 +42,8 @@ void writeEntry(HINI profile, int i) {
   EditorState& s = editorState();
   char key[96];
   historyKey(i, key, sizeof key);
-  std::uint8_t record[kHistoryRecordSize];
-  storeHistoryEntry(s.history[i], record);
-  PrfWriteProfileData(profile, s.appTitle, key, record, sizeof record);
+  const std::vector<std::uint8_t> record = storeHistoryEntry(s.history[i]);
+  PrfWriteProfileData(profile, s.appTitle, key, record.data(), static_cast<ULONG>(record.size()));
 }
 
 ViewSettings currentSettings() {
@@ -77,12 +77,15 @@ void readProfile(HINI profile) {
     if (reading) {
       char key[96];
       historyKey(i, key, sizeof key);
-      std::uint8_t record[kHistoryRecordSize];
-      storeHistoryEntry(s.history[i], record);
-      ULONG recordLength = sizeof record;
-      reading = PrfQueryProfileData(profile, s.appTitle, key, record, &recordLength) != FALSE;
-      if (reading) s.history[i] = loadHistoryEntry(record);
-      reading = reading && s.history[i].fileName[0] != '\0';
+      // A record shorter than 280 bytes fills only its own bytes: the rest
+      // keeps the default entry's.
+      std::vector<std::uint8_t> record = storeHistoryEntry(s.history[i]);
+      record.resize(kHistoryRecordMaxSize, 0);
+      ULONG recordLength = kHistoryRecordMaxSize;
+      reading = PrfQueryProfileData(profile, s.appTitle, key, record.data(), &recordLength) != FALSE;
+      if (reading)
+        s.history[i] = loadHistoryEntry(record.data(), std::max<std::size_t>(recordLength, kHistoryRecordSize));
+      reading = reading && !s.history[i].fileName.empty();
     }
     if (!reading) {
       s.history[i] = defaultHistoryEntry();
@@ -148,14 +151,14 @@ void fillHistoryMenu() {
   for (int i = 0; i < kHistorySize; ++i) {
     USHORT id = static_cast<USHORT>(IDM_HISTORY_FIRST + i);
     WinSendMsg(fileMenu, MM_DELETEITEM, MPFROM2SHORT(id, FALSE), MPVOID());
-    if (s.history[i].fileName[0] == '\0') break;
+    if (s.history[i].fileName.empty()) break;
     MENUITEM item{};
     item.iPosition = MIT_END;
     item.afStyle = MIS_TEXT;
     item.afAttribute = 0;
     item.id = id;
     item.hwndSubMenu = NULLHANDLE;
-    const std::string text = historyItemText(i, s.history[i].fileName);
+    const std::string text = historyItemText(i, s.history[i].fileName.c_str());
     WinSendMsg(fileMenu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(text.c_str()));
   }
 }

@@ -1,6 +1,6 @@
 // File commands of the main window, the history items and closing, with the
 // file-changed prompts that guard unsaved changes.
-#include <cstring>
+#include <string>
 
 #include "state/editor_state.h"
 #include "state/profile.h"
@@ -91,15 +91,13 @@ void unloadFontCommand(HWND client) { exportFont(client); }
 
 void historyCommand(HWND client, unsigned row) {
   EditorState& s = editorState();
-  if (s.history[row].fileName[0] == '\0') return;  // a free entry names no file
+  if (s.history[row].fileName.empty()) return;  // a free entry names no file
   const bool prompted = s.fileModified != 0;
   if (prompted && !mayLeaveChangedFile(client)) return;
   // rememberWorkingFile reorders the rows: keep the name first.
-  char name[sizeof s.fileName];
-  std::memcpy(name, s.history[row].fileName, sizeof name);
-  name[sizeof name - 1] = '\0';
+  const std::string name = s.history[row].fileName;
   rememberWorkingFile();
-  std::memcpy(s.fileName, name, sizeof s.fileName);
+  s.fileName = name;
   loadWorkingFile();
   if (prompted) markFileSaved();
   refreshViews();

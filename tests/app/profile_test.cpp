@@ -2,6 +2,8 @@
 // with repairs, writing the frame position, and the File menu's history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,20 +39,18 @@ class SettingsProfileTest : public ProgramTest {
     writeRecord(editorState().windowPosKey, record);
   }
 
-  void writeEntry(int i, const char* name, std::int32_t size = 152, std::uint32_t offset = 0) {
+  void writeEntry(int i, const std::string& name, std::int32_t size = 152, std::uint32_t offset = 0) {
     HistoryEntry e = defaultHistoryEntry();
     e.sizeChoice = size;
     e.fontOffset = offset;
-    std::strcpy(e.fileName, name);
-    std::vector<std::uint8_t> record(kHistoryRecordSize);
-    storeHistoryEntry(e, record.data());
-    writeRecord(key(i), record);
+    e.fileName = name;
+    writeRecord(key(i), storeHistoryEntry(e));
   }
 
   // The stored record under `recordKey`, or empty when it is missing.
   std::vector<std::uint8_t> stored(const std::string& recordKey) {
     HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
-    std::vector<std::uint8_t> bytes(400);
+    std::vector<std::uint8_t> bytes(kHistoryRecordMaxSize);
     ULONG length = static_cast<ULONG>(bytes.size());
     if (!PrfQueryProfileData(ini, editorState().appTitle, recordKey.c_str(), bytes.data(), &length)) {
       length = 0;
@@ -68,9 +68,7 @@ class SettingsProfileTest : public ProgramTest {
   }
 
   static std::vector<std::uint8_t> defaultRecord() {
-    std::vector<std::uint8_t> record(kHistoryRecordSize);
-    storeHistoryEntry(defaultHistoryEntry(), record.data());
-    return record;
+    return storeHistoryEntry(defaultHistoryEntry());
   }
 };
 
@@ -83,7 +81,7 @@ TEST_F(SettingsProfileTest, FirstRunWritesDefaults) {
   EXPECT_EQ(position, std::vector<std::uint8_t>(8, 0));
   for (int i = 0; i < kHistorySize; ++i) {
     EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i;
-    EXPECT_STREQ(editorState().history[i].fileName, "");
+    EXPECT_EQ(editorState().history[i].fileName, "");
   }
 }
 
@@ -97,14 +95,32 @@ TEST_F(SettingsProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   const EditorState& s = editorState();
   EXPECT_EQ(s.windowX, 40);
   EXPECT_EQ(s.windowY, 50);
-  EXPECT_STREQ(s.history[0].fileName, "/a.bin");
+  EXPECT_EQ(s.history[0].fileName, "/a.bin");
   EXPECT_EQ(s.history[0].sizeChoice, 154);
   EXPECT_EQ(s.history[0].fontOffset, 4096u);
-  EXPECT_STREQ(s.history[1].fileName, "/b.bin");
+  EXPECT_EQ(s.history[1].fileName, "/b.bin");
   for (int i = 2; i < kHistorySize; ++i) {
-    EXPECT_STREQ(s.history[i].fileName, "") << i;
+    EXPECT_EQ(s.history[i].fileName, "") << i;
     EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i << " written back";
   }
+}
+
+// Five names of 300 to 4000 bytes go to the profile and come back whole,
+// in their order, the short one beside them in its 280-byte record.
+TEST_F(SettingsProfileTest, LongNamesComeBackWholeInTheirOrder) {
+  openMainWindow();
+  EditorState& s = editorState();
+  const std::vector<std::string> names = {"/" + std::string(3999, 'a'), "/short.bin",
+                                          "/" + std::string(299, 'c'), "/" + std::string(1000, 'd'),
+                                          "/" + std::string(259, 'e')};
+  for (int i = 0; i < kHistorySize; ++i) s.history[i].fileName = names[static_cast<std::size_t>(i)];
+  writeProfile();
+  EXPECT_EQ(stored(key(0)).size(), 20u + 4001u);
+  EXPECT_EQ(stored(key(1)).size(), kHistoryRecordSize);
+  EXPECT_EQ(stored(key(4)).size(), 20u + 261u);
+  for (HistoryEntry& e : s.history) e = defaultHistoryEntry();
+  readThroughStartUpOrder();
+  for (int i = 0; i < kHistorySize; ++i) EXPECT_EQ(s.history[i].fileName, names[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(SettingsProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {
@@ -128,20 +144,20 @@ TEST_F(SettingsProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
   EXPECT_EQ(editorState().windowY, 9);
   EXPECT_EQ(editorState().history[0].sizeChoice, 153);
   EXPECT_EQ(editorState().history[0].nineChoice, 159);
-  EXPECT_STREQ(editorState().history[0].fileName, "/q");
+  EXPECT_EQ(editorState().history[0].fileName, "/q");
 }
 
 TEST_F(SettingsProfileTest, MissingPositionRebuildsTheSection) {
   writeEntry(0, "/kept-only-if-position-exists");
   readThroughStartUpOrder();
-  EXPECT_STREQ(editorState().history[0].fileName, "");
+  EXPECT_EQ(editorState().history[0].fileName, "");
   EXPECT_EQ(stored(key(0)), defaultRecord());
 }
 
 TEST_F(SettingsProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
   openMainWindow();
   EditorState& s = editorState();
-  std::strcpy(s.history[0].fileName, "/x.bin");
+  s.history[0].fileName = "/x.bin";
   s.history[0].fontOffset = 77;
   WinSetWindowPos(s.mainFrame, HWND_TOP, 31, 42, 0, 0, SWP_MOVE);
   pump();
@@ -157,8 +173,8 @@ TEST_F(SettingsProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
   EXPECT_EQ(s.windowX, swp.x);
   std::vector<std::uint8_t> entry = stored(key(0));
   ASSERT_EQ(entry.size(), kHistoryRecordSize);
-  EXPECT_EQ(loadHistoryEntry(entry.data()).fontOffset, 77u);
-  EXPECT_STREQ(loadHistoryEntry(entry.data()).fileName, "/x.bin");
+  EXPECT_EQ(loadHistoryEntry(entry.data(), entry.size()).fontOffset, 77u);
+  EXPECT_EQ(loadHistoryEntry(entry.data(), entry.size()).fileName, "/x.bin");
   EXPECT_EQ(stored(key(4)), defaultRecord());
 }
 
@@ -167,7 +183,7 @@ TEST_F(SettingsProfileTest, RememberAndRecallFollowTheLoadedFile) {
   std::string b = writeFile("b.bin", std::vector<std::uint8_t>(8192, 2));
   EditorState& s = editorState();
   rememberWorkingFile();  // no file: nothing happens
-  EXPECT_STREQ(s.history[0].fileName, "");
+  EXPECT_EQ(s.history[0].fileName, "");
 
   loadFile(a);
   s.sizeChoice = 154;
@@ -181,8 +197,8 @@ TEST_F(SettingsProfileTest, RememberAndRecallFollowTheLoadedFile) {
   EXPECT_EQ(s.sizeChoice, 154);
   EXPECT_EQ(s.glyphHeight, 16);
   EXPECT_EQ(s.fontOffset, 4096u);
-  EXPECT_STREQ(s.history[0].fileName, b.c_str());
-  EXPECT_STREQ(s.history[1].fileName, a.c_str());
+  EXPECT_EQ(s.history[0].fileName, b);
+  EXPECT_EQ(s.history[1].fileName, a);
 }
 
 // The File submenu's items behind the separator.
@@ -208,16 +224,16 @@ std::vector<std::string> historyItems(HWND frame) {
 TEST_F(SettingsProfileTest, HistoryMenuShowsTheNamedEntries) {
   openMainWindow();
   EditorState& s = editorState();
-  std::strcpy(s.history[0].fileName, "/home/u/c.bin");
-  std::strcpy(s.history[1].fileName, "/home/u/b.bin");
-  std::strcpy(s.history[2].fileName, "/home/u/a.bin");
+  s.history[0].fileName = "/home/u/c.bin";
+  s.history[1].fileName = "/home/u/b.bin";
+  s.history[2].fileName = "/home/u/a.bin";
   fillHistoryMenu();
   EXPECT_EQ(historyItems(s.mainFrame),
             (std::vector<std::string>{"10000 ~1 /home/u/c.bin", "10001 ~2 /home/u/b.bin",
                                       "10002 ~3 /home/u/a.bin"}));
   // A fourth file left: the next fill shows four, without doubles.
-  std::memmove(&s.history[1], &s.history[0], 3 * sizeof(HistoryEntry));
-  std::strcpy(s.history[0].fileName, "/home/u/d.bin");
+  std::move_backward(&s.history[0], &s.history[3], &s.history[4]);
+  s.history[0].fileName = "/home/u/d.bin";
   fillHistoryMenu();
   EXPECT_EQ(historyItems(s.mainFrame),
             (std::vector<std::string>{"10000 ~1 /home/u/d.bin", "10001 ~2 /home/u/c.bin",

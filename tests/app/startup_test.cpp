@@ -132,9 +132,8 @@ class StartupTest : public ::testing::Test {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       char key[96];
       std::snprintf(key, sizeof key, format.c_str(), static_cast<int>(i));
-      std::uint8_t record[kHistoryRecordSize];
-      storeHistoryEntry(entries[i], record);
-      PrfWriteProfileData(ini, app.c_str(), key, record, sizeof record);
+      const std::vector<std::uint8_t> record = storeHistoryEntry(entries[i]);
+      PrfWriteProfileData(ini, app.c_str(), key, record.data(), static_cast<ULONG>(record.size()));
     }
     PrfCloseProfile(ini);
   }
@@ -143,7 +142,7 @@ class StartupTest : public ::testing::Test {
     HistoryEntry e = defaultHistoryEntry();
     e.sizeChoice = size;
     e.fontOffset = offset;
-    std::strncpy(e.fileName, name.c_str(), sizeof e.fileName - 1);
+    e.fileName = name;
     return e;
   }
 
@@ -318,16 +317,29 @@ TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   EXPECT_EQ(running.fontOffset, 0u);
 }
 
-TEST_F(StartupTest, PathTooLongFailsLikeAnUnreadableFileAndShowsTheNameCut) {
-  // 300 bytes of two-byte letters: its full path cannot fit 259 bytes.
+// A path far past 260 bytes loads like any other; a name longer than the
+// system takes is reported with the system's reason.
+TEST_F(StartupTest, PathsOfAnyLengthLoadAndOnesTooLongForTheSystemSaySo) {
+  fs::path deep = std::string(200, 'a');
+  deep /= std::string(200, 'b');
+  fs::create_directories(folder / deep);
+  const std::string relative = (deep / "rom.bin").string();
+  const std::string rom = writeFile(relative, 8192);
+  ASSERT_GT(rom.size(), 400u);
+  EXPECT_EQ(run({relative}), 0);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.fileName, rom);
+  EXPECT_EQ(running.fileSize, 8192u);
+
+  // 300 bytes of two-byte letters: more than the 255 bytes a name may have.
   std::string name;
   for (int i = 0; i < 150; ++i) name += "\xD0\xAF";
+  boxes.clear();
+  running = {};
   EXPECT_EQ(run({name}), 0);
   ASSERT_EQ(boxes.size(), 1u);
-  // Cut to 259 bytes at a character boundary: 129 letters, shown in lines
-  // of 64, 64 and 1 letters.
-  EXPECT_EQ(boxes[0].text, formatted(1028, name.substr(0, 128) + "\n" + name.substr(128, 128) + "\n" +
-                                               name.substr(256, 2)));
+  EXPECT_EQ(boxes[0].text, fileErrorText((folder / name).string(), ENAMETOOLONG));
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileSize, 0u);
 }

@@ -15,7 +15,7 @@ HistoryEntry named(const char* name, std::int32_t size = 152, std::uint32_t offs
   HistoryEntry e = defaultHistoryEntry();
   e.sizeChoice = size;
   e.fontOffset = offset;
-  std::strcpy(e.fileName, name);
+  e.fileName = name;
   return e;
 }
 
@@ -122,9 +122,8 @@ TEST(HistoryRecord, LayoutIsLittleEndianWithTheNameAt20) {
   e.nineChoice = 159;
   e.nineOffset = 0xA0B0C0D0;
   e.vioCodePage = -2;
-  std::uint8_t record[kHistoryRecordSize];
-  std::memset(record, 0xEE, sizeof record);
-  storeHistoryEntry(e, record);
+  const std::vector<std::uint8_t> record = storeHistoryEntry(e);
+  ASSERT_EQ(record.size(), kHistoryRecordSize);
   const std::uint8_t numbers[20] = {
       153, 0, 0, 0,                // sizeChoice
       0x04, 0x03, 0x02, 0x01,      // fontOffset
@@ -132,23 +131,66 @@ TEST(HistoryRecord, LayoutIsLittleEndianWithTheNameAt20) {
       0xD0, 0xC0, 0xB0, 0xA0,      // nineOffset
       0xFE, 0xFF, 0xFF, 0xFF,      // vioCodePage -2
   };
-  EXPECT_EQ(0, std::memcmp(record, numbers, sizeof numbers));
-  EXPECT_EQ(0, std::memcmp(record + 20, "/x/rom.bin", 11));
+  EXPECT_EQ(0, std::memcmp(record.data(), numbers, sizeof numbers));
+  EXPECT_EQ(0, std::memcmp(record.data() + 20, "/x/rom.bin", 11));
+  EXPECT_EQ(std::vector<std::uint8_t>(record.begin() + 31, record.end()),
+            std::vector<std::uint8_t>(kHistoryRecordSize - 31, 0));
 
-  HistoryEntry back = loadHistoryEntry(record);
+  HistoryEntry back = loadHistoryEntry(record.data(), record.size());
   EXPECT_EQ(back.sizeChoice, 153);
   EXPECT_EQ(back.fontOffset, 0x01020304u);
   EXPECT_EQ(back.nineChoice, 159);
   EXPECT_EQ(back.nineOffset, 0xA0B0C0D0u);
   EXPECT_EQ(back.vioCodePage, -2);
-  EXPECT_STREQ(back.fileName, "/x/rom.bin");
+  EXPECT_EQ(back.fileName, "/x/rom.bin");
+}
+
+struct LongNameCase {
+  const char* name;
+  std::size_t nameBytes;
+  std::size_t recordBytes;
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+
+class HistoryLongName : public ::testing::TestWithParam<LongNameCase> {};
+
+// A name of 260 bytes or more makes the record longer (the numbers, the
+// name and its zero) and comes back whole; a shorter one keeps 280 bytes.
+TEST_P(HistoryLongName, ComesBackWhole) {
+  const LongNameCase& c = GetParam();
+  const std::string path = "/" + std::string(c.nameBytes - 1, 'p');
+  const std::vector<std::uint8_t> record = storeHistoryEntry(named(path.c_str(), 154, 7));
+  EXPECT_EQ(record.size(), c.recordBytes);
+  EXPECT_EQ(record.back(), 0);
+  const HistoryEntry back = loadHistoryEntry(record.data(), record.size());
+  EXPECT_EQ(back.fileName, path);
+  EXPECT_EQ(back.sizeChoice, 154);
+  EXPECT_EQ(back.fontOffset, 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HistoryLongName,
+                         ::testing::Values(LongNameCase{"Longest259", 259, 280},
+                                           LongNameCase{"First260", 260, 281},
+                                           LongNameCase{"LinuxLongest4095", 4095, 4116}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Five long names keep their order as files are left.
+TEST(History, LongNamesKeepTheirOrder) {
+  History h;
+  for (HistoryEntry& e : h.entries) e = defaultHistoryEntry();
+  std::vector<std::string> paths;
+  for (int i = 0; i < 6; ++i) paths.push_back("/" + std::string(300 + i, static_cast<char>('a' + i)));
+  for (const std::string& p : paths) moveToFront(h.entries, p, kCurrent);
+  moveToFront(h.entries, paths[3], kCurrent);
+  EXPECT_EQ(names(h), (std::vector<std::string>{paths[3], paths[5], paths[4], paths[2], paths[1]}));
 }
 
 TEST(HistoryRecord, NameWithoutTerminatorEndsAtItsLastByte) {
   std::uint8_t record[kHistoryRecordSize];
   std::memset(record, 'a', sizeof record);
-  HistoryEntry e = loadHistoryEntry(record);
-  EXPECT_EQ(std::strlen(e.fileName), 259u);
+  HistoryEntry e = loadHistoryEntry(record, sizeof record);
+  EXPECT_EQ(e.fileName.size(), 259u);
 }
 
 TEST(PositionRecord, SignedLittleEndian) {

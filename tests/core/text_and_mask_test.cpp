@@ -27,19 +27,15 @@ const MaskCase kMasks[] = {
     {"NoFolder", "rom.bin", "*.*"},
     {"Empty", "", "*.*"},
     {"DotsInFolder", "/a.b/c", "/a.b/*.*"},
-    // 255-byte folder + "*.*" + zero = 259 bytes: fits the 260-byte mask.
-    {"LongestFolderThatFits", "/" + std::string(254, 'd') + "/x", "/" + std::string(254, 'd') + "/*.*"},
-    // 257-byte folder: with "*.*" it would need 261 bytes, so plain "*.*".
-    {"FolderTooLongForTheMask", "/" + std::string(255, 'd') + "/x", "*.*"},
+    // Folders of any length keep their mask.
+    {"FolderOf257Bytes", "/" + std::string(255, 'd') + "/x", "/" + std::string(255, 'd') + "/*.*"},
+    {"FolderOf4000Bytes", "/" + std::string(3998, 'd') + "/x", "/" + std::string(3998, 'd') + "/*.*"},
 };
 
 class MaskTest : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(MaskTest, FolderWithAllFiles) {
-  char mask[260];
-  std::memset(mask, 'z', sizeof mask);
-  setMaskFromPath(mask, GetParam().path.c_str());
-  EXPECT_EQ(std::string(mask), GetParam().mask);
+  EXPECT_EQ(maskFromPath(GetParam().path), GetParam().mask);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MaskTest, ::testing::ValuesIn(kMasks),

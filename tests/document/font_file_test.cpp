@@ -128,6 +128,23 @@ TEST_F(FontFileTest, UnreadableFontChangesNoDataAndIsReported) {
   EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
 }
 
+// A BDF error quotes bytes of the file: a NUL or another control byte in
+// them is shown as \xNN, so the message is not cut short at it.
+TEST_F(FontFileTest, ABdfErrorShowsItsControlBytesEscaped) {
+  work(8192, 8, 0);
+  fs::create_directories(folder / "fonts");
+  const std::string text = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nBAD\x01WORD";
+  std::vector<std::uint8_t> bdf(text.begin(), text.end());
+  bdf.push_back(0);
+  for (char c : std::string("TAIL more\n")) bdf.push_back(static_cast<std::uint8_t>(c));
+  answer = writeFile("fonts/nul.bdf", bdf);
+  importFont(editorState().mainClient);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("'BAD\\x01WORD\\x00TAIL' outside a glyph"), std::string::npos) << messages[0];
+  EXPECT_EQ(data(), filled(8192, 0x11));
+  EXPECT_EQ(editorState().fileModified, 0);
+}
+
 TEST_F(FontFileTest, CancelChangesNothing) {
   work(8192, 16, 0);
   importFont(editorState().mainClient);

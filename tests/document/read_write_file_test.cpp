@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pm.h"
 #include "state/file_io.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(FileIoTest, EmptyMissingAndFolderFail) {
   const struct {
     std::string path;
     int result;  // the system's error number, or no reason at all
-  } cases[] = {{empty, kReadNoReason}, {missing, ENOENT}, {folder.string(), EISDIR}, {"", ENOENT}};
+  } cases[] = {{empty, static_cast<int>(ERROR_FILE_EMPTY)}, {missing, ENOENT}, {folder.string(), EISDIR}, {"", ENOENT}};
   for (const auto& c : cases) {
     std::uint8_t* buffer = reinterpret_cast<std::uint8_t*>(&buffer);  // must be reset
     std::uint32_t length = 99;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
+#include "state/messages.h"
 #include "state/user_messages.h"
 #include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
@@ -141,10 +142,10 @@ TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {
   s.history[0] = defaultHistoryEntry();
   s.history[0].sizeChoice = 154;
   s.history[0].fontOffset = 4096;
-  std::strcpy(s.history[0].fileName, path.c_str());
+  s.history[0].fileName = path;
   s.history[1] = s.history[0];
   s.history[1].sizeChoice = 155;  // a hand-edited size id
-  std::strcpy(s.history[1].fileName, (path + "2").c_str());
+  s.history[1].fileName = path + "2";
   loadFile(path);
   EXPECT_EQ(s.sizeChoice, 154);
   EXPECT_EQ(s.glyphHeight, 16);
@@ -233,20 +234,37 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
 
-TEST_F(WorkingFileTest, SaveAsToAPathTooLongIsReportedAndWritesNothing) {
+// Save As to a path far past 260 bytes writes it and takes its name; a
+// name longer than the system takes is reported with ENAMETOOLONG and
+// changes nothing.
+TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   openMainWindow();
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
   s.fileModified = 1;
-  // More than the 259 bytes a name may have here.
-  fileAnswer = (folder / std::string(255, 'x')).string();
-  ASSERT_GT(fileAnswer.size(), 259u);
+  fileAnswer = (folder / std::string(256, 'x')).string();
   saveFileAsCommand(s.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
   EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(std::string(s.fileName), old);
-  EXPECT_FALSE(fs::exists(fileAnswer));
+  EXPECT_EQ(s.fileName, old);
+  EXPECT_EQ(contents(old), counting(64));
+
+  messages.clear();
+  fs::create_directories(folder / std::string(250, 'd'));
+  fileAnswer = (folder / std::string(250, 'd') / std::string(255, 'x')).string();
+  ASSERT_GT(fileAnswer.size(), 505u);
+  saveFileAsCommand(s.mainClient);
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.fileName, fileAnswer);
+  EXPECT_EQ(s.fileMask, (folder / std::string(250, 'd')).string() + "/*.*");
+  EXPECT_EQ(contents(fileAnswer), counting(64));
+  // The next dialog starts in that folder, its mask whole.
+  fileAnswer.clear();
+  saveFileAsCommand(s.mainClient);
+  ASSERT_EQ(fileDialogs.size(), 3u);
+  EXPECT_EQ(fileDialogs.back().fileName, s.fileMask);
 }
 
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
@@ -389,5 +407,67 @@ TEST_F(WorkingFileTest, FileDialogHookAnswersActivation) {
   EXPECT_EQ(activeInside, activeDuringDialog);
   EXPECT_EQ(s.fileSize, 10u);
 }
+
+}  // namespace
+
+namespace {
+
+struct FileErrorCase {
+  const char* name;
+  std::string path;
+  int error;
+  const char* keptBackup;
+  std::string expected;  // after message 1028's first line
+};
+
+void PrintTo(const FileErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class FileErrorMessage : public WorkingFileTest, public ::testing::WithParamInterface<FileErrorCase> {};
+
+std::string letters(char from, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += static_cast<char>(from + i % 26);
+  return text;
+}
+
+// Message 1028: the path in lines of 64 characters (a path of more than six
+// lines keeps its start and its end around "…"), the system's reason on a
+// line of its own, never cut, and a fourth line naming the backup that a
+// failed write left.
+TEST_P(FileErrorMessage, NamesThePathTheReasonAndTheBackup) {
+  const FileErrorCase& c = GetParam();
+  openMainWindow();
+  showFileError(c.path.c_str(), static_cast<unsigned long>(c.error), c.keptBackup);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string first = notAccessible("", 0);
+  EXPECT_EQ(messages[0], first + c.expected);
+}
+
+const std::string kLong = "/" + letters('a', 999);  // 1000 characters
+
+// Breaks after every 64 characters (the text has no "/" to break at).
+std::string inLinesOf64(const std::string& text) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && chars > 0 && chars % 64 == 0) out += '\n';
+    if (starts) ++chars;
+    out += text[i];
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileErrorMessage,
+    ::testing::Values(
+        FileErrorCase{"ShortPathAndReason", "/r/f.bin", ENOSPC, nullptr,
+                      "/r/f.bin\n" + std::string(std::strerror(ENOSPC))},
+        FileErrorCase{"WithTheBackupThatStays", "/r/f.bin", EIO, "/tmp/f.bin.a1b2c3~",
+                      "/r/f.bin\n" + std::string(std::strerror(EIO)) + "\nКопия: /tmp/f.bin.a1b2c3~"},
+        FileErrorCase{"ALongPathKeepsItsEndsAndTheReason", kLong, ENAMETOOLONG, nullptr,
+                      inLinesOf64(kLong.substr(0, 192) + "\xE2\x80\xA6" + kLong.substr(1000 - 191)) + "\n" +
+                          std::strerror(ENAMETOOLONG)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as the settings file, read the way start-up
 // reads it. Afterwards the history must keep its shape: the named entries
-// first, every name zero-terminated, positions not negative.
+// first, no name with a zero byte in it, positions not negative.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/history/history.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
 #include "platform/pm.h"
@@ -109,8 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (s.windowX < 0 || s.windowY < 0) std::abort();
   bool free = false;
   for (const HistoryEntry& entry : s.history) {
-    if (std::memchr(entry.fileName, 0, sizeof entry.fileName) == nullptr) std::abort();
-    if (entry.fileName[0] == '\0') {
+    // A name never holds its own terminator, and is never longer than a
+    // record can carry.
+    if (entry.fileName.find('\0') != std::string::npos) std::abort();
+    if (entry.fileName.size() >= kHistoryRecordMaxSize - kHistoryNumbersSize) std::abort();
+    if (entry.fileName.empty()) {
       free = true;
     } else if (free) {
       std::abort();  // a named entry behind a free one

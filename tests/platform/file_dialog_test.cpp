@@ -7,9 +7,12 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -473,5 +476,78 @@ INSTANTIATE_TEST_SUITE_P(
         {"AMissingFileIsANewNameToSave", "missing.bin", true, {}, "", "missing.bin", {}},
     }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Takes away, for its own life, the file capabilities that let root read
+// any folder, so that a folder of mode 0 is unreadable for root too. Only
+// the calling thread is affected: the one that runs the dialog.
+class WithoutReadOverride {
+ public:
+  WithoutReadOverride() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2];
+    std::memcpy(reduced, saved_, sizeof reduced);
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    active_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutReadOverride() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+struct UnreadableCase {
+  const char* name;
+  bool fromTheFolderList;  // else typed into the name field
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableFolderTest : public FileDialogTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A folder the user may not list, chosen in the folder list or typed: a
+// message says which and why, and the dialog stays on its folder.
+TEST_P(UnreadableFolderTest, SaysWhyAndStays) {
+  const std::filesystem::path locked = folder / "locked";
+  std::filesystem::create_directories(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  WithoutReadOverride asAUser;
+  fd.fl = FDS_OPEN_DIALOG;
+  std::vector<std::string> boxes;
+  std::string folderAfter;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.kind == PmModalInfo::MessageBox) {
+      boxes.push_back(info.text);
+      PmPressEnter(info.hwnd);
+      return;
+    }
+    if (GetParam().fromTheFolderList) {
+      EXPECT_TRUE(clickRow(part<QListWidget>(info.hwnd, "folderList"), "locked", true));
+    } else {
+      auto* name = part<QLineEdit>(info.hwnd, "fileNameEdit");
+      QTest::keyClicks(name, "locked");
+      QTest::keyClick(name, Qt::Key_Return);
+    }
+    PmProcessPending();
+    folderAfter = part<QLineEdit>(info.hwnd, "folderEdit")->text().toStdString();
+    PmPressButton(info.hwnd, DID_CANCEL);
+  });
+  EXPECT_NE(WinFileDlg(HWND_DESKTOP, client, &fd), NULLHANDLE);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Папка не доступна:\n" + locked.string() + "\n" +
+                                            std::strerror(EACCES)});
+  EXPECT_EQ(folderAfter, folder.string());
+  EXPECT_EQ(fd.lReturn, static_cast<LONG>(DID_CANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFolderTest,
+                         ::testing::Values(UnreadableCase{"FromTheFolderList", true},
+                                           UnreadableCase{"Typed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/pm.h"
+#include "tests/platform/as_nobody.h"
 
 namespace fs = std::filesystem;
 
@@ -88,43 +90,12 @@ class FilesTest : public ::testing::Test {
   fs::path temporary;
 };
 
-// The user nobody and the group nogroup, which permission cases run as.
-uid_t nobodyUser() {
-  const passwd* user = getpwnam("nobody");
-  return user != nullptr ? user->pw_uid : 65534;
-}
-gid_t nobodyGroup() {
-  const group* entry = getgrnam("nogroup");
-  return entry != nullptr ? entry->gr_gid : 65534;
-}
-
 // Hands a fixture path to nobody when we are root, so that the saves below
 // run as its owner.
 void giveToNobody(const fs::path& path) {
   if (geteuid() == 0) {
     ASSERT_EQ(chown(path.c_str(), nobodyUser(), nobodyGroup()), 0) << path;
   }
-}
-
-// Runs `body` as nobody and returns its result (0..255). As root, a child
-// process takes the identity that `setpriv --reuid=nobody --regid=nogroup
-// --clear-groups` gives, so that permissions bind and the root parent can
-// still build fixtures owned by others; otherwise the body runs as we are.
-int asNobody(const std::function<int()>& body) {
-  if (geteuid() != 0) return body();
-  const pid_t child = fork();
-  if (child == 0) {
-    const gid_t group = nobodyGroup();
-    const uid_t user = nobodyUser();
-    if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
-        setresuid(user, user, user) != 0) {
-      _exit(250);
-    }
-    _exit(body() & 0xFF);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return 252;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 251;
 }
 
 int saveAsNobody(const fs::path& path, const Bytes& bytes) {
@@ -143,12 +114,13 @@ ino_t inodeOf(const fs::path& path) {
 class FolderWatch {
  public:
   explicit FolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM);
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO);
   }
   ~FolderWatch() {
     if (fd_ >= 0) close(fd_);
   }
-  // "+name" for each creation, "-name" for each removal, in order.
+  // "+name" for each creation, "-name" for each removal or rename away,
+  // ">name" for a name a rename gave, in order.
   std::vector<std::string> events() {
     std::vector<std::string> seen;
     alignas(inotify_event) char buffer[8192];
@@ -157,7 +129,8 @@ class FolderWatch {
       if (got <= 0) break;
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        seen.push_back(std::string(event->mask & IN_CREATE ? "+" : "-") + event->name);
+        const char* kind = (event->mask & IN_CREATE) ? "+" : (event->mask & IN_MOVED_TO) ? ">" : "-";
+        seen.push_back(kind + std::string(event->name));
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
@@ -489,6 +462,9 @@ TEST_F(FilesTest, AFailedInPlaceWriteKeepsTheOldBytes) {
   EXPECT_EQ(namesIn(temporary), std::vector<std::string>{});
 }
 
+// A backup is written under a temporary name and takes its own name only
+// once it is whole and flushed: a killed save never leaves a partial file
+// under the backup's name.
 TEST_F(FilesTest, AnInPlaceWriteKeepsABackupBesideTheFileUntilDone) {
   // Two hard links force the write in place; the folder takes new files.
   const std::string path = put("rom.bin", patternBytes(100));
@@ -496,7 +472,14 @@ TEST_F(FilesTest, AnInPlaceWriteKeepsABackupBesideTheFileUntilDone) {
   FolderWatch watch(folder);
   const Bytes bytes = {1, 2, 3};
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(watch.events(), (std::vector<std::string>{"+rom.bin~", "-rom.bin~"}));
+  const std::vector<std::string> events = watch.events();
+  ASSERT_EQ(events.size(), 4u);
+  const std::string partial = events[0].substr(1);
+  EXPECT_EQ(events[0], "+" + partial);
+  EXPECT_EQ(partial.rfind(".rom.bin.pmvexa-" + std::to_string(getpid()) + "-", 0), 0u) << partial;
+  EXPECT_EQ(events[1], "-" + partial);
+  EXPECT_EQ(events[2], ">rom.bin~");
+  EXPECT_EQ(events[3], "-rom.bin~");
   EXPECT_EQ(names(), (std::vector<std::string>{"other.bin", "rom.bin"}));
 }
 
@@ -510,10 +493,12 @@ TEST_F(FilesTest, AnExistingTildeFileIsLeftAndTheBackupGoesToTheTemporaryFolder)
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
   EXPECT_EQ(contents(folder / "rom.bin~"), users);
   const std::vector<std::string> events = watch.events();
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].rfind("+rom.bin.", 0), 0u) << events[0];
-  EXPECT_EQ(events[0].back(), '~') << events[0];
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].rfind("+.rom.bin.pmvexa-", 0), 0u) << events[0];
   EXPECT_EQ(events[1], "-" + events[0].substr(1));
+  EXPECT_EQ(events[2].rfind(">rom.bin.", 0), 0u) << events[2];
+  EXPECT_EQ(events[2].back(), '~') << events[2];
+  EXPECT_EQ(events[3], "-" + events[2].substr(1));
   EXPECT_EQ(contents(path), bytes);
 }
 
@@ -603,6 +588,7 @@ TEST_F(FilesTest, TemporaryFilesNameTheirWriterAndStaleOnesAreRemoved) {
   temporaryFile(".rom.bin.pmvexa-1-0000000b", 3600);                 // its writer still runs
   temporaryFile(".rom.bin.pmvexa-" + dead + "-0000000c", -3600);     // newer than this process
   temporaryFile(".other.bin.pmvexa-" + dead + "-0000000d", 3600);    // another file's
+  temporaryFile(".rom.bin.pmvexa-" + dead + "-0000000e~", 3600);     // a killed backup: removed
   FolderWatch watch(folder);
   const Bytes bytes = {1};
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 1), 0u);
@@ -612,9 +598,11 @@ TEST_F(FilesTest, TemporaryFilesNameTheirWriterAndStaleOnesAreRemoved) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(names(), kept);
   const std::vector<std::string> events = watch.events();
-  ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[0], "-.rom.bin.pmvexa-" + dead + "-0000000a");
-  EXPECT_EQ(events[1].rfind("+.rom.bin.pmvexa-" + std::to_string(getpid()) + "-", 0), 0u) << events[1];
+  ASSERT_GE(events.size(), 3u);
+  const std::vector<std::string> removed = {events[0], events[1]};
+  EXPECT_THAT(removed, ::testing::UnorderedElementsAre("-.rom.bin.pmvexa-" + dead + "-0000000a",
+                                                       "-.rom.bin.pmvexa-" + dead + "-0000000e~"));
+  EXPECT_EQ(events[2].rfind("+.rom.bin.pmvexa-" + std::to_string(getpid()) + "-", 0), 0u) << events[2];
 }
 
 TEST_F(FilesTest, FailuresCarryTheSystemsReason) {

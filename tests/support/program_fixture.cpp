@@ -73,7 +73,7 @@ std::string ProgramTest::writeFile(const std::string& name, const std::vector<st
 }
 
 void ProgramTest::loadFile(const std::string& path) {
-  std::strncpy(editorState().fileName, path.c_str(), sizeof editorState().fileName - 1);
+  editorState().fileName = path;
   loadWorkingFile();
 }
 

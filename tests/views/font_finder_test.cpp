@@ -149,7 +149,7 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
   EXPECT_EQ(s.glyphHeight, 16);
   EXPECT_EQ(s.fileModified, 0);
   // The view went into the history at once, as the first entry.
-  EXPECT_STREQ(s.history[0].fileName, path.c_str());
+  EXPECT_EQ(s.history[0].fileName, path);
   EXPECT_EQ(s.history[0].fontOffset, kSeabios8x16Offset);
   EXPECT_EQ(s.history[0].sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
   EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "29632");

@@ -249,9 +249,9 @@ TEST_F(MainWindowTest, OpeningTheFileMenuListsTheHistory) {
   openSeabios8x16();
   EditorState& s = editorState();
   s.history[0] = defaultHistoryEntry();
-  std::strncpy(s.history[0].fileName, "/tmp/first.bin", sizeof s.history[0].fileName - 1);
+  s.history[0].fileName = "/tmp/first.bin";
   s.history[1] = defaultHistoryEntry();
-  std::strncpy(s.history[1].fileName, "/tmp/second.bin", sizeof s.history[1].fileName - 1);
+  s.history[1].fileName = "/tmp/second.bin";
   const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
   WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
   // Each name behind its digit mnemonic.

@@ -40,7 +40,7 @@ class PromptTest : public MainWindowTest {
   // Makes the next save fail: the folder of the working file disappears.
   void breakTheFolder() {
     const std::string gone = (folder / "gone" / "work.bin").string();
-    std::strncpy(editorState().fileName, gone.c_str(), sizeof editorState().fileName - 1);
+    editorState().fileName = gone;
   }
 
   void close() { WinSendMsg(editorState().mainClient, WM_CLOSE, MPVOID(), MPVOID()); }
@@ -82,7 +82,7 @@ TEST_P(CloseAnswerTest, ActsOnTheAnswer) {
   EXPECT_NEAR(box.x, main.x + ((main.cx - box.cx) >> 1), kShownFrameSlack / 2);
   EXPECT_NEAR(box.y, main.y + ((main.cy - box.cy) >> 1), kShownFrameSlack / 2);
   // The history learnt the file before the prompt, whatever the answer.
-  EXPECT_STREQ(editorState().history[0].fileName, path.c_str());
+  EXPECT_EQ(editorState().history[0].fileName, path);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
   EXPECT_EQ(editorState().fileModified, c.modifiedAfter);
   EXPECT_EQ(loopEndsWithQuit(), c.quits);
@@ -131,7 +131,7 @@ TEST_F(PromptTest, SaveWritesTheFileAndClearsTheFlag) {
   EXPECT_EQ(fileOnDisk()[8], 0xA5);
   EXPECT_EQ(fileOnDisk().size(), original.size());
   EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_STREQ(editorState().history[0].fileName, path.c_str());
+  EXPECT_EQ(editorState().history[0].fileName, path);
   EXPECT_TRUE(script.seen.empty());
 }
 
@@ -188,7 +188,7 @@ TEST_P(OpenAnswerTest, ActsOnTheAnswer) {
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
   EXPECT_EQ(script.count(PmModalInfo::FileDialog), c.fileDialog ? 1 : 0);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
-  EXPECT_STREQ(editorState().fileName, (c.otherLoaded ? other : path).c_str());
+  EXPECT_EQ(editorState().fileName, (c.otherLoaded ? other : path));
   EXPECT_EQ(editorState().fileData[0], c.otherLoaded ? 7 : 0);
   // Without the other file the edit stays in memory, whatever the answer.
   if (!c.otherLoaded) {
@@ -220,28 +220,28 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   // before the history moves.
   s.history[0] = defaultHistoryEntry();
   s.history[0].fontOffset = 8;
-  std::strncpy(s.history[0].fileName, other.c_str(), sizeof s.history[0].fileName - 1);
+  s.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
-  EXPECT_STREQ(s.fileName, other.c_str());
+  EXPECT_EQ(s.fileName, other);
   EXPECT_EQ(s.fileData[0], 7);
   EXPECT_EQ(s.fontOffset, 8u);
   EXPECT_EQ(s.fileModified, 0);
   EXPECT_EQ(fileOnDisk()[8], original[8]);
-  EXPECT_STREQ(s.history[0].fileName, path.c_str());
-  EXPECT_STREQ(s.history[1].fileName, other.c_str());
+  EXPECT_EQ(s.history[0].fileName, path);
+  EXPECT_EQ(s.history[1].fileName, other);
 }
 
 TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
   EditorState& s = editorState();
   // Row 0 names the working file itself; the edit in memory is discarded.
   s.history[0] = defaultHistoryEntry();
-  std::strncpy(s.history[0].fileName, path.c_str(), sizeof s.history[0].fileName - 1);
+  s.history[0].fileName = path;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
-  EXPECT_STREQ(s.fileName, path.c_str());
+  EXPECT_EQ(s.fileName, path);
   ASSERT_NE(s.fileData, nullptr);
   EXPECT_EQ(s.fileData[8], original[8]) << "the bytes come from the disk again";
   EXPECT_EQ(s.fileModified, 0);
@@ -252,14 +252,14 @@ TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
   EditorState& s = editorState();
   const std::string other = writeFile("other.bin", smallFont(7));
   s.history[0] = defaultHistoryEntry();
-  std::strncpy(s.history[0].fileName, other.c_str(), sizeof s.history[0].fileName - 1);
+  s.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_SAVE;
   breakTheFolder();
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_EQ(s.fileData[8], 0xA5);
   EXPECT_EQ(s.fileModified, 1);
-  EXPECT_STRNE(s.fileName, other.c_str());
+  EXPECT_NE(s.fileName, other);
 }
 
 }  // namespace

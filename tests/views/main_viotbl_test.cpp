@@ -55,7 +55,7 @@ class ViotblWindowTest : public MainWindowTest {
     HistoryEntry remembered = defaultHistoryEntry();
     remembered.sizeChoice = sizeChoice;
     remembered.vioCodePage = codePage;
-    std::strncpy(remembered.fileName, path.c_str(), sizeof remembered.fileName - 1);
+    remembered.fileName = path;
     s.history[0] = remembered;
     loadFile(path);
     ASSERT_NE(s.fileData, nullptr);
