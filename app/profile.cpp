@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editor_state.h"
+#include "core/bytes/little_endian.h"
 #include "core/history/history.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
@@ -177,8 +178,7 @@ int rememberedFontCodePage() {
   const bool found = PrfQueryProfileData(profile, s.appTitle, key, record, &length) != FALSE;
   PrfCloseProfile(profile);
   if (!found || length != sizeof record) return -1;
-  const std::uint32_t index = record[0] | (std::uint32_t{record[1]} << 8) |
-                              (std::uint32_t{record[2]} << 16) | (std::uint32_t{record[3]} << 24);
+  const std::uint32_t index = readLe32(record);
   return index < 64 ? static_cast<int>(index) : -1;
 }
 
@@ -188,10 +188,8 @@ void rememberFontCodePage(int index) {
   if (profile == NULLHANDLE) return;
   char key[96];
   codePageKey(key, sizeof key);
-  const std::uint32_t value = static_cast<std::uint32_t>(index);
-  const std::uint8_t record[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                  static_cast<std::uint8_t>(value >> 16),
-                                  static_cast<std::uint8_t>(value >> 24)};
+  std::uint8_t record[4];
+  writeLe32(record, static_cast<std::uint32_t>(index));
   PrfWriteProfileData(profile, s.appTitle, key, record, sizeof record);
   PrfCloseProfile(profile);
 }

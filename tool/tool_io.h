@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/interchange/code_pages.h"
+#include "core/interchange/font_exchange.h"
 #include "tool/tool_command.h"
 
 namespace tool {
@@ -57,8 +58,18 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::st
 bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
               std::string* error);
 
+// --width: 8 when absent, 1 to 32, a usage error otherwise.
+bool widthOption(const Arguments& args, const CommandInfo& info, const Streams& io, int* width,
+                 int* exitCode);
+
 // The table of a code page (empty for None); false when iconv lacks it.
 bool loadCodePageTable(CodePage page, CodePageTable* table);
+// loadCodePageTable as a font reader wants it, for legacy X11 charsets.
+CodePageLoader codePageLoader();
+// The console tools' equivalents for a code page from the installed data
+// files; the paths used.
+std::vector<std::string> loadEquivalents(CodePage page, const CodePageTable& table,
+                                         Equivalents* equivalents);
 
 std::string hexByte(unsigned value);       // "0x4F"
 std::string codePointText(std::uint32_t u);  // "U+0401"
