@@ -21,6 +21,8 @@ int buttonOf(CodePage page) {
 }
 
 int chosenButton = 2;
+bool offerEquivalents = false;
+bool equivalentsChosen = false;
 
 }  // namespace
 
@@ -29,6 +31,10 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_INITDLG:
       WinSendDlgItemMsg(window, IDC_CP_FIRST + chosenButton, BM_SETCHECK, MPFROMSHORT(TRUE),
                         MPVOID());
+      WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS, BM_SETCHECK,
+                        MPFROMSHORT(offerEquivalents && equivalentsChosen), MPVOID());
+      // Only a PSF's Unicode table takes the equivalents.
+      WinEnableWindow(WinWindowFromID(window, IDC_CP_EQUIVALENTS), offerEquivalents);
       return 0;
     case WM_CONTROL: {
       const int b = SHORT1FROMMP(mp1) - static_cast<int>(IDC_CP_FIRST);
@@ -38,6 +44,9 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case IDC_CP_OK:
+          if (offerEquivalents)
+            equivalentsChosen = LONGFROMMR(WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS,
+                                                             BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
           WinDismissDlg(window, 1);
           break;
         case IDC_CP_CANCEL:
@@ -53,7 +62,8 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefDlgProc(window, msg, mp1, mp2);
 }
 
-bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
+bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, bool* equivalents) {
+  offerEquivalents = equivalents != nullptr;
   CodePage remembered = CodePage::Cp866;
   codePageFromIndex(rememberedFontCodePage(), &remembered);
   chosenButton = buttonOf(remembered);
@@ -71,6 +81,7 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
   s.activeDialog = before;
   if (result != 1) return false;
   *page = kButtonPages[chosenButton];
+  if (equivalents != nullptr) *equivalents = equivalentsChosen;
   rememberFontCodePage(codePageIndex(*page));
   ULONG chars[256] = {};
   if (*page != CodePage::None && DosQueryCodePageChars(codePageIconvName(*page), chars) != 0) {

@@ -1,8 +1,11 @@
-// Whole 8xN fonts to and from files of their own. Out: the format by the
-// chosen name's extension (.psf PSF2, .bdf BDF, .png the glyph sheet, raw
-// bytes otherwise); in: PSF1, PSF2, BDF or raw bytes, by content.
+// Whole fonts to and from files of their own. Out: the format by the
+// chosen name (.psf PSF2, .psf.gz and .bdf.gz compressed, .bdf BDF, .c/.h C
+// source, .png the glyph sheet, raw bytes otherwise); in: PSF1, PSF2, BDF,
+// PCF or C, plain or gzip, by content, and raw bytes only for a file of
+// exactly the font's size.
 #include "document/font_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,43 +31,62 @@ void loadTitle(ULONG id, char* title) {
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
-// A raw file: the bytes that meet the font block, as always.
-void importRaw(const std::uint8_t* font, std::uint32_t length) {
-  EditorState& s = editorState();
-  const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
-                                          s.fileSize, s.fontOffset);
-  if (count > 0) replaceWorkingBytes(s.fontOffset, font, count);
+GlyphShape currentShape() {
+  return GlyphShape{8, static_cast<int>(editorState().glyphHeight), 256};
+}
+
+std::string shapeText(const GlyphShape& shape) {
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
+
+// The characters of a legacy X11 charset (a KOI8-R PCF font) from iconv.
+bool loadCharsetTable(CodePage page, CodePageTable* table) {
+  ULONG chars[256] = {};
+  if (DosQueryCodePageChars(codePageIconvName(page), chars) != 0) return false;
+  std::uint32_t plain[256];
+  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
+  finishCodePageTable(page, plain, table);
+  return true;
 }
 
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
   EditorState& s = editorState();
-  if (detectFontFormat(font, length) == FontFormat::Raw) {
-    importRaw(font, length);
-    return;
-  }
+  const GlyphShape shape = currentShape();
   CodePage page = CodePage::None;
   CodePageTable table;
   finishCodePageTable(CodePage::None, nullptr, &table);
   // The code page matters only for a font that carries characters.
-  if (fontFilePlacedByCharacter(font, length) && !askFontCodePage(owner, &page, &table)) return;
-  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
-  const ImportOutcome outcome = importFontFile(font, length, table, block.data(), s.glyphHeight);
+  if (fontFilePlacedByCharacter(font, length, shape) && !askFontCodePage(owner, &page, &table))
+    return;
+  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+  const ImportOutcome outcome =
+      importFontFile(font, length, table, block.data(), shape, loadCharsetTable);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     std::snprintf(text, sizeof text, "%s  \n%s", s.fontFileName, outcome.error.c_str());
     showErrorFor(IDS_FONT_UNREADABLE, text);
     return;
   }
-  if (outcome.status == ImportOutcome::WrongHeight) {
-    std::snprintf(text, sizeof text, "в файле 8x%d, у текущего фонта 8x%d", outcome.fileHeight,
-                  static_cast<int>(s.glyphHeight));
+  if (outcome.status == ImportOutcome::WrongShape) {
+    std::snprintf(text, sizeof text, "в файле %s, у текущего фонта %s",
+                  shapeText(outcome.fileShape).c_str(), shapeText(shape).c_str());
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
-  if (s.fileData != nullptr && s.fontOffset < s.fileSize)
-    replaceWorkingBytes(s.fontOffset, block.data(), static_cast<std::uint32_t>(block.size()));
-  std::snprintf(text, sizeof text, "%u", outcome.placed);
-  showInfoFor(IDS_FONT_PLACED, text);
+  if (s.fileData != nullptr && s.fontOffset < s.fileSize) {
+    // Only the part of the block inside the file goes back.
+    const std::uint32_t inside = std::min<std::uint32_t>(
+        static_cast<std::uint32_t>(block.size()), s.fileSize - s.fontOffset);
+    replaceWorkingBytes(s.fontOffset, block.data(), inside);
+  }
+  if (outcome.leftOut == 0) {
+    std::snprintf(text, sizeof text, "%u", outcome.placed);
+    showInfoFor(IDS_FONT_PLACED, text);
+    return;
+  }
+  std::snprintf(text, sizeof text, "%u; не поместились в ячейку %s: %u (%s)", outcome.placed,
+                shapeText(shape).c_str(), outcome.leftOut, outcome.leftOutReason.c_str());
+  showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
 
 }  // namespace
@@ -111,11 +133,35 @@ void exportFont(HWND owner) {
     CodePage page = CodePage::None;
     CodePageTable table;
     finishCodePageTable(CodePage::None, nullptr, &table);
-    if (exportUsesCodePage(format) && !askFontCodePage(owner, &page, &table)) return;
-    const std::vector<std::uint8_t> block =
-        fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
-    const std::vector<std::uint8_t> file =
-        exportFontFile(format, block.data(), s.glyphHeight, table, chosen);
+    const bool psf = format == ExportFormat::Psf2 || format == ExportFormat::Psf1;
+    bool withEquivalents = false;
+    if (exportUsesCodePage(format) &&
+        !askFontCodePage(owner, &page, &table, psf ? &withEquivalents : nullptr))
+      return;
+    Equivalents equivalents;
+    ExportOptions options;
+    if (withEquivalents) {
+      const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (readWholeFile(path.c_str(), &data, &length) != 0) return false;
+        bytes->assign(data, data + length);
+        releaseFileBuffer(data);
+        return true;
+      };
+      loadInstalledEquivalents(page, table, read, &equivalents);
+      options.equivalents = &equivalents;
+    }
+    const GlyphShape shape = currentShape();
+    const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+    std::vector<std::uint8_t> file;
+    std::string error;
+    if (!exportFontFile(format, block.data(), shape, table, chosen, options, &file, &error)) {
+      char text[CCHMAXPATH + 300];
+      std::snprintf(text, sizeof text, "%s  \n%s", chosen, error.c_str());
+      showErrorFor(IDS_FONT_NOT_WRITTEN, text);
+      return;
+    }
     failed = writeWholeFile(chosen, file.data(), static_cast<std::uint32_t>(file.size()));
   }
   if (failed != 0) showFileError(chosen, static_cast<unsigned long>(failed));

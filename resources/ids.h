@@ -25,6 +25,8 @@ constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
 constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
 constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
 constexpr unsigned IDS_ERR_FINDER_CLASS = 1042;  // the font finder's preview and bar
+constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1070;  // "%s": placed, left out and why
+constexpr unsigned IDS_FONT_NOT_WRITTEN = 1071;      // "%s": the path and why the format cannot hold the font
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -198,6 +200,7 @@ constexpr unsigned IDC_CP_GROUP = 551;
 constexpr unsigned IDC_CP_FIRST = 552;  // 552 to 560: 437 ... Macintosh Cyrillic, none
 constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
+constexpr unsigned IDC_CP_EQUIVALENTS = 563;  // check box: the console tools' equivalents
 
 // The font finder dialog.
 constexpr unsigned IDD_FONT_FINDER = 650;
