@@ -7,17 +7,17 @@
 
 #include "core/font/font_size.h"
 #include "core/text/command_line.h"
-#include "app/editor_state.h"
-#include "app/messages.h"
-#include "app/profile.h"
+#include "state/editor_state.h"
+#include "state/messages.h"
+#include "state/profile.h"
 #include "core/text/utf8_text.h"
 #include "app/window_classes.h"
-#include "document/file_io.h"
+#include "state/file_io.h"
 #include "core/text/main_title.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/window_classes.h"
 
-#include "app/editor_state.h"
-#include "editor/pixel_editor.h"
+#include "state/editor_state.h"
+#include "controls/pixel_editor.h"
 #include "resources/ids.h"
 #include "views/drag_window.h"
-#include "views/font_finder_dialog.h"
+#include "dialogs/font_finder_dialog.h"
 #include "views/main_window.h"
 #include "views/nine_window.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "app/window_classes.h"
 #include "document/working_file.h"
 #include "platform/pm_resources.h"

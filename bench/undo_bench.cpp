@@ -16,11 +16,11 @@
 #include <new>
 #include <string>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "bench/process_memory.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "core/undo/edit_history.h"
-#include "document/file_changes.h"
+#include "state/file_changes.h"
 #include "platform/pm.h"
 
 namespace {

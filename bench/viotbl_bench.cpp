@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/messages.h"
+#include "state/editor_state.h"
+#include "state/messages.h"
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
-#include "document/code_page_dialog.h"
-#include "document/file_changes.h"
-#include "document/file_dialog.h"
-#include "document/file_io.h"
-#include "document/working_bytes.h"
+#include "dialogs/code_page_dialog.h"
+#include "state/file_changes.h"
+#include "dialogs/file_dialog.h"
+#include "state/file_io.h"
+#include "state/working_bytes.h"
 #include "resources/ids.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "app/dialog_proc.h"
-#include "app/editor_state.h"
-#include "app/messages.h"
-#include "app/profile.h"
+#include "state/dialog_proc.h"
+#include "state/editor_state.h"
+#include "state/messages.h"
+#include "state/profile.h"
 #include "core/text/utf8_text.h"
-#include "document/file_changes.h"
-#include "document/file_dialog.h"
-#include "document/file_io.h"
+#include "state/file_changes.h"
+#include "dialogs/file_dialog.h"
+#include "state/file_io.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 namespace {
 
@@ -112,39 +112,4 @@ void saveFileAsCommand(HWND owner) {
   std::memcpy(s.fileName, chosen, sizeof s.fileName);
   setMaskFromPath(s.fileMask, s.fileName);
   showMainTitle();
-}
-
-MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_INITDLG:
-      editorState().activeDialog = window;
-      return programDefFileDlgProc(window, msg, mp1, mp2);
-    default:
-      return programDefFileDlgProc(window, msg, mp1, mp2);
-  }
-}
-
-MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_COMMAND: {
-      const USHORT id = SHORT1FROMMP(mp1);
-      switch (id) {
-        case DID_CANCEL:
-        case IDC_SAVE_AND_EXIT:
-        case IDC_EXIT_NO_SAVE:
-        case IDC_EXIT_CANCEL:
-        case IDC_SAVE:
-        case IDC_NO_SAVE:
-        case IDC_OPEN_CANCEL:
-          editorState().promptResult = id;
-          WinDismissDlg(window, TRUE);
-          break;
-        default:
-          break;
-      }
-      return MRFROMLONG(0);
-    }
-    default:
-      return programDefDlgProc(window, msg, mp1, mp2);
-  }
 }

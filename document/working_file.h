@@ -1,5 +1,4 @@
-// The working file: loading, the title, Open and Save As, the file dialog
-// hook shared by every file dialog, and the file-changed prompts.
+// The working file: loading, the title, Open and Save As.
 #pragma once
 
 #include "platform/pm.h"
@@ -14,5 +13,3 @@ int saveWorkingFile();
 void buildMainTitle(char* title, unsigned titleSize);
 void openFileCommand(HWND owner);
 void saveFileAsCommand(HWND owner);
-MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);

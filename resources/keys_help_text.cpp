@@ -1,6 +1,6 @@
 // The lines of the keys and mouse help dialog: what every key and mouse gesture does in the
 // main window, the 9xN window, the glyph editor and the dialogs.
-#include "app/keys_help.h"
+#include "resources/keys_help_text.h"
 
 const char* const keysHelpLines[] = {
     "ГЛАВНОЕ ОКНО — клавиши",

@@ -29,4 +29,35 @@ if [[ -n $found ]]; then
   echo "$found"
   exit 1
 fi
+
+# The program's folders, bottom first: a folder includes only the folders
+# listed before it and itself. core/ and platform/ are beside each other at
+# the bottom; cli/ is the command-line program on core/ and platform/ alone.
+layers=(core resources state controls dialogs document views app)
+declare -A allowed=([cli]="core platform cli")
+below="platform"
+for layer in "${layers[@]}"; do
+  allowed[$layer]="$below $layer"
+  below="$below $layer"
+done
+# Below everything: core/ knows nothing of the program, not even its ids.
+allowed[core]="core resources"
+upward=""
+for folder in "${!allowed[@]}"; do
+  [[ -d $folder ]] || continue
+  while IFS=: read -r file line included; do
+    target=${included#*\"}
+    target=${target%%/*}
+    case " ${allowed[$folder]} " in
+      *" $target "*) ;;
+      *) upward+="$file:$line: $folder/ includes $target/"$'\n' ;;
+    esac
+  done < <(grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$folder" \
+             --include='*.cpp' --include='*.h')
+done
+if [[ -n $upward ]]; then
+  echo "includes that do not point downward:"
+  printf '%s' "$upward"
+  exit 1
+fi
 echo "layer boundary holds in $(echo "$files" | wc -l) source files"

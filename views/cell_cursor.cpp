@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "views/drag_window.h"
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 

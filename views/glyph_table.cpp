@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/editor_state.h"
-#include "app/grid_rectl.h"
+#include "state/editor_state.h"
+#include "state/grid_rectl.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"

@@ -1,8 +1,8 @@
 // Running and placing the program's dialogs, the 9xN window's life and the
 // glyph editors, all driven from the main client.
-#include "app/editor_state.h"
-#include "app/user_messages.h"
-#include "editor/glyph_editor.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
+#include "dialogs/glyph_editor.h"
 #include "resources/ids.h"
 #include "views/glyph_table.h"
 #include "views/main_window.h"
@@ -54,16 +54,6 @@ void placeBesideMain(HWND dialog) {
   LONG x = main.x + main.cx;
   if (x + box.cx > rightEdge) x = rightEdge - box.cx;
   WinSetWindowPos(dialog, HWND_TOP, x, main.y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
-}
-
-void centreOnMain(HWND dialog) {
-  const SWP main = windowPos(editorState().mainFrame);
-  const SWP box = windowPos(dialog);
-  // The shift halves towards minus infinity, also for a dialog larger than
-  // the main frame.
-  const LONG x = main.x + ((main.cx - box.cx) >> 1);
-  const LONG y = main.y + ((main.cy - box.cy) >> 1);
-  WinSetWindowPos(dialog, HWND_TOP, x, y, 0, 0, SWP_MOVE | SWP_SHOW);
 }
 
 void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog)) {

@@ -2,10 +2,11 @@
 // file-changed prompts that guard unsaved changes.
 #include <cstring>
 
-#include "app/editor_state.h"
-#include "app/profile.h"
-#include "document/file_changes.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
+#include "state/file_changes.h"
 #include "document/font_file.h"
+#include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
 #include "views/main_window.h"

@@ -1,8 +1,8 @@
 // The main window from the keyboard: the cursor cell of the table (Ctrl+
 // arrows), Enter on it, copy, paste and clear of its glyph, the key list,
 // and the enabling of the Edit and View menus.
-#include "app/editor_state.h"
-#include "app/keys_help.h"
+#include "state/editor_state.h"
+#include "dialogs/keys_help.h"
 #include "resources/ids.h"
 #include "views/cell_cursor.h"
 #include "views/glyph_table.h"

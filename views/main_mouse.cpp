@@ -4,9 +4,9 @@
 // the 9xN window.
 #include <algorithm>
 
-#include "app/editor_state.h"
-#include "app/user_messages.h"
-#include "document/file_changes.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
+#include "state/file_changes.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"

@@ -1,8 +1,8 @@
 #include "views/main_window.h"
 
-#include "app/editor_state.h"
-#include "app/profile.h"
-#include "app/user_messages.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
+#include "state/user_messages.h"
 #include "views/glyph_table.h"
 #include "views/main_window_parts.h"
 

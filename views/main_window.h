@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/pm.h"
+#include "state/dialog_placement.h"
 
 MRESULT mainWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
 void refreshViews();
 void placeBesideMain(HWND dialog);
-void centreOnMain(HWND dialog);
 void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog));

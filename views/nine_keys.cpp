@@ -1,7 +1,7 @@
 // The 9xN window from the keyboard: its cursor cell (Ctrl+arrows), Enter on
 // it, and copy, paste and clear of its glyph through the clipboard that the
 // main window shares.
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 #include "views/cell_cursor.h"
 #include "views/nine_window_parts.h"

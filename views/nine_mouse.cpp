@@ -1,11 +1,11 @@
 // Mouse handling of the 9xN window: opening the editor, clearing, the drags
 // that start here (button 1 exchanges or moves a record, button 2 copies a
 // glyph) and the copy of an 8xN glyph dropped from the main window.
-#include "app/editor_state.h"
-#include "app/user_messages.h"
-#include "document/file_changes.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
+#include "state/file_changes.h"
 #include "resources/ids.h"
-#include "views/nine_index.h"
+#include "state/nine_index.h"
 #include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "core/table/navigation.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "app/about.h"
-#include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "dialogs/about.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "core/history/history.h"
-#include "app/profile.h"
+#include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 

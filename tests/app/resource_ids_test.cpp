@@ -41,7 +41,7 @@ std::map<std::string, unsigned> idValues() {
 std::set<std::string> usedIdNames() {
   std::set<std::string> names;
   const std::regex idName(R"(\b(?:IDS|IDD|IDB|IDM|IDC|CMD|ID)_[A-Z0-9_]+\b)");
-  for (const char* folder : {"app", "document", "viotbl", "views", "editor", "tools", "core"}) {
+  for (const char* folder : {"app", "state", "controls", "dialogs", "document", "views", "core"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(PMVEXA_SOURCE_DIR) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;

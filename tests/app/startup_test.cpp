@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "core/history/history.h"
 #include "app/startup.h"
-#include "app/user_messages.h"
+#include "state/user_messages.h"
 #include "platform/pm_testing.h"
 #include "resources/resource_parts.h"
 #include "resources/ids.h"

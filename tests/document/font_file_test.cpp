@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "document/font_file.h"
 #include "platform/pm_testing.h"
 #include "resources/resource_parts.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/profile.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
 #include "core/interchange/code_pages.h"
 #include "document/font_file.h"
 #include "platform/pm_testing.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "document/file_io.h"
+#include "state/file_io.h"
 
 namespace {
 

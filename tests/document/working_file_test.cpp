@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
+#include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"

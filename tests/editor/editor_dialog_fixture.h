@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/editor_state.h"
-#include "editor/glyph_editor.h"
+#include "state/editor_state.h"
+#include "dialogs/glyph_editor.h"
 #include "platform/pm.h"
 #include "tests/support/program_fixture.h"
 

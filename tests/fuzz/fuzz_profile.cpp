@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/editor_state.h"
-#include "app/profile.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
 #include "platform/pm.h"
 #include "resources/resource_parts.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t length) {
   if (length > 0xFFFFFFFFu - 17) return 0;

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "core/text/utf8_text.h"
 #include "resources/resource_parts.h"
 #include "app/window_classes.h"
-#include "document/file_changes.h"
+#include "state/file_changes.h"
 #include "document/working_file.h"
 #include "platform/pm_resources.h"
 #include "platform/pm_testing.h"

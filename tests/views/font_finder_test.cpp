@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "core/finder/font_finder.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
-#include "views/font_finder_dialog.h"
+#include "dialogs/font_finder_dialog.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // 9xN window), the Edit and View menus and the key list.
 #include <gtest/gtest.h>
 
-#include "app/keys_help.h"
+#include "dialogs/keys_help.h"
+#include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "tests/views/nine_test_data.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/profile.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/widget_input_qt.h"

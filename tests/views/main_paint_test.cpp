@@ -2,8 +2,8 @@
 // menu-bar status fields and the frame fitting of the first paint.
 #include <gtest/gtest.h>
 
-#include "app/grid_rectl.h"
-#include "app/editor_state.h"
+#include "state/grid_rectl.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "views/glyph_table.h"

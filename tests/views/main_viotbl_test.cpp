@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 

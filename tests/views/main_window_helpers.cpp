@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/grid_rectl.h"
-#include "app/editor_state.h"
+#include "state/grid_rectl.h"
+#include "state/editor_state.h"
 #include "resources/ids.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <set>
 #include <string>
 
-#include "app/keys_help.h"
+#include "dialogs/keys_help.h"
+#include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

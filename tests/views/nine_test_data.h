@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "platform/pm.h"
 
 namespace ninetest {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
-#include "app/user_messages.h"
+#include "state/editor_state.h"
+#include "state/user_messages.h"
 #include "platform/pm.h"
 #include "tests/support/program_fixture.h"
 #include "tests/views/nine_test_data.h"

@@ -3,7 +3,7 @@
 // that the main window runs.
 #include <gtest/gtest.h>
 
-#include "app/user_messages.h"
+#include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "tests/views/nine_test_data.h"

@@ -1,18 +1,18 @@
 // The VIOTBL chooser run for real on the offscreen platform: the list of
 // code pages, the size buttons, the offsets shown and what stays chosen.
-#include "viotbl/chooser.h"
+#include "dialogs/chooser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
-#include "tests/tools/dialog_runner.h"
+#include "tests/dialogs/dialog_runner.h"
 #include "tests/viotbl/vio_bytes.h"
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 namespace {
 

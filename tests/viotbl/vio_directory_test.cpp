@@ -1,7 +1,7 @@
 // The VIOTBL chain test, the count and build of the directory, the pick of
 // the shown font and the rebuild for the working file. Expected values come
 // from the layout: an entry's font lies 24 bytes behind the entry.
-#include "viotbl/vio_directory.h"
+#include "state/vio_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/editor_state.h"
+#include "state/editor_state.h"
 #include "tests/viotbl/vio_bytes.h"
 
 namespace {

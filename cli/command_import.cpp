@@ -1,0 +1,112 @@
+// pmvexa-tool import: a font file into the font at an offset of a file.
+#include <cstdio>
+#include <cstring>
+
+#include "core/interchange/font_exchange.h"
+#include "cli/tool_io.h"
+
+namespace tool {
+namespace {
+
+const CommandInfo kInfo = {
+    "import",
+    "FILE --offset N --height H [--width W] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
+    "Puts the glyphs of font file IN into the 256 glyphs of W x H pixels at byte\n"
+    "offset N of FILE. IN is read by its content: PSF1, PSF2, BDF, PCF or a C array,\n"
+    "each plain or gzip-compressed; a file of exactly 256 glyphs' size that is none\n"
+    "of these is taken as raw bytes, and any other file is refused. A PSF with a\n"
+    "Unicode table and a BDF or PCF with Unicode or a known legacy charset are\n"
+    "placed by character through the code page of FILE's font; fonts without, and\n"
+    "any font with --codepage none, by glyph index. BDF and PCF glyphs wider than W\n"
+    "are left out and counted; other fonts must be W x H. Glyphs IN lacks stay.\n"
+    "  --width W      the glyph width in pixels (default 8)\n"
+    "  --codepage CP  the code page of FILE's font (default none)\n"
+    "  -o OUTFILE     write the result there; FILE itself is left alone\n"
+    "  --dry-run      say what would change, write nothing\n"
+    "  --json         the result as a JSON object\n"
+    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"};
+
+std::string shapeText(const GlyphShape& shape) {
+  return std::to_string(shape.width) + " pixels wide and " + std::to_string(shape.height) +
+         " rows high";
+}
+
+}  // namespace
+
+int runImport(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  int code = kExitOk;
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--width", "--codepage", "-o"},
+                      {"--dry-run", "--json"}, &args, &code, io))
+    return code;
+  if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
+  std::uint32_t offset = 0;
+  int height = 0, width = 8;
+  CodePage page = CodePage::None;
+  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
+  if (!widthOption(args, kInfo, io, &width, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  const GlyphShape shape{width, height, 256};
+  const std::string& target = args.positional[0];
+  const std::string& in = args.positional[1];
+  const std::string* outName = args.value("-o");
+  const std::string& out = outName != nullptr ? *outName : target;
+
+  std::vector<std::uint8_t> data, font;
+  std::string error;
+  if (!readFile(target, &data, &error)) return failure(kInfo, io, error);
+  if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
+  if (offset >= data.size())
+    return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
+                                  target + "' (" + std::to_string(data.size()) + " bytes)");
+  CodePageTable table;
+  if (!loadCodePageTable(page, &table))
+    return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
+
+  std::vector<std::uint8_t> block =
+      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, shape);
+  const ImportOutcome outcome =
+      importFontFile(font.data(), font.size(), table, block.data(), shape, codePageLoader());
+  if (outcome.status == ImportOutcome::Unreadable)
+    return failure(kInfo, io, "'" + in + "': " + outcome.error + "; nothing changed");
+  if (outcome.status == ImportOutcome::WrongShape) {
+    const bool sameWidth = outcome.fileShape.width == width;
+    return failure(kInfo, io,
+                   "'" + in + "' has glyphs " +
+                       (sameWidth ? std::to_string(outcome.fileShape.height) + " rows high"
+                                  : shapeText(outcome.fileShape)) +
+                       ", the font at offset " + std::to_string(offset) + " is " +
+                       (sameWidth ? std::to_string(height) + " rows high" : shapeText(shape)) +
+                       "; nothing changed");
+  }
+  // Only the part of the block inside the file goes back.
+  const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - offset);
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < inside; ++i) {
+    if (data[offset + i] != block[i]) ++changed;
+    data[offset + i] = block[i];
+  }
+  const bool dryRun = args.has("--dry-run");
+  const bool write = changed > 0 || outName != nullptr;
+  if (write && !dryRun && !saveFile(out, data, &error)) return failure(kInfo, io, error);
+  const std::string format =
+      std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
+  if (args.has("--json")) {
+    std::fprintf(io.out,
+                 "{\"input\": %s, \"format\": \"%s\", \"compressed\": %s, \"placed\": %u, "
+                 "\"left_out\": %u, \"changed_bytes\": %zu, \"output\": %s, \"written\": %s}\n",
+                 jsonString(in).c_str(), fontFormatName(outcome.format),
+                 outcome.compressed ? "true" : "false", outcome.placed, outcome.leftOut, changed,
+                 jsonString(out).c_str(), write && !dryRun ? "true" : "false");
+  } else {
+    std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n",
+                 outcome.placed, in.c_str(), format.c_str(), changed,
+                 !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
+    if (outcome.leftOut > 0)
+      std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, in.c_str(),
+                   outcome.leftOutReason.c_str());
+  }
+  return kExitOk;
+}
+
+}  // namespace tool

@@ -1,0 +1,80 @@
+// pmvexa-tool info FILE: the size, the ROM signature and checksum state, and
+// the directory of a font container.
+#include <cstring>
+
+#include "core/finder/font_finder.h"
+#include "core/tools/checksum_logic.h"
+#include "cli/file_bytes.h"
+#include "cli/tool_command.h"
+
+namespace tool {
+namespace {
+
+void printInfoHelp(std::FILE* to) {
+  std::fprintf(to,
+               "Usage: pmvexa-tool info FILE\n"
+               "Prints facts about FILE, one a line, name<TAB>value:\n"
+               "  size       the size in bytes\n"
+               "  rom        direct, interleaved or none (the 55 AA signature)\n"
+               "  romlength  the length that a ROM's header declares, in bytes\n"
+               "  checksum   the sum of all bytes modulo 256 and whether it is 0\n"
+               "  container  psf1, psf2, viotbl, cpi or cp, when the header names one\n"
+               "  font       offset, WIDTHxHEIGHT and code page of each font it lists\n"
+               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+}
+
+const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
+  if (size >= 2 && data[0] == 0x55 && data[1] == 0xAA) return "direct";
+  if (finder::looksInterleaved(data, size)) return "interleaved";
+  return "none";
+}
+
+}  // namespace
+
+int runInfo(int argc, char** argv, const Streams& io) {
+  const char* path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      printInfoHelp(io.out);
+      return kExitOk;
+    }
+    if ((arg[0] == '-' && arg[1] != '\0') || path != nullptr) {
+      std::fprintf(io.err, "pmvexa-tool info: unexpected argument '%s'\n", arg);
+      printInfoHelp(io.err);
+      return kExitUsage;
+    }
+    path = arg;
+  }
+  if (path == nullptr) {
+    std::fprintf(io.err, "pmvexa-tool info: no file given\n");
+    printInfoHelp(io.err);
+    return kExitUsage;
+  }
+  FileBytes file;
+  if (file.read(path) != 0) {
+    std::fprintf(io.err, "pmvexa-tool info: cannot read '%s'\n", path);
+    return kExitFailure;
+  }
+  const std::uint8_t* data = file.data();
+  const std::uint32_t size = file.size();
+  std::fprintf(io.out, "size\t%u\n", size);
+  const char* rom = romLayout(data, size);
+  std::fprintf(io.out, "rom\t%s\n", rom);
+  if (std::strcmp(rom, "direct") == 0 && size >= 3)
+    std::fprintf(io.out, "romlength\t%u\n", data[2] * 512u);
+  if (size >= 1) {
+    // The checksum byte is the last one: a valid image sums to 0.
+    const unsigned sum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
+    std::fprintf(io.out, "checksum\t0x%02X %s\n", sum, sum == 0 ? "valid" : "invalid");
+  }
+  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(data, size);
+  if (!fonts.empty()) std::fprintf(io.out, "container\t%s\n", finder::layoutName(fonts[0].layout));
+  for (const finder::Candidate& c : fonts) {
+    std::fprintf(io.out, "font\t%u\t%ux%u\t%u%s\n", c.offset, c.width, c.height, c.codePage,
+                 c.viewable ? "" : "\tnot viewable");
+  }
+  return kExitOk;
+}
+
+}  // namespace tool

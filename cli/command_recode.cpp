@@ -1,0 +1,169 @@
+// pmvexa-tool recode: the glyphs of an 8xN font moved from the order of one
+// Cyrillic code page to another's, through the recoding library.
+#include <cstdio>
+#include <cstring>
+
+#include "core/tools/recoding_logic.h"
+#include "platform/pm.h"
+#include "cli/tool_io.h"
+
+namespace tool {
+namespace {
+
+const CommandInfo kInfo = {
+    "recode",
+    "FILE --offset N --height H --from CP --to CP [--report] [--json] [-o OUTFILE] [--dry-run]",
+    "Moves each glyph of the 256 glyphs of H rows at byte offset N of FILE from its\n"
+    "character's place in code page --from to that character's place in --to, as\n"
+    "the program's recoding tool does, through the recoding library libxltkit.so\n"
+    "beside the program. Code pages: 866, 855, 1251, koi8-r, iso-8859-5,\n"
+    "mac-cyrillic (and their other spellings).\n"
+    "  --report     list, one a line, the characters of --from that --to lacks and\n"
+    "               where their glyphs went, then every glyph that moved\n"
+    "  --json       the report as a JSON object\n"
+    "  -o OUTFILE   write the result there; FILE is left alone\n"
+    "  --dry-run    say what would change, write nothing\n"};
+
+bool recodePage(const Arguments& args, const char* option, CodePage* page, int* number,
+                const Streams& io, int* code) {
+  const std::string* name = args.value(option);
+  if (name == nullptr) {
+    *code = usageError(kInfo, io, std::string(option) + " is required");
+    return false;
+  }
+  if (!parseCodePageName(name->c_str(), page) || codePageRecodeNumber(*page) == 0) {
+    *code = usageError(kInfo, io, "'" + *name + "' is not one of the recoding library's code "
+                                  "pages: 866, 855, 1251, koi8-r, iso-8859-5, mac-cyrillic");
+    return false;
+  }
+  *number = codePageRecodeNumber(*page);
+  return true;
+}
+
+bool resultHas(const CodePageTable& table, std::uint32_t u) {
+  for (int b = 0; b < 256; ++b)
+    if (codeHasChar(table, b, u)) return true;
+  return false;
+}
+
+std::string charText(std::uint32_t u) {
+  return u == 0 ? std::string("(no character)") : codePointText(u) + " " + utf8Of(u);
+}
+
+}  // namespace
+
+int runRecode(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  int code = kExitOk;
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--from", "--to", "-o"},
+                      {"--report", "--json", "--dry-run"}, &args, &code, io))
+    return code;
+  if (args.positional.size() != 1) return usageError(kInfo, io, "one FILE is required");
+  std::uint32_t offset = 0;
+  int height = 0;
+  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
+  CodePage from = CodePage::None, to = CodePage::None;
+  int fromNumber = 0, toNumber = 0;
+  if (!recodePage(args, "--from", &from, &fromNumber, io, &code)) return code;
+  if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
+  if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
+  const std::string& path = args.positional[0];
+  std::vector<std::uint8_t> data;
+  std::string error;
+  if (!readFile(path, &data, &error)) return failure(kInfo, io, error);
+
+  const HMODULE library = WinLoadLibrary(NULLHANDLE, "XLTKIT");
+  PFN entry = library != NULLHANDLE ? WinLoadProcedure(NULLHANDLE, library, "reCode") : nullptr;
+  if (entry == nullptr) {
+    if (library != NULLHANDLE) WinDeleteLibrary(NULLHANDLE, library);
+    return failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
+  }
+  std::uint8_t map[256];
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(entry), fromNumber, toNumber, map);
+  WinDeleteProcedure(NULLHANDLE, entry);
+  WinDeleteLibrary(NULLHANDLE, library);
+
+  std::vector<std::uint8_t> result = data;
+  const unsigned glyphs = recodeGlyphs(result.data(), static_cast<std::uint32_t>(result.size()),
+                                       offset, height, map);
+  if (glyphs == 0)
+    return failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
+                                  " lies inside '" + path + "'");
+  // Who ends up at each position: the later glyph wins, as in recodeGlyphs.
+  int owner[256];
+  for (int& o : owner) o = -1;
+  for (unsigned i = 0; i < glyphs; ++i) owner[map[i]] = static_cast<int>(i);
+
+  CodePageTable fromTable, toTable;
+  if (!loadCodePageTable(from, &fromTable) || !loadCodePageTable(to, &toTable))
+    return failure(kInfo, io, "the system's iconv lacks one of the code pages");
+  struct Entry {
+    unsigned code;
+    std::uint32_t u;
+    unsigned to;
+    int lostTo;  // the glyph that took its place, -1 when it is there
+  };
+  std::vector<Entry> missing, moved;
+  for (unsigned i = 1; i < glyphs; ++i) {
+    const std::uint32_t u = fromTable.main[i];
+    const Entry e{i, u, map[i], owner[map[i]] == static_cast<int>(i) ? -1 : owner[map[i]]};
+    if (u != 0 && !resultHas(toTable, u))
+      missing.push_back(e);
+    else if (map[i] != i)
+      moved.push_back(e);
+  }
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < data.size(); ++i) changed += data[i] != result[i];
+
+  const std::string* outName = args.value("-o");
+  const std::string& out = outName != nullptr ? *outName : path;
+  const bool dryRun = args.has("--dry-run");
+  const bool write = changed > 0 || outName != nullptr;
+  if (write && !dryRun && !saveFile(out, result, &error)) return failure(kInfo, io, error);
+
+  const bool report = args.has("--report");
+  if (args.has("--json")) {
+    auto list = [&](const std::vector<Entry>& entries) {
+      std::string text = "[";
+      for (std::size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%s{\"from\": %u, \"char\": \"%s\", \"to\": %u, \"lost_to\": %d}",
+                      k == 0 ? "" : ", ", e.code, e.u != 0 ? codePointText(e.u).c_str() : "",
+                      e.to, e.lostTo);
+        text += line;
+      }
+      return text + "]";
+    };
+    std::fprintf(io.out,
+                 "{\"from\": \"%s\", \"to\": \"%s\", \"glyphs\": %u, \"changed_bytes\": %zu, "
+                 "\"output\": %s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
+                 codePageName(from), codePageName(to), glyphs, changed, jsonString(out).c_str(),
+                 write && !dryRun ? "true" : "false", list(missing).c_str(), list(moved).c_str());
+    return kExitOk;
+  }
+  std::fprintf(io.out, "recoded %u glyphs from %s to %s: %zu moved, %zu characters lacking in %s; "
+               "%s %s\n",
+               glyphs, codePageName(from), codePageName(to), moved.size(), missing.size(),
+               codePageName(to), !write ? "nothing to write to" : dryRun ? "would write" : "wrote",
+               out.c_str());
+  if (!report) return kExitOk;
+  for (const Entry& e : missing) {
+    std::fprintf(io.out, "missing %s %s -> %s", hexByte(e.code).c_str(), charText(e.u).c_str(),
+                 hexByte(e.to).c_str());
+    if (e.lostTo >= 0)
+      std::fprintf(io.out, " (overwritten by the glyph of %s)", hexByte(static_cast<unsigned>(e.lostTo)).c_str());
+    std::fprintf(io.out, "\n");
+  }
+  for (const Entry& e : moved) {
+    std::fprintf(io.out, "moved %s %s -> %s", hexByte(e.code).c_str(), charText(e.u).c_str(),
+                 hexByte(e.to).c_str());
+    if (e.lostTo >= 0)
+      std::fprintf(io.out, " (overwritten by the glyph of %s)", hexByte(static_cast<unsigned>(e.lostTo)).c_str());
+    std::fprintf(io.out, "\n");
+  }
+  return kExitOk;
+}
+
+}  // namespace tool

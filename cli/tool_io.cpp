@@ -1,0 +1,238 @@
+#include "cli/tool_io.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/text/utf8_code.h"
+#include "platform/pm.h"
+
+namespace tool {
+
+bool Arguments::has(const char* name) const {
+  for (const auto& o : options)
+    if (o.first == name) return true;
+  return false;
+}
+
+const std::string* Arguments::value(const char* name) const {
+  for (const auto& o : options)
+    if (o.first == name) return &o.second;
+  return nullptr;
+}
+
+int usageError(const CommandInfo& info, const Streams& io, const std::string& message) {
+  std::fprintf(io.err, "pmvexa-tool %s: %s\nUsage: pmvexa-tool %s %s\n", info.name,
+               message.c_str(), info.name, info.synopsis);
+  return kExitUsage;
+}
+
+int failure(const CommandInfo& info, const Streams& io, const std::string& message) {
+  std::fprintf(io.err, "pmvexa-tool %s: %s\n", info.name, message.c_str());
+  return kExitFailure;
+}
+
+bool parseArguments(int argc, char** argv, const CommandInfo& info,
+                    const std::vector<std::string>& valued,
+                    const std::vector<std::string>& flags, Arguments* args, int* exitCode,
+                    const Streams& io) {
+  auto listed = [](const std::vector<std::string>& list, const std::string& word) {
+    for (const std::string& w : list)
+      if (w == word) return true;
+    return false;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--help" || word == "-h") {
+      std::fprintf(io.out, "Usage: pmvexa-tool %s %s\n%s", info.name, info.synopsis, info.help);
+      *exitCode = kExitOk;
+      return false;
+    }
+    if (word.size() > 1 && word[0] == '-') {
+      const bool takesValue = listed(valued, word);
+      if (!takesValue && !listed(flags, word)) {
+        *exitCode = usageError(info, io, "unknown option '" + word + "'");
+        return false;
+      }
+      if (args->has(word.c_str())) {
+        *exitCode = usageError(info, io, "'" + word + "' given twice");
+        return false;
+      }
+      if (takesValue) {
+        if (i + 1 >= argc) {
+          *exitCode = usageError(info, io, "'" + word + "' needs a value");
+          return false;
+        }
+        args->options.emplace_back(word, argv[++i]);
+      } else {
+        args->options.emplace_back(word, "");
+      }
+    } else {
+      args->positional.push_back(word);
+    }
+  }
+  return true;
+}
+
+bool parseUnsigned(const std::string& text, std::uint32_t* value) {
+  std::size_t i = 0;
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    i = 2;
+  }
+  if (i == text.size()) return false;
+  std::uint64_t v = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    unsigned d;
+    if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+    else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+    else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+    else return false;
+    v = v * base + d;
+    if (v > 0xFFFFFFFFu) return false;
+  }
+  *value = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+bool offsetAndHeight(const Arguments& args, const CommandInfo& info, const Streams& io,
+                     std::uint32_t* offset, int* height, int* exitCode) {
+  const std::string* o = args.value("--offset");
+  const std::string* h = args.value("--height");
+  if (o == nullptr || h == nullptr) {
+    *exitCode = usageError(info, io, "--offset and --height are required");
+    return false;
+  }
+  if (!parseUnsigned(*o, offset)) {
+    *exitCode = usageError(info, io, "--offset '" + *o + "' is not a number");
+    return false;
+  }
+  std::uint32_t rows = 0;
+  if (!parseUnsigned(*h, &rows) || rows == 0 || rows > 32) {
+    *exitCode = usageError(info, io, "--height '" + *h + "' is not 1 to 32 (8, 14 and 16 are usual)");
+    return false;
+  }
+  *height = static_cast<int>(rows);
+  return true;
+}
+
+bool codePageOption(const Arguments& args, const char* option, const CommandInfo& info,
+                    const Streams& io, CodePage* page, int* exitCode) {
+  *page = CodePage::None;
+  const std::string* name = args.value(option);
+  if (name == nullptr) return true;
+  if (parseCodePageName(name->c_str(), page)) return true;
+  *exitCode = usageError(info, io, "unknown code page '" + *name + "'; known: " +
+                                       knownCodePageNames());
+  return false;
+}
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
+  HFILE file = NULLHANDLE;
+  if (DosOpenRead(path.c_str(), &file) != 0) {
+    *error = "cannot open '" + path + "'";
+    return false;
+  }
+  ULONG size = 0;
+  bool ok = DosQueryFileSize(file, &size) == 0;
+  if (!ok) {
+    *error = "cannot read the size of '" + path + "' (not a regular file, or 4 GiB or more)";
+  } else if (size == 0) {
+    ok = false;
+    *error = "'" + path + "' is empty";
+  } else {
+    bytes->assign(size, 0);
+    ULONG got = 0;
+    ok = DosRead(file, bytes->data(), size, &got) == 0 && got == size;
+    if (!ok) *error = "cannot read '" + path + "'";
+  }
+  DosClose(file);
+  return ok;
+}
+
+bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+              std::string* error) {
+  if (bytes.size() > 0xFFFFFFFFu) {
+    *error = "too large to write";
+    return false;
+  }
+  if (DosReplaceFile(path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())) != 0) {
+    *error = "cannot write '" + path + "'; it is left as it was";
+    return false;
+  }
+  return true;
+}
+
+bool loadCodePageTable(CodePage page, CodePageTable* table) {
+  ULONG chars[256] = {};
+  if (page != CodePage::None && DosQueryCodePageChars(codePageIconvName(page), chars) != 0)
+    return false;
+  std::uint32_t plain[256];
+  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
+  finishCodePageTable(page, plain, table);
+  return true;
+}
+
+bool widthOption(const Arguments& args, const CommandInfo& info, const Streams& io, int* width,
+                 int* exitCode) {
+  *width = 8;
+  const std::string* w = args.value("--width");
+  if (w == nullptr) return true;
+  std::uint32_t pixels = 0;
+  if (!parseUnsigned(*w, &pixels) || pixels == 0 || pixels > 32) {
+    *exitCode = usageError(info, io, "--width '" + *w + "' is not 1 to 32");
+    return false;
+  }
+  *width = static_cast<int>(pixels);
+  return true;
+}
+
+CodePageLoader codePageLoader() { return loadCodePageTable; }
+
+std::vector<std::string> loadEquivalents(CodePage page, const CodePageTable& table,
+                                         Equivalents* equivalents) {
+  const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
+    std::string ignored;
+    return readFile(path, bytes, &ignored);
+  };
+  return loadInstalledEquivalents(page, table, read, equivalents);
+}
+
+std::string hexByte(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
+  return text;
+}
+
+std::string codePointText(std::uint32_t u) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", u);
+  return text;
+}
+
+std::string utf8Of(std::uint32_t u) {
+  std::string s;
+  appendUtf8(s, u);
+  return s;
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", b);
+      out += esc;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace tool

@@ -1,0 +1,95 @@
+#include "dialogs/code_page_dialog.h"
+
+#include "state/editor_state.h"
+#include "state/profile.h"
+#include "state/user_messages.h"
+#include "resources/ids.h"
+#include "state/dialog_placement.h"
+
+namespace {
+
+// The buttons in template order.
+const CodePage kButtonPages[] = {CodePage::Cp437,  CodePage::Cp850,    CodePage::Cp866,
+                                 CodePage::Cp855,  CodePage::Cp1251,   CodePage::Koi8r,
+                                 CodePage::Iso88595, CodePage::MacCyrillic, CodePage::None};
+constexpr int kButtons = sizeof kButtonPages / sizeof kButtonPages[0];
+
+int buttonOf(CodePage page) {
+  for (int b = 0; b < kButtons; ++b)
+    if (kButtonPages[b] == page) return b;
+  return 2;  // 866
+}
+
+int chosenButton = 2;
+bool offerEquivalents = false;
+bool equivalentsChosen = false;
+
+}  // namespace
+
+MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      WinSendDlgItemMsg(window, IDC_CP_FIRST + chosenButton, BM_SETCHECK, MPFROMSHORT(TRUE),
+                        MPVOID());
+      WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS, BM_SETCHECK,
+                        MPFROMSHORT(offerEquivalents && equivalentsChosen), MPVOID());
+      // Only a PSF's Unicode table takes the equivalents.
+      WinEnableWindow(WinWindowFromID(window, IDC_CP_EQUIVALENTS), offerEquivalents);
+      return 0;
+    case WM_CONTROL: {
+      const int b = SHORT1FROMMP(mp1) - static_cast<int>(IDC_CP_FIRST);
+      if (b >= 0 && b < kButtons) chosenButton = b;
+      return 0;
+    }
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case IDC_CP_OK:
+          if (offerEquivalents)
+            equivalentsChosen = LONGFROMMR(WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS,
+                                                             BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
+          WinDismissDlg(window, 1);
+          break;
+        case IDC_CP_CANCEL:
+        case DID_CANCEL:
+          WinDismissDlg(window, 0);
+          break;
+      }
+      return 0;
+    case UM_ACTIVATE_DIALOG:
+      WinSetActiveWindow(HWND_DESKTOP, window);
+      return 0;
+  }
+  return WinDefDlgProc(window, msg, mp1, mp2);
+}
+
+bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, bool* equivalents) {
+  offerEquivalents = equivalents != nullptr;
+  CodePage remembered = CodePage::Cp866;
+  codePageFromIndex(rememberedFontCodePage(), &remembered);
+  chosenButton = buttonOf(remembered);
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, owner, codePageDialogProc, NULLHANDLE,
+                                 IDD_CODE_PAGE, nullptr);
+  if (dialog == NULLHANDLE) return false;
+  // Over the main window: at the template's place, the screen's lower-left
+  // corner, a window manager's title bar pushes its buttons off the screen.
+  centreOnMain(dialog);
+  EditorState& s = editorState();
+  const HWND before = s.activeDialog;
+  s.activeDialog = dialog;
+  const ULONG result = WinProcessDlg(dialog);
+  WinDestroyWindow(dialog);
+  s.activeDialog = before;
+  if (result != 1) return false;
+  *page = kButtonPages[chosenButton];
+  if (equivalents != nullptr) *equivalents = equivalentsChosen;
+  rememberFontCodePage(codePageIndex(*page));
+  ULONG chars[256] = {};
+  if (*page != CodePage::None && DosQueryCodePageChars(codePageIconvName(*page), chars) != 0) {
+    finishCodePageTable(CodePage::None, nullptr, table);
+    return true;
+  }
+  std::uint32_t plain[256];
+  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
+  finishCodePageTable(*page, plain, table);
+  return true;
+}

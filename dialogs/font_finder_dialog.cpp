@@ -1,0 +1,397 @@
+// The font finder dialog: the scan, the list, the preview and the choice.
+#include "dialogs/font_finder_dialog.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "state/dialog_proc.h"
+#include "state/editor_state.h"
+#include "state/profile.h"
+#include "state/user_messages.h"
+#include "core/finder/font_finder.h"
+#include "core/font/font_size.h"
+#include "state/file_changes.h"
+#include "resources/ids.h"
+
+namespace {
+
+constexpr unsigned kFontScore = 50;     // candidates below are not listed
+constexpr std::size_t kMaxListed = 200;  // the best ones of a file full of fonts
+constexpr unsigned kFirstLetter = 0x41;  // A
+constexpr unsigned kLetterCount = 26;    // A to Z
+constexpr auto kProgressStep = std::chrono::milliseconds(100);
+
+std::uint32_t backgroundThreshold = kFinderBackgroundBytes;
+std::function<void(const std::atomic<bool>&)> workerGate;
+
+// One dialog runs at a time (it is modal), so its state is one object.
+struct FinderState {
+  std::vector<finder::Candidate> shown;  // the list's rows, best first
+  int selected = -1;
+  std::thread worker;
+  std::atomic<std::uint64_t> progress{0};
+  std::atomic<bool> cancel{false};
+  std::uint64_t total = 0;
+  finder::ScanResult result;  // written by the worker until it has ended
+  bool scanning = false;
+};
+
+FinderState& finderState() {
+  static FinderState state;
+  return state;
+}
+
+const char* layoutText(const finder::Candidate& c) {
+  switch (c.layout) {
+    case finder::Layout::Direct: return "подряд";
+    case finder::Layout::Interleaved: return "ПЗУ, чередование";
+    case finder::Layout::Nine: return "записи 9xN";
+    case finder::Layout::Psf1: return "PSF1";
+    case finder::Layout::Psf2: return "PSF2";
+    case finder::Layout::Viotbl: return "VIOTBL";
+    case finder::Layout::Cpi: return "CPI";
+    case finder::Layout::CodePage: return "кодовая стр.";
+  }
+  return "";
+}
+
+std::string rowText(const finder::Candidate& c) {
+  char text[160];
+  const unsigned width = c.layout == finder::Layout::Nine ? 9u : c.width;
+  int n = std::snprintf(text, sizeof text, "%u (0x%X)   %ux%u   %s", c.offset, c.offset, width,
+                        static_cast<unsigned>(c.height), layoutText(c));
+  if (c.codePage != 0 && n > 0 && static_cast<std::size_t>(n) < sizeof text)
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " %u", c.codePage);
+  if (n > 0 && static_cast<std::size_t>(n) < sizeof text)
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %u", c.score);
+  if (!c.viewable && n > 0 && static_cast<std::size_t>(n) < sizeof text)
+    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   (не показывается)");
+  return text;
+}
+
+// The byte of the direct image at `at`: the file itself, or for an
+// interleaved candidate the file read as if converted. 0 outside the file.
+std::uint8_t imageByte(const finder::Candidate& c, std::uint64_t at) {
+  const EditorState& s = editorState();
+  if (c.layout == finder::Layout::Interleaved) {
+    const std::uint64_t half = s.fileSize / 2;
+    at = (at % 2 == 0) ? at / 2 : half + at / 2;
+  }
+  return at < s.fileSize ? s.fileData[at] : 0;
+}
+
+// The rows of letter `code` (height bytes into rows); false when the
+// candidate does not hold it.
+bool letterRows(const finder::Candidate& c, unsigned code, std::uint8_t* rows) {
+  const unsigned height = c.height;
+  if (c.layout == finder::Layout::Nine) {
+    const std::uint64_t record = height + 1u;
+    for (std::uint32_t k = 0; k < c.records; ++k) {
+      const std::uint64_t at = c.offset + k * record;
+      if (imageByte(c, at) != code) continue;
+      for (unsigned r = 0; r < height; ++r) rows[r] = imageByte(c, at + 1 + r);
+      return true;
+    }
+    return false;
+  }
+  const std::uint64_t at = c.offset + std::uint64_t{code} * height;
+  for (unsigned r = 0; r < height; ++r) rows[r] = imageByte(c, at + r);
+  return true;
+}
+
+ULONG listSelection(HWND dialog) {
+  return static_cast<ULONG>(static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(
+      dialog, IDC_FF_LIST, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID()))));
+}
+
+void showStatus(HWND dialog, const char* text) { WinSetDlgItemText(dialog, IDC_FF_STATUS, text); }
+
+void fillList(HWND dialog, const finder::ScanResult& result) {
+  FinderState& f = finderState();
+  f.shown.clear();
+  for (const finder::Candidate& c : result.candidates) {
+    if (c.score < kFontScore) continue;
+    f.shown.push_back(c);
+    if (f.shown.size() == kMaxListed) break;
+  }
+  WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_DELETEALL, MPVOID(), MPVOID());
+  for (const finder::Candidate& c : f.shown) {
+    const std::string text = rowText(c);
+    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)),
+                      MPFROMP(text.c_str()));
+  }
+  char status[96];
+  if (f.shown.empty()) {
+    std::snprintf(status, sizeof status, "Шрифтов не найдено");
+  } else {
+    std::snprintf(status, sizeof status, "Найдено шрифтов: %zu", f.shown.size());
+  }
+  showStatus(dialog, status);
+  WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
+  if (!f.shown.empty()) {
+    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_FF_LIST));
+  }
+  f.selected = f.shown.empty() ? -1 : 0;
+  WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
+}
+
+// Ends the worker, if one runs: asks it to stop and waits for it.
+void stopWorker() {
+  FinderState& f = finderState();
+  if (!f.worker.joinable()) return;
+  f.cancel.store(true);
+  f.worker.join();
+  f.scanning = false;
+}
+
+void startWorker(HWND dialog) {
+  FinderState& f = finderState();
+  const EditorState& s = editorState();
+  f.scanning = true;
+  f.total = finder::scanWork(s.fileData, s.fileSize);
+  showStatus(dialog, "Поиск шрифтов: 0%");
+  WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), TRUE);
+  WinEnableWindow(WinWindowFromID(dialog, DID_OK), FALSE);
+  const std::uint8_t* data = s.fileData;
+  const std::uint32_t size = s.fileSize;
+  // The dialog is modal: nothing changes the bytes while the scan reads them.
+  f.worker = std::thread([dialog, data, size, gate = workerGate] {
+    FinderState& state = finderState();
+    if (gate) gate(state.cancel);
+    finder::ScanOptions options;
+    options.progress = &state.progress;
+    options.cancel = &state.cancel;
+    auto scan = std::async(std::launch::async,
+                           [data, size, options] { return finder::findFonts(data, size, options); });
+    while (scan.wait_for(kProgressStep) != std::future_status::ready)
+      PmPostFromThread(dialog, UM_FINDER_PROGRESS, MPVOID(), MPVOID());
+    state.result = scan.get();
+    PmPostFromThread(dialog, UM_FINDER_DONE, MPVOID(), MPVOID());
+  });
+}
+
+void showProgress(HWND dialog) {
+  const FinderState& f = finderState();
+  if (!f.scanning) return;
+  const std::uint64_t done = f.progress.load();
+  const unsigned percent =
+      f.total == 0 ? 0u : static_cast<unsigned>(std::min<std::uint64_t>(100, done * 100 / f.total));
+  char text[64];
+  std::snprintf(text, sizeof text, "Поиск шрифтов: %u%%", percent);
+  showStatus(dialog, text);
+  WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PROGRESS), nullptr, FALSE);
+}
+
+void scanEnded(HWND dialog) {
+  FinderState& f = finderState();
+  if (!f.worker.joinable()) return;
+  f.worker.join();
+  f.scanning = false;
+  WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), FALSE);
+  if (f.result.cancelled) {
+    showStatus(dialog, "Поиск прерван");
+    return;
+  }
+  fillList(dialog, f.result);
+}
+
+bool convertAsked(HWND dialog) {
+  const ULONG answer =
+      WinMessageBox(HWND_DESKTOP, dialog,
+                    "Шрифт лежит в образе ПЗУ с чередующейся адресацией.\n"
+                    "Преобразовать файл в прямую адресацию?\n"
+                    "(Изменение можно отменить: Ctrl+Z.)",
+                    "Найти шрифты", 0, MB_YESNO | MB_QUERY | MB_MOVEABLE);
+  return answer == MBID_YES;
+}
+
+void showCandidate(const finder::Candidate& c) {
+  EditorState& s = editorState();
+  s.sizeChoice = sizeOfGlyphHeight(c.height);
+  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
+  s.glyphWidth = 8;
+  if (c.layout == finder::Layout::Nine) {
+    s.nineChoice = IDC_NINE_ANYWHERE;
+    s.nineOffset = c.offset;
+    if (s.nineFrame == NULLHANDLE && s.mainClient != NULLHANDLE)
+      WinPostMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
+  } else {
+    s.fontOffset = c.offset;
+  }
+  rememberWorkingFile();
+}
+
+void chooseSelected(HWND dialog) {
+  FinderState& f = finderState();
+  const auto index = static_cast<SHORT>(listSelection(dialog));
+  if (f.scanning || index < 0 || static_cast<std::size_t>(index) >= f.shown.size()) return;
+  const finder::Candidate c = f.shown[static_cast<std::size_t>(index)];
+  if (!c.viewable) {
+    showStatus(dialog, "Этот шрифт программа не показывает");
+    return;
+  }
+  if (c.layout == finder::Layout::Interleaved) {
+    if (!convertAsked(dialog)) return;
+    if (convertFileAddressing(false) != 0) {
+      showStatus(dialog, "Не хватает памяти для преобразования");
+      return;
+    }
+  }
+  showCandidate(c);
+  WinDismissDlg(dialog, DID_OK);
+}
+
+void paintPreview(HWND window) {
+  RECTL update;
+  const HPS hps = WinBeginPaint(window, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL area;
+  WinQueryWindowRect(window, &area);
+  WinFillRect(hps, &area, CLR_WHITE);
+  const FinderState& f = finderState();
+  if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
+      editorState().fileData != nullptr) {
+    const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
+    if (c.viewable && c.height > 0 && c.height <= 32) {
+      GpiSetColor(hps, CLR_BLACK);
+      GpiSetBackColor(hps, CLR_WHITE);
+      GpiSetBackMix(hps, BM_OVERPAINT);
+      GpiSetMix(hps, FM_OVERPAINT);
+      std::uint8_t rows[32];
+      for (unsigned i = 0; i < kLetterCount; ++i) {
+        if (!letterRows(c, kFirstLetter + i, rows)) continue;
+        POINTL at = finderLetterAt(area, c.height, i);
+        const SIZEL size = {8, c.height};
+        GpiSetCurrentPosition(hps, &at);
+        GpiImage(hps, IMAGE_ONE_BIT, &size, c.height, rows);
+      }
+    }
+  }
+  WinEndPaint(hps);
+}
+
+void paintBar(HWND window) {
+  RECTL update;
+  const HPS hps = WinBeginPaint(window, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL area;
+  WinQueryWindowRect(window, &area);
+  WinFillRect(hps, &area, CLR_DARKGRAY);
+  const FinderState& f = finderState();
+  RECTL inner = {area.xLeft + 1, area.yBottom + 1, area.xRight - 1, area.yTop - 1};
+  WinFillRect(hps, &inner, CLR_WHITE);
+  if (f.total > 0 && inner.xRight > inner.xLeft) {
+    const std::uint64_t done = std::min(f.progress.load(), f.total);
+    RECTL filled = inner;
+    filled.xRight = inner.xLeft + static_cast<LONG>(static_cast<std::uint64_t>(inner.xRight - inner.xLeft) *
+                                                    done / f.total);
+    if (filled.xRight > filled.xLeft) WinFillRect(hps, &filled, CLR_DARKBLUE);
+  }
+  WinEndPaint(hps);
+}
+
+void initFinder(HWND dialog) {
+  FinderState& f = finderState();
+  stopWorker();
+  f.shown.clear();
+  f.selected = -1;
+  f.progress.store(0);
+  f.cancel.store(false);
+  f.total = 0;
+  f.result = finder::ScanResult{};
+  const EditorState& s = editorState();
+  if (s.fileData == nullptr) {
+    fillList(dialog, f.result);
+    return;
+  }
+  if (s.fileSize > backgroundThreshold) {
+    startWorker(dialog);
+    return;
+  }
+  fillList(dialog, finder::findFonts(s.fileData, s.fileSize));
+}
+
+}  // namespace
+
+void setFinderBackgroundThreshold(std::uint32_t bytes) { backgroundThreshold = bytes; }
+
+void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate) {
+  workerGate = std::move(gate);
+}
+
+POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter) {
+  // Letters 9 pixels apart or more, spread over the width, centred.
+  const LONG width = area.xRight - area.xLeft;
+  const LONG step = std::max<LONG>(9, width / static_cast<LONG>(kLetterCount));
+  const LONG left = area.xLeft + (width - step * static_cast<LONG>(kLetterCount)) / 2;
+  return POINTL{left + static_cast<LONG>(letter) * step + (step - 8) / 2,
+                area.yBottom + (area.yTop - area.yBottom + static_cast<LONG>(height)) / 2};
+}
+
+MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  FinderState& f = finderState();
+  switch (msg) {
+    case WM_INITDLG:
+      initFinder(dialog);
+      return MRFROMLONG(0);
+    case UM_FINDER_PROGRESS:
+      showProgress(dialog);
+      return MRFROMLONG(0);
+    case UM_FINDER_DONE:
+      scanEnded(dialog);
+      return MRFROMLONG(0);
+    case WM_CONTROL:
+      if (SHORT1FROMMP(mp1) == IDC_FF_LIST) {
+        if (SHORT2FROMMP(mp1) == LN_SELECT) {
+          const auto index = static_cast<SHORT>(listSelection(dialog));
+          f.selected = index;
+          WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
+          return MRFROMLONG(0);
+        }
+        if (SHORT2FROMMP(mp1) == LN_ENTER) {
+          chooseSelected(dialog);
+          return MRFROMLONG(0);
+        }
+      }
+      break;
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+          chooseSelected(dialog);
+          break;
+        case DID_CANCEL:
+          stopWorker();
+          WinDismissDlg(dialog, DID_CANCEL);
+          break;
+      }
+      return MRFROMLONG(0);
+    case WM_DESTROY:
+      stopWorker();
+      break;
+  }
+  return programDefDlgProc(dialog, msg, mp1, mp2);
+}
+
+MRESULT finderPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_PAINT) {
+    paintPreview(window);
+    return MRFROMLONG(0);
+  }
+  return WinDefWindowProc(window, msg, mp1, mp2);
+}
+
+MRESULT finderBarProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_PAINT) {
+    paintBar(window);
+    return MRFROMLONG(0);
+  }
+  return WinDefWindowProc(window, msg, mp1, mp2);
+}

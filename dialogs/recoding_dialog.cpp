@@ -1,0 +1,83 @@
+// The recoding dialog: moves the glyphs of the shown 8xN font from one Cyrillic code
+// page's order to another's. toolDialogState holds the pair as source * 256
+// + result, both numbered 1 to 6 in button order.
+#include "dialogs/recoding_dialog.h"
+
+#include "state/dialog_proc.h"
+#include "state/editor_state.h"
+#include "resources/ids.h"
+#include "core/tools/recoding_logic.h"
+#include "core/font/font_block.h"
+#include "state/file_changes.h"
+
+namespace {
+
+constexpr int kCodePages = 6;
+constexpr int kCyr866 = 1;
+constexpr int kKoi8r = 4;
+
+void chooseSource(HWND dialog, int source) {
+  editorState().toolDialogState = source * 256;  // no result yet
+  for (int r = 1; r <= kCodePages; ++r) {
+    WinEnableControl(dialog, IDC_RC_RESULT_FIRST + r - 1, r == source ? FALSE : TRUE);
+  }
+  // The result never equals the source: KOI8-R for 866, 866 for the others.
+  const int result = source == kCyr866 ? kKoi8r : kCyr866;
+  WinSendDlgItemMsg(dialog, IDC_RC_RESULT_FIRST + result - 1, BM_CLICK, MPFROMSHORT(TRUE),
+                    MPVOID());
+}
+
+void chooseResult(int result) {
+  EditorState& s = editorState();
+  s.toolDialogState = (s.toolDialogState & ~0xFF) | result;
+}
+
+void recode() {
+  EditorState& s = editorState();
+  if (s.fileData == nullptr || s.recodeProc == nullptr) return;
+  std::uint8_t map[256];
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.toolDialogState / 256,
+                 s.toolDialogState % 256, map);
+  // The glyphs that take part lie in the font block's bytes inside the data.
+  const std::uint32_t span =
+      bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
+  changeFileSpan(s.fontOffset, span, [&](std::uint8_t*) {
+    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
+  });
+  s.fileModified = 1;  // also when no glyph took part
+}
+
+}  // namespace
+
+MRESULT recodingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      WinPostMsg(WinWindowFromID(window, IDC_RC_SOURCE_FIRST), BM_CLICK, MPFROMSHORT(TRUE),
+                 MPVOID());
+      return 0;
+    case WM_CONTROL: {
+      const int id = SHORT1FROMMP(mp1);
+      const int source = id - static_cast<int>(IDC_RC_SOURCE_FIRST) + 1;
+      const int result = id - static_cast<int>(IDC_RC_RESULT_FIRST) + 1;
+      if (source >= 1 && source <= kCodePages) {
+        chooseSource(window, source);
+      } else if (result >= 1 && result <= kCodePages) {
+        chooseResult(result);
+      }
+      return 0;
+    }
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case IDC_RC_CONVERT:
+          recode();
+          WinDismissDlg(window, 1);
+          break;
+        case IDC_RC_EXIT:
+        case DID_CANCEL:
+          WinDismissDlg(window, 1);
+          break;
+      }
+      return 0;
+  }
+  return programDefDlgProc(window, msg, mp1, mp2);
+}

@@ -1,0 +1,39 @@
+#include "state/editor_state.h"
+
+#include <cstring>
+
+#include "core/font/font_size.h"
+#include "resources/ids.h"
+
+namespace {
+EditorState theState;
+}
+
+EditorState& editorState() { return theState; }
+
+void initEditorState() {
+  EditorState& s = theState;
+  std::memset(&s, 0, sizeof s);
+  std::strcpy(s.fileMask, "*.*");
+  std::strcpy(s.fontMask, "*.*");
+  s.glyphWidth = 8;
+  s.glyphHeight = 8;
+  s.sizeChoice = IDC_SIZE_8X8;
+  s.nineChoice = IDC_NINE_AFTER;
+  s.markedCell = -1;
+  s.nineMarkedCell = -1;
+  s.dragCell = -1;
+  s.cursorCell = 0;
+  s.nineCursorCell = 0;
+  s.lastPointerX = -1;
+  s.lastPointerY = -1;
+  s.clientWidth = 442;
+  s.clientHeight = 442;
+  s.fitPending = 1;
+  for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
+}
+
+void normaliseGlyphSize(EditorState& state) {
+  state.glyphHeight = glyphHeightOfSize(state.sizeChoice);
+  state.sizeChoice = sizeOfGlyphHeight(state.glyphHeight);
+}
