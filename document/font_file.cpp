@@ -79,6 +79,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
         static_cast<std::uint32_t>(block.size()), s.fileSize - s.fontOffset);
     replaceWorkingBytes(s.fontOffset, block.data(), inside);
   }
+  if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
   if (outcome.leftOut == 0) {
     std::snprintf(text, sizeof text, "%u", outcome.placed);
     showInfoFor(IDS_FONT_PLACED, text);
