@@ -483,10 +483,14 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
     appendLine(out, "BBX %ld %ld 0 %ld", width, height, -descent);
     out += "BITMAP\n";
     const std::uint8_t* glyph = font.glyph(e.glyph);
+    // Bits right of the width are padding (some console fonts leave ink
+    // there); BDF rows carry none.
+    const std::uint8_t lastMask = static_cast<std::uint8_t>(0xFF << (rowBytes * 8 - width));
     for (int r = 0; r < height; ++r) {
       for (int b = 0; b < rowBytes; ++b) {
         char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", glyph[r * rowBytes + b]);
+        const std::uint8_t mask = b == rowBytes - 1 ? lastMask : 0xFF;
+        std::snprintf(hex, sizeof hex, "%02X", glyph[r * rowBytes + b] & mask);
         out += hex;
       }
       out += '\n';

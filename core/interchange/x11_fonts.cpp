@@ -75,7 +75,8 @@ void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, 
   int code = -1;
   if (font->byCharacter && encoding >= 0) {
     const std::uint32_t u = charsetCharacter(font->charset, encoding);
-    if (u != 0) chars.push_back(u);
+    // U+0000 is a character of its own in Unicode fonts (console fonts map it).
+    if (u != 0 || (encoding == 0 && isUnicodeCharset(font->charset))) chars.push_back(u);
     if (u >= kDirectToFont && u <= kDirectToFont + 0xFF)
       code = static_cast<int>(u - kDirectToFont);
     else if (!isUnicodeCharset(font->charset) && encoding <= 255)
