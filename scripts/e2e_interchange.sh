@@ -206,8 +206,9 @@ while read -r font codec cp height; do
   head -c $((256 * height)) /dev/zero > x.bin
   placed=$("$TOOL" import x.bin --offset 0 --height $height --codepage $cp "$X11/$font" | sed -n 's/^placed \([0-9]*\) glyphs.*/\1/p')
   [ -n "$placed" ] || fail "import of $font"
-  pcf2bdf "$X11/$font" > own.bdf 2>/dev/null || zcat "$X11/$font" | pcf2bdf > own.bdf || fail "pcf2bdf of $font"
-  python3 decode_bdf.py own.bdf "$codec" page.txt x.bin 0 "$placed" || fail "$font"
+  own="${font%.pcf.gz}.bdf"
+  zcat "$X11/$font" | pcf2bdf > "$own" || fail "pcf2bdf of $font"
+  python3 decode_bdf.py "$own" "$codec" page.txt x.bin 0 "$placed" || fail "$font"
 done <<'FONTS'
 8x13.pcf.gz - 866 13
 8x13-KOI8-R.pcf.gz koi8_r koi8-r 13
