@@ -10,15 +10,16 @@ namespace {
 
 const CommandInfo kInfo = {
     "export",
-    "FILE --offset N --height H [--width W] [--codepage CP] [--psf1] [--equivalents] "
-    "[--dry-run] [--json] OUT",
-    "Writes the 256 glyphs of W x H pixels at byte offset N of FILE to OUT, in the\n"
+    "FILE --offset N --height H [--width W] [--glyphs 256|512] [--codepage CP] [--psf1] "
+    "[--equivalents] [--dry-run] [--json] OUT",
+    "Writes the 256 (or 512) glyphs of W x H pixels at byte offset N of FILE to OUT, in the\n"
     "format that OUT's name asks for: .psf a PSF2 font with a Unicode table (PSF1\n"
     "with --psf1), .bdf a BDF 2.1 font, .psf.gz and .bdf.gz the same compressed,\n"
     ".c or .h a C array, .png a picture of the 16x16 glyph sheet, anything else the\n"
     "raw bytes. Glyph bytes past the end of FILE are written as zeros (a warning\n"
     "says so).\n"
     "  --width W      the glyph width in pixels (default 8)\n"
+    "  --glyphs 512   a 512-glyph font (the glyphs past 256 have no character)\n"
     "  --codepage CP  the code page of the glyphs, for the PSF Unicode table, the\n"
     "                 BDF encodings and the C comments (437, 850, 855, 866, 1251,\n"
     "                 koi8-r, iso-8859-5, mac-cyrillic, none; default none)\n"
@@ -34,7 +35,7 @@ const CommandInfo kInfo = {
 int runExport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--width", "--codepage"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--width", "--glyphs", "--codepage"},
                       {"--psf1", "--equivalents", "--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
@@ -44,7 +45,12 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
   if (!widthOption(args, kInfo, io, &width, &code)) return code;
   if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
-  const GlyphShape shape{width, height, 256};
+  int glyphs = 256;
+  if (const std::string* g = args.value("--glyphs")) {
+    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
+    glyphs = *g == "512" ? 512 : 256;
+  }
+  const GlyphShape shape{width, height, glyphs};
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
 

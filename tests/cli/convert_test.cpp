@@ -222,6 +222,16 @@ TEST_F(Convert, Psf1OutAndItsLimits) {
   EXPECT_FALSE(fs::exists(at("g.psf")));
   run = runToolWith({"convert", at("f.psf"), at("g.txt")});
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
+  // 512 glyphs in PSF1: the mode's 512 bit, every glyph byte, back through import.
+  Bytes two(8192);
+  for (std::size_t i = 0; i < two.size(); ++i) two[i] = static_cast<std::uint8_t>(i / 16);
+  put(at("two.bin"), two);
+  run = runToolWith({"export", at("two.bin"), "--offset", "0", "--height", "16", "--glyphs", "512",
+                     "--codepage", "437", "--psf1", at("two.psf")});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  const Bytes psf512 = get(at("two.psf"));
+  EXPECT_EQ(Bytes(psf512.begin(), psf512.begin() + 4), (Bytes{0x36, 0x04, 0x03, 16}));
+  EXPECT_EQ(Bytes(psf512.begin() + 4, psf512.begin() + 4 + 8192), two);
 }
 
 }  // namespace
