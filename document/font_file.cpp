@@ -135,13 +135,15 @@ void exportFont(HWND owner) {
     CodePageTable table;
     finishCodePageTable(CodePage::None, nullptr, &table);
     const bool psf = format == ExportFormat::Psf2 || format == ExportFormat::Psf1;
-    bool withEquivalents = false;
+    const GlyphShape shape = currentShape();
+    PsfChoices choices;
     if (exportUsesCodePage(format) &&
-        !askFontCodePage(owner, &page, &table, psf ? &withEquivalents : nullptr))
+        !askFontCodePage(owner, &page, &table, psf ? &choices : nullptr, shape.width == 8))
       return;
     Equivalents equivalents;
     ExportOptions options;
-    if (withEquivalents) {
+    options.psf1 = choices.psf1;
+    if (choices.equivalents) {
       const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
         std::uint8_t* data = nullptr;
         std::uint32_t length = 0;
@@ -153,11 +155,10 @@ void exportFont(HWND owner) {
       loadInstalledEquivalents(page, table, read, &equivalents);
       options.equivalents = &equivalents;
     }
-    const GlyphShape shape = currentShape();
     const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
     std::vector<std::uint8_t> file;
     std::string error;
-    if (!exportFontFile(format, block.data(), shape, table, chosen, options, &file, &error)) {
+    if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen, options, &file, &error)) {
       char text[CCHMAXPATH + 300];
       std::snprintf(text, sizeof text, "%s  \n%s", chosen, error.c_str());
       showErrorFor(IDS_FONT_NOT_WRITTEN, text);

@@ -201,6 +201,7 @@ constexpr unsigned IDC_CP_FIRST = 552;  // 552 to 560: 437 ... Macintosh Cyrilli
 constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
 constexpr unsigned IDC_CP_EQUIVALENTS = 563;  // check box: the console tools' equivalents
+constexpr unsigned IDC_CP_PSF1 = 564;         // check box: a .psf written as PSF1
 
 // The font finder dialog.
 constexpr unsigned IDD_FONT_FINDER = 650;

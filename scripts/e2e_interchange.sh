@@ -229,6 +229,11 @@ placed=$(sed -n 's/^placed \([0-9]*\) glyphs.*/\1/p' u.txt)
 grep -q '^left out [0-9]* glyphs of .*: [0-9]* wider than 8 pixels$' u.txt || fail "Unifont's wide glyphs are not reported"
 zcat "$X11/unifont.pcf.gz" | pcf2bdf > unifont.bdf
 python3 decode_bdf.py unifont.bdf - page.txt u.bin 0 "$placed" || fail "Unifont"
+# The same font as BDF (the form that was refused whole at its first wide glyph).
+head -c 4096 /dev/zero > ub.bin
+"$TOOL" import ub.bin --offset 0 --height 16 --codepage 437 unifont.bdf > ub.txt || fail "Unifont's BDF"
+[ "$(sed -n 1p ub.txt | cut -d' ' -f2)" = "$placed" ] || fail "Unifont's BDF placed another count"
+cmp -s ub.bin u.bin || fail "Unifont's BDF and PCF give other glyphs"
 
 step "bdf2psf makes a console font of the BDF: every character, the glyph's second ones too"
 for cp in 437 866; do
