@@ -85,8 +85,8 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showInfoFor(IDS_FONT_PLACED, text);
     return;
   }
-  std::snprintf(text, sizeof text, "%u; не поместились в ячейку %s: %u (%s)", outcome.placed,
-                shapeText(shape).c_str(), outcome.leftOut, outcome.leftOutReason.c_str());
+  std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
+                outcome.leftOutReason.c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
 

@@ -26,7 +26,7 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
-    {IDS_FONT_PLACED_LEFT_OUT, "Подгружено знаков: %s."},
+    {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

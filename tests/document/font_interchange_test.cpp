@@ -157,6 +157,21 @@ TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {
   EXPECT_EQ(editorState().fileData[100 + 8], 1);
 }
 
+TEST_F(FontInterchangeTest, WiderBdfGlyphsAreLeftOutAndCounted) {
+  const std::string bdf =
+      "STARTFONT 2.1\nFONTBOUNDINGBOX 16 8 0 0\nCHARS 2\n"
+      "STARTCHAR a\nENCODING 65\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n01\n02\n03\n04\n05\n06\n07\n08\nENDCHAR\n"
+      "STARTCHAR w\nENCODING 66\nDWIDTH 16 0\nBBX 16 1 0 0\nBITMAP\nFFFF\nENDCHAR\nENDFONT\n";
+  answer = writeFile("wide.bdf", Bytes(bdf.begin(), bdf.end()));
+  importFont(editorState().mainClient);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Подгружено / пропущено знаков (не помещаются в ячейку): 1 / 1, 1 wider than 8 pixels"),
+            std::string::npos)
+      << messages[0];
+  EXPECT_EQ(editorState().fileData[100 + 65 * 8 + 7], 8);  // by index: no Unicode registry
+  EXPECT_EQ(editorState().fileModified, 1);
+}
+
 TEST_F(FontInterchangeTest, DamagedBdfIsRefusedAndChangesNothing) {
   const std::string bdf = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nSTARTCHAR a\n"
                           "ENCODING -1 1\nBBX 8 8 0 0\nBITMAP\nFFFFFF\n";
