@@ -12,12 +12,6 @@ constexpr std::uint32_t kPsf1StartSequence = 0xFFFE;
 constexpr std::uint8_t kPsf2Separator = 0xFF;
 constexpr std::uint8_t kPsf2StartSequence = 0xFE;
 
-void appendLe16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  std::uint8_t bytes[2];
-  writeLe16(bytes, static_cast<std::uint16_t>(value));
-  out.insert(out.end(), bytes, bytes + 2);
-}
-
 // One glyph's table entry: its single characters, then its sequences.
 struct Entry {
   std::vector<std::uint32_t>* chars;
@@ -189,12 +183,12 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::stri
   out->insert(out->end(), font.rows.begin(), font.rows.end());
   if (withTable) {
     for (std::size_t g = 0; g < count; ++g) {
-      for (std::uint32_t u : font.chars[g]) appendLe16(*out, u);
+      for (std::uint32_t u : font.chars[g]) appendLe16(*out, static_cast<std::uint16_t>(u));
       for (const auto& sequence : sequencesOf(font, g)) {
-        appendLe16(*out, kPsf1StartSequence);
-        for (std::uint32_t u : sequence) appendLe16(*out, u);
+        appendLe16(*out, static_cast<std::uint16_t>(kPsf1StartSequence));
+        for (std::uint32_t u : sequence) appendLe16(*out, static_cast<std::uint16_t>(u));
       }
-      appendLe16(*out, kPsf1Separator);
+      appendLe16(*out, static_cast<std::uint16_t>(kPsf1Separator));
     }
   }
   out->insert(out->end(), font.psf.trailing.begin(), font.psf.trailing.end());

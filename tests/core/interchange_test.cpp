@@ -180,11 +180,56 @@ TEST(Bdf, TightBoundingBoxesLandOnTheBaseline) {
   EXPECT_FALSE(read.byCharacter);  // no ISO10646 registry: encodings are byte codes
 }
 
+// One header parser, two strictnesses: a file refuses what kbd refuses; a
+// font inside other data passes unknown bits and versions and larger sides.
+struct HeaderCase {
+  const char* name;
+  std::string header;
+  bool file, embedded;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class PsfHeaders : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(PsfHeaders, StrictnessIsTheCallers) {
+  const HeaderCase& c = GetParam();
+  const Bytes data = bytes(c.header + std::string(64 * 256 * 8, '\0'));
+  PsfHeader header;
+  std::string error;
+  EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::File, &header, &error), c.file)
+      << error;
+  EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::Embedded, &header, &error),
+            c.embedded)
+      << error;
+}
+
+std::string psf2HeaderWith(std::uint32_t version, std::uint32_t width, std::uint32_t height) {
+  std::string h = "\x72\xB5\x4A\x86";
+  for (std::uint32_t v : {version, 32u, 0u, 256u, height * ((width + 7) / 8), height, width})
+    for (int i = 0; i < 4; ++i) h += static_cast<char>(v >> (8 * i));
+  return h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsfHeaders,
+    testing::Values(HeaderCase{"Psf1Plain", std::string("\x36\x04\x00\x10", 4), true, true},
+                    HeaderCase{"Psf1KnownModes", std::string("\x36\x04\x07\x10", 4), true, true},
+                    HeaderCase{"Psf1UnknownMode", std::string("\x36\x04\x10\x10", 4), false, true},
+                    HeaderCase{"Psf1Height40", std::string("\x36\x04\x00\x28", 4), false, true},
+                    HeaderCase{"Psf2Version0", psf2HeaderWith(0, 16, 32), true, true},
+                    HeaderCase{"Psf2Version1", psf2HeaderWith(1, 8, 16), false, true},
+                    HeaderCase{"Psf2Width40", psf2HeaderWith(0, 40, 16), false, true},
+                    HeaderCase{"NoMagic", std::string("\x36\x05\x00\x10", 4), false, false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
 struct BadCase {
   const char* name;
   std::string file;
   const char* message;  // a part of the error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string psf2Header(std::uint32_t headerSize, std::uint32_t flags, std::uint32_t count,
                        std::uint32_t bytes, std::uint32_t height, std::uint32_t width) {

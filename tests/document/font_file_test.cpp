@@ -75,6 +75,8 @@ struct ImportCase {
   std::uint32_t copied;  // bytes from fontOffset that must be 0xF0 afterwards
 };
 
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+
 // A file of bytes that are no font is taken whole when it holds exactly
 // 256 glyphs of the view's height, and refused with nothing changed
 // otherwise (copied 0).
