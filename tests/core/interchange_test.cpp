@@ -1,6 +1,7 @@
 // PSF and BDF reading and writing, code-page tables and placement.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ struct NameCase {
   CodePage page;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.written << '"'; }
+
 class CodePageNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(CodePageNames, ParseAsUsersWriteThem) {
@@ -80,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"855", true, CodePage::Cp855}, NameCase{"none", true, CodePage::None},
                     NameCase{"866x", false, CodePage::None}, NameCase{"koi8-u", false, CodePage::None},
                     NameCase{"", false, CodePage::None},
-                    NameCase{"iso-8859-5-iso-8859-5-iso-8859-5", false, CodePage::None}));
+                    NameCase{"iso-8859-5-iso-8859-5-iso-8859-5", false, CodePage::None}),
+    [](const testing::TestParamInfo<NameCase>& info) {
+      std::string name = std::to_string(info.index) + "_";
+      for (const char* c = info.param.written; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(CodePageTables, DosPagesGetTheConsoleGraphicsAndOthersDropControls) {
   const CodePageTable dos = fakeTable(CodePage::Cp866);
