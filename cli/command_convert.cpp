@@ -22,7 +22,8 @@ const CommandInfo kInfo = {
     "                 without table, a FontSpecific BDF): glyph n is code n\n"
     "  --psf1         a .psf in PSF1 (256 or 512 glyphs 8 pixels wide)\n"
     "  --equivalents  add the console tools' equivalents to a PSF Unicode table\n"
-    "  --width W --height H  the shape of a C array or raw input (256 glyphs)\n"
+    "  --width W --height H  the shape of a C array (default 8x16; any whole\n"
+    "                 number of glyphs) or raw input (256 glyphs)\n"
     "  --dry-run      say what would be written, write nothing\n"};
 
 bool rawName(const std::string& name) {
@@ -64,10 +65,11 @@ int runConvert(int argc, char** argv, const Streams& io) {
   std::string error;
   if (!readFile(in, &bytes, &error)) return failure(kInfo, io, error);
   ReadRequest request;
-  request.arrayShape = GlyphShape{width, static_cast<int>(height), 256};
+  request.arrayShape = GlyphShape{width, static_cast<int>(height), 0};
   FontGlyphs font;
   if (!readFontFile(bytes.data(), bytes.size(), request, &font, &error)) {
-    if (bytes.size() != request.arrayShape.fontBytes() || args.value("--height") == nullptr)
+    const GlyphShape raw{width, static_cast<int>(height), 256};
+    if (bytes.size() != raw.fontBytes() || args.value("--height") == nullptr)
       return failure(kInfo, io, "'" + in + "': " + error);
     // Raw glyphs of the shape asked for.
     font = FontGlyphs{};

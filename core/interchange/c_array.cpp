@@ -100,7 +100,11 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
     return false;
   }
   std::vector<std::uint8_t> bytes;
-  const std::uint64_t wanted = shape.fontBytes();
+  // A count of 0: any whole number of glyphs (convert has no font to fill).
+  const bool anyCount = shape.count == 0;
+  const std::uint64_t wanted =
+      anyCount ? std::uint64_t{kMaxGlyphs} * static_cast<std::uint64_t>(shape.glyphBytes())
+               : shape.fontBytes();
   bool expectNumber = true;
   for (;;) {
     while (i < text.size() && blank(text[i])) ++i;
@@ -159,7 +163,14 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
     bytes.push_back(static_cast<std::uint8_t>(value));
     expectNumber = false;
   }
-  if (bytes.size() != wanted) {
+  const std::size_t glyphBytes = static_cast<std::size_t>(shape.glyphBytes());
+  if (anyCount && !bytes.empty() && bytes.size() % glyphBytes == 0) {
+    // whole glyphs: taken
+  } else if (anyCount) {
+    *error = "C: the array's " + std::to_string(bytes.size()) + " bytes are no whole number of " +
+             std::to_string(shape.width) + "x" + std::to_string(shape.height) + " glyphs";
+    return false;
+  } else if (bytes.size() != wanted) {
     *error = "C: the array has " + std::to_string(bytes.size()) + " bytes, the font " +
              std::to_string(wanted) + " (" + std::to_string(shape.count) + " glyphs " +
              std::to_string(shape.width) + "x" + std::to_string(shape.height) + ")";
@@ -168,9 +179,9 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
   *font = FontGlyphs{};
   font->format = FontFormat::CArray;
   font->shape = GlyphShape{shape.width, shape.height, 0};
-  for (int g = 0; g < shape.count; ++g)
-    font->addGlyph(bytes.data() + static_cast<std::size_t>(g) * shape.glyphBytes(), {},
-                   g < 256 ? g : -1);
+  const std::size_t count = bytes.size() / glyphBytes;
+  for (std::size_t g = 0; g < count; ++g)
+    font->addGlyph(bytes.data() + g * glyphBytes, {}, g < 256 ? static_cast<int>(g) : -1);
   return true;
 }
 

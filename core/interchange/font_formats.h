@@ -85,7 +85,7 @@ std::string describeUnknownContent(const std::uint8_t* data, std::size_t size);
 // What a reader is asked for. BDF and PCF keep the glyphs that fit a cell
 // `cellWidth` pixels wide (0: the font's own cell, at most 32); a C array
 // has no shape of its own and takes `arrayShape` (its size must be exactly
-// that shape's size).
+// that shape's size; with a count of 0 any whole number of glyphs).
 struct ReadRequest {
   int cellWidth = 0;
   GlyphShape arrayShape{8, 16, 256};

@@ -333,6 +333,17 @@ TEST_P(CArrayIn, ReadsTheFirstArrayOfExactlyTheFontsSize) {
   }
 }
 
+TEST(CArrayIn, WithoutACountTakesWholeGlyphsOnly) {
+  const Bytes eight = bytes("unsigned char f[] = {1,2,3,4,5,6,7,8};");
+  const Bytes seven = bytes("unsigned char f[] = {1,2,3,4,5,6,7};");
+  FontGlyphs font;
+  std::string error;
+  ASSERT_TRUE(readCArray(eight.data(), eight.size(), {8, 2, 0}, &font, &error)) << error;
+  EXPECT_EQ(font.glyphCount(), 4u);
+  EXPECT_FALSE(readCArray(seven.data(), seven.size(), {8, 2, 0}, &font, &error));
+  EXPECT_NE(error.find("no whole number of 8x2 glyphs"), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CArrayIn,
     testing::Values(
