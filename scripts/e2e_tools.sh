@@ -168,21 +168,35 @@ assert len(font) == 4096, len(font)
 assert font == rom[29632:29632 + 4096]
 PY
 e2e_log "export: 4096 bytes equal to the ROM's 8x16 font"
+# Raw bytes go in only from a file of exactly the font's size: half of it
+# is refused with a message and changes nothing, the whole size replaces
+# the 256 glyphs.
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 37 + 11) % 256 for i in range(2048)))" \
   "$E2E_TMP/half.bin"
+python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 41 + 7) % 256 for i in range(4096)))" \
+  "$E2E_TMP/whole.bin"
 menu file 4  # "Подгpузить фонт"
 answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/half.bin"
+box=$(e2e_wait_window '^pmVexa$' 10) || true
+[ -n "$box" ] || e2e_fail "no message after a 2048-byte file offered as an 8x16 font"
+e2e_key Return
+sleep 0.5
 save_file
-py "$ROM_SOURCE" "$ROM" "$E2E_TMP/half.bin" <<'PY'
+cmp -s "$ROM_SOURCE" "$ROM" || e2e_fail "a refused raw import changed the file"
+e2e_log "import: a 2048-byte file is refused for an 8x16 font and changes nothing"
+menu file 4
+answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/whole.bin"
+save_file
+py "$ROM_SOURCE" "$ROM" "$E2E_TMP/whole.bin" <<'PY'
 import sys
 rom = open(sys.argv[1], 'rb').read()
 new = open(sys.argv[2], 'rb').read()
-half = open(sys.argv[3], 'rb').read()
+whole = open(sys.argv[3], 'rb').read()
 assert len(new) == len(rom)
-assert new[29632:29632 + 2048] == half, "glyphs 0-127 replaced"
-assert new[:29632] == rom[:29632] and new[29632 + 2048:] == rom[29632 + 2048:], "nothing else"
+assert new[29632:29632 + 4096] == whole, "glyphs 0-255 replaced"
+assert new[:29632] == rom[:29632] and new[29632 + 4096:] == rom[29632 + 4096:], "nothing else"
 PY
-e2e_log "import: a 2048-byte file replaced glyphs 0-127 only"
+e2e_log "import: a 4096-byte file replaced the 256 glyphs only"
 quit_app
 
 # ------------------------------------------------ recoding 866 -> KOI8-R

@@ -189,9 +189,9 @@ std::vector<std::uint8_t> writeCArray(const FontGlyphs& font, const char* arrayN
   const std::string name = identifier(arrayName);
   std::string out;
   char line[64];
-  std::snprintf(line, sizeof line, "%d", font.shape.width);
-  out += "/* " + std::to_string(font.glyphCount()) + " glyphs " + line + "x" +
-         std::to_string(font.shape.height) + ", " + std::to_string(font.glyphBytes()) +
+  out += "/* " + std::to_string(font.glyphCount()) + " glyphs " +
+         std::to_string(font.shape.width) + "x" + std::to_string(font.shape.height) + ", " +
+         std::to_string(font.glyphBytes()) +
          " bytes each: rows of " + std::to_string(font.shape.rowBytes()) +
          " byte(s), most significant bit leftmost. */\n";
   out += "static const unsigned char " + name + "[" +

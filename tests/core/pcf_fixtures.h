@@ -1,5 +1,6 @@
-// PCF files that bdftopcf made of one small BDF (tests/core/pcf_test.cpp
-// gives its glyphs) in four bit orders, byte orders and paddings.
+// PCF files that bdftopcf made of one small BDF (pcf_fixture_source.bdf
+// beside this file; interchange_faults_test.cpp gives its glyphs) in four
+// bit orders, byte orders and paddings.
 #pragma once
 
 #include <cstdint>
