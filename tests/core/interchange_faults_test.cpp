@@ -401,7 +401,9 @@ TEST_P(Shapes, EveryWriterReadsBackItsGlyphs) {
     EXPECT_EQ(placed, 256u);
     EXPECT_EQ(Bytes(back.begin(), back.begin() + 256 * shape.glyphBytes()),
               Bytes(glyphs.begin(), glyphs.begin() + 256 * shape.glyphBytes()));
-    if (format != ExportFormat::Bdf) EXPECT_EQ(font.rows, glyphs);
+    if (format != ExportFormat::Bdf) {
+      EXPECT_EQ(font.rows, glyphs);
+    }
   }
   const Bytes png = writeGlyphSheetPng(glyphs.data(), shape);
   EXPECT_EQ(png[18] << 8 | png[19], 16 * (shape.width + 1) + 1);  // IHDR width
