@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "core/interchange/font_formats.h"
@@ -397,28 +398,44 @@ struct Entry {
 // code.
 std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
   std::vector<Entry> entries;
-  std::set<long> used;
   char name[32];
-  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
-    const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
-    if (!unicode) {
+  if (!unicode) {
+    std::set<long> used;
+    for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+      const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
       std::snprintf(name, sizeof name, "glyph%ld", code);
       if (used.insert(code).second) entries.push_back({g, code, name});
-      continue;
     }
-    bool any = false;
-    for (std::uint32_t u : font.chars[g]) {
-      if (!used.insert(u).second) continue;
-      std::snprintf(name, sizeof name, u <= 0xFFFF ? "uni%04lX" : "u%05lX", static_cast<long>(u));
-      entries.push_back({g, static_cast<long>(u), name});
-      any = true;
-    }
-    const long direct = static_cast<long>(kDirectToFont) + code;
-    if (!any && used.insert(direct).second) {
-      std::snprintf(name, sizeof name, "uni%04lX", direct);
-      entries.push_back({g, direct, name});
-    }
+    return entries;
   }
+  // A character belongs to the first glyph that has it.
+  std::map<std::uint32_t, std::size_t> owner;
+  for (std::size_t g = 0; g < font.glyphCount(); ++g)
+    for (std::uint32_t u : font.chars[g]) owner.emplace(u, g);
+  const auto add = [&](std::size_t g, long encoding) {
+    std::snprintf(name, sizeof name, encoding <= 0xFFFF ? "uni%04lX" : "u%05lX", encoding);
+    entries.push_back({g, encoding, name});
+  };
+  // First each glyph once, in glyph order (so that the file's order is the
+  // glyphs' order), then the further characters of each.
+  std::vector<std::vector<std::uint32_t>> further(font.glyphCount());
+  std::set<long> direct;
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    bool first = true;
+    for (std::uint32_t u : font.chars[g]) {
+      if (owner[u] != g) continue;
+      if (first) add(g, static_cast<long>(u));
+      else further[g].push_back(u);
+      first = false;
+      owner[u] = font.glyphCount();  // written: a repeat in the same glyph is not
+    }
+    const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
+    const long at = static_cast<long>(kDirectToFont) + code;
+    if (first && !owner.count(static_cast<std::uint32_t>(at)) && direct.insert(at).second)
+      add(g, at);
+  }
+  for (std::size_t g = 0; g < font.glyphCount(); ++g)
+    for (std::uint32_t u : further[g]) add(g, static_cast<long>(u));
   return entries;
 }
 

@@ -185,6 +185,11 @@ TEST(BdfOut, GlyphsWithoutACharacterAndRepeatsGoToTheDirectRangeAndSurviveARewri
   EXPECT_NE(bdf.find("\nCHARS 260\n"), std::string::npos);  // 256 + 0x0E, 0x10, 0x11, 0x1C
   FontGlyphs read;
   ASSERT_TRUE(readBack(file, &read, &error)) << error;
+  // The first 256 entries are the glyphs in their order, the further
+  // characters after them: placed by index ("без таблицы"), the font is whole.
+  Bytes byIndex(glyphs.size(), 0);
+  EXPECT_EQ(placeFontGlyphs(read, noTable(), byIndex.data(), shape), 256u);
+  EXPECT_EQ(byIndex, glyphs);
   std::size_t shapes = 0;
   for (std::size_t g = 0; g < read.glyphCount(); ++g)
     if (read.chars[g] == std::vector<std::uint32_t>{0x25BA}) {
