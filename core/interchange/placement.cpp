@@ -205,11 +205,12 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
     return count;
   }
   // By index: the byte code a glyph names (PSF: its index; BDF and PCF:
-  // its encoding), else, for a BDF glyph that names none, its place in the
-  // file.
+  // its encoding), else, for a BDF or PCF glyph that names none, its place
+  // in the file.
   for (std::size_t g = 0; g < glyphs; ++g) {
+    const bool x11 = font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
     const int code = font.codes[g] >= 0 ? font.codes[g]
-                     : (font.format == FontFormat::Bdf && g < 256 ? static_cast<int>(g) : -1);
+                     : (x11 && g < 256 ? static_cast<int>(g) : -1);
     if (code >= 0 && code < codes) copyGlyph(font, g, target, code, placed, &count);
   }
   return count;
