@@ -268,6 +268,12 @@ bool PcfReader::bitmaps() {
       ++wider;
       continue;
     }
+    // Many glyphs may share one large bitmap: a box far larger than any cell
+    // is left out unread, so the work stays in proportion to the glyphs.
+    if (boxWidth > 2 * kMaxGlyphWidth || boxHeight > 2 * kMaxGlyphHeight) {
+      ++outside;
+      continue;
+    }
     const std::uint64_t stride = (static_cast<std::uint64_t>(boxWidth) + pad * 8 - 1) / (pad * 8) * pad;
     if (offsets[g] > dataSize || stride * static_cast<std::uint64_t>(boxHeight) > dataSize - offsets[g])
       return fail("glyph " + std::to_string(g) + " runs past the bitmap data");
