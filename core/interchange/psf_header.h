@@ -8,7 +8,7 @@
 
 #include "core/font/glyph_shape.h"
 
-enum class PsfKind { Psf1, Psf2 };
+enum class PsfKind { None, Psf1, Psf2 };
 
 constexpr std::uint8_t kPsf1Magic[2] = {0x36, 0x04};
 constexpr std::uint8_t kPsf2Magic[4] = {0x72, 0xB5, 0x4A, 0x86};
