@@ -75,13 +75,9 @@ bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, 
   switch (format) {
     case ExportFormat::Psf1:
     case ExportFormat::Psf2:
+      // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
       if (format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1) {
-        // A PSF2 font stays PSF2 unless PSF1 is asked for.
-        if (font.format == FontFormat::Psf2 && !psf1) {
-          *file = writePsf2(font);
-        } else if (!writePsf1(font, file, error)) {
-          return false;
-        }
+        if (!writePsf1(font, file, error)) return false;
       } else {
         *file = writePsf2(font);
       }

@@ -78,6 +78,9 @@ struct FontGlyphs {
 // off first by readFontFile, not here.
 FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size);
 const char* fontFormatName(FontFormat format);
+// Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
+// comments.
+bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
 // What a file that is no font of ours is, for a message: "a PNG picture",
 // "a gzip stream of unknown content", "4000 bytes of unknown data".
 std::string describeUnknownContent(const std::uint8_t* data, std::size_t size);

@@ -20,8 +20,6 @@ std::size_t bomLength(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-bool looksLikeCArray(const std::uint8_t* data, std::size_t size);  // c_array.cpp
-
 void FontGlyphs::addGlyph(const std::uint8_t* bitmap, std::vector<std::uint32_t> glyphChars,
                           int code) {
   rows.insert(rows.end(), bitmap, bitmap + glyphBytes());
