@@ -63,7 +63,7 @@ std::string describeUnknownContent(const std::uint8_t* data, std::size_t size) {
       {"\x7F" "ELF", 4, "an ELF program"},       {"%PDF", 4, "a PDF document"},
       {"BZh", 3, "a bzip2 stream"},              {"\xFD" "7zXZ", 5, "an xz stream"},
       {"\x28\xB5\x2F\xFD", 4, "a zstd stream"}, {"OTTO", 4, "an OpenType font"},
-      {"\x00\x01\x00\x00", 4, "a TrueType font"},
+      {"true", 4, "a TrueType font"},
   };
   for (const auto& k : kKnown)
     if (size >= k.length && std::memcmp(data, k.magic, k.length) == 0) return k.what;
