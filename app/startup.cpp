@@ -10,6 +10,8 @@
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/profile.h"
+#include "state/recode_module.h"
+#include "state/user_messages.h"
 #include "core/text/utf8_text.h"
 #include "app/window_classes.h"
 #include "state/file_io.h"
@@ -107,19 +109,6 @@ void applyFontOptions(const Options& o) {
   normaliseGlyphSize(s);
 }
 
-void bindRecodingLibrary() {
-  EditorState& s = editorState();
-  s.recodeLibrary = WinLoadLibrary(s.anchorBlock, "XLTKIT");
-  if (s.recodeLibrary != NULLHANDLE) {
-    s.recodeProc = WinLoadProcedure(s.anchorBlock, s.recodeLibrary, "reCode");
-  }
-  if (s.recodeProc == nullptr) {
-    if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
-    s.recodeLibrary = NULLHANDLE;
-    showInfo(IDS_NO_RECODE_MODULE);
-  }
-}
-
 // Frees what the editor holds: the file data, the VIOTBL rows, the library.
 void releaseHoldings() {
   EditorState& s = editorState();
@@ -127,14 +116,6 @@ void releaseHoldings() {
   s.fileData = nullptr;
   s.fileSize = 0;
   releaseVioDirectory();
-}
-
-void releaseLibrary() {
-  EditorState& s = editorState();
-  if (s.recodeProc != nullptr) WinDeleteProcedure(s.anchorBlock, s.recodeProc);
-  s.recodeProc = nullptr;
-  if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
-  s.recodeLibrary = NULLHANDLE;
 }
 
 // Start-up when no display can be opened: what would have been a message
@@ -164,7 +145,7 @@ int startWithoutDisplay(int argc, char** argv) {
 int endEarly(HMQ queue, int exitCode) {
   EditorState& s = editorState();
   releaseHoldings();
-  releaseLibrary();
+  releaseRecodingLibrary();
   WinDestroyMsgQueue(queue);
   WinTerminate(s.anchorBlock);
   return exitCode;
@@ -177,7 +158,9 @@ int pmVexaMain(int argc, char** argv) {
   EditorState& s = editorState();
   PmRegisterResources(programResources());
 
+  PmStartupMark("main");
   s.anchorBlock = WinInitialize(0);
+  PmStartupMark("display");
   if (s.anchorBlock == NULLHANDLE && PmNoDisplay()) return startWithoutDisplay(argc, argv);
   if (s.anchorBlock == NULLHANDLE) {
     WinAlarm(HWND_DESKTOP, WA_ERROR);
@@ -217,6 +200,7 @@ int pmVexaMain(int argc, char** argv) {
   if (options.file != nullptr) {
     loadCommandLineFile(options.file);
     buildMainTitle(title, sizeof title);
+    PmStartupMark("file");
   }
 
   WinLoadString(s.anchorBlock, NULLHANDLE, IDS_WINDOW_POS_KEY, sizeof s.windowPosKey,
@@ -224,9 +208,9 @@ int pmVexaMain(int argc, char** argv) {
   WinLoadString(s.anchorBlock, NULLHANDLE, IDS_HISTORY_KEY_FORMAT, sizeof s.historyKeyFormat,
                 s.historyKeyFormat);
   readSettingsProfile();
+  PmStartupMark("profile");
   applyWindowPosition(options);
   applyFontOptions(options);
-  bindRecodingLibrary();
 
   const ULONG classFailure = registerWindowClasses(s.anchorBlock);
   if (classFailure != 0) {
@@ -243,6 +227,9 @@ int pmVexaMain(int argc, char** argv) {
     s.mainFrame = s.mainClient = NULLHANDLE;
     return endEarly(queue, kExitFailure);
   }
+  // The recoding library is not needed for the first paint.
+  PmPostWhenShown(s.mainClient, UM_MAIN_SHOWN);
+  PmStartupMark("window");
 
   QMSG message;
   while (WinGetMsg(s.anchorBlock, &message, NULLHANDLE, 0, 0)) {
@@ -255,7 +242,7 @@ int pmVexaMain(int argc, char** argv) {
   // The main client writes the profile while it is destroyed.
   WinDestroyWindow(s.mainFrame);
   s.mainFrame = s.mainClient = NULLHANDLE;
-  releaseLibrary();
+  releaseRecodingLibrary();
   WinDestroyMsgQueue(queue);
   WinTerminate(s.anchorBlock);
   return kExitNormal;

@@ -50,6 +50,80 @@ std::string charText(std::uint32_t u) {
   return u == 0 ? std::string("(no character)") : codePointText(u) + " " + utf8Of(u);
 }
 
+// A glyph that the recoding moves: its code, its character in --from, where
+// it goes, and the glyph that took that place after it (-1: none did).
+struct Entry {
+  unsigned code;
+  std::uint32_t u;
+  unsigned to;
+  int lostTo;
+};
+
+// The characters of --from that --to lacks, and the other glyphs that move.
+struct RecodeReport {
+  std::vector<Entry> missing;
+  std::vector<Entry> moved;
+};
+
+// The byte map of the recoding library, or false when the library or its
+// procedure is missing.
+bool libraryMap(int fromNumber, int toNumber, std::uint8_t map[256]) {
+  const HMODULE library = WinLoadLibrary(NULLHANDLE, "XLTKIT");
+  PFN entry = library != NULLHANDLE ? WinLoadProcedure(NULLHANDLE, library, "reCode") : nullptr;
+  if (entry == nullptr) {
+    if (library != NULLHANDLE) WinDeleteLibrary(NULLHANDLE, library);
+    return false;
+  }
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(entry), fromNumber, toNumber, map);
+  WinDeleteProcedure(NULLHANDLE, entry);
+  WinDeleteLibrary(NULLHANDLE, library);
+  return true;
+}
+
+RecodeReport reportOf(const std::uint8_t map[256], unsigned glyphs, const CodePageTable& fromTable,
+                      const CodePageTable& toTable) {
+  // Who ends up at each position: the later glyph wins, as in recodeGlyphs.
+  int owner[256];
+  for (int& o : owner) o = -1;
+  for (unsigned i = 0; i < glyphs; ++i) owner[map[i]] = static_cast<int>(i);
+  RecodeReport report;
+  for (unsigned i = 1; i < glyphs; ++i) {
+    const std::uint32_t u = fromTable.main[i];
+    const Entry e{i, u, map[i], owner[map[i]] == static_cast<int>(i) ? -1 : owner[map[i]]};
+    if (u != 0 && !resultHas(toTable, u))
+      report.missing.push_back(e);
+    else if (map[i] != i)
+      report.moved.push_back(e);
+  }
+  return report;
+}
+
+std::string jsonList(const std::vector<Entry>& entries) {
+  std::string text = "[";
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    char line[200];
+    std::snprintf(line, sizeof line, "%s{\"from\": %u, \"char\": \"%s\", \"to\": %u, \"lost_to\": %d}",
+                  k == 0 ? "" : ", ", e.code, e.u != 0 ? codePointText(e.u).c_str() : "", e.to,
+                  e.lostTo);
+    text += line;
+  }
+  return text + "]";
+}
+
+// "missing 0xFD U+00A4 ¤ -> 0xFD", "moved 0x80 U+0410 А -> 0xE1 (overwritten
+// by the glyph of 0x..)".
+void printEntries(const char* kind, const std::vector<Entry>& entries, const Streams& io) {
+  for (const Entry& e : entries) {
+    std::fprintf(io.out, "%s %s %s -> %s", kind, hexByte(e.code).c_str(), charText(e.u).c_str(),
+                 hexByte(e.to).c_str());
+    if (e.lostTo >= 0)
+      std::fprintf(io.out, " (overwritten by the glyph of %s)",
+                   hexByte(static_cast<unsigned>(e.lostTo)).c_str());
+    std::fprintf(io.out, "\n");
+  }
+}
+
 }  // namespace
 
 int runRecode(int argc, char** argv, const Streams& io) {
@@ -72,46 +146,19 @@ int runRecode(int argc, char** argv, const Streams& io) {
   std::string error;
   if (!readFile(path, &data, &error)) return failure(kInfo, io, error);
 
-  const HMODULE library = WinLoadLibrary(NULLHANDLE, "XLTKIT");
-  PFN entry = library != NULLHANDLE ? WinLoadProcedure(NULLHANDLE, library, "reCode") : nullptr;
-  if (entry == nullptr) {
-    if (library != NULLHANDLE) WinDeleteLibrary(NULLHANDLE, library);
-    return failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
-  }
   std::uint8_t map[256];
-  buildRecodeMap(reinterpret_cast<ReCodeFunction>(entry), fromNumber, toNumber, map);
-  WinDeleteProcedure(NULLHANDLE, entry);
-  WinDeleteLibrary(NULLHANDLE, library);
-
+  if (!libraryMap(fromNumber, toNumber, map))
+    return failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
   std::vector<std::uint8_t> result = data;
   const unsigned glyphs = recodeGlyphs(result.data(), static_cast<std::uint32_t>(result.size()),
                                        offset, height, map);
   if (glyphs == 0)
     return failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
                                   " lies inside '" + path + "'");
-  // Who ends up at each position: the later glyph wins, as in recodeGlyphs.
-  int owner[256];
-  for (int& o : owner) o = -1;
-  for (unsigned i = 0; i < glyphs; ++i) owner[map[i]] = static_cast<int>(i);
-
   CodePageTable fromTable, toTable;
   if (!loadCodePageTable(from, &fromTable) || !loadCodePageTable(to, &toTable))
     return failure(kInfo, io, "the system's iconv lacks one of the code pages");
-  struct Entry {
-    unsigned code;
-    std::uint32_t u;
-    unsigned to;
-    int lostTo;  // the glyph that took its place, -1 when it is there
-  };
-  std::vector<Entry> missing, moved;
-  for (unsigned i = 1; i < glyphs; ++i) {
-    const std::uint32_t u = fromTable.main[i];
-    const Entry e{i, u, map[i], owner[map[i]] == static_cast<int>(i) ? -1 : owner[map[i]]};
-    if (u != 0 && !resultHas(toTable, u))
-      missing.push_back(e);
-    else if (map[i] != i)
-      moved.push_back(e);
-  }
+  const RecodeReport report = reportOf(map, glyphs, fromTable, toTable);
   std::size_t changed = 0;
   for (std::size_t i = 0; i < data.size(); ++i) changed += data[i] != result[i];
 
@@ -121,47 +168,23 @@ int runRecode(int argc, char** argv, const Streams& io) {
   const bool write = changed > 0 || outName != nullptr;
   if (write && !dryRun && !saveFile(out, result, &error)) return failure(kInfo, io, error);
 
-  const bool report = args.has("--report");
   if (args.has("--json")) {
-    auto list = [&](const std::vector<Entry>& entries) {
-      std::string text = "[";
-      for (std::size_t k = 0; k < entries.size(); ++k) {
-        const Entry& e = entries[k];
-        char line[200];
-        std::snprintf(line, sizeof line,
-                      "%s{\"from\": %u, \"char\": \"%s\", \"to\": %u, \"lost_to\": %d}",
-                      k == 0 ? "" : ", ", e.code, e.u != 0 ? codePointText(e.u).c_str() : "",
-                      e.to, e.lostTo);
-        text += line;
-      }
-      return text + "]";
-    };
     std::fprintf(io.out,
                  "{\"from\": \"%s\", \"to\": \"%s\", \"glyphs\": %u, \"changed_bytes\": %zu, "
                  "\"output\": %s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
                  codePageName(from), codePageName(to), glyphs, changed, jsonString(out).c_str(),
-                 write && !dryRun ? "true" : "false", list(missing).c_str(), list(moved).c_str());
+                 write && !dryRun ? "true" : "false", jsonList(report.missing).c_str(),
+                 jsonList(report.moved).c_str());
     return kExitOk;
   }
   std::fprintf(io.out, "recoded %u glyphs from %s to %s: %zu moved, %zu characters lacking in %s; "
                "%s %s\n",
-               glyphs, codePageName(from), codePageName(to), moved.size(), missing.size(),
-               codePageName(to), !write ? "nothing to write to" : dryRun ? "would write" : "wrote",
-               out.c_str());
-  if (!report) return kExitOk;
-  for (const Entry& e : missing) {
-    std::fprintf(io.out, "missing %s %s -> %s", hexByte(e.code).c_str(), charText(e.u).c_str(),
-                 hexByte(e.to).c_str());
-    if (e.lostTo >= 0)
-      std::fprintf(io.out, " (overwritten by the glyph of %s)", hexByte(static_cast<unsigned>(e.lostTo)).c_str());
-    std::fprintf(io.out, "\n");
-  }
-  for (const Entry& e : moved) {
-    std::fprintf(io.out, "moved %s %s -> %s", hexByte(e.code).c_str(), charText(e.u).c_str(),
-                 hexByte(e.to).c_str());
-    if (e.lostTo >= 0)
-      std::fprintf(io.out, " (overwritten by the glyph of %s)", hexByte(static_cast<unsigned>(e.lostTo)).c_str());
-    std::fprintf(io.out, "\n");
+               glyphs, codePageName(from), codePageName(to), report.moved.size(),
+               report.missing.size(), codePageName(to),
+               !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
+  if (args.has("--report")) {
+    printEntries("missing", report.missing, io);
+    printEntries("moved", report.moved, io);
   }
   return kExitOk;
 }

@@ -43,14 +43,19 @@ void loadGlyph(GlyphLocator locate) {
 
 void saveGlyph(GlyphLocator locate) {
   EditorState& s = editorState();
-  s.fileModified = 1;
   std::uint32_t start = 0;
-  if (!locate(start)) return;
-  // The rows that lie inside the data: a glyph may run past its end.
+  // A code without a record takes nothing, but the save was still given: an
+  // empty change, which sets fileModified as every change does.
+  if (!locate(start)) {
+    changeFileSpan(0, 0, [](std::uint8_t*) {});
+    return;
+  }
+  // The rows that lie inside the data: a glyph may run past its end. The
+  // change sets fileModified, also when no pixel changed.
   const auto height = static_cast<std::uint32_t>(s.glyphHeight);
   const std::uint32_t rows = s.fileSize - start < height ? s.fileSize - start : height;
-  changeFileSpan(start, rows, [&](std::uint8_t*) {
-    packGlyphRows(s.fileData, s.fileSize, start, s.glyphHeight, s.editPixels);
+  changeFileSpan(start, rows, [&](std::uint8_t* glyph) {
+    packGlyphRows(glyph, rows, 0, s.glyphHeight, s.editPixels);
   });
 }
 

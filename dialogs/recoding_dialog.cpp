@@ -1,6 +1,6 @@
 // The recoding dialog: moves the glyphs of the shown 8xN font from one Cyrillic code
-// page's order to another's. toolDialogState holds the pair as source * 256
-// + result, both numbered 1 to 6 in button order.
+// page's order to another's. recodeSource and recodeResult hold the pair,
+// both numbered 1 to 6 in button order.
 #include "dialogs/recoding_dialog.h"
 
 #include "state/dialog_proc.h"
@@ -17,7 +17,9 @@ constexpr int kCyr866 = 1;
 constexpr int kKoi8r = 4;
 
 void chooseSource(HWND dialog, int source) {
-  editorState().toolDialogState = source * 256;  // no result yet
+  EditorState& s = editorState();
+  s.recodeSource = source;
+  s.recodeResult = 0;  // none yet
   for (int r = 1; r <= kCodePages; ++r) {
     WinEnableControl(dialog, IDC_RC_RESULT_FIRST + r - 1, r == source ? FALSE : TRUE);
   }
@@ -29,22 +31,23 @@ void chooseSource(HWND dialog, int source) {
 
 void chooseResult(int result) {
   EditorState& s = editorState();
-  s.toolDialogState = (s.toolDialogState & ~0xFF) | result;
+  s.recodeResult = result;
 }
 
 void recode() {
   EditorState& s = editorState();
   if (s.fileData == nullptr || s.recodeProc == nullptr) return;
   std::uint8_t map[256];
-  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.toolDialogState / 256,
-                 s.toolDialogState % 256, map);
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.recodeSource, s.recodeResult,
+                 map);
   // The glyphs that take part lie in the font block's bytes inside the data.
   const std::uint32_t span =
       bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
-  changeFileSpan(s.fontOffset, span, [&](std::uint8_t*) {
-    recodeGlyphs(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight, map);
+  // The span is the font inside the data, so its glyphs start at 0 of it.
+  // The change sets fileModified also when no glyph took part.
+  changeFileSpan(s.fontOffset, span, [&](std::uint8_t* font) {
+    recodeGlyphs(font, span, 0, s.glyphHeight, map);
   });
-  s.fileModified = 1;  // also when no glyph took part
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The ROM addressing dialog: converts the working file between direct and interleaved
-// addressing in place. toolDialogState holds the source layout as the id of
-// its button (403 direct, 404 interleaved).
+// addressing in place. addressingSource holds the source layout as the id of
+// its button (IDC_RA_SOURCE_DIRECT or IDC_RA_SOURCE_INTERLEAVED).
 #include "dialogs/rom_addressing_dialog.h"
 
 #include "state/dialog_proc.h"
@@ -12,7 +12,7 @@ namespace {
 
 void chooseSource(HWND dialog, ULONG sourceId) {
   const bool fromDirect = sourceId == IDC_RA_SOURCE_DIRECT;
-  editorState().toolDialogState = static_cast<std::int32_t>(sourceId);
+  editorState().addressingSource = sourceId;
   // The result is always the other layout; its buttons only show it.
   WinEnableControl(dialog, IDC_RA_RESULT_DIRECT, fromDirect ? FALSE : TRUE);
   WinEnableControl(dialog, IDC_RA_RESULT_INTERLEAVED, fromDirect ? TRUE : FALSE);
@@ -25,7 +25,7 @@ void chooseSource(HWND dialog, ULONG sourceId) {
 bool convert() {
   const EditorState& s = editorState();
   if (s.fileData == nullptr || s.fileSize == 0) return true;
-  const bool toInterleaved = s.toolDialogState != static_cast<std::int32_t>(IDC_RA_SOURCE_INTERLEAVED);
+  const bool toInterleaved = s.addressingSource != IDC_RA_SOURCE_INTERLEAVED;
   return convertFileAddressing(toInterleaved) == 0;
 }
 

@@ -347,6 +347,13 @@ constexpr ULONG MB_QUERY = 0x0010;
 constexpr ULONG MB_INFORMATION = 0x0030;
 constexpr ULONG MB_ERROR = 0x0040;
 constexpr ULONG MB_MOVEABLE = 0x4000;
+constexpr ULONG MB_BUTTONMASK = 0x000F;  // the buttons of a style: MB_OK, MB_YESNO
+constexpr ULONG MB_ICONMASK = 0x00F0;    // its icon: MB_QUERY, MB_INFORMATION, MB_ERROR
+// The message box's button texts, looked up in the program's string table
+// under these ids ("OK", "Да" and "Нет" where it has none).
+constexpr ULONG PMIDS_MB_OK = 0xFF01;
+constexpr ULONG PMIDS_MB_YES = 0xFF02;
+constexpr ULONG PMIDS_MB_NO = 0xFF03;
 constexpr ULONG MBID_OK = 1;
 constexpr ULONG MBID_YES = 6;
 constexpr ULONG MBID_NO = 7;
@@ -438,6 +445,15 @@ HAB WinInitialize(ULONG options);
 // TRUE after WinInitialize failed because no display could be opened (no
 // window can be made; Qt would have ended the process).
 BOOL PmNoDisplay();
+// With PMVEXA_STARTUP_TRACE set in the environment, writes "startup PHASE
+// NANOSECONDS" (the wall clock) to standard error; the first paint of a
+// client on the screen is marked by the layer itself as "first-paint".
+// Nothing otherwise. bench/startup.py reads these lines.
+void PmStartupMark(const char* phase);
+// Posts msg (no parameters) to the client window once it has been painted
+// on the screen for the first time: the place for work the first paint does
+// not need. FALSE for a window that is not a client.
+BOOL PmPostWhenShown(HWND client, ULONG msg);
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ hmq);

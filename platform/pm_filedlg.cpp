@@ -530,6 +530,7 @@ namespace {
 // The dialog's window and widget, titled and looking at its first folder.
 FileDialogWidget* newFileDialog(HWND owner, const FILEDLG& fd, const std::string& initial, QString* title) {
   const bool save = (fd.fl & FDS_SAVEAS_DIALOG) != 0;
+  pmEnsureQtTranslation();
   PmWindow* w = pmNewWindow(PmKind::FileDialog);
   w->proc = fd.pfnDlgProc;
   w->parent = HWND_DESKTOP;

@@ -61,6 +61,7 @@ struct PmWindow {
   QImage backing;
   QRegion invalid;          // Qt coordinates (y down)
   bool paintPosted = false; // a paint request event is on its way
+  ULONG shownMessage = 0;   // posted to the window after its first paint on the screen
   bool beganPaint = false;  // WinBeginPaint ran inside the current WM_PAINT
   int unpaintedRetries = 0;
 
@@ -145,6 +146,9 @@ int pmModalDepth();
 void pmCallModalHook(const PmModalInfo& info);
 // Posts the wake-up event so that a waiting loop looks at the queue again.
 void pmWakeUp();
+// Qt's Russian texts (file dialog, line-edit menus): loaded at the first
+// need or after the first paint, whichever comes first.
+void pmEnsureQtTranslation();
 // Handles every window-system event now pending, without waiting.
 void pmProcessQtEvents();
 

@@ -44,49 +44,41 @@ void centreBox(QWidget* box, PmWindow* ownerTop) {
   box->move(r.topLeft());
 }
 
-}  // namespace
-
-ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG style) {
-  if (!pmApplicationReady()) return MBID_ERROR;
-  PmWindow* box = pmNewWindow(PmKind::MessageBox);
-  HWND hwnd = box->hwnd;
-  box->proc = messageBoxProc;
-  box->id = windowId;
-  box->style = style;
-  box->parent = HWND_DESKTOP;
-  box->owner = owner;
-  auto* widget = new PmDialogWidget(hwnd, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                              Qt::MSWindowsFixedSizeDialogHint);
-  pmAttachWidget(box, widget);
-  widget->setWindowTitle(pmQString(caption));
-
-  auto* icon = new QLabel(widget);
-  QStyle::StandardPixmap which = QStyle::SP_MessageBoxInformation;
-  if ((style & MB_ERROR) == MB_ERROR) {
-    which = QStyle::SP_MessageBoxCritical;
-  } else if ((style & 0x00F0) == MB_QUERY) {
-    which = QStyle::SP_MessageBoxQuestion;
+QStyle::StandardPixmap iconOf(ULONG style) {
+  switch (style & MB_ICONMASK) {
+    case MB_ERROR: return QStyle::SP_MessageBoxCritical;
+    case MB_QUERY: return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_MessageBoxInformation;
   }
-  icon->setPixmap(widget->style()->standardIcon(which).pixmap(32, 32));
-  auto* label = new QLabel(pmQString(text), widget);
-  label->setTextFormat(Qt::PlainText);
-  const bool yesNo = (style & 0x000F) == MB_YESNO;
-  struct ButtonDef {
-    const char* text;
-    ULONG id;
-  };
+}
+
+struct ButtonDef {
+  ULONG textId;
+  const char* fallback;  // where the string table has no text
+  ULONG id;
+};
+
+QString buttonText(const ButtonDef& def) {
+  char text[64];
+  if (WinLoadString(NULLHANDLE, NULLHANDLE, def.textId, sizeof text, text) > 0) return pmQString(text);
+  return QString::fromUtf8(def.fallback);
+}
+
+// The row of buttons: OK, or Yes and No; the first is the default.
+QHBoxLayout* addButtons(PmWindow* box, QWidget* widget, bool yesNo) {
+  const HWND hwnd = box->hwnd;
   const std::vector<ButtonDef> defs =
-      yesNo ? std::vector<ButtonDef>{{"Да", MBID_YES}, {"Нет", MBID_NO}} : std::vector<ButtonDef>{{"OK", MBID_OK}};
+      yesNo ? std::vector<ButtonDef>{{PMIDS_MB_YES, "Да", MBID_YES}, {PMIDS_MB_NO, "Нет", MBID_NO}}
+            : std::vector<ButtonDef>{{PMIDS_MB_OK, "OK", MBID_OK}};
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   for (const ButtonDef& def : defs) {
-    auto* push = new QPushButton(QString::fromUtf8(def.text), widget);
+    auto* push = new QPushButton(buttonText(def), widget);
     PmWindow* button = pmNewWindow(PmKind::Button);
     button->id = def.id;
     button->parent = hwnd;
     button->owner = hwnd;
     pmAttachWidget(button, push);
-    // The first button is the default one.
     if (box->defaultButton == NULLHANDLE) box->defaultButton = button->hwnd;
     const ULONG id = def.id;
     QObject::connect(push, &QPushButton::clicked, push, [hwnd, id] {
@@ -95,28 +87,52 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
     buttons->addWidget(push);
   }
   buttons->addStretch(1);
+  return buttons;
+}
 
+// The box's window: caption, icon, text and buttons, of a fixed size.
+PmWindow* buildBox(HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG style) {
+  PmWindow* box = pmNewWindow(PmKind::MessageBox);
+  box->proc = messageBoxProc;
+  box->id = windowId;
+  box->style = style;
+  box->parent = HWND_DESKTOP;
+  box->owner = owner;
+  auto* widget = new PmDialogWidget(box->hwnd, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::MSWindowsFixedSizeDialogHint);
+  pmAttachWidget(box, widget);
+  widget->setWindowTitle(pmQString(caption));
+  auto* icon = new QLabel(widget);
+  icon->setPixmap(widget->style()->standardIcon(iconOf(style)).pixmap(32, 32));
+  auto* label = new QLabel(pmQString(text), widget);
+  label->setTextFormat(Qt::PlainText);
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addWidget(label, 1);
   auto* column = new QVBoxLayout(widget);
   column->addLayout(row);
-  column->addLayout(buttons);
+  column->addLayout(addButtons(box, widget, (style & MB_BUTTONMASK) == MB_YESNO));
   widget->adjustSize();
   widget->setFixedSize(widget->size());
+  return box;
+}
 
+// Shows the box over its owner, which waits disabled, until it is
+// dismissed; returns the button it was dismissed with (MBID_OK when it went
+// another way).
+ULONG runBox(HWND hwnd, HWND owner, PCSZ text, PCSZ caption, ULONG style) {
   PmWindow* ownerTop = pmTopLevel(pmWindow(owner));
   QPointer<QWidget> ownerWidget = ownerTop ? ownerTop->widget : nullptr;
-  bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
+  const bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
 
-  centreBox(widget, ownerTop);
-  pmKeepAboveOwner(box);
+  centreBox(pmWindow(hwnd)->widget, ownerTop);
+  pmKeepAboveOwner(pmWindow(hwnd));
   WinShowWindow(hwnd, TRUE);
   WinSetActiveWindow(HWND_DESKTOP, hwnd);
   std::string captionText = caption ? caption : "";
   std::string bodyText = text ? text : "";
-  box->modalDepth = 1;
+  pmWindow(hwnd)->modalDepth = 1;
   pmRunModalLoop([hwnd] { PmWindow* w = pmWindow(hwnd); return !w || w->dismissed; },
                  [hwnd, captionText, bodyText, style] {
                    return PmModalInfo{PmModalInfo::MessageBox, hwnd, 0, captionText, bodyText, style, ""};
@@ -128,8 +144,17 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, U
     w->modalDepth = 0;
     WinDestroyWindow(hwnd);
   }
+  return result;
+}
+
+}  // namespace
+
+ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG style) {
+  if (!pmApplicationReady()) return MBID_ERROR;
+  const HWND hwnd = buildBox(owner, text, caption, windowId, style)->hwnd;
+  const ULONG result = runBox(hwnd, owner, text, caption, style);
   // A Yes/No box closed any other way (Escape, the close button) says No.
-  if (yesNo) return result == MBID_YES ? MBID_YES : MBID_NO;
+  if ((style & MB_BUTTONMASK) == MB_YESNO) return result == MBID_YES ? MBID_YES : MBID_NO;
   return MBID_OK;
 }
 

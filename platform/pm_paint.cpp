@@ -220,3 +220,10 @@ BOOL WinUpdateWindow(HWND hwnd) {
   }
   return TRUE;
 }
+
+BOOL PmPostWhenShown(HWND client, ULONG msg) {
+  PmWindow* w = pmWindow(client);
+  if (!w || w->kind != PmKind::Client) return FALSE;
+  w->shownMessage = msg;
+  return TRUE;
+}

@@ -5,8 +5,8 @@
 // unset, empty or relative XDG_CONFIG_HOME means ~/.config); the folders are
 // created on open. A name with a folder is used as it stands. The whole file
 // is read on open and kept in memory; PrfCloseProfile writes it back, only if
-// something changed, by an atomic replace (DosReplaceFile), so an interrupted
-// write leaves the previous file whole.
+// its bytes would change, by an atomic replace (DosReplaceFile), so an
+// interrupted write leaves the previous file whole.
 //
 // File format (all numbers unsigned 32-bit little-endian):
 //
@@ -54,6 +54,7 @@ using Sections = std::map<std::string, Section>;
 struct OpenProfile {
   std::string path;
   Sections sections;
+  std::vector<std::uint8_t> onDisk;  // the file's bytes when it was opened
   bool changed = false;
 };
 
@@ -176,6 +177,7 @@ HINI PrfOpenProfile(HAB, PCSZ fileName) {
   OpenProfile profile;
   profile.path = path;
   parseProfile(bytes, profile.sections);  // damaged: stays empty
+  profile.onDisk = std::move(bytes);
   static HINI lastHandle = 0;
   const HINI handle = ++lastHandle;
   openProfiles()[handle] = std::move(profile);
@@ -188,6 +190,12 @@ BOOL PrfCloseProfile(HINI handle) {
   BOOL ok = TRUE;
   if (it->second.changed) {
     const std::vector<std::uint8_t> bytes = serialiseProfile(it->second.sections);
+    // Records written back as they were leave the file alone: no write, no
+    // fsync at every start.
+    if (bytes == it->second.onDisk) {
+      openProfiles().erase(it);
+      return TRUE;
+    }
     // DosReplaceFile takes a 32-bit length; the records here are far smaller.
     if (bytes.size() > UINT32_MAX ||
         DosReplaceFile(it->second.path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())) != 0)

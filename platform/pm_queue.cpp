@@ -110,16 +110,17 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
 
 // The interface is Russian: Qt's own texts (the file dialog, standard
 // buttons, messages) come from Qt's Russian translation, whatever the locale.
-void installQtTranslation(QApplication* app) {
+}  // namespace
+
+void pmEnsureQtTranslation() {
   static QTranslator* translator = nullptr;
-  if (translator) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (translator || !app) return;
   translator = new QTranslator(app);
   if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
 }
-
-}  // namespace
 
 void pmWakeUp() {
   QueueState& s = state();
@@ -186,7 +187,6 @@ HAB WinInitialize(ULONG) {
       s.app = new QApplication(argc, argv);
       QApplication::setQuitOnLastWindowClosed(false);
     }
-    installQtTranslation(s.app);
   }
   pmInstallStyle();
   ++s.initCount;

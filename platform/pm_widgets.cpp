@@ -43,7 +43,23 @@ void PmClientWidget::paintEvent(QPaintEvent* e) {
     painter.drawImage(QRectF(e->rect()), w->backing, QRectF(pmDeviceRect(e->rect(), pmScaleOf(w->backing))));
   }
   // The procedure paints from an event of its own, outside Qt's paint.
-  if (!w->invalid.isEmpty()) pmPostPaintRequest(w);
+  if (!w->invalid.isEmpty()) {
+    pmPostPaintRequest(w);
+    return;
+  }
+  if (w->backing.isNull()) return;
+  static bool painted = false;
+  if (!painted) {
+    painted = true;
+    PmStartupMark("first-paint");
+    // What the first paint does not need comes after it.
+    QTimer::singleShot(0, [] { pmEnsureQtTranslation(); });
+  }
+  if (w->shownMessage != 0) {
+    const ULONG msg = w->shownMessage;
+    w->shownMessage = 0;
+    WinPostMsg(w->hwnd, msg, MPVOID(), MPVOID());
+  }
 }
 
 void PmClientWidget::resizeEvent(QResizeEvent*) {

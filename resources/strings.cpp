@@ -28,5 +28,9 @@ const PmStringDef programStrings[] = {
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
     {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},
+    // The message box's buttons (the layer's ids, platform/pm.h).
+    {PMIDS_MB_OK, "OK"},
+    {PMIDS_MB_YES, "Да"},
+    {PMIDS_MB_NO, "Нет"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

@@ -17,15 +17,6 @@ ROM="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$ROM" || e2e_fail "no SeaBIOS image"
 WM=none
 
-activate() {
-  if [ "$WM" = none ]; then
-    e2e_activate "$1"
-  else
-    xdotool windowactivate --sync "$1" 2>/dev/null || e2e_fail "cannot activate window $1"
-    sleep 0.2
-  fi
-}
-
 shot() {
   if [ -n "$SHOTS" ]; then
     mkdir -p "$SHOTS"
@@ -36,32 +27,6 @@ shot() {
 # Positions in the main window's menu bar.
 MENU_OPTIONS=3
 MENU_HELP=4
-
-# Opens menu N of the main window's bar (0 "Файл", 1 "Правка", ...) and
-# chooses its K-th enabled item.
-menu() {
-  local n="$1" k="$2" x y w h i
-  activate "$MAIN"
-  read -r x y w h < <(e2e_window_geometry "$MAIN")
-  e2e_click 1 $((x + 15 * SCALE)) $((y + 9 * SCALE))
-  sleep 0.3
-  for i in $(seq 1 "$n"); do e2e_key Right; done
-  if [ "$n" = 0 ]; then e2e_key Down; fi
-  for i in $(seq 2 "$k"); do e2e_key Down; done
-  e2e_key Return
-  sleep 0.3
-}
-
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-
-wait_gone() {
-  local pattern="$1" i
-  for i in $(seq 1 30); do
-    visible "$pattern" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Clicks the main window at a point that the dialog does not cover.
 click_main_beside() {
@@ -81,30 +46,31 @@ click_main_beside() {
 
 run_pass() {
   e2e_log "pass: window manager $WM, scale $SCALE"
-  e2e_start_app "$ROM" -f:16 -o:29632
-  MAIN=$(e2e_wait_window '^pmVexa')
-  sleep 1
-  activate "$MAIN"
+  e2e_start_on "$ROM" -f:16 -o:29632
   local x y w h x2 y2 w2 h2 key dlg
   read -r x y w h < <(e2e_window_geometry "$MAIN")
   shot main "$MAIN"
 
   # Resized from outside: sized back.
   xdotool windowsize "$MAIN" $((w + 150)) $((h + 100))
+  # Whether the window takes the new size at all depends on the window
+  # manager, and the size the program gives back comes after it: no state
+  # in between tells that the program has had its say, so it gets a second.
   sleep 1
   read -r x2 y2 w2 h2 < <(e2e_window_geometry "$MAIN")
   [ "$w2 $h2" = "$w $h" ] || e2e_fail "$WM: main window left at ${w2}x$h2 after an outside resize (was ${w}x$h)"
 
   # A click on the waiting main window; the keys still reach the dialog.
   for key in Escape Return; do
-    menu "$MENU_HELP" 2  # "О пpогpамме..."
+    e2e_menu "$MENU_HELP" 2  # "О пpогpамме..."
     dlg=$(e2e_wait_window '^Информация о программе$' 10)
-    sleep 0.5
+    e2e_wait_focus "$dlg"
     [ "$key" = Escape ] && shot about "$dlg"
     click_main_beside "$dlg"
-    sleep 0.5
+    # The activation is handed back to the waiting dialog.
+    e2e_wait_focus "$dlg"
     e2e_key "$key"
-    wait_gone '^Информация о программе$' ||
+    e2e_until 3 e2e_hidden '^Информация о программе$' ||
       e2e_fail "$WM: $key did not reach the About box after a click on the main window"
   done
 
@@ -112,21 +78,16 @@ run_pass() {
     local item title
     for item in "1 Просмотр" "2 Перекодировка" "3 Схема адpесации ПЗУ" "4 Контpольная сумма"; do
       title=${item#* }
-      menu "$MENU_OPTIONS" "${item%% *}"
+      e2e_menu "$MENU_OPTIONS" "${item%% *}"
       dlg=$(e2e_wait_window "^$title\$" 10)
-      sleep 0.5
+      e2e_wait_focus "$dlg"
       shot "options${item%% *}" "$dlg"
-      activate "$dlg"
       e2e_key Escape
-      wait_gone "^$title\$" || e2e_fail "$WM: Escape did not close $title"
+      e2e_until 3 e2e_hidden "^$title\$" || e2e_fail "$WM: Escape did not close $title"
     done
   fi
 
-  activate "$MAIN"
-  e2e_key F3
-  local code
-  code=$(e2e_wait_exit 20)
-  [ "$code" = 0 ] || e2e_fail "$WM: the program ended with $code"
+  e2e_quit_app
 }
 
 run_pass

@@ -10,10 +10,8 @@ rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
 
-e2e_start_app "$rom" -f:16 -o:29632
-wid="$(e2e_wait_window 'pmVexa')" || e2e_fail "main window did not appear"
-e2e_activate "$wid"
-sleep 1
+e2e_start_on "$rom" -f:16 -o:29632
+wid=$MAIN
 
 shot="$E2E_TMP/before.png"
 e2e_screenshot "$shot" "$wid"
@@ -26,15 +24,12 @@ read -r wx wy _ _ <<<"$(e2e_window_geometry "$wid")"
 x1=$((wx + tx + 5 * 26 + 13)); y1=$((wy + ty + 2 * 26 + 13))
 x2=$((wx + tx + 5 * 26 + 13)); y2=$((wy + ty + 3 * 26 + 13))
 e2e_drag 1 "$x1" "$y1" "$x2" "$y2"
-sleep 1
+e2e_wait_for "the drop did not change the table" 20 e2e_window_changed "$wid" "$shot"
 e2e_screenshot "$E2E_TMP/dropped.png" "$wid"
 
 e2e_key F3
-sleep 1
-e2e_screenshot "$E2E_TMP/prompt.png"
 # The prompt's ground (0, 127, 127) must be in front of the main window.
-ground="$(python3 "$here/glyph_screen.py" count "$E2E_TMP/prompt.png" 0 127 127)"
-[ "$ground" -gt 5000 ] || { e2e_keep_shots; e2e_fail "the file-changed prompt is not visible"; }
+e2e_until 20 e2e_exit_prompt_shown || { e2e_keep_shots; e2e_fail "the file-changed prompt is not visible"; }
 e2e_key Return
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after the prompt"
 [ "$code" = 0 ] || e2e_fail "exit code $code"

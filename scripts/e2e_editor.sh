@@ -11,10 +11,8 @@ rom="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
 
-e2e_start_app "$rom" -f:16 -o:29632
-wid="$(e2e_wait_window '^pmVexa')"
-e2e_activate "$wid"
-sleep 1
+e2e_start_on "$rom" -f:16 -o:29632
+wid=$MAIN
 e2e_shot "$E2E_TMP/main.png" "$wid"
 read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/main.png")" ||
   e2e_fail "no glyph table in the main window"
@@ -23,7 +21,13 @@ read -r wx wy ww wh <<<"$(e2e_window_geometry "$wid")"
 # Glyph 0x41 lies in column 4, row 1.
 e2e_click 1 $((wx + tx + 5 * 26 + 13)) $((wy + ty + 2 * 26 + 13))
 ed="$(e2e_wait_window 'Редактоp значков' 10)"
-sleep 1
+e2e_wait_focus "$ed"
+# The grid is drawn once the editor has been placed beside the main window.
+editor_grid() {
+  e2e_shot "$E2E_TMP/editor.png" "$ed"
+  python3 "$here/nine_screen.py" grid "$E2E_TMP/editor.png"
+}
+e2e_wait_for "no pixel grid in the editor" 20 editor_grid >/dev/null
 read -r ex ey ew eh <<<"$(e2e_window_geometry "$ed")"
 e2e_log "main at $wx,$wy ${ww}x$wh, editor at $ex,$ey ${ew}x$eh"
 # Beside the main window: its left edge at the main frame's right edge, the
@@ -33,9 +37,7 @@ e2e_log "main at $wx,$wy ${ww}x$wh, editor at $ex,$ey ${ew}x$eh"
 [ $((ey + eh - (wy + wh))) -ge -4 ] && [ $((ey + eh - (wy + wh))) -le 4 ] ||
   e2e_fail "editor not level with the main window"
 
-e2e_shot "$E2E_TMP/editor.png" "$ed"
-read -r gx gy s <<<"$(python3 "$here/nine_screen.py" grid "$E2E_TMP/editor.png")" ||
-  e2e_fail "no pixel grid in the editor"
+read -r gx gy s <<<"$(editor_grid)" || e2e_fail "no pixel grid in the editor"
 e2e_log "grid at $gx,$gy, cells of $s pixels"
 [ "$s" -ge 4 ] || e2e_fail "grid cells of $s pixels"
 # Screen centre of pixel (column, row), row 0 at the top.
@@ -48,16 +50,14 @@ e2e_drag 1 "$(px 1)" "$(py 0)" "$(px 4)" "$(py 0)"
 e2e_drag 1 "$(px 1)" "$(py 7)" "$(px 5)" "$(py 7)"
 # A click on blank pixel (7, 15) sets it (0x01).
 e2e_click 1 "$(px 7)" "$(py 15)"
-sleep 0.5
+e2e_wait_for "the strokes are not on the grid" 20 e2e_window_changed "$ed" "$E2E_TMP/editor.png"
 e2e_shot "$E2E_TMP/edited.png" "$ed"
 e2e_key Return
-sleep 1
-xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
-  e2e_fail "Enter did not close the editor"
+e2e_until 10 e2e_hidden 'Редактоp значков' || e2e_fail "Enter did not close the editor"
 
 e2e_activate "$wid"
 e2e_key F3
-sleep 1
+e2e_wait_exit_prompt
 e2e_shot "$E2E_TMP/prompt.png"
 e2e_key Return
 code="$(e2e_wait_exit)"

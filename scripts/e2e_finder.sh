@@ -18,35 +18,32 @@ offset=29632
 # True when the main window shows the 8x16 font of file $2 at the offset.
 shows() {
   e2e_screenshot "$E2E_TMP/$1.png" "$wid"
-  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { e2e_keep_shots; return 1; }
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2
 }
 open_finder() {
   e2e_key ctrl+f
   finder="$(e2e_wait_window 'Найти шрифты' 10)"
-  sleep 0.5
+  e2e_wait_focus "$finder"
   e2e_screenshot "$E2E_TMP/finder$1.png"
+}
+start() {
+  e2e_start_on "$@"
+  wid=$MAIN
 }
 
 e2e_log "first run: Ctrl+F, choose with the keys, F3"
-e2e_start_app "$rom"
-wid="$(e2e_wait_window 'pmVexa')"
-e2e_activate "$wid"
-sleep 1
+start "$rom"
 open_finder 1
 e2e_key Down Up Return
-sleep 0.8
-xdotool search --onlyvisible --name 'Найти шрифты' >/dev/null 2>&1 && { e2e_keep_shots; e2e_fail "Enter did not close the finder"; }
-shows chosen "$E2E_TMP/original.bin" || e2e_fail "the table does not show the 8x16 font at $offset"
+e2e_until 10 e2e_hidden 'Найти шрифты' || { e2e_keep_shots; e2e_fail "Enter did not close the finder"; }
+e2e_wait_for "the table does not show the 8x16 font at $offset" 20 shows chosen "$E2E_TMP/original.bin"
 e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 did not end the program at once"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 cmp -s "$rom" "$E2E_TMP/original.bin" || e2e_fail "choosing a font changed the file"
 
 e2e_log "second run: the history brings the chosen view back"
-e2e_start_app "$rom"
-wid="$(e2e_wait_window 'pmVexa')"
-e2e_activate "$wid"
-sleep 1
+start "$rom"
 shows recalled "$E2E_TMP/original.bin" || e2e_fail "the history did not keep the chosen font"
 e2e_key F3
 e2e_wait_exit 5 >/dev/null || e2e_fail "F3 did not end the second run"
@@ -59,21 +56,17 @@ open(sys.argv[2], "wb").write(d[0::2] + d[1::2])
 PY
 rom2="$E2E_TMP/rom2.bin"
 cp "$E2E_TMP/interleaved.bin" "$rom2"
-e2e_start_app "$rom2"
-wid="$(e2e_wait_window 'pmVexa')"
-e2e_activate "$wid"
-sleep 1
+start "$rom2"
 open_finder 2
 e2e_key Return
-sleep 0.8
+# The question over the finder: a second window with its title.
+e2e_wait_count 'Найти шрифты' 2
 e2e_screenshot "$E2E_TMP/question.png"
 cmp -s "$rom2" "$E2E_TMP/interleaved.bin" || e2e_fail "the file changed before the answer"
 e2e_key Return
-sleep 0.8
-shows converted "$E2E_TMP/original.bin" || e2e_fail "the converted font is not shown"
+e2e_wait_for "the converted font is not shown" 20 shows converted "$E2E_TMP/original.bin"
 cmp -s "$rom2" "$E2E_TMP/interleaved.bin" || e2e_fail "the file was written before a save"
-e2e_key ctrl+s
-sleep 0.8
+e2e_saved_by "$rom2" e2e_key ctrl+s
 cmp "$rom2" "$E2E_TMP/original.bin" >&2 || { e2e_keep_shots; e2e_fail "the saved file is not the direct image"; }
 e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 after the save did not end the program"

@@ -21,20 +21,13 @@ cp "$file" "$E2E_TMP/original.bin"
 problems=
 problem() { e2e_log "problem: $*"; problems="$problems; $*"; }
 
-# The visible 26 by 26 windows of the program: the drag window.
-drag_windows() {
-  xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-    read -r _ _ w_ h_ <<<"$(e2e_window_geometry "$w")"
-    [ "$w_ $h_" = "26 26" ] && echo "$w"
-  done
-}
+drag_shown() { [ -n "$(e2e_drag_windows)" ]; }
+no_drag() { [ -z "$(e2e_drag_windows)" ]; }
 
 # press BUTTON X Y: the button goes down at (X, Y).
 press() {
   e2e_move_pointer "$2" "$3"
-  sleep 0.1
   xdotool mousedown "$1" || e2e_fail "xdotool mousedown $1"
-  sleep 0.1
 }
 
 # steps X1 Y1 X2 Y2: moves the pointer from (X1, Y1) toward (X2, Y2) in
@@ -46,10 +39,11 @@ steps() {
   [ "$n" -ge 1 ] || n=1
   for i in $(seq 1 "$n"); do
     xdotool mousemove $((x1 + dx * i / n)) $((y1 + dy * i / n))
+    # Pacing, not waiting: each step must reach the program as a motion of
+    # its own (queued motions are merged), as a hand makes them.
     sleep 0.05
   done
   e2e_move_pointer "$x2" "$y2"
-  sleep 0.1
 }
 
 # coarse_drag BUTTON X1 Y1 X2 Y2: a press, steps, the release.
@@ -57,16 +51,14 @@ coarse_drag() {
   press "$1" "$2" "$3"
   steps "$2" "$3" "$4" "$5"
   xdotool mouseup "$1" || e2e_fail "xdotool mouseup $1"
-  sleep 0.3
+  e2e_until 10 no_drag || problem "a drag window is left after the drag from $2,$3"
 }
 
-e2e_start_app "$file" -f:16
-wid="$(e2e_wait_window '^pmVexa')"
-e2e_activate "$wid"
-sleep 0.5
+e2e_start_on "$file" -f:16
+wid=$MAIN
 e2e_key F9
 nine="$(e2e_wait_window '^Escape - ' 10)"
-sleep 0.5
+e2e_wait_painted "$nine"
 read -r wx wy _ _ <<<"$(e2e_window_geometry "$wid")"
 read -r nx ny _ _ <<<"$(e2e_window_geometry "$nine")"
 e2e_shot "$E2E_TMP/main.png" "$wid"
@@ -96,7 +88,6 @@ coarse_drag 1 "$x1" "$y1" "$x2" "$y2"
 # dragged right onto 0x81: copied there (not 0x71).
 read -r x1 y1 <<<"$(cell main 0x61 23 13)"; read -r x2 y2 <<<"$(cell main 0x81 13 13)"
 coarse_drag 3 "$x1" "$y1" "$x2" "$y2"
-[ -z "$(drag_windows)" ] || problem "a drag window is left after the drags in the main window"
 
 # 9xN window, button 1: record 0x56 pressed near its bottom edge, dragged
 # down onto record 0x58: their glyphs are exchanged (not 0x57 with 0x58).
@@ -110,7 +101,6 @@ coarse_drag 1 "$x1" "$y1" "$x2" "$y2"
 # onto record 0x57: its glyph is copied there (0x67 holds no record).
 read -r x1 y1 <<<"$(cell nine 0x77 2 13)"; read -r x2 y2 <<<"$(cell nine 0x57 13 13)"
 coarse_drag 3 "$x1" "$y1" "$x2" "$y2"
-[ -z "$(drag_windows)" ] || problem "a drag window is left after the drags in the 9xN window"
 e2e_shot "$E2E_TMP/after_drags.png"
 
 # Escape while a 9xN drag runs: the 9xN window closes and takes the drag
@@ -119,21 +109,16 @@ e2e_activate "$nine"
 read -r x1 y1 <<<"$(cell nine 0x4D 13 13)"; read -r x2 y2 <<<"$(cell nine 0x4D 13 -50)"
 press 1 "$x1" "$y1"
 steps "$x1" "$y1" "$x2" "$y2"
-sleep 0.3
-[ -n "$(drag_windows)" ] || problem "no drag window during the 9xN drag"
+e2e_until 10 drag_shown || problem "no drag window during the 9xN drag"
 xdotool key Escape
-sleep 0.8
+e2e_until 10 e2e_hidden '^Escape - ' || problem "Escape did not close the 9xN window"
+e2e_until 10 no_drag || problem "the drag window stayed on the screen after Escape"
 e2e_shot "$E2E_TMP/after_escape.png"
-if xdotool search --onlyvisible --name '^Escape - ' >/dev/null 2>&1; then
-  problem "Escape did not close the 9xN window"
-fi
-[ -z "$(drag_windows)" ] || problem "the drag window stayed on the screen after Escape"
 xdotool mouseup 1
-sleep 0.3
 
 e2e_activate "$wid"
 e2e_key F3
-sleep 0.8
+e2e_wait_exit_prompt
 e2e_key Return
 code="$(e2e_wait_exit)"
 [ "$code" = 0 ] || e2e_fail "exit code $code"

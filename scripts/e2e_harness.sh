@@ -27,12 +27,7 @@ read -r pw ph <<< "$(/usr/bin/identify -format '%w %h' "$E2E_TMP/window.png")"
 
 log="$E2E_TMP/app.log"
 expect_log() {  # <what> <extended regex>: waits up to 3 s for a line in xev's log
-  local i
-  for i in $(seq 1 30); do
-    grep -Eq "$2" "$log" && return 0
-    sleep 0.1
-  done
-  e2e_fail "$1: no line matching '$2' in xev's log"
+  e2e_wait_for "$1: no line matching '$2' in xev's log" 3 grep -Eq "$2" "$log"
 }
 
 e2e_click 1 150 160
@@ -43,11 +38,13 @@ expect_log "click button" 'button 1,'
 start=$SECONDS
 e2e_click 1 150 160
 [ $((SECONDS - start)) -lt 5 ] || e2e_fail "a click at the pointer's own place stalled"
-[ "$(grep -c ButtonPress "$log")" = 2 ] || e2e_fail "the second click did not arrive"
+two_presses() { [ "$(grep -c ButtonPress "$log")" = 2 ]; }
+e2e_wait_for "the second click did not arrive" 3 two_presses
 
 e2e_drag 3 100 100 300 250
 # The release is reported where the drag ended, with several moves between.
 expect_log "drag release" 'ButtonRelease'
+expect_log "drag release place" 'root:\(300,250\)'
 grep -A2 ButtonRelease "$log" | grep -q 'root:(300,250)' || e2e_fail "drag did not end at 300,250"
 grep -A2 ButtonRelease "$log" | grep -q 'button 3,' || e2e_fail "drag used the wrong button"
 moves=$(grep -c MotionNotify "$log")
@@ -60,8 +57,13 @@ expect_log "chord" 'keysym 0x73, s\)'
 e2e_type "Az"
 expect_log "typed capital" 'keysym 0x41, A\)'
 expect_log "typed small" 'keysym 0x7a, z\)'
+e2e_title_is "$wid" "harness xev" || e2e_fail "e2e_title_is does not see the window's name"
 kill "$APP_PID"
 [ "$(e2e_wait_exit 5)" != 0 ] || e2e_fail "a killed app reported success"
+e2e_wait_gone '^harness xev$' 5
+# e2e_until gives up with status 1 after its timeout, without ending the
+# script; e2e_wait_for ends it.
+e2e_until 1 false && e2e_fail "e2e_until reported a condition that never held"
 
 # ------------------------------------------------- xmessage: exit codes
 PMVEXA=$(command -v xmessage)
@@ -78,5 +80,8 @@ code=$(e2e_wait_exit 10)
 status=$(bash -c 'source "$1/lib/e2e.sh"; e2e_init "$2"; x=$(e2e_wait_window "^no such window$" 1); echo "went on"' \
   _ "$(dirname "$0")" "$PMVEXA" 2> /dev/null; echo "status $?")
 [ "$status" = "status 1" ] || e2e_fail "a failure inside \$(...) did not stop the script: '$status'"
+status=$(bash -c 'source "$1/lib/e2e.sh"; e2e_init_headless "$2"; e2e_wait_for "never" 1 false; echo "went on"' \
+  _ "$(dirname "$0")" "$PMVEXA" 2> /dev/null; echo "status $?")
+[ "$status" = "status 1" ] || e2e_fail "e2e_wait_for did not stop the script after its timeout: '$status'"
 
 e2e_pass

@@ -23,21 +23,24 @@ grep -qx 'Exec=pmvexa %f' "$prefix/share/applications/pmvexa.desktop" || e2e_fai
 mapped_library() { grep -o '/[^ ]*libxltkit\.so$' "/proc/$APP_PID/maps" | head -n 1; }
 
 # Started from a folder that holds a copy of the library: the installed
-# one is used. Any window means start-up is past loading the library.
+# one is used. The library is loaded once the main window has painted.
 mkdir -p "$E2E_TMP/elsewhere"
 cp "$library" "$E2E_TMP/elsewhere/"
 PMVEXA="$prefix/bin/pmvexa"
 cd "$E2E_TMP/elsewhere"
 e2e_start_app
 e2e_wait_window '.' 60 > /dev/null
-[ "$(mapped_library)" = "$(realpath "$library")" ] || e2e_fail "mapped '$(mapped_library)', expected $library"
+maps_installed() { [ "$(mapped_library)" = "$(realpath "$library")" ]; }
+e2e_until 20 maps_installed || e2e_fail "mapped '$(mapped_library)', expected $library"
 kill "$APP_PID"
 e2e_wait_exit 20 > /dev/null
 
-# Without the installed library the copy in the current folder is not taken.
+# Without the installed library the copy in the current folder is not taken:
+# the program says so in a message box over its main window.
 rm "$library"
 e2e_start_app
 e2e_wait_window '.' 60 > /dev/null
+e2e_wait_count '^pmVexa$' 2
 [ -z "$(mapped_library)" ] || e2e_fail "loaded $(mapped_library) with no library installed"
 kill "$APP_PID"
 e2e_wait_exit 20 > /dev/null

@@ -6,24 +6,24 @@
 # glyphs as pcf2bdf decodes them, a console font put into a VGA BIOS by
 # character, and the whole ROM rebuild of the README.
 #   bash scripts/e2e_interchange.sh <path-to-pmvexa>   (pmvexa-tool beside it)
+source "$(dirname "$0")/lib/e2e.sh"
+e2e_init_headless "$@"
 set -euo pipefail
-TOOL="$(cd "$(dirname "$1")" && pwd)/pmvexa-tool"
-[ -x "$TOOL" ] || { echo "e2e_interchange: no $TOOL" >&2; exit 1; }
+TOOL="$(dirname "$PMVEXA")/pmvexa-tool"
+[ -x "$TOOL" ] || e2e_fail "no $TOOL"
 ROM=/usr/share/seabios/vgabios-stdvga.bin
 CONSOLE=/usr/share/console-cyrillic/866_8x16.psf
 X11=/usr/share/fonts/X11/misc
 for need in "$ROM" "$CONSOLE" "$X11/8x13.pcf.gz" "$X11/ter-u16n_koi8-r.pcf.gz" "$X11/unifont.pcf.gz" \
     /usr/share/bdf2psf/standard.equivalents; do
-  [ -r "$need" ] || { echo "e2e_interchange: missing $need (scripts/lib/packages.sh lists the packages)" >&2; exit 1; }
+  [ -r "$need" ] || e2e_fail "missing $need (scripts/lib/packages.sh lists the packages)"
 done
 for tool in psfxtable fontforge bdftopcf pcf2bdf bdf2psf gcc python3; do
-  command -v "$tool" >/dev/null || { echo "e2e_interchange: missing $tool" >&2; exit 1; }
+  command -v "$tool" >/dev/null || e2e_fail "missing $tool"
 done
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pmvexa-interchange.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-fail() { echo "e2e_interchange: FAILED: $*" >&2; exit 1; }
-step() { echo "e2e_interchange: $*"; }
+cd "$E2E_TMP"
+fail() { e2e_fail "$@"; }
+step() { e2e_log "$@"; }
 OFF=29632   # the 8x16 font of the SeaBIOS stdvga image
 t() { "$TOOL" "$@" >/dev/null; }
 

@@ -16,22 +16,17 @@ rom="$E2E_TMP/rom.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$rom" || e2e_fail "no SeaBIOS image"
 cp "$rom" "$E2E_TMP/original.bin"
 
-e2e_start_app "$rom" -f:16 -o:$OFF
-wid="$(e2e_wait_window '^pmVexa')"
-e2e_activate "$wid"
-sleep 1
+e2e_start_on "$rom" -f:16 -o:$OFF
+wid=$MAIN
 
 # Alt+Ф and the item's mnemonic; the file dialog with the name field
 # focused takes the whole path.
 through_file_dialog() {  # <mnemonic keysym> <dialog title> <path>
+  e2e_activate "$wid"
   e2e_key alt+Cyrillic_ef
-  sleep 0.3
+  e2e_wait_popup
   e2e_key "$1"
-  e2e_wait_window "^$2\$" 10 >/dev/null
-  sleep 0.5
-  e2e_key ctrl+a
-  e2e_type "$3"
-  e2e_key Return
+  e2e_answer_file_dialog "^$2\$" "$3"
 }
 # The code-page dialog opens with the page chosen last (866 at first)
 # checked and the focus on OK; the arrow keys move the focus through OK,
@@ -40,22 +35,20 @@ through_file_dialog() {  # <mnemonic keysym> <dialog title> <path>
 choose_code_page() {  # <shot name> <keysym>...
   local name="$1"
   shift
-  e2e_wait_window '^Кодовая страница$' 10 >/dev/null
-  sleep 0.4
-  [ $# = 0 ] || e2e_key "$@"
-  sleep 0.3
+  local dlg
+  dlg=$(e2e_wait_window '^Кодовая страница$' 10)
+  e2e_wait_focus "$dlg"
+  e2e_screenshot "$E2E_TMP/$name.before.png" "$dlg"
+  if [ $# != 0 ]; then
+    e2e_key "$@"
+    e2e_wait_for "the code-page dialog did not follow the keys" 20 \
+      e2e_window_changed "$dlg" "$E2E_TMP/$name.before.png"
+  fi
   e2e_shot "$E2E_TMP/$name.png"
   e2e_key Return
-  sleep 0.7
-  xdotool search --onlyvisible --name '^Кодовая страница$' >/dev/null 2>&1 &&
-    e2e_fail "Enter did not close the code-page dialog"
-  return 0
+  e2e_until 10 e2e_hidden '^Кодовая страница$' || e2e_fail "Enter did not close the code-page dialog"
 }
-wait_file() {
-  local n
-  for n in $(seq 1 30); do [ -s "$1" ] && return 0; sleep 0.2; done
-  e2e_fail "$1 was not written"
-}
+wait_file() { e2e_wait_file "$1"; }
 
 e2e_log "export to a .psf with 1251"
 through_file_dialog Cyrillic_ve 'Выгрузить фонт в файл' "$E2E_TMP/f.psf"
@@ -125,19 +118,13 @@ through_file_dialog Cyrillic_pe 'Подгрузить фонт из файла' 
 # which is the KOI8-R of the last export; Enter keeps it.
 choose_code_page cp_import
 # The count message ("Подгружено знаков: N") over the main window.
-n=0
-until [ "$(xdotool search --onlyvisible --name '^pmVexa' 2>/dev/null | wc -l)" -ge 2 ]; do
-  n=$((n + 1))
-  [ "$n" -lt 30 ] || e2e_fail "no count message after the import"
-  sleep 0.2
-done
+e2e_until 10 e2e_count_at_least '^pmVexa' 2 || e2e_fail "no count message after the import"
 e2e_shot "$E2E_TMP/count.png"
 e2e_key Return
-sleep 0.5
+e2e_until 10 e2e_hidden '^pmVexa$' || e2e_fail "Enter did not close the count message"
 e2e_activate "$wid"
 cmp -s "$rom" "$E2E_TMP/original.bin" || e2e_fail "the import wrote the file without a save"
-e2e_key ctrl+s
-sleep 0.7
+e2e_saved_by "$rom" e2e_key ctrl+s
 python3 - "$E2E_TMP/original.bin" "$rom" "$OFF" "$CONSOLE" <<'PY' || e2e_fail "the imported glyphs"
 import sys
 orig, saved, off, psf = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read(), int(sys.argv[3]), open(sys.argv[4], "rb").read()

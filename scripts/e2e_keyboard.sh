@@ -62,10 +62,8 @@ if saved != bytes(want):
 EOF
 }
 
-e2e_start_app "$file" -f:16 -o:0
-wid="$(e2e_wait_window '^pmVexa')"
-e2e_activate "$wid"
-sleep 1
+e2e_start_on "$file" -f:16 -o:0
+wid=$MAIN
 # From here on only the keyboard.
 
 # The keyboard's changes, five steps of the undo history: paste 'A' on 0x51
@@ -74,14 +72,14 @@ sleep 1
 # editor, paste 'A' into the 9xN record of 0x4D. Screenshots get the
 # suffix $2.
 keyboard_changes() {
+  e2e_screenshot "$E2E_TMP/start$2.png" "$wid"
   # Cursor from glyph 0 to 0x41 (column 4, row 1), copy it, paste it on 0x51.
   e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down
   e2e_key ctrl+c ctrl+Right ctrl+v
-  sleep 0.3
+  e2e_wait_for "no paste on the screen" 20 e2e_window_changed "$wid" "$E2E_TMP/start$2.png"
   e2e_shot "$E2E_TMP/cursor$2.png" "$wid"
   if [ "$1" = save ]; then
-    e2e_key ctrl+s
-    sleep 0.5
+    e2e_saved_by "$file" e2e_key ctrl+s
     expect "$file" 0x51=copy:0x41 || e2e_fail "Ctrl+C, Ctrl+V and Ctrl+S did not save 'A' on 0x51"
   fi
 
@@ -90,41 +88,43 @@ keyboard_changes() {
   # disabled "Повторить" and the separator to "Копировать", Down again to
   # "Вставить".
   e2e_key ctrl+Right F10 Right Down Down
-  sleep 0.5
+  e2e_wait_popup
   e2e_shot "$E2E_TMP/menu_edit$2.png"
   e2e_key Return
+  e2e_wait_no_popup
   # 0x62: Alt+П opens "Правка", "С" is "Стереть".
   e2e_key ctrl+Down alt+Cyrillic_pe
-  sleep 0.5
+  e2e_wait_popup
   e2e_shot "$E2E_TMP/menu_alt$2.png"
   e2e_key Cyrillic_es
-  sleep 0.3
+  e2e_wait_no_popup
 
   # 0x61 in the editor: Space sets the pixel under the cursor (0, 0), Right
   # moves it, Space sets (1, 0); Enter saves.
   e2e_key ctrl+Up Return
   ed="$(e2e_wait_window 'Редактоp значков' 10)"
-  sleep 0.5
+  e2e_wait_focus "$ed"
+  e2e_screenshot "$E2E_TMP/editor_start$2.png" "$ed"
   e2e_key space Right space
-  sleep 0.3
+  e2e_wait_for "the editor shows no new pixels" 20 e2e_window_changed "$ed" "$E2E_TMP/editor_start$2.png"
   e2e_shot "$E2E_TMP/editor$2.png" "$ed"
   e2e_key Return
-  sleep 0.5
-  xdotool search --onlyvisible --name 'Редактоp значков' >/dev/null 2>&1 &&
-    e2e_fail "Enter did not close the editor"
+  e2e_until 10 e2e_hidden 'Редактоp значков' || e2e_fail "Enter did not close the editor"
 
   # The 9xN window: its cursor to code 0x4D (column 4, row 13), paste 'A'.
+  e2e_activate "$wid"
   e2e_key F9
   nine="$(e2e_wait_window '^Escape' 10)"
+  e2e_wait_painted "$nine"
   e2e_activate "$nine"
-  sleep 0.5
-  e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right
-  for _ in $(seq 13); do e2e_key ctrl+Down; done
-  e2e_key ctrl+v
-  sleep 0.3
+  e2e_screenshot "$E2E_TMP/nine_start$2.png" "$nine"
+  keys=(ctrl+Right ctrl+Right ctrl+Right ctrl+Right)
+  for _ in $(seq 13); do keys+=(ctrl+Down); done
+  e2e_key "${keys[@]}" ctrl+v
+  e2e_wait_for "no paste in the 9xN window" 20 e2e_window_changed "$nine" "$E2E_TMP/nine_start$2.png"
   e2e_shot "$E2E_TMP/nine$2.png" "$nine"
   e2e_key Escape
-  sleep 0.5
+  e2e_wait_gone '^Escape'
   e2e_activate "$wid"
 }
 ALL_CHANGES="0x51=copy:0x41 0x61=copy:0x41 0x61=row0:0xC0 0x62=clear nine:0x4D=copy:0x41"
@@ -133,9 +133,8 @@ keyboard_changes save ""
 
 # Save through the mnemonics: Alt+Ф opens "Файл", "С" is "Сохpанить".
 e2e_key alt+Cyrillic_ef
-sleep 0.3
-e2e_key Cyrillic_es
-sleep 0.5
+e2e_wait_popup
+e2e_saved_by "$file" e2e_key Cyrillic_es
 expect "$file" $ALL_CHANGES ||
   e2e_fail "the file saved through Alt+Ф and С does not hold the keyboard's changes"
 
@@ -149,15 +148,17 @@ code="$(e2e_wait_exit 10)"
 # undoing all five changes lands on the file as loaded.
 # Starts pmvexa on a fresh copy of the original, makes the changes and
 # undoes them all, with one Ctrl+Z more than there are steps.
+shows_original() {
+  e2e_screenshot "$E2E_TMP/undoing$1.png" "$wid"
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/undoing$1.png" "$E2E_TMP/original.bin" 0 16
+}
 changes_undone() {
   cp "$E2E_TMP/original.bin" "$file"
-  e2e_start_app "$file" -f:16 -o:0
-  wid="$(e2e_wait_window '^pmVexa')"
-  e2e_activate "$wid"
-  sleep 1
+  e2e_start_on "$file" -f:16 -o:0
+  wid=$MAIN
   keyboard_changes nosave "$1"
-  for _ in 1 2 3 4 5 6; do e2e_key ctrl+z; done
-  sleep 0.3
+  e2e_key ctrl+z ctrl+z ctrl+z ctrl+z ctrl+z ctrl+z
+  e2e_wait_for "Ctrl+Z did not bring the original glyphs back" 20 shows_original "$1"
   e2e_shot "$E2E_TMP/undone$1.png" "$wid"
 }
 
@@ -173,18 +174,13 @@ changes_undone 3
 # The bytes in memory, written under another name: the original's.
 copy="$E2E_TMP/undone.bin"
 e2e_key ctrl+shift+s
-e2e_wait_window '^Сохранить как$' 10 >/dev/null
-sleep 0.5
-e2e_key ctrl+a
-e2e_type "$copy"
-e2e_key Return
-sleep 1
+e2e_answer_file_dialog '^Сохранить как$' "$copy"
+e2e_wait_file "$copy"
 cmp "$copy" "$E2E_TMP/original.bin" >&2 || e2e_fail "after undoing everything the bytes are not the original's"
-for _ in 1 2 3 4 5 6; do e2e_key ctrl+y; done
-sleep 0.3
+e2e_key ctrl+y ctrl+y ctrl+y ctrl+y ctrl+y ctrl+y
+e2e_wait_for "Ctrl+Y did not change the table" 20 e2e_window_changed "$wid" "$E2E_TMP/start3.png"
 e2e_shot "$E2E_TMP/redone.png" "$wid"
-e2e_key ctrl+s
-sleep 0.5
+e2e_saved_by "$copy" e2e_key ctrl+s
 expect "$copy" $ALL_CHANGES || e2e_fail "Ctrl+Y and Ctrl+S did not save the five changes"
 cmp -s "$file" "$E2E_TMP/original.bin" || e2e_fail "the first name was written after Save As"
 e2e_key F3

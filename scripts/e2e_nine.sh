@@ -13,13 +13,11 @@ python3 "$here/nine_screen.py" build /usr/share/seabios/vgabios-stdvga.bin "$fil
   e2e_fail "cannot build the test file"
 cp "$file" "$E2E_TMP/original.bin"
 
-e2e_start_app "$file" -f:16
-wid="$(e2e_wait_window '^pmVexa')"
-e2e_activate "$wid"
-sleep 1
+e2e_start_on "$file" -f:16
+wid=$MAIN
 e2e_key F9
 nine="$(e2e_wait_window '^Escape - ' 10)"
-sleep 1
+e2e_wait_painted "$nine"
 read -r wx wy ww wh <<<"$(e2e_window_geometry "$wid")"
 read -r nx ny nw nh <<<"$(e2e_window_geometry "$nine")"
 e2e_log "main at $wx,$wy ${ww}x$wh, 9xN at $nx,$ny ${nw}x$nh"
@@ -38,33 +36,36 @@ read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/nine.png")"
 # step so that the drag window can be photographed on the way.
 x1=$((nx + tx + 5 * 26 + 13)); y1=$((ny + ty + 14 * 26 + 13))
 x2=$((nx + tx + 6 * 26 + 13)); y2=$((ny + ty + 11 * 26 + 13))
+e2e_shot "$E2E_TMP/before_drag.png" "$nine"
 e2e_move_pointer "$x1" "$y1"
-sleep 0.2
 xdotool mousedown 1
-sleep 0.2
-for i in 1 2 3 4 5 6; do
-  xdotool mousemove $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
-  sleep 0.05
-done
-sleep 0.5
+# steps FROM TO: the pointer's moves I/12 of the way for I from FROM to TO.
+steps() {
+  local i
+  for i in $(seq "$1" "$2"); do
+    xdotool mousemove $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
+    # Pacing, not waiting: each step must reach the program as a motion of
+    # its own (queued motions are merged), as a hand makes them.
+    sleep 0.05
+  done
+}
+steps 1 6
+drag_shown() { [ -n "$(e2e_drag_windows)" ]; }
+e2e_until 10 drag_shown || e2e_fail "no 26 by 26 drag window during the drag"
+drag="$(e2e_drag_windows | tail -n 1)"
 e2e_shot "$E2E_TMP/dragging.png"
-drag="$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-  read -r _ _ w_ h_ <<<"$(e2e_window_geometry "$w")"; [ "$w_ $h_" = "26 26" ] && echo "$w"; done | tail -n 1)"
-[ -n "$drag" ] || e2e_fail "no 26 by 26 drag window during the drag"
 e2e_shot "$E2E_TMP/drag_window.png" "$drag"
-for i in 7 8 9 10 11; do
-  xdotool mousemove $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
-  sleep 0.05
-done
+steps 7 11
 e2e_move_pointer "$x2" "$y2"
-sleep 0.2
 xdotool mouseup 1
-sleep 1
+no_drag() { [ -z "$(e2e_drag_windows)" ]; }
+e2e_wait_for "the drag window stayed after the drop" 20 no_drag
+e2e_wait_for "the drop did not change the 9xN window" 20 e2e_window_changed "$nine" "$E2E_TMP/before_drag.png"
 e2e_shot "$E2E_TMP/moved.png" "$nine"
 
 e2e_activate "$wid"
 e2e_key F3
-sleep 1
+e2e_wait_exit_prompt
 e2e_key Return
 code="$(e2e_wait_exit)"
 [ "$code" = 0 ] || e2e_fail "exit code $code"

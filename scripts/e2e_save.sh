@@ -27,11 +27,8 @@ RUN_AS=()
 start_on() {
   E2E_SAVED_PMVEXA="$PMVEXA"
   if [ ${#RUN_AS[@]} -gt 0 ]; then PMVEXA="$WORK/as-user"; fi
-  e2e_start_app "$@"
+  e2e_start_on "$@"
   PMVEXA="$E2E_SAVED_PMVEXA"
-  MAIN=$(e2e_wait_window '^pmVexa => ')
-  sleep 0.5
-  e2e_activate "$MAIN"
 }
 # nobody may not reach the build folder (a clone in a private folder): the
 # program, its recoding library and the leak suppressions are copied where
@@ -48,48 +45,19 @@ exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$WORK/bin/pmvexa" "\
 SH
 chmod 0755 "$WORK/as-user"
 
-quit_app() {
-  e2e_activate "$MAIN"
-  e2e_key F3
-  local code
-  code=$(e2e_wait_exit 20)
-  [ "$code" = 0 ] || e2e_fail "the program ended with $code"
-}
-
-# "Файл" then the n-th item: 2 "Сохpанить", 3 "Сохpанить как ...".
-file_menu() {
-  local x y w h i
-  e2e_activate "$MAIN"
-  read -r x y w h < <(e2e_window_geometry "$MAIN")
-  e2e_click 1 $((x + 15)) $((y + 9))
-  sleep 0.3
-  for i in $(seq 1 "$1"); do e2e_key Down; done
-  e2e_key Return
-  sleep 0.5
-}
-
 # The Save As dialog's title: Qt's own, in Russian.
 SAVE_AS_TITLE='^Сохранить как$'
 
-type_into_dialog() {
-  e2e_wait_window "$SAVE_AS_TITLE" >/dev/null
-  sleep 0.5
-  e2e_key ctrl+a
-  e2e_type "$1"
-  e2e_key Return
-  sleep 0.7
-}
+# "Файл" items: 3 "Сохpанить как ...".
+SAVE_AS=3
+type_into_dialog() { e2e_answer_file_dialog "$SAVE_AS_TITLE" "$1"; }
 
-# Waits for the replace question: a window whose text is the dialog's title,
-# over the still-open dialog.
-question_shown() {
-  local n
-  for n in $(seq 1 30); do
-    [ "$(xdotool search --onlyvisible --name "$SAVE_AS_TITLE" 2>/dev/null | wc -l)" -ge 2 ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# The replace question: a window whose text is the dialog's title, over the
+# still-open dialog.
+question_shown() { e2e_until 10 e2e_count_at_least "$SAVE_AS_TITLE" 2; }
+
+# The question answered: the dialog alone, or no dialog at all.
+question_gone() { ! e2e_count_at_least "$SAVE_AS_TITLE" 2; }
 
 same() { cmp -s "$1" "$2"; }
 
@@ -97,35 +65,35 @@ same() { cmp -s "$1" "$2"; }
 printf 'other file\n' > "$WORK/other.bin"
 cp "$WORK/other.bin" "$WORK/other.orig"
 start_on "$WORK/rom.bin"
-file_menu 3
+e2e_file_menu $SAVE_AS
 type_into_dialog "$WORK/other.bin"
 question_shown || e2e_fail "no question before replacing other.bin"
 same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "other.bin written before the answer"
 e2e_key Escape  # No: back in the dialog
-sleep 0.7
+e2e_wait_for "the question stayed after No" 10 question_gone
 [ "$(xdotool search --onlyvisible --name "$SAVE_AS_TITLE" 2>/dev/null | wc -l)" -eq 1 ] ||
   e2e_fail "after No the dialog is not alone on screen"
 same "$WORK/other.bin" "$WORK/other.orig" || e2e_fail "No still wrote other.bin"
 e2e_key Return  # the same name again
 question_shown || e2e_fail "no question the second time"
 e2e_key Return  # Yes, the default button
-sleep 1
-same "$WORK/other.bin" "$WORK/rom.bin" || e2e_fail "Yes did not replace other.bin"
+e2e_wait_gone "$SAVE_AS_TITLE"
+e2e_wait_for "Yes did not replace other.bin" 10 same "$WORK/other.bin" "$WORK/rom.bin"
 e2e_log "save as: asked, No kept the file, Yes replaced it"
 
 # ----------------------------------------------- a file with two names
 printf 'linked\n' > "$WORK/link1.bin"
 ln "$WORK/link1.bin" "$WORK/link2.bin"
-file_menu 3
+e2e_file_menu $SAVE_AS
 type_into_dialog "$WORK/link1.bin"
 question_shown || e2e_fail "no question before replacing link1.bin"
 e2e_key Return
-sleep 1
-same "$WORK/link2.bin" "$WORK/rom.bin" || e2e_fail "the second name of the file kept the old bytes"
+e2e_wait_gone "$SAVE_AS_TITLE"
+e2e_wait_for "the second name of the file kept the old bytes" 10 same "$WORK/link2.bin" "$WORK/rom.bin"
 [ "$(stat -c %i "$WORK/link1.bin")" = "$(stat -c %i "$WORK/link2.bin")" ] || e2e_fail "the names were parted"
 [ ! -e "$WORK/link1.bin~" ] || e2e_fail "the backup stayed behind"
 e2e_log "hard link: written in place, both names see the new bytes"
-quit_app
+e2e_quit_app
 
 if [ "$(id -u)" != 0 ]; then
   e2e_log "not root: the cases as nobody are left out"
@@ -142,18 +110,18 @@ cp "$WORK/own/locked.bin" "$WORK/locked.orig"
 chown -R nobody:nogroup "$WORK/own"
 chmod 0444 "$WORK/own/locked.bin"
 start_on "$WORK/own/rom.bin"
-file_menu 3
+e2e_file_menu $SAVE_AS
 type_into_dialog "$WORK/own/locked.bin"
 question_shown || e2e_fail "no question before replacing locked.bin"
 e2e_key Return
 box=$(e2e_wait_window '^pmVexa$' 10) || true
 [ -n "$box" ] || e2e_fail "no message after the refused write"
 e2e_key Return
-sleep 0.5
+e2e_wait_gone '^pmVexa$'
 same "$WORK/own/locked.bin" "$WORK/locked.orig" || e2e_fail "the write-protected file was replaced"
 [ "$(stat -c %a "$WORK/own/locked.bin")" = 444 ] || e2e_fail "the mode of the write-protected file changed"
 e2e_log "as nobody: a write-protected file is refused and kept"
-quit_app
+e2e_quit_app
 
 # ------------------------------------ as nobody: root's file, sticky folder
 mkdir "$WORK/sticky"
@@ -161,13 +129,13 @@ chmod 1777 "$WORK/sticky"
 printf 'roots\n' > "$WORK/sticky/shared.bin"
 chmod 0666 "$WORK/sticky/shared.bin"
 start_on "$WORK/own/rom.bin"
-file_menu 3
+e2e_file_menu $SAVE_AS
 type_into_dialog "$WORK/sticky/shared.bin"
 question_shown || e2e_fail "no question before replacing shared.bin"
 e2e_key Return
-sleep 1
-same "$WORK/sticky/shared.bin" "$WORK/rom.bin" || e2e_fail "root's file in the sticky folder was not written"
+e2e_wait_gone "$SAVE_AS_TITLE"
+e2e_wait_for "root's file in the sticky folder was not written" 10 same "$WORK/sticky/shared.bin" "$WORK/rom.bin"
 [ "$(stat -c %U "$WORK/sticky/shared.bin")" = root ] || e2e_fail "root's file changed its owner"
 e2e_log "as nobody: root's file in a sticky folder written in place, owner kept"
-quit_app
+e2e_quit_app
 e2e_pass

@@ -29,22 +29,19 @@ e2e_start_app
 wid=$(e2e_wait_window '^pmVexa$')
 [ -n "$wid" ] || e2e_fail "no main window"
 
-# The first paint measures the frame and resizes it; give it a moment,
-# then read the size of the label cells' dark cyan area. The label row runs
-# along the top of the client and the label column down its left side, so
-# their bounding box is the whole client.
-client=
-for attempt in $(seq 1 30); do
+# The first paint measures the frame and resizes it; then the label cells'
+# dark cyan area is read. The label row runs along the top of the client
+# and the label column down its left side, so their bounding box is the
+# whole client.
+label_area() {
   e2e_screenshot "$E2E_TMP/window.png" "$wid"
   client=$(/usr/bin/convert "$E2E_TMP/window.png" -fill black +opaque "rgb(0,128,128)" \
     -fill white -opaque "rgb(0,128,128)" -format '%@' info: 2>/dev/null)
-  case "$client" in 442x442+*) break ;; esac
-  sleep 0.2
-done
-case "$client" in
-  442x442+*) ;;
-  *) e2e_fail "dark cyan label area is '$client', expected a 442x442 client" ;;
-esac
+  case "$client" in 442x442+*) return 0 ;; esac
+  echo "dark cyan label area is '$client', expected a 442x442 client" >&2
+  return 1
+}
+e2e_wait_for "no 442x442 client" 6 label_area
 
 # The client's top-left label cell is dark cyan at its corner.
 read -r cw ch cx cy <<< "$(echo "$client" | tr 'x+' '  ')"

@@ -16,41 +16,6 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.s
 
 # --------------------------------------------------------------- helpers
 
-# Starts the program on a file and waits for its main window (MAIN).
-start_on() {
-  e2e_start_app "$@"
-  MAIN=$(e2e_wait_window '^pmVexa')
-  sleep 0.5
-  e2e_activate "$MAIN"
-}
-
-quit_app() {
-  e2e_activate "$MAIN"
-  e2e_key F3
-  local code
-  code=$(e2e_wait_exit 20)
-  [ "$code" = 0 ] || e2e_fail "the program ended with $code"
-}
-
-# Opens a menu of the main window by clicking the menu bar and walks to an
-# item with the arrow keys: file N is the N-th item of "Файл"; options N is
-# the N-th enabled item of "Опции" (disabled items are skipped).
-menu() {
-  local which="$1" n="$2" x y w h i
-  e2e_activate "$MAIN"
-  read -r x y w h < <(e2e_window_geometry "$MAIN")
-  e2e_click 1 $((x + 15)) $((y + 9))  # "Файл"
-  sleep 0.3
-  if [ "$which" = options ]; then
-    e2e_key Right Right Right  # past "Правка" and "Вид" to "Опции", its first enabled item highlighted
-    for i in $(seq 2 "$n"); do e2e_key Down; done
-  else
-    for i in $(seq 1 "$n"); do e2e_key Down; done
-  fi
-  e2e_key Return
-  sleep 0.3
-}
-
 # Clicks the middle of a dialog control given in dialog units, scaled by the
 # dialog's size in pixels against its template size.
 click_control() {
@@ -61,39 +26,31 @@ click_control() {
   e2e_click 1 "$px" "$py"
 }
 
-shot() {
-  local name="$1" wid="$2"
-  if [ -n "$SHOTS" ]; then mkdir -p "$SHOTS"; e2e_screenshot "$SHOTS/$name.png" "$wid"; fi
-}
+# Menus of the main window's bar.
+FILE=0
+OPTIONS=3
+save_file() { e2e_saved_by "$ROM" e2e_menu $FILE 2; }
 
-save_file() { menu file 2; sleep 0.5; }
+# Opens the dialog of an "Опции" item and waits until it has the focus.
+options_dialog() {  # <item> <title regex>
+  e2e_menu $OPTIONS "$1"
+  dlg=$(e2e_wait_window "$2")
+  e2e_wait_focus "$dlg"
+}
 
 # The 442 x 442 client area of the main window (below the menu bar).
 client_shot() {
   local out="$1" x y w h
-  e2e_activate "$MAIN"
-  sleep 0.3
   read -r x y w h < <(e2e_window_geometry "$MAIN")
   e2e_screenshot "$E2E_TMP/whole.png"
   "$E2E_CONVERT" "$E2E_TMP/whole.png" -crop "442x442+$x+$((y + h - 442))" +repage "$out" ||
     e2e_fail "cannot cut the client area"
 }
 
-same_image() {
-  local diff
-  diff=$("$E2E_CONVERT" "$1" "$2" -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
-  [ "$diff" = 0 ]
-}
-
-# Typing into a file dialog: its name field has the focus.
-answer_file_dialog() {
-  local title="$1" path="$2" wid
-  wid=$(e2e_wait_window "$title")
-  sleep 0.5
-  e2e_key ctrl+a
-  e2e_type "$path"
-  e2e_key Return
-  sleep 0.5
+# True when the client area shows what the image $1 shows.
+client_shows() {
+  client_shot "$E2E_TMP/client_now.png"
+  e2e_same_image "$1" "$E2E_TMP/client_now.png"
 }
 
 py() { python3 - "$@" || e2e_fail "check failed: $*"; }
@@ -102,17 +59,15 @@ ROM="$E2E_TMP/rom.bin"
 cp "$ROM_SOURCE" "$ROM"
 
 # ------------------------------- addressing: direct -> interleaved -> direct
-start_on "$ROM" -f:16 -o:29632
-menu options 3  # "Схема адpесации ПЗУ"
-dlg=$(e2e_wait_window 'Схема адpесации ПЗУ')
-shot dialog_400_direct "$dlg"
+e2e_start_on "$ROM" -f:16 -o:29632
+options_dialog 3 'Схема адpесации ПЗУ'
+e2e_shot "$E2E_TMP/dialog_400_direct.png" "$dlg"
 e2e_key Return  # the default button converts
-sleep 0.5
-menu options 3
-dlg=$(e2e_wait_window 'Схема адpесации ПЗУ')
-shot dialog_400_interleaved "$dlg"
+e2e_wait_gone 'Схема адpесации ПЗУ'
+options_dialog 3 'Схема адpесации ПЗУ'
+e2e_shot "$E2E_TMP/dialog_400_interleaved.png" "$dlg"
 e2e_key Return
-sleep 0.5
+e2e_wait_gone 'Схема адpесации ПЗУ'
 save_file
 cmp -s "$ROM" "$ROM_SOURCE" || e2e_fail "two conversions did not give the original image back"
 e2e_log "addressing: interleaved and back is byte-identical"
@@ -120,7 +75,7 @@ e2e_log "addressing: interleaved and back is byte-identical"
 # ------------------------------------------------- checksum: write inverse
 # The image as shipped sums to 0; one changed font byte makes all three
 # checksum values differ.
-quit_app
+e2e_quit_app
 py "$ROM" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], 'rb').read())
@@ -128,16 +83,16 @@ data[29632 + 0x41 * 16 + 3] ^= 0x5A
 open(sys.argv[1], 'wb').write(data)
 PY
 cp "$ROM" "$E2E_TMP/before_checksum.bin"
-start_on "$ROM" -f:16 -o:29632
-menu options 4  # "Контpольная сумма"
-dlg=$(e2e_wait_window 'Контpольная сумма')
-sleep 0.3
-shot dialog_350 "$dlg"
+e2e_start_on "$ROM" -f:16 -o:29632
+options_dialog 4 'Контpольная сумма'
+e2e_shot "$E2E_TMP/dialog_350.png" "$dlg"
 click_control "$dlg" 168 80 90 25 69 13  # 361 "Записать" beside "Обpатная:"
-sleep 0.3
-shot dialog_350_written "$dlg"
+# The dialog shows the new stored byte once it is written.
+e2e_wait_for "the checksum dialog did not change after Записать" 20 \
+  e2e_window_changed "$dlg" "$E2E_TMP/dialog_350.png"
+e2e_shot "$E2E_TMP/dialog_350_written.png" "$dlg"
 e2e_key Escape
-sleep 0.3
+e2e_wait_gone 'Контpольная сумма'
 save_file
 py "$E2E_TMP/before_checksum.bin" "$ROM" <<'PY'
 import sys
@@ -153,13 +108,15 @@ assert new[-1] == (256 - s) % 256, "last byte 0x%02X" % new[-1]
 assert sum(new) % 256 == 0
 PY
 e2e_log "checksum: the inverse checksum written, the image sums to 0"
-quit_app
+e2e_quit_app
 
 # ------------------------------------------------ font export and import
 cp "$ROM_SOURCE" "$ROM"
-start_on "$ROM" -f:16 -o:29632
-menu file 5  # "Выгpузить фонт"
-answer_file_dialog 'Выгрузить фонт в файл' "$E2E_TMP/font16.bin"
+e2e_start_on "$ROM" -f:16 -o:29632
+e2e_menu $FILE 5  # "Выгpузить фонт"
+e2e_answer_file_dialog 'Выгрузить фонт в файл' "$E2E_TMP/font16.bin"
+e2e_wait_file "$E2E_TMP/font16.bin"
+e2e_wait_gone 'Выгрузить фонт в файл'
 py "$ROM_SOURCE" "$E2E_TMP/font16.bin" <<'PY'
 import sys
 rom = open(sys.argv[1], 'rb').read()
@@ -175,17 +132,16 @@ python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 37 + 11) % 256 
   "$E2E_TMP/half.bin"
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 41 + 7) % 256 for i in range(4096)))" \
   "$E2E_TMP/whole.bin"
-menu file 4  # "Подгpузить фонт"
-answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/half.bin"
+e2e_menu $FILE 4  # "Подгpузить фонт"
+e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/half.bin"
 box=$(e2e_wait_window '^pmVexa$' 10) || true
 [ -n "$box" ] || e2e_fail "no message after a 2048-byte file offered as an 8x16 font"
 e2e_key Return
-sleep 0.5
-save_file
-cmp -s "$ROM_SOURCE" "$ROM" || e2e_fail "a refused raw import changed the file"
-e2e_log "import: a 2048-byte file is refused for an 8x16 font and changes nothing"
-menu file 4
-answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/whole.bin"
+e2e_wait_gone '^pmVexa$'
+e2e_log "import: a 2048-byte file is refused for an 8x16 font"
+e2e_menu $FILE 4
+e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/whole.bin"
+e2e_wait_gone 'Подгрузить фонт из файла'
 save_file
 py "$ROM_SOURCE" "$ROM" "$E2E_TMP/whole.bin" <<'PY'
 import sys
@@ -197,17 +153,15 @@ assert new[29632:29632 + 4096] == whole, "glyphs 0-255 replaced"
 assert new[:29632] == rom[:29632] and new[29632 + 4096:] == rom[29632 + 4096:], "nothing else"
 PY
 e2e_log "import: a 4096-byte file replaced the 256 glyphs only"
-quit_app
+e2e_quit_app
 
 # ------------------------------------------------ recoding 866 -> KOI8-R
 cp "$ROM_SOURCE" "$ROM"
-start_on "$ROM" -f:16 -o:29632
-menu options 2  # "Перекодировка"
-dlg=$(e2e_wait_window 'Перекодировка')
-sleep 0.3
-shot dialog_450 "$dlg"
+e2e_start_on "$ROM" -f:16 -o:29632
+options_dialog 2 'Перекодировка'
+e2e_shot "$E2E_TMP/dialog_450.png" "$dlg"
 e2e_key Return  # the default pair "Cyr866" -> "Koi8-r", the default button
-sleep 0.5
+e2e_wait_gone 'Перекодировка'
 save_file
 py "$ROM_SOURCE" "$ROM" <<'PY'
 import sys, unicodedata
@@ -236,15 +190,17 @@ assert sorted(glyph(new, g) for g in range(256)) == sorted(glyph(rom, g) for g i
 assert new[:29632] == rom[:29632] and new[29632 + 4096:] == rom[29632 + 4096:]
 PY
 e2e_log "recoding: the 66 letters at their KOI8-R places, the 256 glyphs all kept"
-quit_app
+e2e_quit_app
 
 # ------------------------------------------------ view settings
+# The view from the command line first: the table the dialog must give.
 cp "$ROM_SOURCE" "$ROM"
-start_on "$ROM" -f:16 -o:29632
-menu options 1  # "Просмотр"
-dlg=$(e2e_wait_window 'Просмотр')
-sleep 0.3
-shot dialog_150 "$dlg"
+e2e_start_on "$ROM" -f:14 -o:33728
+client_shot "$E2E_TMP/view_cmdline.png"
+e2e_quit_app
+e2e_start_on "$ROM" -f:16 -o:29632
+options_dialog 1 'Просмотр'
+e2e_shot "$E2E_TMP/dialog_150.png" "$dlg"
 click_control "$dlg" 81 165 14 132 35 10   # 153 "8x14"
 click_control "$dlg" 81 165 9 103 63 8     # entry 156
 e2e_key ctrl+a
@@ -253,31 +209,27 @@ click_control "$dlg" 81 165 7 69 67 10     # 159 "произвольно"
 click_control "$dlg" 81 165 9 39 63 8      # entry 162
 e2e_key ctrl+a
 e2e_type "30000"
-shot dialog_150_filled "$dlg"
+e2e_wait_for "the view dialog shows nothing typed" 20 e2e_window_changed "$dlg" "$E2E_TMP/dialog_150.png"
+e2e_shot "$E2E_TMP/dialog_150_filled.png" "$dlg"
 e2e_key Return  # "OK" is the default button
-sleep 0.5
-client_shot "$E2E_TMP/view_dialog.png"
+e2e_wait_gone 'Просмотр'
+e2e_wait_for "the table does not show the 8x14 font at 33728 after the view dialog" 20 \
+  client_shows "$E2E_TMP/view_cmdline.png"
 e2e_key F9  # the 9xN window at the offset chosen above
 NINE=$(e2e_wait_window 'Escape')
-sleep 0.5
+e2e_wait_painted "$NINE"
 e2e_screenshot "$E2E_TMP/nine_dialog.png" "$NINE"
-quit_app
-# The same view from the command line.
-start_on "$ROM" -f:14 -o:33728
-client_shot "$E2E_TMP/view_cmdline.png"
-same_image "$E2E_TMP/view_dialog.png" "$E2E_TMP/view_cmdline.png" ||
-  e2e_fail "the table does not show the 8x14 font at 33728 after the view dialog"
-quit_app
+e2e_quit_app
 # A fresh copy (no history) whose 9xN font lies right after an 8x14 font
 # at 30000 - 3584 = 26416, so at 30000 too.
 cp "$ROM_SOURCE" "$E2E_TMP/rom_b.bin"
-start_on "$E2E_TMP/rom_b.bin" -f:14 -o:26416
+e2e_start_on "$E2E_TMP/rom_b.bin" -f:14 -o:26416
 e2e_key F9
 NINE=$(e2e_wait_window 'Escape')
-sleep 0.5
+e2e_wait_painted "$NINE"
 e2e_screenshot "$E2E_TMP/nine_cmdline.png" "$NINE"
-quit_app
-same_image "$E2E_TMP/nine_dialog.png" "$E2E_TMP/nine_cmdline.png" ||
+e2e_quit_app
+e2e_same_image "$E2E_TMP/nine_dialog.png" "$E2E_TMP/nine_cmdline.png" ||
   e2e_fail "the 9xN window does not show the font at 30000 after choosing 'произвольно'"
 e2e_log "view settings: the table follows offset and size, the 9xN window its placement"
 
@@ -308,11 +260,12 @@ open(sys.argv[3], 'wb').write(data + b'\0')
 print(where[(866, 14)])
 PY
 )
-start_on "$VIO"
-menu options 1  # "VIOTBL", the first enabled item of a VIOTBL file
-dlg=$(e2e_wait_window '^VIOTBL$')
-sleep 0.3
-shot dialog_500 "$dlg"
+e2e_start_on "$E2E_TMP/plain.bin" -f:14 -o:"$off866_14"
+client_shot "$E2E_TMP/vio_plain.png"
+e2e_quit_app
+e2e_start_on "$VIO"
+options_dialog 1 '^VIOTBL$'  # the first enabled item of a VIOTBL file
+e2e_shot "$E2E_TMP/dialog_500.png" "$dlg"
 # The offsets 511 and 512 stand on a light yellow ground; test a point near
 # their right ends, where no digit reaches.
 e2e_screenshot "$E2E_TMP/chooser.png" "$dlg"
@@ -325,17 +278,13 @@ done
 click_control "$dlg" 184 124 8 90 76 8    # the first list item, 437
 e2e_key Down Down                          # 866
 click_control "$dlg" 184 124 113 78 39 10  # 506 "8x14"
-sleep 0.3
-shot dialog_500_866 "$dlg"
+e2e_wait_for "the chooser did not follow the choice" 20 e2e_window_changed "$dlg" "$E2E_TMP/chooser.png"
+e2e_shot "$E2E_TMP/dialog_500_866.png" "$dlg"
 click_control "$dlg" 184 124 56 4 57 14  # 513 "OK" (no default button here)
-sleep 0.5
-client_shot "$E2E_TMP/vio_chosen.png"
-quit_app
-start_on "$E2E_TMP/plain.bin" -f:14 -o:"$off866_14"
-client_shot "$E2E_TMP/vio_plain.png"
-quit_app
-same_image "$E2E_TMP/vio_chosen.png" "$E2E_TMP/vio_plain.png" ||
-  e2e_fail "the table does not show the 8x14 font of 866 (at $off866_14) after the chooser"
+e2e_wait_gone '^VIOTBL$'
+e2e_wait_for "the table does not show the 8x14 font of 866 (at $off866_14) after the chooser" 20 \
+  client_shows "$E2E_TMP/vio_plain.png"
+e2e_quit_app
 e2e_log "chooser: 866 in 8x14 chosen, the table shows the font at $off866_14"
 
 e2e_pass

@@ -29,10 +29,8 @@ PY
 # Starts pmvexa on a fresh copy, finds the table and makes the three changes.
 start_and_change() {
   cp "$E2E_TMP/original.bin" "$rom"
-  e2e_start_app "$rom" -f:16 -o:$offset
-  wid="$(e2e_wait_window 'pmVexa')"
-  e2e_activate "$wid"
-  sleep 1
+  e2e_start_on "$rom" -f:16 -o:$offset
+  wid=$MAIN
   e2e_screenshot "$E2E_TMP/start$1.png" "$wid"
   read -r tx ty <<<"$(python3 "$here/glyph_screen.py" origin "$E2E_TMP/start$1.png")" ||
     { e2e_keep_shots; e2e_fail "no glyph table on the screen"; }
@@ -41,8 +39,7 @@ start_and_change() {
   e2e_drag 3 "$(cx 0x43)" "$(cy 0x43)" "$(cx 0x44)" "$(cy 0x44)"
   e2e_move_pointer "$(cx 0x45)" "$(cy 0x45)"
   xdotool click --repeat 2 --delay 80 3 || e2e_fail "double click"
-  sleep 0.5
-  shows "changed$1" "$E2E_TMP/expected.bin" || e2e_fail "the three changes are not on the screen"
+  e2e_wait_for "the three changes are not on the screen" 20 shows "changed$1" "$E2E_TMP/expected.bin"
 }
 # The screen centre of the cell of glyph code $1 (column code / 16 and row
 # code % 16, behind the label column and row).
@@ -51,14 +48,13 @@ cy() { echo $((wy + ty + ($1 % 16 + 1) * 26 + 13)); }
 # True when the table on the screen shows the font of file $2.
 shows() {
   e2e_screenshot "$E2E_TMP/$1.png" "$wid"
-  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2 || { e2e_keep_shots; return 1; }
+  python3 "$here/glyph_screen.py" check "$E2E_TMP/$1.png" "$2" "$offset" 16 >&2
 }
 
 e2e_log "first run: changes, undo, F3"
 start_and_change 1
 e2e_key ctrl+z ctrl+z ctrl+z
-sleep 0.3
-shows undone1 "$E2E_TMP/original.bin" || e2e_fail "Ctrl+Z did not bring the original font back"
+e2e_wait_for "Ctrl+Z did not bring the original font back" 20 shows undone1 "$E2E_TMP/original.bin"
 e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 after undoing everything did not end the program at once"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
@@ -67,18 +63,13 @@ cmp -s "$rom" "$E2E_TMP/original.bin" || e2e_fail "the file changed without a sa
 e2e_log "second run: changes, undo, redo, save"
 start_and_change 2
 e2e_key ctrl+z ctrl+z ctrl+z
-sleep 0.3
-shows undone2 "$E2E_TMP/original.bin" || e2e_fail "Ctrl+Z did not bring the original font back"
+e2e_wait_for "Ctrl+Z did not bring the original font back" 20 shows undone2 "$E2E_TMP/original.bin"
 # One more undo with nothing left does nothing.
 e2e_key ctrl+z
 e2e_key ctrl+y ctrl+y ctrl+shift+z
-sleep 0.3
-shows redone2 "$E2E_TMP/expected.bin" || e2e_fail "redo did not bring the three changes back"
+e2e_wait_for "redo did not bring the three changes back" 20 shows redone2 "$E2E_TMP/expected.bin"
 e2e_key F3
-sleep 1
-e2e_screenshot "$E2E_TMP/prompt.png"
-ground="$(python3 "$here/glyph_screen.py" count "$E2E_TMP/prompt.png" 0 127 127)"
-[ "$ground" -gt 5000 ] || { e2e_keep_shots; e2e_fail "no file-changed prompt after the redo"; }
+e2e_until 20 e2e_exit_prompt_shown || { e2e_keep_shots; e2e_fail "no file-changed prompt after the redo"; }
 e2e_key Return
 code="$(e2e_wait_exit)" || e2e_fail "pmvexa did not end after the prompt"
 [ "$code" = 0 ] || e2e_fail "exit code $code"

@@ -5,6 +5,13 @@
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 
+// The view dialog's radio buttons double as the size and 9xN codes that
+// EditorState and the profile keep (core/font/view_codes.h): a choice is
+// stored as the id of its button.
+static_assert(IDC_SIZE_8X8 == kSize8x8 && IDC_SIZE_8X14 == kSize8x14 &&
+              IDC_SIZE_8X16 == kSize8x16);
+static_assert(IDC_NINE_ANYWHERE == kNineAnywhere && IDC_NINE_AFTER == kNineAfterFont);
+
 namespace {
 EditorState theState;
 }

@@ -85,8 +85,13 @@ struct EditorState {
   std::uint8_t glyphClipboard[16];
   std::int32_t glyphClipboardRows;
 
-  // Tool dialogs and the recoding library.
-  std::int32_t toolDialogState;
+  // Tool dialogs: the source layout checked in the ROM addressing dialog
+  // (the id of its button), the code pages checked in the recoding dialog
+  // (1 to 6 in button order; 0 for no result chosen yet).
+  ULONG addressingSource;
+  std::int32_t recodeSource;
+  std::int32_t recodeResult;
+  // The recoding library.
   HMODULE recodeLibrary;
   PFN recodeProc;
 };

@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
       const POINTL corner = {(column + 1) * kCellSize, (15 - row) * kCellSize};
-      const unsigned bitmap = mainCellBitmap(cell, s.markedCell, s.fontOffset, height, s.fileSize);
+      const unsigned bitmap =
+          bitmapOfLook(mainCellLook(cell, s.markedCell, s.fontOffset, height, s.fileSize));
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
@@ -160,11 +162,17 @@ void repaintCell(int column, int row) {
 
 MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
-  if (editorState().fitPending) {
-    // Nothing is drawn: the update region stays invalid, and the paint that
-    // follows the resize draws the table.
+  EditorState& s = editorState();
+  if (s.fitPending) {
     fitFrameAroundClient(client);
-    return 0;
+    // A client that changed its size is drawn by the paint that follows the
+    // resize (the update region stays invalid); one that already had its
+    // size (the usual case: the frame was made to fit) is drawn now.
+    RECTL rect;
+    WinQueryWindowRect(client, &rect);
+    if (rect.xRight - rect.xLeft != s.clientWidth || rect.yTop - rect.yBottom != s.clientHeight) {
+      return 0;
+    }
   }
   RECTL update;
   const HPS hps = WinBeginPaint(client, NULLHANDLE, &update);

@@ -18,6 +18,7 @@
 #include "views/main_window_parts.h"
 #include "core/menus/menu_rules.h"
 #include "core/table/navigation.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -119,13 +120,16 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case CMD_PAGE_UP:
     case CMD_PAGE_DOWN:
     case CMD_HOME:
-    case CMD_END:
+    case CMD_END: {
       // The 9xN window keeps its own offset and is not refreshed.
-      if (moveOffset(command, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
+      OffsetStep step{};
+      offsetStepOfCommand(command, &step);
+      if (moveOffset(step, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
                      s.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;
+    }
     case CMD_SIZE_8X8:
     case CMD_SIZE_8X14:
     case CMD_SIZE_8X16:

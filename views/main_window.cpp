@@ -2,6 +2,7 @@
 
 #include "state/editor_state.h"
 #include "state/profile.h"
+#include "state/recode_module.h"
 #include "state/user_messages.h"
 #include "views/glyph_table.h"
 #include "views/main_window_parts.h"
@@ -48,6 +49,9 @@ MRESULT mainWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case UM_ACTIVATE_DIALOG:
       activateActiveDialog();
+      return 0;
+    case UM_MAIN_SHOWN:
+      bindRecodingLibrary();
       return 0;
     case UM_EDIT_NINE_GLYPH:
       editNineGlyph();

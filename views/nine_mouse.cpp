@@ -79,9 +79,13 @@ void moveRecord(const NineIndex& index, unsigned source, unsigned target) {
   if (first == nullptr) return;
   const std::uint32_t start = offsetOf(first) - 1;  // the code byte before the glyph
   const std::uint32_t length = offsetOf(last) + glyphBytes() - start;
-  changeFileSpan(start, length, [&](std::uint8_t*) {
-    // The drop checks have made sure that this move takes place.
-    moveNineRecord(index, glyphBytes(), source, target);
+  changeFileSpan(start, length, [&](std::uint8_t* span) {
+    // The list read again inside the span, which begins with the first
+    // record's code: the move then writes through the span alone. The drop
+    // checks have made sure that it takes place.
+    NineIndex spanIndex;
+    buildNineIndexFrom(span, length, glyphBytes(), 0, spanIndex);
+    moveNineRecord(spanIndex, glyphBytes(), source, target);
   });
 }
 

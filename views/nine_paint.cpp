@@ -6,6 +6,7 @@
 #include "views/cell_cursor.h"
 #include "views/nine_window.h"
 #include "views/nine_window_parts.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void paintNineTable(HPS hps, const RECTL* rect) {
       const POINTL corner{(column + 1) * kCellSize, (15 - row) * kCellSize};
       const bool table = isTableCell(cell);
       const std::uint8_t* glyph = table ? index.glyph[cellCode(cell)] : nullptr;
-      const unsigned id = nineCellBitmap(cell, glyph != nullptr, s.nineMarkedCell);
+      const unsigned id = bitmapOfLook(nineCellLook(cell, glyph != nullptr, s.nineMarkedCell));
       if (HBITMAP bitmap = bitmapFor(bitmaps, id)) {
         WinDrawBitmap(hps, bitmap, nullptr, &corner, 0, 0, DBM_NORMAL);
       }

@@ -12,6 +12,7 @@
 #include "core/table/navigation.h"
 #include "core/nine/nine_rules.h"
 #include "views/nine_window_parts.h"
+#include "views/table_ids.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(0);
   }
   if (nineKeyCommand(client, id)) return MRFROMLONG(0);
-  if (id < CMD_LEFT || id > CMD_END) return WinDefWindowProc(client, msg, mp1, mp2);
+  OffsetStep step{};
+  if (!offsetStepOfCommand(id, &step)) return WinDefWindowProc(client, msg, mp1, mp2);
   std::uint32_t offset = s.nineOffset;
-  if (moveOffset(id, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {
+  if (moveOffset(step, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {
     s.nineOffset = offset;
     WinInvalidateRegion(client, NULLHANDLE, FALSE);
   }

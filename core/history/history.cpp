@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/bytes/little_endian.h"
-#include "resources/ids.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ bool sameName(const char* entryName, const char* fileName) {
 
 HistoryEntry defaultHistoryEntry() {
   HistoryEntry entry{};
-  entry.sizeChoice = IDC_SIZE_8X8;
+  entry.sizeChoice = kSize8x8;
   entry.fontOffset = 0;
-  entry.nineChoice = IDC_NINE_AFTER;
+  entry.nineChoice = kNineAfterFont;
   entry.nineOffset = 0;
   entry.vioCodePage = 0;
   entry.fileName[0] = '\0';

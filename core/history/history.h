@@ -5,10 +5,10 @@
 //   offset 4  int32  windowY  screen y
 //
 // History record (HistoryEntry), 280 bytes:
-//   offset 0   int32   sizeChoice   IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
+//   offset 0   int32   sizeChoice   kSize8x8, kSize8x14, kSize8x16
 //   offset 4   uint32  fontOffset   offset of the 8xN font in the file
-//   offset 8   int32   nineChoice   IDC_NINE_ANYWHERE: 9xN font anywhere,
-//                                   IDC_NINE_AFTER: after the 8xN font
+//   offset 8   int32   nineChoice   kNineAnywhere: 9xN font anywhere,
+//                                   kNineAfterFont: after the 8xN font
 //   offset 12  uint32  nineOffset   offset of the 9xN font
 //   offset 16  int32   vioCodePage  VIOTBL code page in use, 0 = none
 //   offset 20  260     fileName     full path, zero-terminated; bytes behind
@@ -20,12 +20,14 @@
 
 #include <cstdint>
 
+#include "core/font/view_codes.h"
+
 // One remembered file with its view settings; the same 280 bytes in memory
 // and in the profile (little-endian numbers, see below).
 struct HistoryEntry {
-  std::int32_t sizeChoice;    // IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
+  std::int32_t sizeChoice;    // kSize8x8, kSize8x14, kSize8x16
   std::uint32_t fontOffset;
-  std::int32_t nineChoice;    // IDC_NINE_ANYWHERE, IDC_NINE_AFTER
+  std::int32_t nineChoice;    // kNineAnywhere, kNineAfterFont
   std::uint32_t nineOffset;
   std::int32_t vioCodePage;   // 0 = none
   char fileName[260];         // empty marks a free entry
@@ -39,7 +41,7 @@ constexpr unsigned kHistoryRecordSize = 280;
 static_assert(kHistoryRecordSize == 5 * 4 + sizeof(HistoryEntry::fileName));
 static_assert(sizeof(HistoryEntry) == kHistoryRecordSize);
 
-// The default history entry: IDC_SIZE_8X8, offset 0, IDC_NINE_AFTER, 9xN
+// The default history entry: kSize8x8, offset 0, kNineAfterFont, 9xN
 // offset 0, no code page, no name.
 HistoryEntry defaultHistoryEntry();
 

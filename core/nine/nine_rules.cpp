@@ -1,7 +1,5 @@
 #include "core/nine/nine_rules.h"
 
-#include "resources/ids.h"
-
 bool nineListFits(std::uint32_t fileSize, std::uint32_t glyphHeight, std::uint32_t fontOffset,
                   std::int32_t nineChoice, std::uint32_t& nineOffset) {
   const std::uint32_t recordSize = glyphHeight + 1;
@@ -9,7 +7,7 @@ bool nineListFits(std::uint32_t fileSize, std::uint32_t glyphHeight, std::uint32
   // A record fits at p exactly when p <= lastStart; comparing against this
   // difference keeps p + recordSize from wrapping.
   const std::uint32_t lastStart = fileSize - recordSize;
-  if (nineChoice == IDC_NINE_AFTER) {
+  if (nineChoice == kNineAfterFont) {
     // fontOffset + 256 * glyphHeight, checked piece by piece for the same
     // reason; 256 * glyphHeight itself stays far below 2^32.
     const std::uint32_t fontBytes = 256 * glyphHeight;
@@ -21,11 +19,11 @@ bool nineListFits(std::uint32_t fileSize, std::uint32_t glyphHeight, std::uint32
 
 bool isHiddenNineCode(int code) { return code == 0 || (code >= 176 && code <= 223); }
 
-unsigned nineCellBitmap(Cell cell, bool hasRecord, int nineMarkedCell) {
-  if (cell.column == -1 || cell.row == -1) return IDB_LABEL;
+CellLook nineCellLook(Cell cell, bool hasRecord, int nineMarkedCell) {
+  if (cell.column == -1 || cell.row == -1) return CellLook::kLabel;
   const int code = cellCode(cell);
-  if (isHiddenNineCode(code)) return IDB_HATCH;
-  if (code == nineMarkedCell) return IDB_KEY_PRESSED;
-  if (!hasRecord) return IDB_PAST_END;
-  return IDB_KEY;
+  if (isHiddenNineCode(code)) return CellLook::kHatch;
+  if (code == nineMarkedCell) return CellLook::kKeyPressed;
+  if (!hasRecord) return CellLook::kPastEnd;
+  return CellLook::kKey;
 }

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "core/font/view_codes.h"
 #include "core/table/glyph_grid.h"
 
-// The creation check of the window. With nineChoice IDC_NINE_AFTER the list
+// The creation check of the window. With nineChoice kNineAfterFont the list
 // is looked for right behind the 256 glyphs at fontOffset, and that offset
 // is stored in nineOffset when a record fits there (otherwise nineOffset
 // keeps its value). True when one whole record (glyphHeight + 1 bytes) lies
@@ -24,6 +25,6 @@ inline bool isTableCell(Cell cell) {
 }
 inline int cellCode(Cell cell) { return cell.column * 16 + cell.row; }
 
-// The bitmap (IDB_KEY, IDB_KEY_PRESSED, IDB_LABEL, IDB_PAST_END or
-// IDB_HATCH) that paints a cell of the 9xN table.
-unsigned nineCellBitmap(Cell cell, bool hasRecord, int nineMarkedCell);
+// How a cell of the 9xN table looks: kKey, kKeyPressed, kLabel, kPastEnd or
+// kHatch.
+CellLook nineCellLook(Cell cell, bool hasRecord, int nineMarkedCell);

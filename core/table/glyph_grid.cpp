@@ -1,6 +1,5 @@
 #include "core/table/glyph_grid.h"
 
-#include "resources/ids.h"
 
 namespace {
 
@@ -82,12 +81,12 @@ bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,
   return inTable(cell) && glyphFitsInData(glyphIndex(cell), fontOffset, glyphHeight, fileSize);
 }
 
-unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
+CellLook mainCellLook(Cell cell, int markedCell, std::uint32_t fontOffset,
                         std::uint32_t glyphHeight, std::uint32_t fileSize) {
-  if (cell.column < 0 || cell.row < 0) return IDB_LABEL;
+  if (cell.column < 0 || cell.row < 0) return CellLook::kLabel;
   const int index = glyphIndex(cell);
-  if (index == markedCell) return IDB_KEY_PRESSED;
-  if (!glyphBeginsInData(index, fontOffset, glyphHeight, fileSize)) return IDB_PAST_END;
-  if (!glyphFitsInData(index, fontOffset, glyphHeight, fileSize)) return IDB_KEY_CUT;
-  return IDB_KEY;
+  if (index == markedCell) return CellLook::kKeyPressed;
+  if (!glyphBeginsInData(index, fontOffset, glyphHeight, fileSize)) return CellLook::kPastEnd;
+  if (!glyphFitsInData(index, fontOffset, glyphHeight, fileSize)) return CellLook::kKeyCut;
+  return CellLook::kKey;
 }

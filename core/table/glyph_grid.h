@@ -9,6 +9,16 @@
 
 constexpr std::int32_t kCellSize = 26;
 
+// How a table cell looks; the windows paint each with a bitmap of its own.
+enum class CellLook {
+  kKey,         // raised key: glyph inside the data
+  kKeyPressed,  // the marked cell
+  kLabel,       // label row, label column, corner
+  kPastEnd,     // glyph at or behind the end of the data
+  kKeyCut,      // glyph running past the end of the data
+  kHatch,       // 9xN codes that never show a glyph
+};
+
 struct Cell {
   int column;  // -1 .. 16
   int row;     // -1 .. 16
@@ -36,6 +46,6 @@ bool glyphBeginsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphH
                        std::uint32_t fileSize);
 bool glyphFitsInData(int index, std::uint32_t fontOffset, std::uint32_t glyphHeight,
                      std::uint32_t fileSize);
-// The bitmap id (IDB_KEY to IDB_KEY_CUT) that paints a main-table cell.
-unsigned mainCellBitmap(Cell cell, int markedCell, std::uint32_t fontOffset,
+// How a main-table cell looks (kKey to kKeyCut).
+CellLook mainCellLook(Cell cell, int markedCell, std::uint32_t fontOffset,
                         std::uint32_t glyphHeight, std::uint32_t fileSize);

@@ -1,6 +1,5 @@
 #include "core/table/navigation.h"
 
-#include "resources/ids.h"
 #include "core/viotbl/vio_chain.h"
 
 bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize) {
@@ -17,23 +16,23 @@ bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSi
   return true;
 }
 
-bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphHeight,
                 std::uint32_t& offset) {
   // A column of the table is 16 glyphs, a whole font 256; heights are at
   // most 16, so the steps stay far below 32 bits.
   const std::uint32_t column = 16 * glyphHeight;
   const std::uint32_t font = 256 * glyphHeight;
-  switch (command) {
-    case CMD_LEFT: return stepBack(offset, 1, fileSize);
-    case CMD_RIGHT: return stepForward(offset, 1, fileSize);
-    case CMD_UP: return stepBack(offset, glyphHeight, fileSize);
-    case CMD_DOWN: return stepForward(offset, glyphHeight, fileSize);
-    case CMD_PAGE_UP: return stepBack(offset, column, fileSize);
-    case CMD_PAGE_DOWN: return stepForward(offset, column, fileSize);
-    case CMD_HOME: return stepBack(offset, font, fileSize);
-    case CMD_END: return stepForward(offset, font, fileSize);
-    default: return false;
+  switch (step) {
+    case OffsetStep::kByteBack: return stepBack(offset, 1, fileSize);
+    case OffsetStep::kByteOn: return stepForward(offset, 1, fileSize);
+    case OffsetStep::kGlyphBack: return stepBack(offset, glyphHeight, fileSize);
+    case OffsetStep::kGlyphOn: return stepForward(offset, glyphHeight, fileSize);
+    case OffsetStep::kColumnBack: return stepBack(offset, column, fileSize);
+    case OffsetStep::kColumnOn: return stepForward(offset, column, fileSize);
+    case OffsetStep::kFontBack: return stepBack(offset, font, fileSize);
+    case OffsetStep::kFontOn: return stepForward(offset, font, fileSize);
   }
+  return false;
 }
 
 unsigned neighbourCodePageRow(const CodePageFonts* table, std::uint16_t count,

@@ -16,10 +16,21 @@ bool stepBack(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize)
 // changed.
 bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSize);
 
-// Commands CMD_LEFT to CMD_END applied to `offset` with glyphs of
-// `glyphHeight` bytes. Returns whether the offset changed; other commands
-// change nothing.
-bool moveOffset(unsigned command, std::uint32_t fileSize, std::uint32_t glyphHeight,
+// The navigation keys' steps.
+enum class OffsetStep {
+  kByteBack,     // Left
+  kByteOn,       // Right
+  kGlyphBack,    // Up
+  kGlyphOn,      // Down
+  kColumnBack,   // Page Up
+  kColumnOn,     // Page Down
+  kFontBack,     // Home
+  kFontOn,       // End
+};
+
+// A step applied to `offset` with glyphs of `glyphHeight` bytes. Returns
+// whether the offset changed.
+bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphHeight,
                 std::uint32_t& offset);
 
 // The directory row that Insert (forward false) or Delete (forward true)

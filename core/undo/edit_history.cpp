@@ -56,7 +56,8 @@ void appendRuns(EditHistory& history, const ByteChange& change) {
 }
 
 bool anyDifference(const ByteChange& change) {
-  return std::memcmp(change.before, change.after, change.length) != 0;
+  // An empty change may come with no bytes at all (memcmp takes no null).
+  return change.length != 0 && std::memcmp(change.before, change.after, change.length) != 0;
 }
 
 // The runs of one byte step: runs[first, first + count), their bytes from

@@ -1,6 +1,8 @@
 // The About box: its template, how it ends, and taking the activation back.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -79,6 +81,8 @@ struct EndCase {
   const char* name;
   void (*answer)(HWND);
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEnds[] = {
     {"OkButton", [](HWND d) { PmPressButton(d, DID_OK); }},

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,6 +193,45 @@ TEST_F(StartupTest, NoArgumentsNoMessageAndADefaultProfile) {
   EXPECT_TRUE(profileExists());
 }
 
+// The recoding library is not needed for the first paint: it is bound once
+// the main client has been painted on the screen (its corner label cell is
+// dark cyan in the backing by then), and it is bound once only.
+TEST_F(StartupTest, TheRecodingLibraryIsBoundAfterTheFirstPaint) {
+  bool boundBeforeShown = false;
+  bool bound = false;
+  bool found = false;
+  ULONG cornerWhenBound = 0;
+  PmSetIdleHook([&] {
+    EditorState& s = editorState();
+    if (s.mainClient == NULLHANDLE) return;
+    // Not painted yet, or painted with the message still on its way.
+    if (bound || (s.recodeProc == nullptr && boxes.empty())) return;
+    bound = true;
+    found = s.recodeProc != nullptr;
+    cornerWhenBound = PmBackingPixel(s.mainClient, 1, 1);
+    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+  });
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (editorState().recodeProc == nullptr && m.kind == PmModalInfo::MessageBox) {
+      boundBeforeShown = PmBackingPixel(editorState().mainClient, 1, 1) != 0x008080;
+    }
+    boxes.push_back({m.text, m.caption, m.style});
+    PmPressEnter(m.hwnd);
+  });
+  EXPECT_EQ(run({writeFile("font.bin", 4096), "-f:16"}), 0);
+  ASSERT_TRUE(bound);
+  EXPECT_FALSE(boundBeforeShown);
+  EXPECT_EQ(cornerWhenBound, 0x008080u) << "bound before the first paint";
+  // The build puts the library beside the programs; without it the one
+  // message says so.
+  if (!found) {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, resourceString(IDS_NO_RECODE_MODULE));
+  } else {
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  }
+}
+
 TEST_F(StartupTest, SecondSizeOptionIsTheFileAndTheRestIsListed) {
   EXPECT_EQ(run({"-f:8", "-f:14", "rom.bin"}), 0);
   ASSERT_EQ(boxes.size(), 2u);
@@ -256,6 +297,8 @@ struct OptionCase {
   std::uint32_t fontOffset;
   std::int32_t windowX, windowY;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 // The profile holds x 100, y 200 and, for the 8192-byte file, 8x16 at 4096.
 const OptionCase kOptions[] = {

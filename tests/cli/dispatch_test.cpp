@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/cli/tool_runner.h"
 #include "cli/tool_command.h"
 
@@ -24,6 +26,8 @@ struct UsageCase {
   const char* name;
   std::vector<std::string> args;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolUsageError : public testing::TestWithParam<UsageCase> {};
 

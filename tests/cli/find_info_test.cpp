@@ -1,8 +1,13 @@
 // pmvexa-tool find and info on real files; the files are never written.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/cli/tool_runner.h"
 #include "cli/tool_command.h"
@@ -41,12 +46,46 @@ TEST(ToolFind, JsonCarriesEveryField) {
   EXPECT_EQ(run.out.substr(run.out.size() - 4), "}\n]\n");
 }
 
+// The score of each line of find's output ("offset height layout score").
+std::vector<int> scoresOf(const std::string& out) {
+  std::vector<int> scores;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string::npos) return {-1};  // not the documented form
+    scores.push_back(std::stoi(line.substr(tab + 1)));
+  }
+  return scores;
+}
+
+// Without --all: the candidates from 50 up, best first. --all: the same
+// lines first, then those below 50 (and only those), on a program without
+// fonts and on a ROM with three.
 TEST(ToolFind, AllAddsTheCandidatesBelowFifty) {
-  const ToolRun shown = runToolWith({"find", "/usr/bin/ls"});
-  const ToolRun all = runToolWith({"find", "/usr/bin/ls", "--all"});
-  EXPECT_EQ(shown.out, "");  // a program without fonts
-  EXPECT_NE(all.out, "");
-  EXPECT_EQ(all.exitCode, tool::kExitOk);
+  for (const char* file : {"/usr/bin/ls", kRom}) {
+    SCOPED_TRACE(file);
+    const ToolRun shown = runToolWith({"find", file});
+    const ToolRun all = runToolWith({"find", file, "--all"});
+    ASSERT_EQ(shown.exitCode, tool::kExitOk);
+    ASSERT_EQ(all.exitCode, tool::kExitOk);
+    const std::vector<int> best = scoresOf(shown.out);
+    const std::vector<int> every = scoresOf(all.out);
+    EXPECT_EQ(best.size(), std::string(file) == kRom ? 3u : 0u) << shown.out;
+    ASSERT_GT(every.size(), best.size()) << "--all adds candidates";
+    EXPECT_EQ(all.out.compare(0, shown.out.size(), shown.out), 0) << "the same lines first";
+    for (std::size_t i = 0; i < every.size(); ++i) {
+      if (i < best.size()) {
+        EXPECT_GE(every[i], 50) << "line " << i;
+      } else {
+        EXPECT_GE(every[i], 0) << "line " << i;
+        EXPECT_LT(every[i], 50) << "line " << i;
+      }
+      if (i > 0 && i != best.size()) {
+        EXPECT_LE(every[i], every[i - 1]) << "best first, line " << i;
+      }
+    }
+  }
 }
 
 struct ErrorCase {
@@ -55,6 +94,8 @@ struct ErrorCase {
   int exitCode;
   const char* message;  // on stderr
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolFindInfoErrors : public testing::TestWithParam<ErrorCase> {};
 

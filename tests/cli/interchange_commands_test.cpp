@@ -2,6 +2,8 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,6 +120,8 @@ struct UsageCase {
   std::vector<std::string> args;
   const char* message;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 
 class InterchangeUsage : public testing::TestWithParam<UsageCase> {};
 

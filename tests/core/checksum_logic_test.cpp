@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <numeric>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct ChecksumCase {
   std::uint8_t direct;
   std::uint8_t inverse;
 };
+
+void PrintTo(const ChecksumCase& c, std::ostream* os) { *os << c.name; }
 
 class ChecksumTest : public ::testing::TestWithParam<ChecksumCase> {};
 

@@ -2,6 +2,8 @@
 // argument, leftovers and decimal values.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ struct GrammarCase {
   std::vector<std::string> args;
   Taken expected;
 };
+
+void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.name; }
 
 // Expected values follow the start-up order: size, offset, x, y, help,
 // then the first argument left as the file, then the rest each with a blank.
@@ -147,6 +151,8 @@ struct ValueCase {
   bool hasDigits;
   std::int64_t value;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 // "%ld" manner: blanks, a sign, digits up to the first other character.
 const ValueCase kValues[] = {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,8 @@ struct HistoryCase {
   std::size_t poolBytes;    // their bytes, before and after
   int refused = 0;          // undo or redo calls that reported nothing to do
 };
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
 
 class HistoryTest : public ::testing::TestWithParam<HistoryCase> {};
 

@@ -3,6 +3,8 @@
 // without fonts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +72,8 @@ struct RomCase {
   std::uint32_t font16, font14, font8;
 };
 
+void PrintTo(const RomCase& c, std::ostream* os) { *os << c.name; }
+
 const RomCase kRoms[] = {
     {"ati", "vgabios-ati.bin", 29632, 33728, 37312},
     {"bochs_display", "vgabios-bochs-display.bin", 18688, 22784, 26368},
@@ -126,6 +130,8 @@ struct ConsoleCase {
   unsigned height, width;
   bool viewable;
 };
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
 
 // Header values as `pmvexa-tool find FILE` and `info FILE` list them.
 const ConsoleCase kConsoleFonts[] = {
@@ -358,6 +364,8 @@ struct NoFontCase {
   const char* name;
   Bytes (*make)();
 };
+
+void PrintTo(const NoFontCase& c, std::ostream* os) { *os << c.name; }
 
 const NoFontCase kNoFonts[] = {
     {"random", [] { return randomBytes(3u << 20, 1); }},

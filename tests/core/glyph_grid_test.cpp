@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
-#include "resources/ids.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct PointCase {
   std::int32_t x, y;
   Cell expected;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 // Rows from the grid's definition: 26-pixel cells, column x / 26 - 1, row
 // 15 - y / 26, with -1 and 16 for whatever lies outside 0..15.
@@ -47,6 +50,8 @@ struct RectCase {
   Cell clamped;
   GridRect rect;  // left, bottom, right, top
 };
+
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 // left = (column + 1) * 26, bottom = (15 - row) * 26, right/top + 25.
 const RectCase kRectCases[] = {
@@ -106,11 +111,11 @@ TEST(CellGeometry, NegativePointerPositionsLieOutsideTheTable) {
 
 // The bitmap of every glyph cell for a whole table, as a run-length list of
 // (first glyph, bitmap).
-std::vector<std::pair<int, unsigned>> bitmapRuns(int marked, std::uint32_t offset,
+std::vector<std::pair<int, CellLook>> bitmapRuns(int marked, std::uint32_t offset,
                                                  std::uint32_t height, std::uint32_t size) {
-  std::vector<std::pair<int, unsigned>> runs;
+  std::vector<std::pair<int, CellLook>> runs;
   for (int index = 0; index < 256; ++index) {
-    const unsigned bitmap = mainCellBitmap({index / 16, index % 16}, marked, offset, height, size);
+    const CellLook bitmap = mainCellLook({index / 16, index % 16}, marked, offset, height, size);
     if (runs.empty() || runs.back().second != bitmap) runs.emplace_back(index, bitmap);
   }
   return runs;
@@ -119,8 +124,8 @@ std::vector<std::pair<int, unsigned>> bitmapRuns(int marked, std::uint32_t offse
 TEST(CellBitmaps, ThousandByteFileAt8x16) {
   // 1000 / 16 = 62 whole glyphs (0..61); glyph 62 starts at 992 and runs
   // 8 bytes past the end; glyph 63 starts at 1008, behind it.
-  const std::vector<std::pair<int, unsigned>> expected = {
-      {0, IDB_KEY}, {62, IDB_KEY_CUT}, {63, IDB_PAST_END}};
+  const std::vector<std::pair<int, CellLook>> expected = {
+      {0, CellLook::kKey}, {62, CellLook::kKeyCut}, {63, CellLook::kPastEnd}};
   EXPECT_EQ(bitmapRuns(-1, 0, 16, 1000), expected);
   EXPECT_TRUE(isGlyphCell({3, 13}, 0, 16, 1000));   // glyph 61
   EXPECT_FALSE(isGlyphCell({3, 14}, 0, 16, 1000));  // glyph 62
@@ -128,7 +133,7 @@ TEST(CellBitmaps, ThousandByteFileAt8x16) {
 
 TEST(CellBitmaps, OneByteLeftAt8x8) {
   // Offset 999 of 1000 bytes: glyph 0 has one row of data.
-  const std::vector<std::pair<int, unsigned>> expected = {{0, IDB_KEY_CUT}, {1, IDB_PAST_END}};
+  const std::vector<std::pair<int, CellLook>> expected = {{0, CellLook::kKeyCut}, {1, CellLook::kPastEnd}};
   EXPECT_EQ(bitmapRuns(-1, 999, 8, 1000), expected);
   for (int index = 0; index < 256; ++index) {
     EXPECT_FALSE(isGlyphCell({index / 16, index % 16}, 999, 8, 1000)) << index;
@@ -136,13 +141,13 @@ TEST(CellBitmaps, OneByteLeftAt8x8) {
 }
 
 TEST(CellBitmaps, MarkedCellLabelsAndNoFile) {
-  EXPECT_EQ(mainCellBitmap({4, 1}, 0x41, 0, 8, 4096), IDB_KEY_PRESSED);
-  EXPECT_EQ(mainCellBitmap({4, 2}, 0x41, 0, 8, 4096), IDB_KEY);
-  EXPECT_EQ(mainCellBitmap({-1, 3}, 3, 0, 8, 4096), IDB_LABEL);
-  EXPECT_EQ(mainCellBitmap({3, -1}, -1, 0, 8, 4096), IDB_LABEL);
-  EXPECT_EQ(mainCellBitmap({-1, -1}, -1, 0, 8, 4096), IDB_LABEL);
+  EXPECT_EQ(mainCellLook({4, 1}, 0x41, 0, 8, 4096), CellLook::kKeyPressed);
+  EXPECT_EQ(mainCellLook({4, 2}, 0x41, 0, 8, 4096), CellLook::kKey);
+  EXPECT_EQ(mainCellLook({-1, 3}, 3, 0, 8, 4096), CellLook::kLabel);
+  EXPECT_EQ(mainCellLook({3, -1}, -1, 0, 8, 4096), CellLook::kLabel);
+  EXPECT_EQ(mainCellLook({-1, -1}, -1, 0, 8, 4096), CellLook::kLabel);
   // Without data every glyph lies behind the end.
-  const std::vector<std::pair<int, unsigned>> none = {{0, IDB_PAST_END}};
+  const std::vector<std::pair<int, CellLook>> none = {{0, CellLook::kPastEnd}};
   EXPECT_EQ(bitmapRuns(-1, 0, 16, 0), none);
 }
 
@@ -151,13 +156,13 @@ TEST(CellBitmaps, OffsetsNearTheTopOf32BitsDoNotWrapAround) {
   // glyph whole.
   const std::uint32_t size = 0xFFFFFFFFu;
   EXPECT_FALSE(isGlyphCell({0, 0}, 0xFFFFFFF0u, 16, size));
-  EXPECT_EQ(mainCellBitmap({0, 0}, -1, 0xFFFFFFF0u, 16, size), IDB_KEY_CUT);
-  EXPECT_EQ(mainCellBitmap({0, 1}, -1, 0xFFFFFFF0u, 16, size), IDB_PAST_END);
+  EXPECT_EQ(mainCellLook({0, 0}, -1, 0xFFFFFFF0u, 16, size), CellLook::kKeyCut);
+  EXPECT_EQ(mainCellLook({0, 1}, -1, 0xFFFFFFF0u, 16, size), CellLook::kPastEnd);
   // Ending exactly at the last byte is whole.
   EXPECT_TRUE(isGlyphCell({0, 0}, 0xFFFFFFEFu, 16, size));
   EXPECT_FALSE(isGlyphCell({0, 1}, 0xFFFFFFEFu, 16, size));
   // Glyph 255 at an offset whose index * height alone wraps the sum.
-  EXPECT_EQ(mainCellBitmap({15, 15}, -1, 0xFFFFF800u, 16, size), IDB_PAST_END);
+  EXPECT_EQ(mainCellLook({15, 15}, -1, 0xFFFFF800u, 16, size), CellLook::kPastEnd);
 }
 
 }  // namespace

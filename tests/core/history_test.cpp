@@ -1,6 +1,8 @@
 // The history rules and the profile's record bytes, as plain data.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@ struct MoveCase {
   const char* file;                  // the file being left
   std::vector<std::string> expected; // names afterwards, entry 0 first
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 // Expected orders: a match leaves its place, everything above it moves down
 // one; without a match entry 4 is dropped.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct RomCase {
   std::vector<std::pair<std::uint32_t, std::uint8_t>> bytes;  // (offset, value) on zeros
   bool rom;
 };
+
+void PrintTo(const RomCase& c, std::ostream* os) { *os << c.name; }
 
 // Byte 0 must be 0x55; byte 1 or byte size / 2 must be 0xAA.
 const RomCase kRomCases[] = {

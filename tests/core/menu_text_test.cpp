@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct HistoryCase {
@@ -10,6 +12,8 @@ struct HistoryCase {
   const char* fileName;
   const char* expected;
 };
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
 
 class HistoryItemText : public ::testing::TestWithParam<HistoryCase> {};
 

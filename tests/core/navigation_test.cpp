@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
-#include "resources/ids.h"
 #include "core/viotbl/vio_chain.h"
 
 namespace {
 
 struct NavCase {
   const char* name;
-  unsigned command;
+  OffsetStep command;
   std::uint32_t offset;
   std::uint32_t height;
   std::uint32_t size;
@@ -21,40 +22,40 @@ struct NavCase {
   std::uint32_t expected;
 };
 
+void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
+
 // Back by s: 0 when offset <= s; forward by s refused when offset + s >=
 // size. Expected values worked out by hand from those two rules.
 const NavCase kNavCases[] = {
     // 1000-byte file at 8x16, offset 990.
-    {"DownRefusedNearEnd", CMD_DOWN, 990, 16, 1000, false, 990},       // 1006 >= 1000
-    {"RightOneByte", CMD_RIGHT, 990, 16, 1000, true, 991},
-    {"EndRefused", CMD_END, 990, 16, 1000, false, 990},                // 990 + 4096
-    {"UpOneGlyph", CMD_UP, 990, 16, 1000, true, 974},
-    {"PageUpOneColumn", CMD_PAGE_UP, 990, 16, 1000, true, 734},        // 990 - 256
-    {"HomeToStart", CMD_HOME, 990, 16, 1000, true, 0},                 // 990 <= 4096
-    {"LeftOneByte", CMD_LEFT, 990, 16, 1000, true, 989},
-    {"PageDownRefused", CMD_PAGE_DOWN, 990, 16, 1000, false, 990},
+    {"DownRefusedNearEnd", OffsetStep::kGlyphOn, 990, 16, 1000, false, 990},       // 1006 >= 1000
+    {"RightOneByte", OffsetStep::kByteOn, 990, 16, 1000, true, 991},
+    {"EndRefused", OffsetStep::kFontOn, 990, 16, 1000, false, 990},                // 990 + 4096
+    {"UpOneGlyph", OffsetStep::kGlyphBack, 990, 16, 1000, true, 974},
+    {"PageUpOneColumn", OffsetStep::kColumnBack, 990, 16, 1000, true, 734},        // 990 - 256
+    {"HomeToStart", OffsetStep::kFontBack, 990, 16, 1000, true, 0},                 // 990 <= 4096
+    {"LeftOneByte", OffsetStep::kByteBack, 990, 16, 1000, true, 989},
+    {"PageDownRefused", OffsetStep::kColumnOn, 990, 16, 1000, false, 990},
     // Offsets at the step and below it.
-    {"UpFromHeightGoesToZero", CMD_UP, 16, 16, 1000, true, 0},
-    {"PageUpFromFiveGoesToZero", CMD_PAGE_UP, 5, 8, 1000, true, 0},
-    {"LeftAtZeroRefused", CMD_LEFT, 0, 8, 1000, false, 0},
-    {"HomeAtZeroRefused", CMD_HOME, 0, 8, 1000, false, 0},
+    {"UpFromHeightGoesToZero", OffsetStep::kGlyphBack, 16, 16, 1000, true, 0},
+    {"PageUpFromFiveGoesToZero", OffsetStep::kColumnBack, 5, 8, 1000, true, 0},
+    {"LeftAtZeroRefused", OffsetStep::kByteBack, 0, 8, 1000, false, 0},
+    {"HomeAtZeroRefused", OffsetStep::kFontBack, 0, 8, 1000, false, 0},
     // The last byte.
-    {"RightAtLastByteRefused", CMD_RIGHT, 999, 8, 1000, false, 999},
-    {"RightToLastByte", CMD_RIGHT, 998, 8, 1000, true, 999},
-    {"DownLandingOnLastByte", CMD_DOWN, 991, 8, 1000, true, 999},
-    {"DownReachingEndRefused", CMD_DOWN, 992, 8, 1000, false, 992},
+    {"RightAtLastByteRefused", OffsetStep::kByteOn, 999, 8, 1000, false, 999},
+    {"RightToLastByte", OffsetStep::kByteOn, 998, 8, 1000, true, 999},
+    {"DownLandingOnLastByte", OffsetStep::kGlyphOn, 991, 8, 1000, true, 999},
+    {"DownReachingEndRefused", OffsetStep::kGlyphOn, 992, 8, 1000, false, 992},
     // Whole steps at 8x14 and 8x8.
-    {"PageDown8x14", CMD_PAGE_DOWN, 100, 14, 39936, true, 324},        // + 224
-    {"End8x8", CMD_END, 0, 8, 39936, true, 2048},
+    {"PageDown8x14", OffsetStep::kColumnOn, 100, 14, 39936, true, 324},        // + 224
+    {"End8x8", OffsetStep::kFontOn, 0, 8, 39936, true, 2048},
     // No file: nothing moves.
-    {"NoFileRight", CMD_RIGHT, 0, 8, 0, false, 0},
-    {"NoFileLeft", CMD_LEFT, 7, 8, 0, false, 7},
-    {"NoFilePageDown", CMD_PAGE_DOWN, 0, 16, 0, false, 0},
+    {"NoFileRight", OffsetStep::kByteOn, 0, 8, 0, false, 0},
+    {"NoFileLeft", OffsetStep::kByteBack, 7, 8, 0, false, 7},
+    {"NoFilePageDown", OffsetStep::kColumnOn, 0, 16, 0, false, 0},
     // A forward step whose sum would pass 32 bits is refused, not wrapped.
-    {"EndNearTopOf32Bits", CMD_END, 0xFFFFF000u, 16, 0xFFFFFFFFu, false, 0xFFFFF000u},
-    {"OffsetBehindEndForwardRefused", CMD_RIGHT, 2000, 8, 1000, false, 2000},
-    // Not a navigation command.
-    {"OtherCommandIgnored", CMD_SIZE_8X8, 500, 8, 1000, false, 500},
+    {"EndNearTopOf32Bits", OffsetStep::kFontOn, 0xFFFFF000u, 16, 0xFFFFFFFFu, false, 0xFFFFF000u},
+    {"OffsetBehindEndForwardRefused", OffsetStep::kByteOn, 2000, 8, 1000, false, 2000},
 };
 
 class NavigationTest : public ::testing::TestWithParam<NavCase> {};

@@ -1,6 +1,8 @@
 // The 9xN record list: its walk into the index by code and the record move.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,6 +37,8 @@ struct ListCase {
   std::uint32_t nineOffset;
   std::map<int, std::uint32_t> expected;  // code -> offset of its glyph bytes
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ListCase> listCases() {
   std::vector<ListCase> cases;
@@ -156,6 +160,8 @@ struct MoveCase {
   unsigned target;
   std::vector<std::pair<int, int>> expected;  // (code, glyph fill) in storage order
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 // Expected lists worked out by hand: the records between source and target
 // slide one place towards the source, the moved glyph lands where the target

@@ -1,11 +1,12 @@
 // Plain rules of the 9xN window: the creation check and the cell bitmaps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "resources/ids.h"
 #include "core/nine/nine_rules.h"
 
 namespace {
@@ -20,6 +21,8 @@ struct FitCase {
   bool fits;
   std::uint32_t nineOffsetAfter;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 // A record is glyphHeight + 1 bytes; "after the font" means fontOffset +
 // 256 * glyphHeight (4096 for 16 rows at offset 0).
@@ -58,24 +61,24 @@ TEST(NineCellBitmap, ChoosesByTheFirstRuleThatApplies) {
     Cell cell;
     bool hasRecord;
     int marked;
-    unsigned bitmap;
+    CellLook bitmap;
   };
   const Row rows[] = {
-      {"label row", {3, -1}, false, -1, IDB_LABEL},
-      {"label column", {-1, 3}, false, -1, IDB_LABEL},
-      {"corner", {-1, -1}, false, -1, IDB_LABEL},
-      {"code 0", {0, 0}, false, -1, IDB_HATCH},
-      {"code 176 with a record", {11, 0}, true, -1, IDB_HATCH},
-      {"code 223 marked", {13, 15}, true, 223, IDB_HATCH},
-      {"code 175 without a record", {10, 15}, false, -1, IDB_PAST_END},
-      {"code 224 with a record", {14, 0}, true, -1, IDB_KEY},
-      {"code 1 with a record", {0, 1}, true, -1, IDB_KEY},
-      {"marked code with a record", {4, 1}, true, 0x41, IDB_KEY_PRESSED},
-      {"marked code without a record", {4, 1}, false, 0x41, IDB_KEY_PRESSED},
-      {"another code than the marked one", {4, 2}, true, 0x41, IDB_KEY},
+      {"label row", {3, -1}, false, -1, CellLook::kLabel},
+      {"label column", {-1, 3}, false, -1, CellLook::kLabel},
+      {"corner", {-1, -1}, false, -1, CellLook::kLabel},
+      {"code 0", {0, 0}, false, -1, CellLook::kHatch},
+      {"code 176 with a record", {11, 0}, true, -1, CellLook::kHatch},
+      {"code 223 marked", {13, 15}, true, 223, CellLook::kHatch},
+      {"code 175 without a record", {10, 15}, false, -1, CellLook::kPastEnd},
+      {"code 224 with a record", {14, 0}, true, -1, CellLook::kKey},
+      {"code 1 with a record", {0, 1}, true, -1, CellLook::kKey},
+      {"marked code with a record", {4, 1}, true, 0x41, CellLook::kKeyPressed},
+      {"marked code without a record", {4, 1}, false, 0x41, CellLook::kKeyPressed},
+      {"another code than the marked one", {4, 2}, true, 0x41, CellLook::kKey},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(nineCellBitmap(r.cell, r.hasRecord, r.marked), r.bitmap) << r.what;
+    EXPECT_EQ(nineCellLook(r.cell, r.hasRecord, r.marked), r.bitmap) << r.what;
   }
 }
 

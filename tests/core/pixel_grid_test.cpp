@@ -1,6 +1,8 @@
 // Geometry of the pixel editor grid.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,8 @@ struct PointCase {
   int height;
   int column, row;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 // With s = 13 and 16 rows the grid is 104 by 208 pixels plus its last line
 // (the control is 105 by 209); row 0 is the top row, between y = 195 and 208.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -29,6 +31,8 @@ struct LayoutCase {
   Bytes direct;
   Bytes interleaved;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class AddressingTest : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -1,6 +1,8 @@
 // The dialog mask from a path, the main title's cut and the font block sums.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 
@@ -15,6 +17,8 @@ struct MaskCase {
   std::string path;
   std::string mask;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 const MaskCase kMasks[] = {
     {"FolderAndName", "/home/u/rom.bin", "/home/u/*.*"},
@@ -93,6 +97,8 @@ struct CopyCase {
   std::uint32_t fontOffset;
   std::uint32_t expected;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 // Expected counts: min(256 * height, available, fileSize - fontOffset).
 const CopyCase kCopies[] = {

@@ -1,6 +1,8 @@
 // Cutting UTF-8 texts by characters and bytes, and filling a message format.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "core/text/utf8_text.h"
@@ -43,6 +45,8 @@ struct FormatCase {
   const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 const FormatCase kFormats[] = {
     {"Placed", "file:  \n%s", "/a/b", 64, "file:  \n/a/b"},
     {"OnlyFirstPlaceholder", "%s and %s", "x", 64, "x and %s"},
@@ -71,6 +75,8 @@ struct WrapCase {
   std::size_t size;
   const char* expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 // Lines of 8 characters; the breaks were placed by hand by the rule: after
 // the last "/" in characters 5..8 of a line, else after character 8.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ struct TrimCase {
   std::string text;
   std::string expected;
 };
+
+void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.name; }
 
 class TrimTest : public ::testing::TestWithParam<TrimCase> {};
 
@@ -47,6 +51,8 @@ struct OffsetCase {
   std::uint32_t fileSize;
   std::uint32_t expected;
 };
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 
 class OffsetTest : public ::testing::TestWithParam<OffsetCase> {};
 

@@ -3,6 +3,8 @@
 // and what their exits leave alone.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -106,6 +108,8 @@ struct AddressingCase {
   std::int32_t modified;
 };
 
+void PrintTo(const AddressingCase& c, std::ostream* os) { *os << c.name; }
+
 const AddressingCase kAddressing[] = {
     // Byte 1 is 0xAA: a direct image; Enter converts it to interleaved.
     {"DirectImageConvertsWithEnter", {0x55, 0xAA, 0x01, 0x02, 0x03, 0x04}, 0, IDC_RA_SOURCE_DIRECT,
@@ -132,7 +136,7 @@ TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
     EXPECT_TRUE(isChecked(dialog, c.result));
     EXPECT_TRUE(isEnabled(dialog, c.result));
     EXPECT_FALSE(isEnabled(dialog, otherResult));
-    EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(c.source));
+    EXPECT_EQ(editorState().addressingSource, c.source);
     if (c.end == 0) {
       PmPressEnter(dialog);
     } else {
@@ -141,7 +145,7 @@ TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
   });
   EXPECT_EQ(fileBytes(), c.after);
   EXPECT_EQ(editorState().fileModified, c.modified);
-  EXPECT_EQ(editorState().toolDialogState, static_cast<std::int32_t>(c.source));
+  EXPECT_EQ(editorState().addressingSource, c.source);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AddressingTest, ::testing::ValuesIn(kAddressing),
@@ -175,7 +179,8 @@ TEST_F(RecodingDialogTest, OpensWith866ToKoi8r) {
     EXPECT_TRUE(isChecked(dialog, IDC_RC_RESULT_FIRST + 3));     // "Koi8-r"
     EXPECT_FALSE(isEnabled(dialog, IDC_RC_RESULT_FIRST));        // result "Cyr866"
     for (unsigned r = 1; r < 6; ++r) EXPECT_TRUE(isEnabled(dialog, IDC_RC_RESULT_FIRST + r)) << r;
-    EXPECT_EQ(editorState().toolDialogState, 1 * 256 + 4);
+    EXPECT_EQ(editorState().recodeSource, 1);
+    EXPECT_EQ(editorState().recodeResult, 4);
     PmPressEscape(dialog);
   });
 }
@@ -188,9 +193,11 @@ TEST_F(RecodingDialogTest, Cyr855DisablesItsOwnResultAndSelects866) {
     EXPECT_TRUE(isEnabled(dialog, IDC_RC_RESULT_FIRST));
     EXPECT_TRUE(isChecked(dialog, IDC_RC_RESULT_FIRST));
     EXPECT_FALSE(isChecked(dialog, IDC_RC_RESULT_FIRST + 3));
-    EXPECT_EQ(editorState().toolDialogState, 2 * 256 + 1);
+    EXPECT_EQ(editorState().recodeSource, 2);
+    EXPECT_EQ(editorState().recodeResult, 1);
     PmPressButton(dialog, IDC_RC_RESULT_FIRST + 5);  // result "Macintosh"
-    EXPECT_EQ(editorState().toolDialogState, 2 * 256 + 6);
+    EXPECT_EQ(editorState().recodeSource, 2);
+    EXPECT_EQ(editorState().recodeResult, 6);
     PmPressButton(dialog, IDC_RC_EXIT);
   });
   EXPECT_EQ(fileBytes(), before) << "exit leaves the font alone";

@@ -1,6 +1,8 @@
 // Loading a font from a file of its own and writing the shown font to one.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,8 @@ struct LimitCase {
   std::uint32_t limit;
   std::uint32_t expectedCount;  // the limit when it is not 0 and at most the size, else the size
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 const LimitCase kLimits[] = {
     {"WholeFile", 0, 10},

@@ -2,6 +2,8 @@
 // saving, and the file-changed prompts, on the real windows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +274,8 @@ struct PromptCase {
   ULONG button;        // 0: Escape
   std::int32_t result;
 };
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
 
 const PromptCase kPrompts[] = {
     {"ExitSave", 250, 252, 252},   {"ExitNoSave", 250, 253, 253}, {"ExitCancel", 250, 254, 254},

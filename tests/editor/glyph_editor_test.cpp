@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/pm_testing.h"
 #include "tests/editor/editor_dialog_fixture.h"
@@ -18,13 +19,36 @@ using ninetest::kFontBytes;
 
 using GlyphEditor = EditorDialogTest;
 
-TEST_F(GlyphEditor, TemplateHasItsTitleAndButtons) {
-  runEditor(glyphEditorProc, [](HWND dialog) {
-    EXPECT_EQ(PmWindowText(dialog), "Редактоp значков");
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, DID_OK)), "Сохpанить");
-    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, DID_CANCEL)), "Отмена");
-    PmPressEscape(dialog);
-  });
+// A click on each of the editor's buttons, after a pixel was set: the one
+// shown as "Сохpанить" writes the grid into the glyph (one step, the file
+// modified), "Отмена" leaves the file as it was.
+TEST_F(GlyphEditor, EachButtonSavesOrLeavesTheGlyphAsItsTextSays) {
+  struct Case {
+    ULONG button;
+    const char* text;
+    bool saves;
+  };
+  for (const Case c : {Case{DID_OK, "Сохpанить", true}, Case{DID_CANCEL, "Отмена", false}}) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::uint8_t> bytes(2048, 0);
+    installFile(bytes);
+    EditorState& s = editorState();
+    s.sizeChoice = 152;
+    s.glyphHeight = 8;
+    s.markedCell = 0x41;
+    s.fileModified = 0;
+    std::string shown;
+    runEditor(glyphEditorProc, [&](HWND dialog) {
+      shown = PmWindowText(WinWindowFromID(dialog, c.button));
+      s.editPixels[0] = 1;  // row 0, column 0
+      PmPressButton(dialog, c.button);
+    });
+    EXPECT_EQ(shown, c.text);
+    std::vector<std::uint8_t> expected = bytes;
+    if (c.saves) expected[0x41 * 8] = 0x80;
+    EXPECT_EQ(fileBytes(), expected);
+    EXPECT_EQ(s.fileModified, c.saves ? 1 : 0);
+  }
 }
 
 TEST_F(GlyphEditor, LoadsTheMarkedGlyphAndClearsTheWholeGrid) {

@@ -19,6 +19,8 @@ struct PointCase {
   int rowsFromTop;  // Qt global y, counted from the screen's top row
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 // A desktop point's y counts rows up from the bottom row of the screen.
 const PointCase kPoints[] = {
     {"LowerLeftCorner", 0, 0, 0, -1},   // -1: the bottom row (height - 1)

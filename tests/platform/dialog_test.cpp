@@ -236,6 +236,28 @@ TEST_F(DialogTest, MessageBoxInsideADialogIsSeenByTheHookToo) {
   EXPECT_FALSE(WinIsWindow(hab, seen[1].hwnd));  // the box is gone
 }
 
+// The buttons' texts come from the program's string table; where it has
+// none, the layer's own.
+TEST_F(DialogTest, MessageBoxButtonsTakeTheStringTableTexts) {
+  struct Case {
+    ULONG style;
+    std::vector<std::pair<ULONG, std::string>> buttons;
+  };
+  const Case cases[] = {
+      {MB_YESNO | MB_QUERY, {{MBID_YES, "Так"}, {MBID_NO, "Ні"}}},
+      {MB_OK | MB_INFORMATION, {{MBID_OK, "OK"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<ULONG, std::string>> shown;
+    PmSetModalHook([&](const PmModalInfo& info) {
+      for (const auto& b : c.buttons) shown.emplace_back(b.first, PmWindowText(WinWindowFromID(info.hwnd, b.first)));
+      PmPressEnter(info.hwnd);
+    });
+    WinMessageBox(HWND_DESKTOP, frame, "Текст", "Заголовок", 1001, c.style);
+    EXPECT_EQ(shown, c.buttons) << c.style;
+  }
+}
+
 // A message box stands centred over its owner's frame, and wholly on the
 // screen when that would put it past an edge.
 TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerAndKeptOnTheScreen) {

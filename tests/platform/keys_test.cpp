@@ -22,6 +22,8 @@ struct TextCase {
   const char* qt;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class MenuText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(MenuText, MapsTheTildeOntoQtsMnemonicMark) {

@@ -41,6 +41,9 @@ const PmAccelTableDef accelTables[] = {{kTestMenu, accels, sizeof accels / sizeo
 const PmStringDef strings[] = {
     {kTestStringAscii, "pmVexa"},
     {kTestStringCyrillic, "Приём"},
+    // Message box buttons other than the layer's own texts; OK has none.
+    {PMIDS_MB_YES, "Так"},
+    {PMIDS_MB_NO, "Ні"},
 };
 
 // 3 by 2 pixels: top row red, green, blue; bottom row white, black, cyan.
@@ -82,7 +85,7 @@ const PmDialogDef dialogs[] = {
     {kTestDialog + 1, badDialogItems, sizeof badDialogItems / sizeof badDialogItems[0]},
 };
 
-const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 2, dialogs, 2, bitmaps, 1};
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 4, dialogs, 2, bitmaps, 1};
 
 }  // namespace
 

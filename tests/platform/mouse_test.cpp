@@ -94,10 +94,14 @@ TEST_F(MouseTest, LateSecondPressIsAnotherClick) {
   clock += 5000;  // far beyond any double-click interval
   send(clientA, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
   send(clientA, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-  auto log = drain();
-  ASSERT_EQ(log.size(), 6u);
-  EXPECT_EQ(log[3].msg, WM_BUTTON1DOWN);
-  EXPECT_EQ(log[5].msg, WM_BUTTON1CLICK);
+  // Two whole clicks: the second press is a down again, not a double click.
+  const ULONG pt = packPoint(5, 6);
+  const std::vector<SpyRecord> expected = {
+      {clientA, WM_BUTTON1DOWN, true, pt, 0}, {clientA, WM_BUTTON1UP, true, pt, 0},
+      {clientA, WM_BUTTON1CLICK, true, pt, 0}, {clientA, WM_BUTTON1DOWN, true, pt, 0},
+      {clientA, WM_BUTTON1UP, true, pt, 0},   {clientA, WM_BUTTON1CLICK, true, pt, 0},
+  };
+  EXPECT_EQ(drain(), expected);
 }
 
 TEST_F(MouseTest, DoubleClickEventWithoutItsPressStandsForThePress) {

@@ -167,6 +167,50 @@ TEST_F(ProfileTest, AnUnchangedProfileIsNotRewritten) {
   EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+// Writing records back with the bytes they hold (a start that stores its
+// defaults again) leaves the file alone; one changed byte, a deleted record
+// or a new one writes it.
+TEST_F(ProfileTest, RecordsWrittenBackUnchangedDoNotRewriteTheFile) {
+  HINI ini = PrfOpenProfile(NULLHANDLE, "pmVexa.ini");
+  ASSERT_TRUE(PrfWriteProfileData(ini, kApp, "a", "12", 2));
+  ASSERT_TRUE(PrfWriteProfileData(ini, kApp, "b", "34", 2));
+  ASSERT_TRUE(PrfCloseProfile(ini));
+  const auto inode = [&] {
+    struct stat st;
+    return stat(iniPath().c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t{0});
+
+  struct Step {
+    const char* what;
+    const char* key;
+    const char* data;  // nullptr deletes the record
+    bool rewrites;
+  };
+  const Step steps[] = {
+      {"the same bytes again", "a", "12", false},
+      {"one byte changed", "a", "13", true},
+      {"the changed bytes again", "a", "13", false},
+      {"a record deleted", "b", nullptr, true},
+      {"a new record", "c", "56", true},
+  };
+  ino_t last = first;
+  for (const Step& step : steps) {
+    ini = PrfOpenProfile(NULLHANDLE, "pmVexa.ini");
+    ASSERT_TRUE(PrfWriteProfileData(ini, kApp, step.key, step.data, step.data ? 2 : 0)) << step.what;
+    ASSERT_TRUE(PrfCloseProfile(ini)) << step.what;
+    const ino_t now = inode();
+    EXPECT_EQ(now != last, step.rewrites) << step.what;
+    last = now;
+  }
+  ini = PrfOpenProfile(NULLHANDLE, "pmVexa.ini");
+  EXPECT_EQ(query(ini, kApp, "a"), "13");
+  EXPECT_EQ(query(ini, kApp, "b"), "missing");
+  EXPECT_EQ(query(ini, kApp, "c"), "56");
+  PrfCloseProfile(ini);
+}
+
 TEST_F(ProfileTest, TheFileHasTheDocumentedLayout) {
   // One record, built by hand from the layout in the profile code's header.
   const Bytes file = {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/pm_testing.h"
 #include "tests/platform/layer_fixture.h"
@@ -16,6 +18,8 @@ struct StringCase {
   LONG bufferSize;
   const char* expected;  // what fits in bufferSize - 1 bytes without cutting a character
 };
+
+void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name; }
 
 // "Приём": five 2-byte characters. A buffer of 6 bytes has room for 5 bytes,
 // which would cut the third character, so only two characters (4 bytes) fit.
@@ -62,7 +66,10 @@ TEST_F(LayerTest, WindowTextRoundTripsAndCutsAtCharacters) {
 
 // Qt's own texts, those of the file dialog among them, are Russian like the
 // program's: the layer loads Qt's Russian translation whatever the locale.
-TEST_F(LayerTest, QtsOwnTextsAreRussian) {
+// Qt's own texts come from its Russian translation, which is loaded when
+// the first file dialog opens (or after the first paint, whichever comes
+// first): start-up does not wait for it.
+TEST_F(LayerTest, QtsOwnTextsAreRussianInTheFileDialog) {
   struct Text {
     const char* context;
     const char* source;
@@ -72,9 +79,25 @@ TEST_F(LayerTest, QtsOwnTextsAreRussian) {
       {"QFileDialog", "&Open"},    {"QFileDialog", "&Save"},       {"QPlatformTheme", "Cancel"},
       {"QFileDialog", "Open"},     {"QFileDialog", "Save As"},
   };
-  for (const Text& t : texts) {
-    const QString shown = QCoreApplication::translate(t.context, t.source);
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
-        << t.context << " \"" << t.source << "\" reads \"" << shown.toStdString() << '"';
-  }
+  const auto cyrillic = [](const QString& shown) {
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+  };
+  std::vector<std::string> english;
+  std::string caption;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.kind != PmModalInfo::FileDialog) return;
+    caption = info.caption;
+    for (const Text& t : texts) {
+      const QString shown = QCoreApplication::translate(t.context, t.source);
+      if (!cyrillic(shown)) english.push_back(std::string(t.source) + " -> " + shown.toStdString());
+    }
+    PmAnswerFileDialog(info.hwnd, nullptr);
+  });
+  FILEDLG fd{};
+  fd.cbSize = sizeof fd;
+  fd.fl = FDS_OPEN_DIALOG | FDS_CENTER;
+  WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &fd);
+  PmSetModalHook({});
+  EXPECT_EQ(caption, "Открыть") << "the dialog's own title, translated";
+  EXPECT_TRUE(english.empty()) << english.front();
 }

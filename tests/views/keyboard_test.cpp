@@ -3,6 +3,8 @@
 // 9xN window), the Edit and View menus and the key list.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "dialogs/keys_help.h"
 #include "resources/keys_help_text.h"
 #include "resources/ids.h"
@@ -20,6 +22,8 @@ struct MoveCase {
   unsigned command;
   int to;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class CursorMove : public ::testing::TestWithParam<MoveCase> {};
 

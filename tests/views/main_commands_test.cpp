@@ -3,6 +3,8 @@
 // fixed frame size.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstring>
 
@@ -147,6 +149,8 @@ struct FrameChange {
   LONG cx, cy;
   ULONG fl;
 };
+
+void PrintTo(const FrameChange& c, std::ostream* os) { *os << c.name; }
 const FrameChange kFrameChanges[] = {
     {"OtherSize", 800, 700, SWP_SIZE},
     {"Maximise", 0, 0, SWP_MAXIMIZE},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "state/editor_state.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
@@ -59,6 +61,8 @@ struct NearEdgeCase {
   Qt::MouseButton button;
   bool exchanges;  // button 1; button 2 copies
 };
+
+void PrintTo(const NearEdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class MainNearEdgeDrag : public MainWindowTest,
                          public ::testing::WithParamInterface<NearEdgeCase> {};

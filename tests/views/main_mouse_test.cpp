@@ -112,25 +112,31 @@ TEST_F(MouseTest, Button1DragExchangesTwoGlyphs) {
   EXPECT_TRUE(shows(0x42, romGlyph(0x41)));
 }
 
-TEST_F(MouseTest, Button1DropOnItsOwnCellChangesNothing) {
+// A button-1 drag from 0x41 that ends where no other glyph takes it:
+// nothing changes, the source is no longer marked and shows its own glyph,
+// and no drag is left running.
+TEST_F(MouseTest, Button1DropsThatChangeNothing) {
+  const POINTL own = cellCentre(0x41);
+  const struct {
+    const char* what;
+    SHORT x, y;
+  } drops[] = {
+      {"its own cell", static_cast<SHORT>(own.x), static_cast<SHORT>(own.y)},
+      {"the label column", 13, 200},
+      {"left of and below the client", -40, -40},
+  };
   EditorState& s = editorState();
-  at(WM_BUTTON1MOTIONSTART, 0x41);
-  at(WM_BUTTON1MOTIONEND, 0x41);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_TRUE(shows(0x41, romGlyph(0x41)));  // unmarked again
-}
-
-TEST_F(MouseTest, Button1DropOnALabelOrOutsideChangesNothing) {
-  EditorState& s = editorState();
-  at(WM_BUTTON1MOTIONSTART, 0x41);
-  mouse(WM_BUTTON1MOTIONEND, 13, 200);
-  at(WM_BUTTON1MOTIONSTART, 0x41);
-  mouse(WM_BUTTON1MOTIONEND, -40, -40);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
-  EXPECT_TRUE(shows(0x41, romGlyph(0x41)));
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.what);
+    at(WM_BUTTON1MOTIONSTART, 0x41);
+    mouse(WM_BUTTON1MOTIONEND, d.x, d.y);
+    EXPECT_EQ(s.fileModified, 0);
+    EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+    EXPECT_EQ(s.markedCell, -1);
+    EXPECT_EQ(s.dragCell, -1);
+    EXPECT_EQ(s.dragWindow, NULLHANDLE);
+    EXPECT_TRUE(shows(0x41, romGlyph(0x41)));
+  }
 }
 
 TEST_F(MouseTest, Button2DragCopiesAGlyph) {

@@ -2,6 +2,8 @@
 // prompts, their answers, and what a failed save keeps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -51,6 +53,8 @@ struct CloseCase {
   bool savedOnDisk;
   int modifiedAfter;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 // 252 save and quit, 253 quit without saving, 254 and Escape stay.
 const CloseCase kCloseCases[] = {
@@ -159,6 +163,8 @@ struct OpenCase {
   bool otherLoaded;
   int modifiedAfter;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 // 302 saves and goes on, 303 goes on without saving, 304 stays. Once the
 // user has let the changes go (302 or 303), the flag is cleared even when

@@ -3,6 +3,8 @@
 // that the main window runs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
@@ -106,6 +108,8 @@ struct GoneCase {
   const char* name;
   bool escape;
 };
+
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
 
 class NineGoneDuringDrag : public NineWithMain, public ::testing::WithParamInterface<GoneCase> {};
 

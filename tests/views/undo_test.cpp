@@ -4,6 +4,8 @@
 // history's life across saving and loading.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -112,6 +114,8 @@ struct ChangeCase {
   // The dialog that the change runs, or 0.
   ULONG dialog;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class UndoEveryChange : public UndoTest, public ::testing::WithParamInterface<ChangeCase> {};
 

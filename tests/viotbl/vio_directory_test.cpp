@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@ struct ChainCase {
   VioBytes file;
   int expected;
 };
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 VioBytes truncated(VioBytes file, std::uint32_t by) {
   file.size -= by;
@@ -176,6 +180,8 @@ struct PickCase {
   int font8;  // index into the entry of the 8-wide font, -1 for none
   int font9;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickTest : public SelectTest, public ::testing::WithParamInterface<PickCase> {};
 

@@ -1,0 +1,95 @@
+// changeFileSpan, the one way the working file's bytes change: the edit gets
+// the span itself, a span that does not lie wholly inside the file is
+// refused (the edit is not called, nothing is recorded, fileModified stays
+// 0), and an accepted one is one undoable step.
+#include "state/file_changes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "state/editor_state.h"
+
+namespace {
+
+struct SpanCase {
+  const char* name;
+  std::uint32_t offset;
+  std::uint32_t length;
+  bool accepted;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
+
+class FileSpanTest : public ::testing::TestWithParam<SpanCase> {
+ protected:
+  void SetUp() override {
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    original = bytes;
+    EditorState& s = editorState();
+    s.fileData = bytes.data();
+    s.fileSize = static_cast<std::uint32_t>(bytes.size());
+    s.fileModified = 0;
+    forgetFileChanges();
+  }
+  void TearDown() override {
+    forgetFileChanges();
+    EditorState& s = editorState();
+    s.fileData = nullptr;
+    s.fileSize = 0;
+    s.fileModified = 0;
+  }
+
+  std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(16);
+  std::vector<std::uint8_t> original;
+};
+
+TEST_P(FileSpanTest, TheEditGetsItsSpanAndNothingOutsideTheFile) {
+  const SpanCase& c = GetParam();
+  bool called = false;
+  const int refused = changeFileSpan(c.offset, c.length, [&](std::uint8_t* span) {
+    called = true;
+    EXPECT_EQ(span, bytes.data() + c.offset);
+    for (std::uint32_t i = 0; i < c.length; ++i) span[i] ^= 0xFF;
+  });
+  EXPECT_EQ(refused == 0, c.accepted);
+  EXPECT_EQ(called, c.accepted);
+  EXPECT_EQ(editorState().fileModified, c.accepted ? 1 : 0);
+  for (std::uint32_t i = 0; i < bytes.size(); ++i) {
+    const bool inSpan = c.accepted && i >= c.offset && i - c.offset < c.length;
+    EXPECT_EQ(bytes[i], inSpan ? static_cast<std::uint8_t>(original[i] ^ 0xFF) : original[i])
+        << "byte " << i;
+  }
+  // An accepted change is one step: undone, the file is as it was.
+  EXPECT_EQ(canUndoFileChange(), c.accepted && c.length > 0);
+  if (canUndoFileChange()) {
+    EXPECT_EQ(undoFileChange(), 0);
+    EXPECT_EQ(bytes, original);
+    EXPECT_EQ(editorState().fileModified, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, FileSpanTest,
+                         ::testing::Values(SpanCase{"WholeFile", 0, 16, true},
+                                           SpanCase{"LastByte", 15, 1, true},
+                                           SpanCase{"EmptyAtTheEnd", 16, 0, true},
+                                           SpanCase{"OneByteOverTheEnd", 15, 2, false},
+                                           SpanCase{"StartBehindTheEnd", 17, 0, false},
+                                           SpanCase{"LengthThatWouldWrap", 4, 0xFFFFFFFEu, false},
+                                           SpanCase{"OffsetThatWouldWrap", 0xFFFFFFFFu, 2, false}));
+
+// No file: every span is refused.
+TEST(FileSpan, WithoutAFileNothingIsAccepted) {
+  EditorState& s = editorState();
+  s.fileData = nullptr;
+  s.fileSize = 0;
+  s.fileModified = 0;
+  bool called = false;
+  EXPECT_NE(changeFileSpan(0, 0, [&](std::uint8_t*) { called = true; }), 0);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(s.fileModified, 0);
+}
+
+}  // namespace
