@@ -79,6 +79,8 @@ void readSettingsProfile() {
   readProfile(profile);
   PrfCloseProfile(profile);
   recallViewSettings();
+  // The code page of the text preview, also the glyph editor's.
+  if (const int page = rememberedPreviewCodePage(); page >= 0) editorState().previewCodePage = page;
   // The recalled size comes with its own glyph height, so that a size
   // option without digits keeps it.
   if (s.fileData != nullptr) normaliseGlyphSize(s);

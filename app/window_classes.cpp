@@ -1,6 +1,7 @@
 #include "app/window_classes.h"
 
 #include "state/editor_state.h"
+#include "controls/glyph_images.h"
 #include "controls/pixel_editor.h"
 #include "resources/ids.h"
 #include "views/drag_window.h"
@@ -22,6 +23,8 @@ ULONG registerWindowClasses(HAB hab) {
       {"vexaDrag", dragWindowProc, CS_SAVEBITS | CS_SYNCPAINT, IDS_ERR_DRAG_CLASS},
       {"vexaFinderPreview", finderPreviewProc, 0, IDS_ERR_FINDER_CLASS},
       {"vexaFinderBar", finderBarProc, 0, IDS_ERR_FINDER_CLASS},
+      {"vexaTextPreview", textPreviewProc, 0, IDS_ERR_PREVIEW_CLASS},
+      {"vexaGlyphPreview", glyphPreviewProc, 0, IDS_ERR_PREVIEW_CLASS},
   };
   for (const ClassDef& c : classes) {
     if (!WinRegisterClass(hab, c.name, c.proc, c.style, 0)) return c.failureMessage;

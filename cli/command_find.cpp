@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/finder/font_finder.h"
-#include "cli/file_bytes.h"
+#include "cli/mapped_file.h"
 #include "cli/tool_command.h"
+#include "platform/pm.h"
 
 namespace tool {
 namespace {
@@ -15,12 +16,18 @@ void printFindHelp(std::FILE* to) {
   std::fprintf(to,
                "Usage: pmvexa-tool find FILE [--json] [--all]\n"
                "Lists the text-mode fonts found in FILE, best first, one a line:\n"
-               "  offset<TAB>height<TAB>layout<TAB>score\n"
+               "  offset<TAB>height<TAB>layout<TAB>score[<TAB>notes]\n"
                "layout is one of direct, interleaved, nine, psf1, psf2, viotbl, cpi, cp;\n"
                "offsets are decimal, interleaved ones counted in the direct image.\n"
+               "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
+               "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
+               "\"in gzip at N\" for a font inside the gzip member at byte N of FILE\n"
+               "(offset counted in the member's decompressed bytes).\n"
                "Only candidates scoring 50 or more (of 100) are listed unless --all.\n"
                "  --json  an array of objects: offset, height, width, layout, score,\n"
-               "          reasons, viewable, and codepage where a container names it\n"
+               "          reasons, viewable, letters (of 62 recognised), codepage where\n"
+               "          a container names it, glyphs (512), partial [first, last],\n"
+               "          gzip (the member's offset)\n"
                "  --all   list the candidates below 50 too\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
 }
@@ -41,6 +48,10 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     }
     std::fprintf(out, "]");
     if (c.codePage != 0) std::fprintf(out, ", \"codepage\": %u", c.codePage);
+    if (c.letters != 0) std::fprintf(out, ", \"letters\": %u", c.letters);
+    if (c.glyphs != 256) std::fprintf(out, ", \"glyphs\": %u", c.glyphs);
+    if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
+    if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
     std::fprintf(out, "}");
     first = false;
   }
@@ -79,9 +90,16 @@ int runFind(int argc, char** argv, const Streams& io) {
     printFindHelp(io.err);
     return kExitUsage;
   }
-  FileBytes file;
-  if (file.read(path) != 0) {
-    std::fprintf(io.err, "pmvexa-tool find: cannot read '%s'\n", path);
+  MappedFile file;
+  const int error = file.map(path);
+  if (error == MappedFile::kEmpty) {
+    std::fprintf(io.err, "pmvexa-tool find: '%s' is empty\n", path);
+    return kExitFailure;
+  }
+  if (error != 0) {
+    char reason[256] = "";
+    DosQueryErrorText(static_cast<APIRET>(error), reason, sizeof reason);
+    std::fprintf(io.err, "pmvexa-tool find: cannot read '%s': %s\n", path, reason);
     return kExitFailure;
   }
   const finder::ScanResult result = finder::findFonts(file.data(), file.size());
@@ -91,9 +109,21 @@ int runFind(int argc, char** argv, const Streams& io) {
   if (json) {
     printJson(io.out, shown);
   } else {
-    for (const finder::Candidate& c : shown)
-      std::fprintf(io.out, "%u\t%u\t%s\t%u\n", c.offset, c.height, finder::layoutName(c.layout),
+    for (const finder::Candidate& c : shown) {
+      std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout),
                    c.score);
+      const char* separator = "\t";
+      if (c.partial()) {
+        std::fprintf(io.out, "%spartial %u-%u", separator, c.firstCode, c.lastCode);
+        separator = ", ";
+      }
+      if (c.glyphs != 256) {
+        std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
+        separator = ", ";
+      }
+      if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
+      std::fprintf(io.out, "\n");
+    }
   }
   return kExitOk;
 }

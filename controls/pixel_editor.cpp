@@ -74,6 +74,15 @@ void moveCursorTo(HWND control, Pixel p, LONG s) {
   repaintPixel(control, p, s);
 }
 
+// Tells the dialog that a pixel changed (its preview follows every stroke).
+void tellPixelsChanged(HWND control) {
+  const HWND owner = WinQueryWindow(control, QW_OWNER);
+  if (owner == NULLHANDLE) return;
+  WinSendMsg(owner, WM_CONTROL,
+             MPFROM2SHORT(static_cast<USHORT>(WinQueryWindowUShortId(control)), PN_PIXELS_CHANGED),
+             MPFROMHWND(control));
+}
+
 // Arrows move the cursor, Space toggles its pixel (once per press, not on
 // the key's repeats); other keys go on to the dialog (Enter, Escape, Tab).
 bool keyPress(HWND control, MPARAM mp1, MPARAM mp2) {
@@ -91,6 +100,7 @@ bool keyPress(HWND control, MPARAM mp1, MPARAM mp2) {
         std::uint8_t& pixel = pixelAt(cursor);
         pixel = pixel == 0 ? 1 : 0;
         repaintPixel(control, cursor, s);
+        tellPixelsChanged(control);
       }
       return true;
     default:
@@ -119,19 +129,23 @@ void startStroke(HWND control, MPARAM mp1) {
   strokeEnd = p;
   WinSetCapture(HWND_DESKTOP, control);
   moveCursorTo(control, p, s);
+  tellPixelsChanged(control);
 }
 
 void continueStroke(HWND control, MPARAM mp1) {
   const LONG s = cellSizeOf(control);
   const Pixel p = pixelUnderPointer(mp1, s);
   const std::uint8_t value = editorState().paintValue;
+  bool changed = false;
   for (const Pixel on : pixelLine(strokeEnd, p)) {
     std::uint8_t& pixel = pixelAt(on);
     if (pixel == value) continue;
     pixel = value;
+    changed = true;
     repaintPixel(control, on, s);
   }
   strokeEnd = p;
+  if (changed) tellPixelsChanged(control);
 }
 
 void endStroke(HWND control) {

@@ -11,6 +11,10 @@
 
 MRESULT pixelEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// The notification code of the WM_CONTROL the control sends its owner after
+// a pixel changed.
+constexpr USHORT PN_PIXELS_CHANGED = 1;
+
 // Draws grid lines and pixel interiors over `rect` (right and top edges
 // excluded) of the control into hps.
 void paintPixelGrid(HWND control, HPS hps, const RECTL& rect);

@@ -4,6 +4,7 @@
 #include "state/profile.h"
 #include "state/user_messages.h"
 #include "resources/ids.h"
+#include "state/code_page_chars.h"
 #include "state/dialog_placement.h"
 
 namespace {
@@ -97,13 +98,6 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, PsfChoice
     psf->psf1 = offerPsf1 && psfChosen.psf1;
   }
   rememberFontCodePage(codePageIndex(*page));
-  ULONG chars[256] = {};
-  if (*page != CodePage::None && DosQueryCodePageChars(codePageIconvName(*page), chars) != 0) {
-    finishCodePageTable(CodePage::None, nullptr, table);
-    return true;
-  }
-  std::uint32_t plain[256];
-  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
-  finishCodePageTable(*page, plain, table);
+  loadCodePageTable(*page, table);
   return true;
 }

@@ -41,6 +41,7 @@ struct FinderState {
   std::uint64_t total = 0;
   finder::ScanResult result;  // written by the worker until it has ended
   bool scanning = false;
+  HWND dialog = NULLHANDLE;  // the open dialog
 };
 
 FinderState& finderState() {
@@ -62,6 +63,19 @@ const char* layoutText(const finder::Candidate& c) {
   return "";
 }
 
+// The program shows a candidate of its own buffer at a size it has; the
+// bytes of a gzip member are not in the buffer.
+bool choosable(const finder::Candidate& c) { return c.viewable && !c.inGzip; }
+
+// Where code 0 of an 8xN candidate lies: a partial font's offset is that
+// of its first drawn glyph. A partial font too near the start of the file
+// for that is shown from its first glyph.
+std::uint32_t viewOffset(const finder::Candidate& c) {
+  const std::uint64_t before = std::uint64_t{c.firstCode} * c.height;
+  return c.layout == finder::Layout::Nine || before > c.offset ? c.offset
+                                                                : static_cast<std::uint32_t>(c.offset - before);
+}
+
 std::string rowText(const finder::Candidate& c) {
   char text[160];
   const unsigned width = c.layout == finder::Layout::Nine ? 9u : c.width;
@@ -71,7 +85,12 @@ std::string rowText(const finder::Candidate& c) {
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " %u", c.codePage);
   if (n > 0 && static_cast<std::size_t>(n) < sizeof text)
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %u", c.score);
-  if (!c.viewable && n > 0 && static_cast<std::size_t>(n) < sizeof text)
+  if (c.partial() && n > 0 && static_cast<std::size_t>(n) < sizeof text)
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   знаки %u-%u",
+                       static_cast<unsigned>(c.firstCode), static_cast<unsigned>(c.lastCode));
+  if (c.inGzip && n > 0 && static_cast<std::size_t>(n) < sizeof text)
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   в gzip с %u", c.gzipOffset);
+  if (!choosable(c) && n > 0 && static_cast<std::size_t>(n) < sizeof text)
     std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   (не показывается)");
   return text;
 }
@@ -101,7 +120,8 @@ bool letterRows(const finder::Candidate& c, unsigned code, std::uint8_t* rows) {
     }
     return false;
   }
-  const std::uint64_t at = c.offset + std::uint64_t{code} * height;
+  if (code < c.firstCode || code > c.lastCode) return false;
+  const std::uint64_t at = c.offset + std::uint64_t{code - c.firstCode} * height;
   for (unsigned r = 0; r < height; ++r) rows[r] = imageByte(c, at + r);
   return true;
 }
@@ -116,10 +136,11 @@ void showStatus(HWND dialog, const char* text) { WinSetDlgItemText(dialog, IDC_F
 void fillList(HWND dialog, const finder::ScanResult& result) {
   FinderState& f = finderState();
   f.shown.clear();
+  std::size_t found = 0;
   for (const finder::Candidate& c : result.candidates) {
     if (c.score < kFontScore) continue;
-    f.shown.push_back(c);
-    if (f.shown.size() == kMaxListed) break;
+    ++found;
+    if (f.shown.size() < kMaxListed) f.shown.push_back(c);
   }
   WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_DELETEALL, MPVOID(), MPVOID());
   for (const finder::Candidate& c : f.shown) {
@@ -130,16 +151,28 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
   char status[96];
   if (f.shown.empty()) {
     std::snprintf(status, sizeof status, "Шрифтов не найдено");
+  } else if (found > f.shown.size()) {
+    // The list keeps the best kMaxListed; the status says so.
+    char format[64] = "";
+    WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_FINDER_SHOWN_OF, sizeof format, format);
+    std::snprintf(status, sizeof status, format, static_cast<unsigned>(f.shown.size()),
+                  static_cast<unsigned>(found));
   } else {
     std::snprintf(status, sizeof status, "Найдено шрифтов: %zu", f.shown.size());
   }
   showStatus(dialog, status);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
-  if (!f.shown.empty()) {
-    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+  // The best font the program can show is selected (one in a gzip member
+  // may score higher).
+  f.selected = -1;
+  for (std::size_t i = 0; i < f.shown.size() && f.selected < 0; ++i)
+    if (choosable(f.shown[i])) f.selected = static_cast<int>(i);
+  if (!f.shown.empty() && f.selected < 0) f.selected = 0;
+  if (f.selected >= 0) {
+    WinSendDlgItemMsg(dialog, IDC_FF_LIST, LM_SELECTITEM, MPFROMSHORT(static_cast<SHORT>(f.selected)),
+                      MPFROMSHORT(TRUE));
     WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_FF_LIST));
   }
-  f.selected = f.shown.empty() ? -1 : 0;
   WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
 }
 
@@ -224,7 +257,7 @@ void showCandidate(const finder::Candidate& c) {
     if (s.nineFrame == NULLHANDLE && s.mainClient != NULLHANDLE)
       WinPostMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
   } else {
-    s.fontOffset = c.offset;
+    s.fontOffset = viewOffset(c);
   }
   rememberWorkingFile();
 }
@@ -234,7 +267,7 @@ void chooseSelected(HWND dialog) {
   const auto index = static_cast<SHORT>(listSelection(dialog));
   if (f.scanning || index < 0 || static_cast<std::size_t>(index) >= f.shown.size()) return;
   const finder::Candidate c = f.shown[static_cast<std::size_t>(index)];
-  if (!c.viewable) {
+  if (!choosable(c)) {
     showStatus(dialog, "Этот шрифт программа не показывает");
     return;
   }
@@ -260,7 +293,7 @@ void paintPreview(HWND window) {
   if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
       editorState().fileData != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
-    if (c.viewable && c.height > 0 && c.height <= 32) {
+    if (choosable(c) && c.height > 0 && c.height <= 32) {
       GpiSetColor(hps, CLR_BLACK);
       GpiSetBackColor(hps, CLR_WHITE);
       GpiSetBackMix(hps, BM_OVERPAINT);
@@ -301,6 +334,7 @@ void paintBar(HWND window) {
 void initFinder(HWND dialog) {
   FinderState& f = finderState();
   stopWorker();
+  f.dialog = dialog;
   f.shown.clear();
   f.selected = -1;
   f.progress.store(0);
@@ -322,6 +356,18 @@ void initFinder(HWND dialog) {
 }  // namespace
 
 void setFinderBackgroundThreshold(std::uint32_t bytes) { backgroundThreshold = bytes; }
+
+bool finderScanRunning() {
+  const FinderState& f = finderState();
+  return f.dialog != NULLHANDLE && f.scanning;
+}
+
+void endFinderScan() {
+  FinderState& f = finderState();
+  if (f.dialog == NULLHANDLE) return;
+  stopWorker();
+  WinDismissDlg(f.dialog, DID_CANCEL);
+}
 
 void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate) {
   workerGate = std::move(gate);
@@ -375,6 +421,7 @@ MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(0);
     case WM_DESTROY:
       stopWorker();
+      f.dialog = NULLHANDLE;
       break;
   }
   return programDefDlgProc(dialog, msg, mp1, mp2);

@@ -27,6 +27,12 @@ void setFinderBackgroundThreshold(std::uint32_t bytes);
 // request the scan will see; empty for none.
 void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> gate);
 
+// True while the finder's dialog scans on its worker thread.
+bool finderScanRunning();
+// Stops that scan and ends the dialog as "Отмена" does. The main window's
+// close calls it first, then closes as it would without a scan.
+void endFinderScan();
+
 // Where the preview draws the top left pixel of letter i (0 = A) of a font
 // `height` rows high in an area of the given size.
 POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "state/code_page_chars.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "core/font/font_block.h"
@@ -39,16 +40,6 @@ std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + "x" + std::to_string(shape.height);
 }
 
-// The characters of a legacy X11 charset (a KOI8-R PCF font) from iconv.
-bool loadCharsetTable(CodePage page, CodePageTable* table) {
-  ULONG chars[256] = {};
-  if (DosQueryCodePageChars(codePageIconvName(page), chars) != 0) return false;
-  std::uint32_t plain[256];
-  for (int b = 0; b < 256; ++b) plain[b] = chars[b];
-  finishCodePageTable(page, plain, table);
-  return true;
-}
-
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
   EditorState& s = editorState();
   const GlyphShape shape = currentShape();
@@ -60,7 +51,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     return;
   std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
   const ImportOutcome outcome =
-      importFontFile(font, length, table, block.data(), shape, loadCharsetTable);
+      importFontFile(font, length, table, block.data(), shape, loadCodePageTable);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     std::snprintf(text, sizeof text, "%s  \n%s", s.fontFileName, outcome.error.c_str());

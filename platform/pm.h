@@ -183,7 +183,9 @@ constexpr USHORT KC_ALT = 0x0020;
 constexpr USHORT KC_PREVDOWN = 0x0080;  // an automatic repeat of a held key
 // Pointer messages: mp1 holds the position in the receiver's window
 // coordinates, x in the low and y in the high 16 bits (signed); mp2 low holds
-// the hit-test result (unused) and mp2 high the KC_* shift state (unused).
+// the hit-test result (unused) and, for the button messages, mp2 high the
+// KC_SHIFT, KC_CTRL and KC_ALT keys held at the press (a click has those of
+// its press).
 constexpr ULONG WM_MOUSEMOVE = 0x0070;
 constexpr ULONG WM_BUTTON1DOWN = 0x0071;
 constexpr ULONG WM_BUTTON1UP = 0x0072;
@@ -602,6 +604,11 @@ APIRET DosOpenRead(PCSZ path, HFILE* file);  // read-only, fails when missing
 // and with EFBIG for files of 4 GiB or more.
 APIRET DosQueryFileSize(HFILE file, ULONG* size);
 APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual);  // reads until length or end
+// A read-only view of the first size bytes of an open file, mapped from
+// the system's file cache instead of copied (size > 0; EINVAL for 0).
+// DosUnmapFile(view, size) releases it; the file may be closed before.
+APIRET DosMapFileRead(HFILE file, ULONG size, const void** view);
+APIRET DosUnmapFile(const void* view, ULONG size);
 APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);

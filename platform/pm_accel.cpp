@@ -1,6 +1,6 @@
 // Accelerator tables: window-wide shortcuts of a frame that post WM_COMMAND
-// to its client while the frame is the active window, with or without
-// Shift, Ctrl and Alt.
+// to its client (a dialog: to the dialog) while the frame is the active
+// window, with or without Shift, Ctrl and Alt.
 #include <QShortcut>
 
 #include "platform/pm_internal.h"
@@ -61,8 +61,11 @@ void pmInstallAccelerators(PmWindow* frame, const PmAccelTableDef& table) {
     USHORT cmd = a.cmd;
     QObject::connect(shortcut, &QShortcut::activated, shortcut, [frameHandle, cmd] {
       PmWindow* f = pmWindow(frameHandle);
-      if (f && pmWindow(f->client)) {
-        WinPostMsg(f->client, WM_COMMAND, MPFROMSHORT(cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+      if (f == nullptr) return;
+      // A frame's client takes them; a dialog has none and takes them itself.
+      const HWND target = pmWindow(f->client) ? f->client : f->kind == PmKind::Dialog ? f->hwnd : NULLHANDLE;
+      if (target != NULLHANDLE) {
+        WinPostMsg(target, WM_COMMAND, MPFROMSHORT(cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
       }
     });
   }

@@ -367,8 +367,11 @@ PmMade makeStatic(PmMakeContext& c) {
 }
 
 PmMade makeEntry(PmMakeContext& c) {
+  HWND h = c.window->hwnd;
   auto* e = new QLineEdit(c.text, c.parent);
   e->setFrame(c.item.style & ES_MARGIN);
+  // Every change of the text, typed or set, tells the owner.
+  QObject::connect(e, &QLineEdit::textChanged, e, [h] { notify(h, EN_CHANGE); });
   return {e};
 }
 

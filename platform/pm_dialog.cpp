@@ -82,6 +82,10 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE resources, ULONG
   }
   int width = units.px(f.cx), height = units.py(f.cy);
   widget->setFixedSize(std::max(1, width), std::max(1, height));
+  // A dialog's keys post their commands to the dialog itself.
+  if (f.frameFlags & FCF_ACCELTABLE) {
+    if (const PmAccelTableDef* table = pmFindAccelTable(resources, id)) pmInstallAccelerators(dlg, *table);
+  }
   widget->move(pmDesktopToGlobal(units.px(f.x), units.py(f.y) + height - 1));
 
   PmControlBuilder builder(dlg, units, height);

@@ -102,6 +102,24 @@ APIRET DosOpenRead(PCSZ path, HFILE* file) {
   return 0;
 }
 
+APIRET DosMapFileRead(HFILE file, ULONG size, const void** view) {
+  if (view == nullptr) return kFailed;
+  *view = nullptr;
+  if (size == 0) return EINVAL;
+  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptorOf(file), 0);
+  if (mapped == MAP_FAILED) return errno;
+  // The finder and the checks read it from start to end, several threads
+  // at once: ask for the pages ahead of them.
+  madvise(mapped, size, MADV_WILLNEED);
+  *view = mapped;
+  return 0;
+}
+
+APIRET DosUnmapFile(const void* view, ULONG size) {
+  if (view == nullptr || size == 0) return kFailed;
+  return munmap(const_cast<void*>(view), size) == 0 ? 0 : errno;
+}
+
 APIRET DosQueryFileSize(HFILE file, ULONG* size) {
   if (size == nullptr) return kFailed;
   *size = 0;

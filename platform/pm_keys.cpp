@@ -16,6 +16,25 @@
 
 namespace {
 
+// The keys of a menu bar in keyboard mode: the arrows, Enter, Space,
+// Escape, F10 and the mnemonic letters.
+bool barKey(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+      return true;
+    default:
+      return !key.text().isEmpty() && key.text()[0].isLetterOrNumber();
+  }
+}
+
 bool hasSubmenu(const QMenuBar* bar) {
   for (QAction* a : bar->actions()) {
     if (a->menu() && a->isEnabled() && a->isVisible()) return true;
@@ -24,8 +43,8 @@ bool hasSubmenu(const QMenuBar* bar) {
 }
 
 // The application's style with these changes: a menu bar with a submenu
-// has a keyboard mode (highlighted, the focus on it: where Escape from an
-// open submenu leads), mnemonics are always underlined, and a push button with the focus shows a dotted frame, whether the focus
+// has a keyboard mode (its current item highlighted, the focus on it: where
+// Escape from an open submenu leads, also from a menu the mouse opened), mnemonics are always underlined, and a push button with the focus shows a dotted frame, whether the focus
 // came from the keyboard or not.
 class PmStyle : public QProxyStyle {
  public:
@@ -43,6 +62,19 @@ class PmStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    // The bar's keyboard mode (the bar has the focus, an item is current)
+    // shows its item as an open menu's item is shown: some styles highlight
+    // a bar item only while its menu is open, which would leave the mode
+    // invisible while it takes the keys.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr &&
+        widget->hasFocus()) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem shown = *item;
+        shown.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+      }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
     painter->save();
@@ -55,10 +87,11 @@ class PmStyle : public QProxyStyle {
 
 // A frame's menu bar. F10, and Alt pressed and released with no other key
 // between, open its first submenu; there the arrows go through the menus,
-// Escape closes the submenu and leaves the bar highlighted (its keyboard
-// mode), a second Escape, F10 or Alt leaves it. While the bar has the focus
-// it takes the plain keys (arrows, Enter, Escape, letters) before the
-// frame's accelerators can.
+// Escape closes the submenu (also one the mouse opened) and leaves the bar
+// highlighted (its keyboard mode), a second Escape, F10 or Alt leaves it.
+// While the bar has the focus it takes its plain keys (arrows, Enter,
+// Escape, letters) before the frame's accelerators can; any other key
+// leaves the mode and goes on to them.
 class PmMenuBar : public QMenuBar {
  public:
   explicit PmMenuBar(QWidget* frameWidget) : QMenuBar(frameWidget) {
@@ -127,8 +160,13 @@ class PmMenuBar : public QMenuBar {
         // item): it goes back, and the key to the accelerators.
         leave();
       } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        e->accept();
-        return true;
+        if (barKey(*key)) {
+          e->accept();
+          return true;
+        }
+        // A key the bar has no use for (F3, F5, ...) leaves the mode and
+        // does what it does outside it.
+        leave();
       }
     }
     return QMenuBar::event(e);

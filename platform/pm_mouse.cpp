@@ -18,6 +18,7 @@ struct ButtonState {
   bool moved = false;        // a motion start was sent for this press
   bool doubleClick = false;  // this press was a double click
   QPoint pressGlobal;
+  USHORT pressFlags = 0;     // keyFlags of the press, also for its click
   // The previous press, for double clicks.
   bool havePrevious = false;
   ulong previousTime = 0;
@@ -68,10 +69,24 @@ Target targetFor(PmWindow* window, const QPoint& global) {
                 MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y)))};
 }
 
-void post(const Target& t, ULONG msg) { WinPostMsg(t.hwnd, msg, t.position, nullptr); }
+// The shift keys held with a button message: KC_SHIFT, KC_CTRL and KC_ALT in
+// the high half of mp2, as the message's keyboard state.
+USHORT keyFlags(Qt::KeyboardModifiers modifiers) {
+  USHORT flags = 0;
+  if (modifiers & Qt::ShiftModifier) flags |= KC_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= KC_CTRL;
+  if (modifiers & Qt::AltModifier) flags |= KC_ALT;
+  return flags;
+}
 
-void press(PmWindow* window, int b, const QPoint& global, ulong time, bool forceDouble) {
+void post(const Target& t, ULONG msg, USHORT flags = 0) {
+  WinPostMsg(t.hwnd, msg, t.position, MPFROM2SHORT(0, flags));
+}
+
+void press(PmWindow* window, int b, const QPoint& global, ulong time, bool forceDouble,
+           USHORT flags) {
   ButtonState& s = mouse().buttons[b];
+  s.pressFlags = flags;
   Target t = targetFor(window, global);
   bool isDouble = forceDouble;
   if (!isDouble && s.havePrevious && s.previousWindow == t.hwnd) {
@@ -88,7 +103,7 @@ void press(PmWindow* window, int b, const QPoint& global, ulong time, bool force
   s.previousTime = time;
   s.previousGlobal = global;
   s.previousWindow = t.hwnd;
-  post(t, isDouble ? kDblClk[b] : kDown[b]);
+  post(t, isDouble ? kDblClk[b] : kDown[b], flags);
 }
 
 void move(PmWindow* window, const QPoint& global) {
@@ -119,7 +134,7 @@ void release(PmWindow* window, int b, const QPoint& global) {
   } else if (!s.doubleClick) {
     // A click acts where it was pressed, however far the pointer went
     // short of the threshold before the release.
-    post(targetFor(window, s.pressGlobal), kClick[b]);
+    post(targetFor(window, s.pressGlobal), kClick[b], s.pressFlags);
   }
 }
 
@@ -136,13 +151,15 @@ void pmMouseEvent(PmWindow* window, QMouseEvent* e) {
   int b = buttonIndex(e->button());
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-      if (b >= 0) press(window, b, global, e->timestamp(), false);
+      if (b >= 0) press(window, b, global, e->timestamp(), false, keyFlags(e->modifiers()));
       break;
     case QEvent::MouseButtonDblClick:
       // Qt sends this after the press of the second click, which was
       // already taken as the double click; alone (synthesised input) it
       // stands for that press.
-      if (b >= 0 && !mouse().buttons[b].down) press(window, b, global, e->timestamp(), true);
+      if (b >= 0 && !mouse().buttons[b].down) {
+        press(window, b, global, e->timestamp(), true, keyFlags(e->modifiers()));
+      }
       break;
     case QEvent::MouseMove: move(window, global); break;
     case QEvent::MouseButtonRelease:

@@ -123,6 +123,7 @@ PmWindow* buildBox(HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG st
 ULONG runBox(HWND hwnd, HWND owner, PCSZ text, PCSZ caption, ULONG style) {
   PmWindow* ownerTop = pmTopLevel(pmWindow(owner));
   QPointer<QWidget> ownerWidget = ownerTop ? ownerTop->widget : nullptr;
+  QPointer<QWidget> focusBefore = QApplication::focusWidget();
   const bool ownerWasEnabled = ownerWidget && ownerWidget->isEnabled();
   if (ownerWasEnabled) ownerWidget->setEnabled(false);
 
@@ -143,6 +144,14 @@ ULONG runBox(HWND hwnd, HWND owner, PCSZ text, PCSZ caption, ULONG style) {
     result = w->result;
     w->modalDepth = 0;
     WinDestroyWindow(hwnd);
+  }
+  // The owner's frame takes the activation and the focus back: without a
+  // window manager nothing else would, and the keys would go nowhere.
+  if (ownerWidget && ownerWidget->isVisible()) {
+    if (PmWindow* o = pmWindowOfWidget(ownerWidget)) WinSetActiveWindow(HWND_DESKTOP, o->hwnd);
+    if (focusBefore && focusBefore->window() == ownerWidget->window() && focusBefore->isEnabled()) {
+      focusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
   }
   return result;
 }

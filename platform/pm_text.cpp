@@ -85,6 +85,8 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
     case PmKind::Entry:
       if (auto* e = qobject_cast<QLineEdit*>(widget)) {
         e->setText(w->textLimit ? pmLimitChars(t, w->textLimit) : t);
+        // A text set from the program shows from its first character.
+        e->setCursorPosition(0);
       }
       break;
     default: break;

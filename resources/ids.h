@@ -25,6 +25,13 @@ constexpr unsigned IDS_FONT_OTHER_HEIGHT = 1039;  // "%s": both heights
 constexpr unsigned IDS_FONT_UNREADABLE = 1040;    // "%s": the path and what is wrong
 constexpr unsigned IDS_CODE_PAGE_KEY = 1041;      // profile key of the chosen code page
 constexpr unsigned IDS_ERR_FINDER_CLASS = 1042;  // the font finder's preview and bar
+constexpr unsigned IDS_PREVIEW_CODE_PAGE_KEY = 1043;  // profile key: the text preview's code page
+constexpr unsigned IDS_PREVIEW_SAMPLE = 1044;     // the text preview's first line
+constexpr unsigned IDS_NINE_NO_RECORDS = 1045;    // 9xN status: no record list at the offset
+constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview controls
+constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
+constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
+constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
 constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1070;  // "%s": placed, left out and why
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1071;      // "%s": the path and why the format cannot hold the font
 
@@ -75,6 +82,19 @@ constexpr unsigned IDM_EDIT_CLEAR = 1133;
 constexpr unsigned IDM_VIEW_MENU = 1134;
 constexpr unsigned IDM_HELP_KEYS = 1135;
 constexpr unsigned IDM_FIND_FONTS = 1136;  // "Опции": the font finder
+constexpr unsigned IDM_SELECT_ALL = 1137;  // "Правка": all 256 glyphs
+constexpr unsigned IDM_NINE_STATUS_NOTE = 1138;  // 9xN status: what the table lacks
+// The "Знак" menu: operations on the glyph at the cell cursor, on the
+// selected glyphs, or on the glyph the editor shows.
+constexpr unsigned IDM_GLYPH_MENU = 1150;
+constexpr unsigned IDM_FLIP_LEFT_RIGHT = 1151;
+constexpr unsigned IDM_FLIP_TOP_BOTTOM = 1152;
+constexpr unsigned IDM_INVERT = 1153;
+constexpr unsigned IDM_EMBOLDEN = 1154;
+constexpr unsigned IDM_SHIFT_LEFT = 1155;
+constexpr unsigned IDM_SHIFT_RIGHT = 1156;
+constexpr unsigned IDM_SHIFT_UP = 1157;
+constexpr unsigned IDM_SHIFT_DOWN = 1158;
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -97,6 +117,16 @@ constexpr unsigned CMD_CURSOR_RIGHT = 916;
 constexpr unsigned CMD_CURSOR_UP = 917;
 constexpr unsigned CMD_CURSOR_DOWN = 918;
 constexpr unsigned CMD_CURSOR_EDIT = 919;
+// Shift+Ctrl+arrows: the selection grows with the cursor; Escape clears it.
+constexpr unsigned CMD_SELECT_LEFT = 920;
+constexpr unsigned CMD_SELECT_RIGHT = 921;
+constexpr unsigned CMD_SELECT_UP = 922;
+constexpr unsigned CMD_SELECT_DOWN = 923;
+constexpr unsigned CMD_CLEAR_SELECTION = 924;
+constexpr unsigned CMD_TEXT_PREVIEW = 925;  // "Вид": the text preview window
+// The glyph editor: keep the edit and go to the glyph before or after.
+constexpr unsigned CMD_EDIT_PREVIOUS = 926;
+constexpr unsigned CMD_EDIT_NEXT = 927;
 
 // The About dialog.
 constexpr unsigned IDD_ABOUT = 100;
@@ -124,6 +154,10 @@ constexpr unsigned IDC_VIEW_NINE_OFFSET = 162;
 // The glyph editor dialog.
 constexpr unsigned IDD_GLYPH_EDITOR = 200;
 constexpr unsigned IDC_PIXEL_GRID = 202;
+constexpr unsigned IDC_GE_CODE = 203;       // "Код: 0x41 = 65"
+constexpr unsigned IDC_GE_CHAR = 204;       // "A  U+0041" in the code page of IDC_GE_PAGE
+constexpr unsigned IDC_GE_PREVIEW = 205;    // the glyph at one and two pixels per pixel
+constexpr unsigned IDC_GE_PAGE = 206;       // "866:", the text preview's code page
 
 // The file-changed prompts.
 constexpr unsigned IDD_PROMPT_EXIT = 250;
@@ -202,6 +236,15 @@ constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
 constexpr unsigned IDC_CP_EQUIVALENTS = 563;  // check box: the console tools' equivalents
 constexpr unsigned IDC_CP_PSF1 = 564;         // check box: a .psf written as PSF1
+
+// The text preview window.
+constexpr unsigned IDD_TEXT_PREVIEW = 700;
+constexpr unsigned IDC_TP_TEXT_LABEL = 701;
+constexpr unsigned IDC_TP_TEXT = 702;        // the line, typed
+constexpr unsigned IDC_TP_PAGE_LABEL = 703;
+constexpr unsigned IDC_TP_PAGES = 704;       // the code pages, in codePageIndex order
+constexpr unsigned IDC_TP_AREA = 705;        // the line drawn at one and two pixels per pixel
+constexpr unsigned IDC_TP_CLOSE = 706;
 
 // The font finder dialog.
 constexpr unsigned IDD_FONT_FINDER = 650;

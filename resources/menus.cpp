@@ -27,15 +27,31 @@ const PmMenuItemDef editMenu[] = {
     {IDM_EDIT_COPY, "~Копировать\tCtrl+C", MIS_TEXT, 0, nullptr, 0},
     {IDM_EDIT_PASTE, "~Вставить\tCtrl+V", MIS_TEXT, 0, nullptr, 0},
     {IDM_EDIT_CLEAR, "~Стереть\tCtrl+Delete", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {IDM_SELECT_ALL, "Выделить все ~знаки\tCtrl+A", MIS_TEXT, 0, nullptr, 0},
 };
 
-// The same commands as the keys F5, F6, F7 and F9.
+// The operations on the selected glyphs, or the glyph under the cursor.
+const PmMenuItemDef glyphMenu[] = {
+    {IDM_FLIP_LEFT_RIGHT, "Отразить ~слева направо\tCtrl+Shift+H", MIS_TEXT, 0, nullptr, 0},
+    {IDM_FLIP_TOP_BOTTOM, "Отразить с~верху вниз\tCtrl+Shift+V", MIS_TEXT, 0, nullptr, 0},
+    {IDM_INVERT, "~Инвертировать\tCtrl+Shift+I", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EMBOLDEN, "~Утолщить\tCtrl+Shift+B", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {IDM_SHIFT_LEFT, "Сдвиг в~лево\tAlt+Left", MIS_TEXT, 0, nullptr, 0},
+    {IDM_SHIFT_RIGHT, "Сдвиг в~право\tAlt+Right", MIS_TEXT, 0, nullptr, 0},
+    {IDM_SHIFT_UP, "Сдвиг вв~ерх\tAlt+Up", MIS_TEXT, 0, nullptr, 0},
+    {IDM_SHIFT_DOWN, "Сдвиг в~низ\tAlt+Down", MIS_TEXT, 0, nullptr, 0},
+};
+
+// The same commands as the keys F5, F6, F7, F9 and F8.
 const PmMenuItemDef viewMenu[] = {
     {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
     {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
     {CMD_SIZE_8X16, "8x1~6\tF7", MIS_TEXT, 0, nullptr, 0},
     kSeparator,
     {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
+    {CMD_TEXT_PREVIEW, "~Образец текста\tF8", MIS_TEXT, 0, nullptr, 0},
 };
 
 const PmMenuItemDef optionsMenu[] = {
@@ -57,6 +73,7 @@ const PmMenuItemDef helpMenu[] = {
 const PmMenuItemDef mainMenuBar[] = {
     {IDM_FILE, "~Файл", MIS_SUBMENU, 0, fileMenu, sizeof fileMenu / sizeof fileMenu[0]},
     {IDM_EDIT, "~Правка", MIS_SUBMENU, 0, editMenu, sizeof editMenu / sizeof editMenu[0]},
+    {IDM_GLYPH_MENU, "~Знак", MIS_SUBMENU, 0, glyphMenu, sizeof glyphMenu / sizeof glyphMenu[0]},
     {IDM_VIEW_MENU, "~Вид", MIS_SUBMENU, 0, viewMenu, sizeof viewMenu / sizeof viewMenu[0]},
     {IDM_OPTIONS, "~Опции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
     {IDM_HELP, "~Справка", MIS_SUBMENU, 0, helpMenu, sizeof helpMenu / sizeof helpMenu[0]},
@@ -69,6 +86,8 @@ const PmMenuItemDef mainMenuBar[] = {
 const PmMenuItemDef nineMenuBar[] = {
     {IDM_NINE_STATUS_SIZE, "9x8", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_NINE_STATUS_OFFSET, "0", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    // Empty, or what the table lacks (no record list at the offset).
+    {IDM_NINE_STATUS_NOTE, "", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
 const PmAccelDef mainAccels[] = {
@@ -104,6 +123,21 @@ const PmAccelDef mainAccels[] = {
     {AF_CHAR | AF_CONTROL, 'C', IDM_EDIT_COPY},
     {AF_CHAR | AF_CONTROL, 'V', IDM_EDIT_PASTE},
     {AF_VIRTUALKEY | AF_CONTROL, VK_DELETE, IDM_EDIT_CLEAR},
+    {AF_CHAR | AF_CONTROL, 'A', IDM_SELECT_ALL},
+    {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_LEFT, CMD_SELECT_LEFT},
+    {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_RIGHT, CMD_SELECT_RIGHT},
+    {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_UP, CMD_SELECT_UP},
+    {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_DOWN, CMD_SELECT_DOWN},
+    {AF_VIRTUALKEY, VK_ESC, CMD_CLEAR_SELECTION},
+    {AF_VIRTUALKEY, VK_F8, CMD_TEXT_PREVIEW},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'I', IDM_INVERT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'B', IDM_EMBOLDEN},
+    {AF_VIRTUALKEY | AF_ALT, VK_LEFT, IDM_SHIFT_LEFT},
+    {AF_VIRTUALKEY | AF_ALT, VK_RIGHT, IDM_SHIFT_RIGHT},
+    {AF_VIRTUALKEY | AF_ALT, VK_UP, IDM_SHIFT_UP},
+    {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
 };
 
 const PmAccelDef nineAccels[] = {
@@ -129,6 +163,29 @@ const PmAccelDef nineAccels[] = {
     {AF_CHAR | AF_CONTROL, 'C', IDM_EDIT_COPY},
     {AF_CHAR | AF_CONTROL, 'V', IDM_EDIT_PASTE},
     {AF_VIRTUALKEY | AF_CONTROL, VK_DELETE, IDM_EDIT_CLEAR},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'I', IDM_INVERT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'B', IDM_EMBOLDEN},
+    {AF_VIRTUALKEY | AF_ALT, VK_LEFT, IDM_SHIFT_LEFT},
+    {AF_VIRTUALKEY | AF_ALT, VK_RIGHT, IDM_SHIFT_RIGHT},
+    {AF_VIRTUALKEY | AF_ALT, VK_UP, IDM_SHIFT_UP},
+    {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
+};
+
+// The glyph editor: the operations on its glyph, and Page Up and Page Down
+// to the glyph before and after.
+const PmAccelDef glyphEditorAccels[] = {
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'I', IDM_INVERT},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'B', IDM_EMBOLDEN},
+    {AF_VIRTUALKEY | AF_ALT, VK_LEFT, IDM_SHIFT_LEFT},
+    {AF_VIRTUALKEY | AF_ALT, VK_RIGHT, IDM_SHIFT_RIGHT},
+    {AF_VIRTUALKEY | AF_ALT, VK_UP, IDM_SHIFT_UP},
+    {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
+    {AF_VIRTUALKEY, VK_PAGEUP, CMD_EDIT_PREVIOUS},
+    {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_EDIT_NEXT},
 };
 
 }  // namespace
@@ -142,5 +199,6 @@ const ULONG programMenuCount = sizeof programMenus / sizeof programMenus[0];
 const PmAccelTableDef programAccelTables[] = {
     {ID_MAIN_WINDOW, mainAccels, sizeof mainAccels / sizeof mainAccels[0]},
     {ID_NINE_WINDOW, nineAccels, sizeof nineAccels / sizeof nineAccels[0]},
+    {IDD_GLYPH_EDITOR, glyphEditorAccels, sizeof glyphEditorAccels / sizeof glyphEditorAccels[0]},
 };
 const ULONG programAccelTableCount = sizeof programAccelTables / sizeof programAccelTables[0];

@@ -31,3 +31,4 @@ extern const PmDialogDef viotblDialog;  // VIOTBL chooser
 extern const PmDialogDef codePageDialog;  // code page of an exported or imported font
 extern const PmDialogDef keysHelpDialog;  // the keys and the mouse
 extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
+extern const PmDialogDef textPreviewDialog;  // a line of text in the font

@@ -19,6 +19,7 @@ const PmStringDef programStrings[] = {
     {IDS_NINE_TITLE, "Escape - закрыть окно"},
     {IDS_ERR_EDITOR_CLASS, "Ошибка регистрации класса окна редактора значков."},
     {IDS_ERR_FINDER_CLASS, "Ошибка регистрации класса окна поиска шрифтов."},
+    {IDS_FINDER_SHOWN_OF, "Показано %u из %u"},
     {IDS_LOAD_FONT_TITLE, "Подгрузить фонт из файла"},
     {IDS_UNLOAD_FONT_TITLE, "Выгрузить фонт в файл"},
     {IDS_NO_RECODE_MODULE, "Mодуль Xltkit.DLL (XLT User Pack) не найден.  \nРежим ПЕРЕКОДИРОВКА отключен."},
@@ -32,5 +33,11 @@ const PmStringDef programStrings[] = {
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Да"},
     {PMIDS_MB_NO, "Нет"},
+    {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
+    {IDS_PREVIEW_SAMPLE, "Съешь же ещё этих мягких французских булок, да выпей чаю. 0123456789"},
+    {IDS_NINE_NO_RECORDS, "Нет записей 9xN"},
+    {IDS_ERR_PREVIEW_CLASS, "Ошибка регистрации класса окна образца."},
+    {IDS_GE_CODE, "Код %s"},
+    {IDS_GE_NO_CHAR, "нет знака"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

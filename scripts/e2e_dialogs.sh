@@ -24,9 +24,9 @@ shot() {
   fi
 }
 
-# Positions in the main window's menu bar.
-MENU_OPTIONS=3
-MENU_HELP=4
+# Positions in the main window's menu bar ("Файл", "Правка", "Знак", "Вид", ...).
+MENU_OPTIONS=4
+MENU_HELP=5
 
 # Clicks the main window at a point that the dialog does not cover.
 click_main_beside() {

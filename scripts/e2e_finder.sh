@@ -5,7 +5,10 @@
 # once (nothing changed) and the profile keeps the view: a second start
 # without -o shows 8x16 at 29632 again. Last run: the same ROM interleaved;
 # Ctrl+F, Enter, then Enter on the question ("Да") converts the file and
-# shows the font, Ctrl+S saves the direct image.
+# shows the font, Ctrl+S saves the direct image. Then a 192 MiB file: its
+# scan runs on the worker thread, and closing the main window during it
+# (the client message a window manager's close button sends) ends the scan
+# and the program, as a close without a scan would.
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
 
@@ -72,4 +75,27 @@ e2e_key F3
 code="$(e2e_wait_exit 5)" || e2e_fail "F3 after the save did not end the program"
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 e2e_keep_shots
+e2e_pass
+
+e2e_log "a scan on the worker thread, the main window closed during it"
+# 192 MiB of a program's bytes: a file over the background threshold whose
+# scan takes the sanitized build several seconds on all cores (about 6 MiB
+# a second on each), far longer than the close below needs.
+big="$E2E_TMP/big.bin"
+python3 - "$big" <<'PY'
+import sys
+p = open("/usr/bin/python3.11", "rb").read()
+with open(sys.argv[1], "wb") as out:
+    n = 0
+    while n < 192 << 20:
+        out.write(p)
+        n += len(p)
+PY
+start "$big"
+open_finder 3
+e2e_hidden 'Найти шрифты' && e2e_fail "the finder did not stay open for its scan"
+python3 "$here/lib/close_window.py" "$wid"
+# Nothing changed: the program ends without a question, the scan cancelled.
+code="$(e2e_wait_exit 10)" || { e2e_keep_shots; e2e_fail "closing the main window during a scan did not end the program"; }
+[ "$code" = 0 ] || e2e_fail "exit code $code after a close during a scan"
 e2e_pass

@@ -28,7 +28,7 @@ click_control() {
 
 # Menus of the main window's bar.
 FILE=0
-OPTIONS=3
+OPTIONS=4
 save_file() { e2e_saved_by "$ROM" e2e_menu $FILE 2; }
 
 # Opens the dialog of an "Опции" item and waits until it has the focus.

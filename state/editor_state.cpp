@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/font/font_size.h"
+#include "core/interchange/code_pages.h"
 #include "resources/ids.h"
 
 // The view dialog's radio buttons double as the size and 9xN codes that
@@ -32,6 +33,10 @@ void initEditorState() {
   s.dragCell = -1;
   s.cursorCell = 0;
   s.nineCursorCell = 0;
+  s.selectionAnchor = -1;
+  s.selectionFirst = -1;
+  s.selectionLast = -1;
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
   s.lastPointerX = -1;
   s.lastPointerY = -1;
   s.clientWidth = 442;
@@ -43,4 +48,9 @@ void initEditorState() {
 void normaliseGlyphSize(EditorState& state) {
   state.glyphHeight = glyphHeightOfSize(state.sizeChoice);
   state.sizeChoice = sizeOfGlyphHeight(state.glyphHeight);
+}
+
+GlyphShape currentGlyphShape() {
+  const EditorState& s = theState;
+  return GlyphShape{s.glyphWidth, s.glyphHeight, 256};
 }

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
+#include "core/font/glyph_shape.h"
 #include "core/history/history.h"
 #include "platform/pm.h"
+
+constexpr int kMaxGlyphBytes = kMaxGlyphHeight * ((kMaxGlyphWidth + 7) / 8);
 
 struct CodePageFonts;  // viotbl/vio_directory.h
 
@@ -78,12 +81,29 @@ struct EditorState {
   std::uint8_t paintValue;
 
   // The keyboard: the cursor cell (glyph index column * 16 + row) of each
-  // table, and the glyph that Ctrl+C copied (its first glyphClipboardRows
-  // rows; 0 rows: nothing copied yet).
+  // table, and the glyphs that Ctrl+C copied: glyphClipboardCount glyphs of
+  // glyphClipboardRows rows each, back to back (0 glyphs: nothing copied
+  // yet).
   std::int16_t cursorCell;
   std::int16_t nineCursorCell;
-  std::uint8_t glyphClipboard[16];
+  std::uint8_t glyphClipboard[256 * kMaxGlyphBytes];
   std::int32_t glyphClipboardRows;
+  std::int32_t glyphClipboardCount;
+
+  // The selection of the main table: the glyphs selectionFirst to
+  // selectionLast (glyph indices, -1 for none), grown from selectionAnchor.
+  std::int16_t selectionAnchor;
+  std::int16_t selectionFirst;
+  std::int16_t selectionLast;
+
+  // The text preview window (its frame and drawing area, NULLHANDLE while
+  // closed), its line (UTF-8, at most 256 characters; empty until the
+  // window first opens with the sample line) and code page (a
+  // codePageIndex, also the glyph editor's).
+  HWND previewFrame;
+  HWND previewArea;
+  char previewText[256 * 4 + 1];
+  std::int32_t previewCodePage;
 
   // Tool dialogs: the source layout checked in the ROM addressing dialog
   // (the id of its button), the code pages checked in the recoding dialog
@@ -108,3 +128,7 @@ void initEditorState();
 // glyphHeight from sizeChoice (core/font/font_size.h); a sizeChoice that is
 // no size button becomes IDC_SIZE_8X8 with height 8.
 void normaliseGlyphSize(EditorState& state);
+
+// The shape of the font the tables show: glyphWidth by glyphHeight, 256
+// glyphs. A glyph's bytes start at fontOffset + index * glyphBytes().
+GlyphShape currentGlyphShape();

@@ -26,7 +26,13 @@ bool insideFile(std::uint32_t offset, std::uint32_t length) {
   return s.fileData != nullptr && offset <= s.fileSize && length <= s.fileSize - offset;
 }
 
-void followHistory() { editorState().fileModified = atCleanMark(theHistory) ? 0 : 1; }
+// The bytes changed: fileModified follows the history, and the text
+// preview, which draws straight from fileData, shows them.
+void followHistory() {
+  EditorState& s = editorState();
+  s.fileModified = atCleanMark(theHistory) ? 0 : 1;
+  if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
+}
 
 }  // namespace
 
@@ -44,11 +50,11 @@ void endFileChange() {
   EditorState& s = editorState();
   const ByteChange change{theChange.offset, static_cast<std::uint32_t>(theChange.before.size()),
                           theChange.before.data(), s.fileData + theChange.offset};
-  pushByteStep(theHistory, &change, 1);
+  const bool changed = pushByteStep(theHistory, &change, 1);
   theChange.open = false;
   // A whole font's span is the largest a command opens; give back more.
   if (theChange.before.capacity() > 64 * 1024) std::vector<std::uint8_t>().swap(theChange.before);
-  s.fileModified = 1;
+  if (changed) followHistory();
 }
 
 int writeFileBytes(std::uint32_t offset, const std::uint8_t* bytes, std::uint32_t length) {
@@ -77,8 +83,7 @@ int exchangeFileBytes(std::uint32_t a, std::uint32_t b, std::uint32_t length) {
   std::memcpy(s.fileData + b, oldA.data(), length);
   const ByteChange changes[2] = {{a, length, oldA.data(), s.fileData + a},
                                  {b, length, oldB.data(), s.fileData + b}};
-  pushByteStep(theHistory, changes, 2);
-  s.fileModified = 1;
+  if (pushByteStep(theHistory, changes, 2)) followHistory();
   return 0;
 }
 
@@ -90,7 +95,7 @@ int convertFileAddressing(bool toInterleaved) {
   if (failed != 0) return 1;
   pushReorderStep(theHistory,
                   toInterleaved ? StepKind::DirectToInterleaved : StepKind::InterleavedToDirect);
-  s.fileModified = 1;
+  followHistory();
   return 0;
 }
 

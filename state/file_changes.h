@@ -4,7 +4,8 @@
 // Every change of fileData goes through changeFileSpan (or one of the
 // helpers built on it, or convertFileAddressing): it keeps the span's bytes
 // before the change, lets the caller change them in place, records the
-// bytes that differ as one undoable step and sets fileModified. Undo and
+// bytes that differ as one undoable step and, when a byte differs, sets
+// fileModified (it means: the bytes differ from the clean mark). Undo and
 // redo rewrite fileData from that history; a save moves its clean mark,
 // loading a file empties it. fileModified follows the history after an
 // undo or redo: 0 at the clean mark, 1 anywhere else.
@@ -15,9 +16,9 @@
 // The span fileData[offset, offset + length) lies wholly inside the file:
 // beginFileChange keeps its bytes and returns their first byte in
 // fileData; null, keeping nothing, when it does not, no file is loaded or a
-// change is already open. endFileChange records what changed since and
-// sets fileModified (also when nothing changed: the command was still
-// given).
+// change is already open. endFileChange records what changed since as one
+// step and sets fileModified; when no byte changed there is no step and
+// fileModified stays as it was.
 std::uint8_t* beginFileChange(std::uint32_t offset, std::uint32_t length);
 void endFileChange();
 

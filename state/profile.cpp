@@ -158,21 +158,19 @@ void fillHistoryMenu() {
 
 namespace {
 
-// The key of the font code page record: string 1041; the record is one
+// The key of a code page record: a string of the table; the record is one
 // little-endian 32-bit index.
-void codePageKey(char* key, ULONG keySize) {
+void codePageKey(ULONG keyString, char* key, ULONG keySize) {
   key[0] = '\0';
-  WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_CODE_PAGE_KEY, keySize, key);
+  WinLoadString(editorState().anchorBlock, NULLHANDLE, keyString, keySize, key);
 }
 
-}  // namespace
-
-int rememberedFontCodePage() {
+int rememberedCodePage(ULONG keyString) {
   EditorState& s = editorState();
   HINI profile = PrfOpenProfile(s.anchorBlock, kProfileName);
   if (profile == NULLHANDLE) return -1;
   char key[96];
-  codePageKey(key, sizeof key);
+  codePageKey(keyString, key, sizeof key);
   std::uint8_t record[4] = {};
   ULONG length = sizeof record;
   const bool found = PrfQueryProfileData(profile, s.appTitle, key, record, &length) != FALSE;
@@ -182,14 +180,21 @@ int rememberedFontCodePage() {
   return index < 64 ? static_cast<int>(index) : -1;
 }
 
-void rememberFontCodePage(int index) {
+void rememberCodePage(ULONG keyString, int index) {
   EditorState& s = editorState();
   HINI profile = PrfOpenProfile(s.anchorBlock, kProfileName);
   if (profile == NULLHANDLE) return;
   char key[96];
-  codePageKey(key, sizeof key);
+  codePageKey(keyString, key, sizeof key);
   std::uint8_t record[4];
   writeLe32(record, static_cast<std::uint32_t>(index));
   PrfWriteProfileData(profile, s.appTitle, key, record, sizeof record);
   PrfCloseProfile(profile);
 }
+
+}  // namespace
+
+int rememberedFontCodePage() { return rememberedCodePage(IDS_CODE_PAGE_KEY); }
+void rememberFontCodePage(int index) { rememberCodePage(IDS_CODE_PAGE_KEY, index); }
+int rememberedPreviewCodePage() { return rememberedCodePage(IDS_PREVIEW_CODE_PAGE_KEY); }
+void rememberPreviewCodePage(int index) { rememberCodePage(IDS_PREVIEW_CODE_PAGE_KEY, index); }

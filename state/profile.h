@@ -13,3 +13,7 @@ void fillHistoryMenu();
 // profile; -1 when none is remembered or the record is damaged.
 int rememberedFontCodePage();
 void rememberFontCodePage(int index);
+// The same for the code page of the text preview and the glyph editor's
+// character line.
+int rememberedPreviewCodePage();
+void rememberPreviewCodePage(int index);

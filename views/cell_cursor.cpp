@@ -37,21 +37,31 @@ void drawCellCursor(HPS hps, POINTL corner) {
   for (const RECTL& strip : strips) WinFillRect(hps, &strip, CLR_RED);
 }
 
-void copyGlyphToClipboard(const std::uint8_t* glyph, int rows) {
+void copyGlyphsToClipboard(const std::uint8_t* glyphs, int count, int rows) {
   EditorState& s = editorState();
-  if (glyph == nullptr) return;
-  const int kept = rows < 0 ? 0 : (rows > 16 ? 16 : rows);
+  if (glyphs == nullptr || count <= 0) return;
+  const int kept = rows < 0 ? 0 : (rows > kMaxGlyphBytes ? kMaxGlyphBytes : rows);
+  const int glyphCount = count > 256 ? 256 : count;
   std::memset(s.glyphClipboard, 0, sizeof s.glyphClipboard);
-  std::memcpy(s.glyphClipboard, glyph, static_cast<std::size_t>(kept));
+  std::memcpy(s.glyphClipboard, glyphs, static_cast<std::size_t>(kept) * glyphCount);
   s.glyphClipboardRows = kept;
+  s.glyphClipboardCount = kept > 0 ? glyphCount : 0;
+}
+
+void copyGlyphToClipboard(const std::uint8_t* glyph, int rows) {
+  copyGlyphsToClipboard(glyph, 1, rows);
+}
+
+bool clipboardGlyph(int index, std::uint8_t* out, int rows) {
+  const EditorState& s = editorState();
+  if (index < 0 || index >= s.glyphClipboardCount || rows <= 0) return false;
+  std::memset(out, 0, static_cast<std::size_t>(rows));
+  const int taken = rows < s.glyphClipboardRows ? rows : s.glyphClipboardRows;
+  std::memcpy(out, s.glyphClipboard + static_cast<std::size_t>(index) * s.glyphClipboardRows,
+              static_cast<std::size_t>(taken));
+  return true;
 }
 
 bool glyphFromClipboard(std::uint8_t out[16], int rows) {
-  const EditorState& s = editorState();
-  if (s.glyphClipboardRows <= 0) return false;
-  std::memset(out, 0, 16);
-  const int wanted = rows > 16 ? 16 : rows;
-  const int taken = wanted < s.glyphClipboardRows ? wanted : s.glyphClipboardRows;
-  if (taken > 0) std::memcpy(out, s.glyphClipboard, static_cast<std::size_t>(taken));
-  return true;
+  return clipboardGlyph(0, out, rows > 16 ? 16 : rows);
 }

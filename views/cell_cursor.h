@@ -15,8 +15,12 @@ inline Cell cursorCellOf(int cell) { return Cell{cell / 16, cell % 16}; }
 // Draws the cursor frame into the cell whose lower-left corner is `corner`.
 void drawCellCursor(HPS hps, POINTL corner);
 
-// The glyph clipboard in EditorState: Ctrl+C keeps the first `rows` (at
-// most 16) bytes of a glyph; a paste takes `rows` bytes, those beyond the
-// copied glyph's height 0. False when nothing has been copied.
+// The glyph clipboard in EditorState: Ctrl+C keeps `count` glyphs (at most
+// 256) of `rows` bytes each (at most kMaxGlyphBytes); a paste takes glyph
+// `index` as `rows` bytes, those beyond the copied glyph's height 0. False
+// when nothing, or fewer glyphs, have been copied.
+void copyGlyphsToClipboard(const std::uint8_t* glyphs, int count, int rows);
 void copyGlyphToClipboard(const std::uint8_t* glyph, int rows);
+bool clipboardGlyph(int index, std::uint8_t* out, int rows);
+// The first glyph, at most 16 rows.
 bool glyphFromClipboard(std::uint8_t out[16], int rows);

@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
+#include "views/main_selection.h"
 #include "views/table_ids.h"
 
 namespace {
@@ -84,6 +85,15 @@ void drawLabel(HPS hps, Cell cell, POINTL corner) {
   GpiSetBackMix(hps, BM_OVERPAINT);
 }
 
+// A selected glyph: white on a dark blue key face, inside the cursor's frame.
+constexpr LONG kSelectionInset = 3;
+
+void drawSelectionFace(HPS hps, POINTL corner) {
+  const RECTL face = {corner.x + kSelectionInset, corner.y + kSelectionInset,
+                      corner.x + kCellSize - kSelectionInset, corner.y + kCellSize - kSelectionInset};
+  WinFillRect(hps, &face, CLR_DARKBLUE);
+}
+
 void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner) {
   const int index = glyphIndex(cell);
   const auto height = static_cast<std::uint32_t>(s.glyphHeight);
@@ -140,7 +150,17 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
         drawLabel(hps, cell, corner);
         continue;
       }
+      const bool selected = isSelected(glyphIndex(cell));
+      if (selected) {
+        drawSelectionFace(hps, corner);
+        GpiSetColor(hps, CLR_WHITE);
+        GpiSetBackColor(hps, CLR_DARKBLUE);
+      }
       if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
+      if (selected) {
+        GpiSetColor(hps, CLR_BLACK);
+        GpiSetBackColor(hps, CLR_PALEGRAY);
+      }
       if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
     }
   }
@@ -163,6 +183,8 @@ void repaintCell(int column, int row) {
 MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
   EditorState& s = editorState();
+  // The text preview shows the same font: offset, size, a new file.
+  if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
   if (s.fitPending) {
     fitFrameAroundClient(client);
     // A client that changed its size is drawn by the paint that follows the

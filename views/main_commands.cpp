@@ -14,6 +14,7 @@
 #include "dialogs/chooser.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
+#include "dialogs/text_preview.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
 #include "core/menus/menu_rules.h"
@@ -138,6 +139,9 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case CMD_NINE_WINDOW:
       reopenNineWindow(client);
       return 0;
+    case CMD_TEXT_PREVIEW:
+      openTextPreview();
+      return 0;
     case CMD_PREV_CODEPAGE:
       stepCodePage(false);
       return 0;
@@ -189,6 +193,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       return 0;
     default:
       if (mainKeyCommand(client, command)) return 0;
+      if (mainGlyphCommand(command)) return 0;
       if (command >= IDM_HISTORY_FIRST && command < IDM_HISTORY_FIRST + kHistorySize) {
         historyCommand(client, command - IDM_HISTORY_FIRST);
         return 0;
@@ -199,7 +204,8 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
 
 MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
   const unsigned submenu = SHORT1FROMMP(mp1);
-  // The keyboard's items of "Правка" and the "Вид" menu; undo and redo below.
+  // The keyboard's items of "Правка", the "Знак" and "Вид" menus; undo and
+  // redo below.
   if (initKeyMenus(WinWindowFromID(editorState().mainFrame, FID_MENU), submenu) &&
       submenu != IDM_EDIT) {
     return 0;

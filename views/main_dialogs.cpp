@@ -73,8 +73,12 @@ void editGlyph(MPARAM mp1) {
   const auto column = static_cast<SHORT>(SHORT1FROMMP(mp1));
   const auto row = static_cast<SHORT>(SHORT2FROMMP(mp1));
   runDialog(IDD_GLYPH_EDITOR, glyphEditorProc, placeBesideMain);
-  editorState().markedCell = -1;
+  EditorState& s = editorState();
+  // Page Up and Page Down may have moved the mark to another glyph.
+  const int last = s.markedCell;
+  s.markedCell = -1;
   repaintCell(column, row);
+  if (last >= 0 && last != column * 16 + row) repaintCell(last / 16, last % 16);
 }
 
 void editNineGlyph() {

@@ -7,6 +7,7 @@
 #include "state/file_changes.h"
 #include "document/font_file.h"
 #include "dialogs/changed_prompt.h"
+#include "dialogs/font_finder_dialog.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
 #include "views/main_window.h"
@@ -106,6 +107,13 @@ void historyCommand(HWND client, unsigned row) {
 
 void closeMainWindow(HWND client) {
   EditorState& s = editorState();
+  // A running font scan ends first, with its dialog; the close then goes
+  // on as one without a scan, once the dialog's loop has returned.
+  if (finderScanRunning()) {
+    endFinderScan();
+    WinPostMsg(client, WM_CLOSE, MPVOID(), MPVOID());
+    return;
+  }
   rememberWorkingFile();
   if (!s.fileModified) {
     quitProgram();

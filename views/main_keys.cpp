@@ -1,11 +1,12 @@
 // The main window from the keyboard: the cursor cell of the table (Ctrl+
-// arrows), Enter on it, copy, paste and clear of its glyph, the key list,
-// and the enabling of the Edit and View menus.
+// arrows), Enter on it, the key list, and the enabling of the Edit, Glyph
+// and View menus.
 #include "state/editor_state.h"
 #include "dialogs/keys_help.h"
 #include "resources/ids.h"
 #include "views/cell_cursor.h"
 #include "views/glyph_table.h"
+#include "views/main_selection.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 void moveCursor(unsigned command) {
   EditorState& s = editorState();
+  clearSelection();
   const int old = s.cursorCell;
   s.cursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
   if (s.cursorCell == old) return;
@@ -53,19 +55,6 @@ bool mainKeyCommand(HWND client, unsigned command) {
     case CMD_CURSOR_EDIT:
       editMainCell(client, cursor);
       return true;
-    case IDM_EDIT_COPY:
-      copyGlyphToClipboard(mainCellGlyph(cursor), s.glyphHeight);
-      return true;
-    case IDM_EDIT_PASTE: {
-      std::uint8_t glyph[16];
-      if (mainCellGlyph(cursor) != nullptr && glyphFromClipboard(glyph, s.glyphHeight)) {
-        pasteMainCell(cursor, glyph);
-      }
-      return true;
-    }
-    case IDM_EDIT_CLEAR:
-      clearMainCell(cursor);
-      return true;
     case IDM_HELP_KEYS:
       runDialog(IDD_KEYS_HELP, keysHelpProc, placeKeyList);
       return true;
@@ -78,15 +67,25 @@ bool initKeyMenus(HWND menu, unsigned submenu) {
   const EditorState& s = editorState();
   if (submenu == IDM_EDIT) {
     const bool glyph = mainCellGlyph(cursorCellOf(s.cursorCell)) != nullptr;
-    setItemAttr(menu, IDM_EDIT_COPY, MIA_DISABLED, !glyph);
-    setItemAttr(menu, IDM_EDIT_PASTE, MIA_DISABLED, !glyph || s.glyphClipboardRows <= 0);
-    setItemAttr(menu, IDM_EDIT_CLEAR, MIA_DISABLED, !glyph);
+    const bool targets = targetGlyphs().count > 0;
+    setItemAttr(menu, IDM_EDIT_COPY, MIA_DISABLED, !targets);
+    setItemAttr(menu, IDM_EDIT_PASTE, MIA_DISABLED, !glyph || s.glyphClipboardCount <= 0);
+    setItemAttr(menu, IDM_EDIT_CLEAR, MIA_DISABLED, !targets);
+    setItemAttr(menu, IDM_SELECT_ALL, MIA_DISABLED, s.fileData == nullptr);
+    return true;
+  }
+  if (submenu == IDM_GLYPH_MENU) {
+    const bool targets = targetGlyphs().count > 0;
+    for (unsigned id = IDM_FLIP_LEFT_RIGHT; id <= IDM_SHIFT_DOWN; ++id) {
+      setItemAttr(menu, id, MIA_DISABLED, !targets);
+    }
     return true;
   }
   if (submenu == IDM_VIEW_MENU) {
     setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, s.glyphHeight == 8);
     setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, s.glyphHeight == 14);
     setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, s.glyphHeight == 16);
+    setItemAttr(menu, CMD_TEXT_PREVIEW, MIA_CHECKED, s.previewFrame != NULLHANDLE);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 // The mouse on the main table: a button-1 click marks a glyph and opens the
-// glyph editor, a button-2 double click clears it, a button-1 drag exchanges
+// glyph editor (with Shift it grows the selection), a button-2 double click
+// clears it, a button-1 drag exchanges
 // two glyphs (inside the main frame), a button-2 drag copies one, also onto
 // the 9xN window.
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
+#include "views/main_selection.h"
 #include "views/main_window_parts.h"
 
 namespace {
@@ -166,7 +168,7 @@ void dropExchange(const Hit& hit) {
   resetDrag();
 }
 
-// The copy of a button-2 drop and of a paste: the target's bytes become
+// The copy of a button-2 drop: the target's bytes become
 // the source's; a copy onto itself changes nothing.
 void copyGlyph(const Hit& target, const std::uint8_t* source) {
   EditorState& s = editorState();
@@ -202,20 +204,24 @@ const std::uint8_t* mainCellGlyph(Cell cell) { return hitOfCell(cell).bytes; }
 
 void editMainCell(HWND client, Cell cell) { markAndEdit(client, hitOfCell(cell)); }
 
-void clearMainCell(Cell cell) { clearGlyph(hitOfCell(cell)); }
 
-void pasteMainCell(Cell cell, const std::uint8_t* glyph) {
-  const Hit hit = hitOfCell(cell);
-  if (!hit.glyph) return;
-  copyGlyph(hit, glyph);
-  repaintCell(cell.column, cell.row);
+// A click with Shift grows the selection from the cell cursor to the glyph;
+// a plain one ends the selection and opens the editor.
+void click(HWND client, MPARAM mp1, MPARAM mp2) {
+  const Hit hit = hitAt(mp1);
+  if (SHORT2FROMMP(mp2) & KC_SHIFT) {
+    if (hit.glyph) extendSelectionTo(glyphIndex(hit.cell));
+    return;
+  }
+  clearSelection();
+  markAndEdit(client, hit);
 }
 
 MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_BUTTON1CLICK:
     case WM_BUTTON1DBLCLK:
-      markAndEdit(client, hitAt(mp1));
+      click(client, mp1, mp2);
       return 0;
     case WM_BUTTON2DBLCLK:
       clearGlyph(hitAt(mp1));

@@ -39,17 +39,18 @@ void keepFramesTogether();
 // Pointer messages; each returns its message result.
 MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// The same changes for one cell of the main table, for the keyboard; each
-// does nothing unless the cell is a glyph cell. The glyph's bytes in
-// fileData (null for other cells); mark and edit as a button-1 click; clear
-// as a button-2 double click; paste glyphHeight bytes as a button-2 drop.
+// For the keyboard, one cell of the main table: its glyph's bytes in
+// fileData (null unless the cell is a glyph cell); mark and edit it as a
+// button-1 click does.
 const std::uint8_t* mainCellGlyph(Cell cell);
 void editMainCell(HWND client, Cell cell);
-void clearMainCell(Cell cell);
-void pasteMainCell(Cell cell, const std::uint8_t* glyph);
 
-// Keyboard commands (cursor, Enter, copy, paste, clear, the key list) and
-// the enabling of the Edit and View menus (main_keys.cpp); false for
-// another command or submenu.
+// Keyboard commands (cursor, Enter, the key list) and the enabling of the
+// Edit, Glyph and View menus (main_keys.cpp); false for another command or
+// submenu.
 bool mainKeyCommand(HWND client, unsigned command);
 bool initKeyMenus(HWND menu, unsigned submenu);
+// The glyph operations, copy, paste and clear on the selection or the
+// cursor's glyph, and the selection commands (main_glyph_ops.cpp); false
+// for another command.
+bool mainGlyphCommand(unsigned command);

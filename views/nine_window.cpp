@@ -11,16 +11,22 @@
 #include "resources/ids.h"
 #include "core/table/navigation.h"
 #include "core/nine/nine_rules.h"
+#include "state/nine_index.h"
 #include "views/nine_window_parts.h"
 #include "views/table_ids.h"
 
 namespace {
+
+// Whether the status field says "no records" now; -1 before the first paint
+// of a window.
+int shownNoRecords = -1;
 
 // The window opens only where at least one whole record fits.
 MRESULT creationCheck() {
   EditorState& s = editorState();
   s.shownNineOffset = 0;
   s.shownNineSize = IDC_SIZE_8X8;
+  shownNoRecords = -1;
   const bool fits = nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
                                  s.fontOffset, s.nineChoice, s.nineOffset);
   return MRFROMLONG(fits ? 0 : 1);
@@ -57,8 +63,23 @@ void updateStatusTexts(HWND client) {
   }
 }
 
+// An empty table says why: no record list begins at the offset.
+void updateStatusNote(HWND client) {
+  NineIndex index;
+  buildNineIndex(index);
+  bool any = false;
+  for (const std::uint8_t* glyph : index.glyph) any = any || glyph != nullptr;
+  if (shownNoRecords == (any ? 0 : 1)) return;
+  shownNoRecords = any ? 0 : 1;
+  char text[64] = "";
+  if (!any) WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_NINE_NO_RECORDS, sizeof text, text);
+  const HWND menu = WinWindowFromID(nineFrameOf(client), FID_MENU);
+  WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_NOTE), MPFROMP(text));
+}
+
 void paint(HWND client) {
   updateStatusTexts(client);
+  updateStatusNote(client);
   RECTL update{};
   HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
   paintNineTable(hps, &update);

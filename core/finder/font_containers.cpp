@@ -31,7 +31,6 @@
 namespace finder {
 namespace {
 
-
 bool viewableSize(unsigned width, unsigned height) {
   return (width == 8 || width == 9) && (height == 8 || height == 14 || height == 16);
 }
@@ -68,25 +67,12 @@ void psf(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& o
 }
 
 void viotbl(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
-  // The chain test, reading nothing past size: the first word and the
-  // entry lengths must add up to the size exactly.
-  if (size < 2) return;
-  std::uint32_t pos = readLe16(data);
-  if (pos == 0) return;
-  while (pos < size) {
-    if (size - pos < 2) return;
-    const std::uint32_t length = readLe16(data + pos);
-    if (length == 0) return;
-    pos += length;  // pos < size and length < 65536: no wrap
-  }
-  if (pos != size) return;
-  // The directory reads the word at size: a copy with zero bytes behind.
-  std::vector<std::uint8_t> padded(data, data + size);
-  padded.resize(std::size_t{size} + 2, 0);
-  const unsigned rows = countCodePages(padded.data(), size);
+  // The chain test and the directory read nothing past size.
+  if (size < 2 || readLe16(data) == 0 || isVioChain(data, size) == 0) return;
+  const unsigned rows = countCodePages(data, size);
   if (rows == 0) return;
   std::vector<CodePageFonts> table(rows);
-  buildCodePageFonts(padded.data(), size, table.data(), static_cast<std::uint16_t>(rows));
+  buildCodePageFonts(data, size, table.data(), static_cast<std::uint16_t>(rows));
   for (const CodePageFonts& row : table) {
     const struct {
       std::uint32_t offset;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/finder/gzip_members.h"
 #include "core/finder/scan_parts.h"
 #include "core/tools/rom_addressing_logic.h"
 
@@ -15,7 +16,7 @@ const char* const kReasonTexts[kReasonCount] = {
     "space glyph blank",    "printable glyphs drawn", "rows continue",
     "blank edge rows",      "glyph-like ink share",   "glyphs distinct",
     "whole font drawn",     "ink inside cells",       "ascending codes",
-    "end mark",             "container header"};
+    "end mark",             "container header",       "letters recognised"};
 
 bool isContainer(Layout layout) {
   return layout != Layout::Direct && layout != Layout::Interleaved && layout != Layout::Nine;
@@ -25,8 +26,16 @@ bool isContainer(Layout layout) {
 std::uint64_t extent(const Candidate& c) {
   if (c.layout == Layout::Nine) return std::uint64_t{c.records} * (c.height + 1u);
   if (c.width == 9) return 1;  // a 9-wide container list: its length is not known here
-  return 256ull * c.height * ((c.width + 7u) / 8u);
+  if (c.layout == Layout::Direct || c.layout == Layout::Interleaved)
+    return (c.lastCode - c.firstCode + 1ull) * c.height;
+  return std::uint64_t{c.glyphs} * c.height * ((c.width + 7u) / 8u);
 }
+
+// Readings of half a font's height that count towards an interleaved image.
+constexpr unsigned kHalfFontScore = 40;
+// Interleaved images are ROMs: files larger than this are not converted
+// for a second scan (the copy would cost as much memory as the file).
+constexpr std::uint32_t kInterleavedLimit = 16u << 20;
 
 }  // namespace
 
@@ -50,7 +59,7 @@ bool looksInterleaved(const std::uint8_t* data, std::uint32_t size) {
 }
 
 std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size) {
-  return looksInterleaved(data, size) ? 2ull * size : size;
+  return looksInterleaved(data, size) && size <= kInterleavedLimit ? 2ull * size : size;
 }
 
 std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size) {
@@ -107,26 +116,95 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
   return kept;
 }
 
-ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options) {
-  ScanResult result;
-  if (data == nullptr || size == 0) return result;
+namespace {
+
+// The glyph bytes of two readings of one height differ in at least one in
+// kHalvesDiffer of them: the even and the odd rows of a font do, two copies
+// of one font in a file that repeats do not.
+constexpr unsigned kHalvesDiffer = 8;
+
+bool differentRows(const std::uint8_t* data, const Candidate& a, const Candidate& b) {
+  const std::uint64_t count = (a.lastCode - a.firstCode + 1ull) * a.height;
+  if (b.lastCode - b.firstCode != a.lastCode - a.firstCode) return true;
+  std::uint64_t differ = 0;
+  for (std::uint64_t i = 0; i < count; ++i) differ += data[a.offset + i] != data[b.offset + i];
+  return differ * kHalvesDiffer >= count;
+}
+
+// Two direct readings of one height that lie half the file apart (within
+// a byte): the even and the odd rows of the fonts of an interleaved image,
+// each of which reads as a font of half the height.
+bool halvesLookInterleaved(const std::uint8_t* data, const std::vector<Candidate>& direct,
+                           std::uint32_t size) {
+  const std::uint32_t half = size / 2;
+  for (const Candidate& a : direct) {
+    if (a.layout != Layout::Direct || a.score < kHalfFontScore) continue;
+    for (const Candidate& b : direct) {
+      if (b.layout != Layout::Direct || b.height != a.height || b.offset <= a.offset ||
+          b.score < kHalfFontScore) {
+        continue;
+      }
+      const std::uint32_t apart = b.offset - a.offset;
+      if (apart + 1 >= half && apart <= half + 1 && differentRows(data, a, b)) return true;
+    }
+  }
+  return false;
+}
+
+// The fonts of one image: containers, the 8xN and 9xN scan, and for a
+// ROM image that is interleaved the scan of its direct form.
+std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
+                                  const ScanOptions& options,
+                                  std::vector<std::uint32_t>* gzipHeaders, bool& cancelled) {
   std::vector<Candidate> all = findContainerFonts(data, size);
-  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true);
+  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true, gzipHeaders);
+  cancelled = options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+  const bool interleaved =
+      size <= kInterleavedLimit &&
+      (looksInterleaved(data, size) || halvesLookInterleaved(data, direct, size));
   all.insert(all.end(), direct.begin(), direct.end());
-  auto cancelled = [&] {
-    return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
-  };
-  if (!cancelled() && looksInterleaved(data, size)) {
+  if (!cancelled && interleaved) {
     std::vector<std::uint8_t> image(size);
     interleavedToDirect(data, image.data(), size);
     std::vector<Candidate> found = scanDirect(image.data(), size, options, Layout::Interleaved, false);
     all.insert(all.end(), found.begin(), found.end());
+    cancelled = options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
   }
-  if (cancelled()) {
+  return mergeCandidates(std::move(all), size);
+}
+
+}  // namespace
+
+ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options) {
+  ScanResult result;
+  if (data == nullptr || size == 0) return result;
+  std::vector<std::uint32_t> headers;
+  bool cancelled = false;
+  result.candidates = imageFonts(data, size, options, &headers, cancelled);
+  // The gzip members one by one, each scanned as an image of its own
+  // (members inside a member are not looked into). Progress counts the
+  // file's bytes only.
+  std::sort(headers.begin(), headers.end());
+  ScanOptions inner = options;
+  inner.progress = nullptr;
+  for (std::uint32_t at : headers) {
+    if (cancelled) break;
+    const std::vector<std::uint8_t> member = inflateMember(data, size, at);
+    if (member.empty()) continue;
+    const auto length = static_cast<std::uint32_t>(member.size());
+    for (Candidate c : imageFonts(member.data(), length, inner, nullptr, cancelled)) {
+      c.inGzip = true;
+      c.gzipOffset = at;
+      result.candidates.push_back(c);
+    }
+  }
+  if (cancelled) {
+    result.candidates.clear();
     result.cancelled = true;
     return result;
   }
-  result.candidates = mergeCandidates(std::move(all), size);
+  std::stable_sort(result.candidates.begin(), result.candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
   return result;
 }
 

@@ -2,17 +2,22 @@
 // ranked by a score from 0 to 100 with the reasons behind it.
 //
 // What it finds:
-//   direct       256 glyphs of 8xN (N = 8, 14, 16), N bytes each, at any offset
+//   direct       8xN fonts (N = 6 .. 32) at any offset: 256 glyphs, 512, or
+//                a partial font that draws only some codes (the printable
+//                ASCII ones, other data around them)
 //   interleaved  the same inside an interleaved ROM image (even-address bytes
-//                in the first half, odd ones in the second); the offset is
-//                the one in the direct image
+//                in the first half, odd ones in the second), known by its
+//                0x55 0xAA signature or by its fonts; the offset is the one
+//                in the direct image
 //   nine         9xN record lists: a code byte and N glyph rows per record,
 //                at least three records with ascending codes
 //   psf1 psf2 viotbl cpi cp
 //                fonts named by a container's header (exact hits, score 100)
+// and all of these inside the gzip members of the data (inGzip).
 //
-// Scores of 50 and above mean "a font". Neighbouring offsets of one font are
-// merged into one candidate at the offset that scores best.
+// Scores of 50 and above mean "a font"; how they are made is in
+// core/finder/glyph_score.h. Neighbouring offsets of one font are merged
+// into one candidate at the offset whose cells fit best.
 #pragma once
 
 #include <atomic>
@@ -40,8 +45,9 @@ enum Reason : std::uint32_t {
   kAscendingCodes = 1u << 8,    // 9xN: codes rise from record to record
   kEndMark = 1u << 9,           // 9xN: a code byte 0 ends the list
   kHeader = 1u << 10,           // a container's header names the font
+  kLettersRecognised = 1u << 11,  // the digits and letters have their shapes
 };
-constexpr unsigned kReasonCount = 11;
+constexpr unsigned kReasonCount = 12;
 // A short English phrase per reason bit index (0 .. kReasonCount - 1).
 const char* reasonText(unsigned bit);
 
@@ -52,10 +58,21 @@ struct Candidate {
   Layout layout = Layout::Direct;
   std::uint8_t score = 0;    // 0 .. 100
   bool viewable = true;      // the program can show it (8 or 9 wide, N = 8, 14, 16)
+                             // (a font in a gzip member is shown once the member is opened)
   std::uint16_t codePage = 0;  // 0: the container names none
   std::uint32_t reasons = 0;   // Reason bits
   std::uint32_t records = 0;   // 9xN: records in the list
   double rank = 0;             // the unrounded score, for ordering
+  std::uint16_t glyphs = 256;  // 8xN: glyphs of the font (512 for a double one)
+  // The codes drawn: 0 and 255 (or 511) for a whole font; a partial one
+  // (printable glyphs only, other data around them) has a narrower range,
+  // and offset is then where glyph firstCode starts.
+  std::uint16_t firstCode = 0, lastCode = 255;
+  std::uint8_t letters = 0;    // digits and letters recognised, of 62
+  bool inGzip = false;         // found in the gzip member at gzipOffset
+  std::uint32_t gzipOffset = 0;  // offset counts in the decompressed member
+
+  bool partial() const { return firstCode != 0 || lastCode + 1u != glyphs; }
 };
 
 struct ScanOptions {
@@ -72,9 +89,12 @@ struct ScanResult {
 };
 
 // True when the data has the signature of an interleaved ROM image: 0x55 at
-// 0, 0xAA at size / 2 and not at 1. Only such data is scanned interleaved.
+// 0, 0xAA at size / 2 and not at 1. Such data (up to 16 MiB) is scanned
+// interleaved too, and so is data whose direct scan finds readings of one
+// height half the file apart (the even and odd rows of its fonts).
 bool looksInterleaved(const std::uint8_t* data, std::uint32_t size);
-// The bytes a scan goes through, the total that progress counts up to.
+// The bytes a scan goes through, the total that progress counts up to
+// (an interleaved image found by its fonts adds its size again beyond it).
 std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size);
 
 // Scans size bytes at data (read only; nothing past size is read).

@@ -26,6 +26,8 @@
 
 #include "core/finder/font_finder.h"
 #include "core/finder/glyph_score.h"
+#include "core/finder/gzip_members.h"
+#include "core/finder/letter_model.h"
 #include "core/finder/scan_parts.h"
 
 #if defined(__SSE2__)
@@ -35,13 +37,20 @@
 namespace finder {
 namespace {
 
-constexpr unsigned kHeights[] = {8, 14, 16};
+// 8-wide raw fonts of every height from 6 to 32 rows are looked for; 9xN
+// lists of the heights the program shows.
+constexpr unsigned kShortestHeight = 6, kTallestHeight = 32;
+constexpr unsigned kNineHeights[] = {8, 14, 16};
 constexpr std::uint32_t kItemBytes = 4u << 20;  // the unit of work of one thread
 // Candidates under this score are not kept at all (a font scores far above).
 constexpr double kKeepRank = 20;
-// Shifted views of one font within this many points of the best are judged
-// by their alignment alone.
-constexpr double kShiftTolerance = 4;
+// Shifted views of one font within this many points of the best on the row
+// tests, and within this many letters of the most recognised, are judged
+// by their alignment alone (a row test such as ink cut off at a cell's
+// edge can favour a wrong view of a font that draws into its edge rows).
+constexpr double kShiftTolerance = 12;
+constexpr unsigned kLetterTolerance = 2;
+constexpr std::uint32_t kLetterLookStep = 3;
 
 // Bit i set when block[i] is zero, for the 64 bytes at block (all inside).
 std::uint64_t zeroMask64(const std::uint8_t* block) {
@@ -84,60 +93,98 @@ struct Scanner {
   }
 
   // A run of zero bytes ends at end (data[end] nonzero, end < size); it is at
-  // least 8 long.
+  // least kShortestHeight long.
   void runEnd(std::uint32_t end) {
-    std::uint32_t length = 8;
-    while (length < 32 && length < end && data[end - length - 1] == 0) ++length;
-    for (unsigned height : kHeights) {
-      if (length < height) continue;
+    // The space glyph may lie up to height - 1 rows before the run's end
+    // (the top margin of glyph 0x21): a run is measured up to twice the
+    // tallest height.
+    std::uint32_t length = kShortestHeight;
+    while (length < 2 * kTallestHeight - 1 && length < end && data[end - length - 1] == 0) ++length;
+    for (unsigned height = kShortestHeight; height <= length && height <= kTallestHeight; ++height) {
       // The space glyph at p: p >= end - length, and glyph 0x21 (which has
-      // ink) starts before end: p + height <= end < p + 2 * height.
+      // ink) starts before end: p + height <= end < p + 2 * height. Glyphs
+      // 0x20..0x7F lie in the data.
       const std::int64_t first = std::max<std::int64_t>(std::int64_t{end} - length,
                                                         std::int64_t{end} - 2 * height + 1);
-      // The offsets of the fonts those space glyphs belong to that fit in
-      // the data; one test of them all together drops most runs at once.
-      const std::int64_t lowest = std::max<std::int64_t>(first - 0x20 * height, 0);
-      const std::int64_t highest = std::min<std::int64_t>(std::int64_t{end} - 0x21 * height,
-                                                          std::int64_t{size} - 256 * height);
-      if (highest < lowest ||
-          !anyMayBeFont(data + lowest, static_cast<unsigned>(highest - lowest + 1), height)) {
+      const std::int64_t last = std::min<std::int64_t>(std::int64_t{end} - height,
+                                                       std::int64_t{size} - 0x60 * height);
+      // One test of them all together drops most runs at once.
+      if (last < first ||
+          !anyMayBeFont(data + first, static_cast<unsigned>(last - first + 1), height)) {
         continue;
       }
-      // All these views are one font shifted by a few rows: keep the one
-      // whose cell boundaries fit best among those scoring near the best.
-      Candidate views[16];
-      unsigned count = 0;
-      double best = 0;
-      for (auto p = static_cast<std::uint32_t>(first); p <= end - height; ++p) {
-        if (p < 0x20 * height) continue;
-        const std::uint32_t offset = p - 0x20 * height;
-        if (size - offset < 256 * height) continue;  // offset < size here
-        if (!mayBeFont(data + offset, height)) continue;
-        Candidate c = scoreGlyphBlock(data + offset, height);
-        c.offset = offset;
-        c.layout = layout;
-        best = std::max(best, c.rank);
-        views[count++] = c;  // at most height views per run
-      }
-      const Candidate* chosen = nullptr;
-      double chosenKey = 0;
-      for (unsigned i = 0; i < count; ++i) {
-        if (views[i].rank < best - kShiftTolerance) continue;
-        const double key = alignmentKey(data + views[i].offset, height);
-        if (chosen == nullptr || key > chosenKey) {
-          chosen = &views[i];
-          chosenKey = key;
-        }
-      }
-      if (chosen != nullptr) keep(*chosen);
+      chooseView(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last), height);
     }
+  }
+
+  // The views with glyph 0x20 at first..last are one font shifted by a few
+  // rows: keep the one whose letters and cell boundaries fit best among
+  // those scoring near the best.
+  void chooseView(std::uint32_t first, std::uint32_t last, unsigned height) {
+    Candidate views[kTallestHeight];
+    std::uint32_t spaces[kTallestHeight];
+    unsigned count = 0;
+    double bestRows = 0;
+    unsigned bestView = 0;
+    bool lettersSeen = false;
+    std::uint32_t lastLook = 0;
+    bool looked = false;
+    const std::uint32_t margins = marginViews(data + first, last - first + 1, height);
+    for (std::uint32_t p = first; p <= last; ++p) {
+      if (((margins >> (p - first)) & 1u) == 0 || !mayBeFontPastMargins(data + p, height)) continue;
+      // The letters hardly change with a shift of a row or two: a look at
+      // one view in every kLetterLookStep rows tells whether they have any.
+      if (!lettersSeen) {
+        if (looked && p - lastLook < kLetterLookStep) continue;
+        looked = true;
+        lastLook = p;
+        if (!mayHaveLetters(data + p, height)) continue;
+        lettersSeen = true;
+      }
+      views[count] = scoreRows(data, size, p, height);
+      spaces[count] = p;
+      if (views[count].rank > bestRows) {
+        bestRows = views[count].rank;
+        bestView = count;
+      }
+      ++count;  // at most height views per run
+    }
+    if (count == 0 || bestRows < kScoreWeights.letterStage) return;
+    // The letters hardly change with a shift of a row: when the best view
+    // recognises too few, none of them is a font.
+    const unsigned letters = fontLetters(data + spaces[bestView], height);
+    if (letters < kScoreWeights.lettersFloor * kModelLetters) return;
+    unsigned mostLetters = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      if (views[i].rank < bestRows - kShiftTolerance) {
+        views[i].rank = 0;
+        continue;
+      }
+      addLetters(views[i], i == bestView ? letters : fontLetters(data + spaces[i], height));
+      views[i].layout = layout;
+      mostLetters = std::max<unsigned>(mostLetters, views[i].letters);
+    }
+    const Candidate* chosen = nullptr;
+    Alignment chosenAlignment;
+    for (unsigned i = 0; i < count; ++i) {
+      if (views[i].rank < kKeepRank || views[i].letters + kLetterTolerance < mostLetters) continue;
+      const Alignment alignment = alignmentOf(data, views[i]);
+      if (chosen == nullptr || betterAlignment(alignment, chosenAlignment)) {
+        chosen = &views[i];
+        chosenAlignment = alignment;
+      }
+    }
+    if (chosen == nullptr) return;
+    Candidate kept = *chosen;
+    findSecondHalf(data, size, kept);
+    keep(kept);
   }
 
   // data[zero] is 0 and data[zero + 1] a nonzero byte: zero may be the blank
   // bottom row of a 9xN record whose successor's code follows.
   void recordEnd(std::uint32_t zero) {
     const unsigned next = data[zero + 1];
-    for (unsigned height : kHeights) {
+    for (unsigned height : kNineHeights) {
       if (zero < height) continue;
       const std::uint32_t start = zero - height;
       const unsigned code = data[start];
@@ -173,7 +220,7 @@ struct Scanner {
     };
     const std::uint64_t secondRow = at(2);
     std::uint64_t any = 0;
-    for (unsigned height : kHeights) {
+    for (unsigned height : kNineHeights) {
       const int h = static_cast<int>(height);
       any |= ~at(-h) & ~at(2 + h) & (secondRow | at(1 + h));
     }
@@ -190,17 +237,17 @@ struct Scanner {
         // Zero at i, nonzero at i + 1.
         const std::uint64_t ends = current & ~((current >> 1) | (next << 63));
         if (ends != 0) {
-          // Bytes i - 7 .. i all zero.
-          std::uint64_t eight = current;
-          for (unsigned k = 1; k < 8; ++k) eight &= (current << k) | (previous >> (64 - k));
-          eight &= ends;
+          // Bytes i - 5 .. i all zero: a run as long as the shortest space glyph.
+          std::uint64_t runs = current;
+          for (unsigned k = 1; k < kShortestHeight; ++k) runs &= (current << k) | (previous >> (64 - k));
+          runs &= ends;
           const std::uint64_t records = nine ? recordEnds(ends, previous, current, next) : 0;
-          for (std::uint64_t bits = eight | records; bits != 0; bits &= bits - 1) {
+          for (std::uint64_t bits = runs | records; bits != 0; bits &= bits - 1) {
             const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
             const std::uint64_t zero = base + bit;
             if (zero >= end || zero + 1 >= size) break;
             const auto z = static_cast<std::uint32_t>(zero);
-            if ((eight >> bit) & 1) runEnd(z + 1);
+            if ((runs >> bit) & 1) runEnd(z + 1);
             if ((records >> bit) & 1) recordEnd(z);
           }
         }
@@ -214,7 +261,8 @@ struct Scanner {
 }  // namespace
 
 std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
-                                  const ScanOptions& options, Layout layout, bool nine) {
+                                  const ScanOptions& options, Layout layout, bool nine,
+                                  std::vector<std::uint32_t>* gzipHeaders) {
   std::vector<Candidate> all;
   if (data == nullptr || size == 0) return all;
   const std::uint32_t items = (size - 1) / kItemBytes + 1;
@@ -222,6 +270,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
   threads = std::max(1u, std::min(threads, items));
   std::atomic<std::uint32_t> nextItem{0};
   std::vector<std::vector<Candidate>> found(threads);
+  std::vector<std::vector<std::uint32_t>> headers(threads);
   auto work = [&](unsigned t) {
     Scanner scanner{data, size, layout, nine, found[t]};
     for (;;) {
@@ -231,6 +280,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
       const std::uint32_t begin = item * kItemBytes;
       const std::uint32_t end = size - begin > kItemBytes ? begin + kItemBytes : size;
       scanner.scanItem(begin, end);
+      if (gzipHeaders != nullptr) findGzipHeaders(data, size, begin, end, headers[t]);
       if (options.progress != nullptr) options.progress->fetch_add(end - begin);
     }
   };
@@ -242,6 +292,8 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
     for (std::thread& th : pool) th.join();
   }
   for (auto& part : found) all.insert(all.end(), part.begin(), part.end());
+  if (gzipHeaders != nullptr)
+    for (auto& part : headers) gzipHeaders->insert(gzipHeaders->end(), part.begin(), part.end());
   return all;
 }
 
@@ -253,10 +305,11 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
 Candidate scoreFont(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
                     unsigned height) {
   Candidate c;
-  if (data == nullptr || offset > size || size - offset < 256 * height) return c;
-  c = scoreGlyphBlock(data + offset, height);
-  c.offset = offset;
-  return c;
+  if (data == nullptr || height < 1 || height > kTallestHeight || offset > size ||
+      (size - offset) / height < 0x80) {
+    return c;
+  }
+  return scoreGlyphView(data, size, offset + 0x20 * height, height);
 }
 
 }  // namespace finder

@@ -1,7 +1,10 @@
 #include "core/finder/glyph_score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+#include "core/finder/letter_model.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +15,23 @@ namespace {
 
 constexpr unsigned kFirstPrintable = 0x21;
 constexpr unsigned kPrintableCount = 0x7F - kFirstPrintable;  // 94
+constexpr unsigned kMaxHeight = 32;
+// The capitals of a font: at most this many without a blank top or bottom
+// row, and at most this many blank in the cell's middle row (every capital
+// of the console fonts has ink there: its stems cross it).
+constexpr int kMostWithoutMargin = 8, kMostBlankMiddles = 2;
+// A row is in a font's margin when fewer than one in this many inked
+// printable glyphs have ink in it.
+constexpr unsigned kMarginRowShare = 32;
+// The second 256 glyphs of a font of 512 have at least this many drawn
+// glyphs, and their row profile (the share of drawn glyphs with ink in each
+// row) follows the first 256's: correlated at least this much and nowhere
+// further off than this. Half of the 512-glyph console fonts pass; no
+// stretch of the programs and libraries of the finder's tests does.
+constexpr unsigned k512Drawn = 96;
+constexpr double k512Correlation = 0.92, k512ProfileGap = 0.3;
+const ScoreWeights& W = kScoreWeights;
+const NineWeights& N = kNineWeights;
 
 // Two rows differ in at most two pixels (without a popcount instruction,
 // which the baseline x86-64 target lacks).
@@ -23,6 +43,9 @@ bool nearRows(unsigned a, unsigned b) {
 }
 
 double clamp01(double x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
+
+// 0 at or below floor, rising linearly to 1 at floor + ramp.
+double ramp(double x, double floor, double width) { return clamp01((x - floor) / width); }
 
 // 1 inside [low, high], falling linearly to 0 at lowest and highest.
 double plateau(double x, double lowest, double low, double high, double highest) {
@@ -38,6 +61,25 @@ bool glyphBlank(const std::uint8_t* rows, unsigned height) {
   return true;
 }
 
+// glyphBlank for a glyph with 15 readable bytes behind it, 16 rows at a
+// time where the compiler offers SSE2.
+bool glyphBlankFast(const std::uint8_t* rows, unsigned height) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  unsigned r = 0;
+  for (; r + 16 <= height; r += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xFFFF) return false;
+  }
+  if (r == height) return true;
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r));
+  const unsigned want = (1u << (height - r)) - 1;
+  return (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & want) == want;
+#else
+  return glyphBlank(rows, height);
+#endif
+}
+
 // Fraction of ink row pairs that differ in at most two pixels; 0 when there
 // are too few pairs to judge (minPairs).
 double smoothness(const RowStats& stats, unsigned minPairs) {
@@ -51,20 +93,30 @@ void award(Candidate& c, double& total, double points, double maximum, std::uint
   if (points >= maximum / 2) c.reasons |= reason;
 }
 
+unsigned bitCount(std::uint32_t x) {  // no popcount instruction on the baseline target
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x * 0x01010101u) >> 24;
+}
+
 #if defined(__SSE2__)
-// Bytes of 0xFF where row i of the capitals' rows (26 glyphs from 'A') and
-// row i + 1 lie in one glyph, rounded up to whole 16-byte blocks.
-template <unsigned kHeight>
-struct SameGlyphMask {
-  static constexpr unsigned kBytes = (26 * kHeight + 15) / 16 * 16;
-  alignas(16) std::uint8_t bytes[kBytes] = {};
-  constexpr SameGlyphMask() {
-    for (unsigned i = 0; i + 1 < 26 * kHeight; ++i) bytes[i] = i % kHeight != kHeight - 1 ? 0xFF : 0;
+// Per height, bytes of 0xFF where row i of the capitals' rows (26 glyphs
+// from 'A') and row i + 1 lie in one glyph, up to whole 16-byte blocks.
+struct CapitalMasks {
+  static constexpr unsigned kBytes = (26 * kMaxHeight + 15) / 16 * 16;
+  alignas(16) std::uint8_t bytes[kMaxHeight + 1][kBytes] = {};
+  CapitalMasks() {
+    for (unsigned h = 1; h <= kMaxHeight; ++h)
+      for (unsigned i = 0; i + 1 < 26 * h; ++i) bytes[h][i] = i % h != h - 1 ? 0xFF : 0;
   }
+  static unsigned blockBytes(unsigned h) { return (26 * h + 15) / 16 * 16; }
 };
-constexpr SameGlyphMask<8> kSameGlyph8;
-constexpr SameGlyphMask<14> kSameGlyph14;
-constexpr SameGlyphMask<16> kSameGlyph16;
+
+const CapitalMasks& capitalMasks() {
+  static const CapitalMasks masks;
+  return masks;
+}
 
 // Adds the row pairs of 16 rows a and their successors b among valid (0xFF
 // lanes): both rows with ink, and of those the ones within two pixels of
@@ -130,16 +182,14 @@ void pairRun(const std::uint8_t* rows, unsigned bytes, unsigned& pairs, unsigned
 #endif
 
 // The adjacent row pairs within the capitals A..Z that both have ink, and
-// how many of them differ in at most two pixels. font holds 0x80 * height
-// bytes, which covers the blocks read past 'Z'.
-void capitalPairs(const std::uint8_t* font, unsigned height, unsigned& pairs, unsigned& smooth) {
-  const std::uint8_t* capitals = font + 'A' * height;
+// how many of them differ in at most two pixels. capitals is glyph 'A';
+// the glyphs up to 0x7F are readable, which covers the blocks read past 'Z'.
+void capitalPairs(const std::uint8_t* capitals, unsigned height, unsigned& pairs,
+                  unsigned& smooth) {
 #if defined(__SSE2__)
-  switch (height) {
-    case 8: return pairBlocks(capitals, kSameGlyph8.bytes, sizeof kSameGlyph8.bytes, pairs, smooth);
-    case 14: return pairBlocks(capitals, kSameGlyph14.bytes, sizeof kSameGlyph14.bytes, pairs, smooth);
-    case 16: return pairBlocks(capitals, kSameGlyph16.bytes, sizeof kSameGlyph16.bytes, pairs, smooth);
-    default: break;
+  if (height <= kMaxHeight) {
+    return pairBlocks(capitals, capitalMasks().bytes[height], CapitalMasks::blockBytes(height),
+                      pairs, smooth);
   }
 #endif
   pairs = smooth = 0;
@@ -153,29 +203,46 @@ void capitalPairs(const std::uint8_t* font, unsigned height, unsigned& pairs, un
   }
 }
 
-unsigned bitCount(std::uint32_t x) {  // no popcount instruction on the baseline target
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-  return (x * 0x01010101u) >> 24;
-}
-
-// One glyph by its rows: bit r of ink set when row r has ink, bit r of
+// One glyph's rows as bits: bit r of ink set when row r has ink, bit r of
 // smooth when rows r - 1 and r both have ink and differ in at most two
 // pixels.
-void addGlyphMasks(std::uint32_t ink, std::uint32_t smoothRows, unsigned height, RowStats& stats) {
-  ++stats.glyphs;
-  if (ink == 0) {
-    ++stats.rowShapedGlyphs;
-    return;
+struct GlyphBits {
+  std::uint32_t ink = 0, smooth = 0;
+};
+
+GlyphBits glyphBits(const std::uint8_t* rows, unsigned height) {
+  GlyphBits bits;
+  for (unsigned r = 0; r < height; ++r) {
+    if (rows[r] == 0) continue;
+    bits.ink |= 1u << r;
+    if (r > 0 && rows[r - 1] != 0 && nearRows(rows[r], rows[r - 1])) bits.smooth |= 1u << r;
   }
-  const unsigned inkRows = bitCount(ink);
-  const unsigned pairs = bitCount(ink & (ink << 1));
-  const unsigned smooth = bitCount(smoothRows);
+  return bits;
+}
+
+// Blank, or drawn with mostly smooth row pairs (a glyph of one or two ink
+// rows, a dash or an underline, has few pairs).
+bool rowShaped(const GlyphBits& g) {
+  if (g.ink == 0) return true;
+  const unsigned pairs = bitCount(g.ink & (g.ink << 1));
+  return pairs == 0 ? bitCount(g.ink) <= 2 : bitCount(g.smooth) * 2 >= pairs;
+}
+
+// What the drawn range takes: row shaped, or drawn with a blank top or
+// bottom row (most letters; random bytes almost never).
+bool glyphLike(const GlyphBits& g, unsigned height) {
+  return rowShaped(g) || (g.ink & 1u) == 0 || (g.ink & (1u << (height - 1))) == 0;
+}
+
+void addGlyphBits(const GlyphBits& g, unsigned height, RowStats& stats) {
+  ++stats.glyphs;
+  if (rowShaped(g)) ++stats.rowShapedGlyphs;
+  if (g.ink == 0) return;
+  const std::uint32_t ink = g.ink;
   ++stats.drawnGlyphs;
-  stats.inkRows += inkRows;
-  stats.inkPairs += pairs;
-  stats.smoothPairs += smooth;
+  stats.inkRows += bitCount(ink);
+  stats.inkPairs += bitCount(ink & (ink << 1));
+  stats.smoothPairs += bitCount(g.smooth);
   const std::uint32_t top = 1u, bottom = 1u << (height - 1);
   if ((ink & top) == 0 || (ink & bottom) == 0) ++stats.marginGlyphs;
   // Ink in the edge row, a blank row next to it, and more ink further in.
@@ -183,31 +250,22 @@ void addGlyphMasks(std::uint32_t ink, std::uint32_t smoothRows, unsigned height,
   const bool cutBottom = (ink & bottom) != 0 && (ink & (bottom >> 1)) == 0 &&
                          (ink & ((bottom >> 1) - 1)) != 0;
   if (cutTop || cutBottom) ++stats.cutGlyphs;
-  // A glyph of one or two ink rows (a dash, an underline) has few pairs.
-  if (pairs == 0 ? inkRows <= 2 : smooth * 2 >= pairs) ++stats.rowShapedGlyphs;
 }
 
-// The ink and smooth bits of one glyph for addGlyphMasks.
-void glyphRowBits(const std::uint8_t* rows, unsigned height, std::uint32_t& ink,
-                  std::uint32_t& smooth) {
-  ink = smooth = 0;
-  for (unsigned r = 0; r < height; ++r) {
-    if (rows[r] == 0) continue;
-    ink |= 1u << r;
-    if (r > 0 && rows[r - 1] != 0 && nearRows(rows[r], rows[r - 1])) smooth |= 1u << r;
-  }
-}
-
+// The glyph bits of count consecutive glyphs at first (count * height
+// bytes, all readable), with SSE2 compares 16 rows at a time where the
+// compiler offers them.
+void rangeBits(const std::uint8_t* first, unsigned count, unsigned height, GlyphBits* out) {
 #if defined(__SSE2__)
-// The ink and smooth bits (as for addGlyphMasks) of every row of the 256
-// glyphs of a font, 16 rows to a word; height * 16 words.
-void fontRowBits(const std::uint8_t* font, unsigned height, std::uint16_t* ink,
-                 std::uint16_t* smooth) {
+  const unsigned bytes = count * height;
+  // 16 rows to a word, one word to spare for the last glyph's read.
+  std::uint16_t ink[(256 * kMaxHeight) / 16 + 2], smooth[(256 * kMaxHeight) / 16 + 2];
+  const unsigned blocks = bytes / 16;
   const __m128i zero = _mm_setzero_si128();
   const __m128i ones = _mm_set1_epi8(-1);
   __m128i before = zero;
-  for (unsigned i = 0; i < 16 * height; ++i) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(font + 16 * i));
+  for (unsigned i = 0; i < blocks; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 16 * i));
     const __m128i b = _mm_or_si128(_mm_slli_si128(a, 1), _mm_srli_si128(before, 15));
     const __m128i blank = _mm_cmpeq_epi8(a, zero);
     const __m128i pairBlank = _mm_or_si128(blank, _mm_cmpeq_epi8(b, zero));
@@ -219,88 +277,252 @@ void fontRowBits(const std::uint8_t* font, unsigned height, std::uint16_t* ink,
     smooth[i] = static_cast<std::uint16_t>(_mm_movemask_epi8(near));
     before = a;
   }
+  // The rest, byte by byte.
+  std::uint16_t tailInk = 0, tailSmooth = 0;
+  for (unsigned i = blocks * 16; i < bytes; ++i) {
+    const unsigned bit = i % 16;
+    if (first[i] == 0) continue;
+    tailInk |= static_cast<std::uint16_t>(1u << bit);
+    if (i > 0 && first[i - 1] != 0 && nearRows(first[i], first[i - 1]))
+      tailSmooth |= static_cast<std::uint16_t>(1u << bit);
+  }
+  ink[blocks] = tailInk;
+  smooth[blocks] = tailSmooth;
+  ink[blocks + 1] = smooth[blocks + 1] = 0;
+  const std::uint64_t mask = (std::uint64_t{1} << height) - 1;
+  for (unsigned g = 0; g < count; ++g) {
+    const unsigned bit = g * height, word = bit / 16, shift = bit % 16;
+    // Up to 15 + 32 bits: three words.
+    auto take = [&](const std::uint16_t* w) {
+      const std::uint64_t three = w[word] | (std::uint64_t{w[word + 1]} << 16) |
+                                  (word + 2 <= blocks + 1 ? std::uint64_t{w[word + 2]} << 32 : 0);
+      return static_cast<std::uint32_t>((three >> shift) & mask);
+    };
+    out[g].ink = take(ink);
+    // A glyph's first row pairs with the previous glyph's last: not counted.
+    out[g].smooth = take(smooth) & ~1u;
+  }
+#else
+  for (unsigned g = 0; g < count; ++g) out[g] = glyphBits(first + g * height, height);
+#endif
 }
 
-// height bits from bit first of a row-bit array.
-std::uint32_t rowBits(const std::uint16_t* bits, unsigned first, unsigned height) {
-  const unsigned word = first / 16;
-  const std::uint32_t both = bits[word] | (static_cast<std::uint32_t>(bits[word + 1]) << 16);
-  return (both >> (first % 16)) & ((1u << height) - 1);
+// The share of the drawn glyphs of 256 at font with ink in each row; the
+// count of drawn glyphs.
+unsigned rowProfile(const std::uint8_t* font, unsigned height, double* share) {
+  unsigned rows[kMaxHeight] = {}, drawn = 0;
+  for (unsigned g = 0; g < 256; ++g) {
+    const std::uint8_t* glyph = font + g * height;
+    bool any = false;
+    for (unsigned r = 0; r < height; ++r) {
+      rows[r] += glyph[r] != 0;
+      any = any || glyph[r] != 0;
+    }
+    drawn += any;
+  }
+  for (unsigned r = 0; r < height; ++r) share[r] = drawn == 0 ? 0 : rows[r] / double(drawn);
+  return drawn;
 }
-#endif
+
+bool sameRowProfile(const std::uint8_t* first, const std::uint8_t* second, unsigned height) {
+  double a[kMaxHeight], b[kMaxHeight];
+  rowProfile(first, height, a);
+  if (rowProfile(second, height, b) < k512Drawn) return false;
+  double meanA = 0, meanB = 0;
+  for (unsigned r = 0; r < height; ++r) {
+    meanA += a[r] / height;
+    meanB += b[r] / height;
+  }
+  double cross = 0, varA = 0, varB = 0, gap = 0;
+  for (unsigned r = 0; r < height; ++r) {
+    cross += (a[r] - meanA) * (b[r] - meanB);
+    varA += (a[r] - meanA) * (a[r] - meanA);
+    varB += (b[r] - meanB) * (b[r] - meanB);
+    gap = std::max(gap, a[r] > b[r] ? a[r] - b[r] : b[r] - a[r]);
+  }
+  if (varA <= 0 || varB <= 0 || gap > k512ProfileGap) return false;
+  return cross * cross >= k512Correlation * k512Correlation * varA * varB && cross > 0;
+}
+
+// The ink row pairs the 26 capitals of a font have at least: each keeps
+// ink in a third of its rows and more (the small letters of the tall Thai
+// console fonts, a little over), nearly all of them continuous, so about
+// (height - 3) / 3 pairs (sparse tables of small numbers have far fewer).
+unsigned leastCapitalPairs(unsigned height) { return height > 3 ? 26 * (height - 3) / 3 : 0; }
 
 }  // namespace
 
 void addGlyph(const std::uint8_t* rows, unsigned height, RowStats& stats) {
-  std::uint32_t ink = 0, smooth = 0;
-  glyphRowBits(rows, height, ink, smooth);
-  addGlyphMasks(ink, smooth, height, stats);
+  addGlyphBits(glyphBits(rows, height), height, stats);
 }
 
-bool mayBeFont(const std::uint8_t* font, unsigned height) {
-  if (!glyphBlank(font + 0x20 * height, height)) return false;
-  // The capital letters: nearly all keep a blank top or bottom row, and
-  // their rows mostly continue; code and random bytes fail here at once.
-  unsigned noMargin = 0;
-  for (unsigned g = 'A'; g <= 'Z'; ++g) {
-    const std::uint8_t* rows = font + g * height;
-    if (rows[0] != 0 && rows[height - 1] != 0 && ++noMargin > 8) return false;
-  }
+bool mayBeFont(const std::uint8_t* space, unsigned height) {
+  return (marginViews(space, 1, height) & 1u) != 0 && mayBeFontPastMargins(space, height);
+}
+
+bool mayBeFontPastMargins(const std::uint8_t* space, unsigned height) {
+  if (!glyphBlank(space, height)) return false;
+  // The capitals' rows mostly continue; code and random bytes fail here.
+  const std::uint8_t* capitals = space + ('A' - 0x20) * height;
   unsigned pairs = 0, smooth = 0;
-  capitalPairs(font, height, pairs, smooth);
-  if (pairs < 26 || smooth * 5 < pairs * 2) return false;
+  capitalPairs(capitals, height, pairs, smooth);
+  if (pairs < leastCapitalPairs(height) || smooth * 5 < pairs * 2) return false;
   unsigned blanks = 0;
-  for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
-    if (glyphBlank(font + g * height, height) && ++blanks > 4) return false;
+  for (unsigned g = 1; g <= kPrintableCount; ++g) {
+    // Glyphs up to 0x7F are readable: the fast test's 16 bytes fit for all
+    // but the last of the shortest fonts.
+    const std::uint8_t* glyph = space + g * height;
+    const bool blank = (g + 1) * height + 15 <= 0x60 * height ? glyphBlankFast(glyph, height)
+                                                             : glyphBlank(glyph, height);
+    if (blank && ++blanks > 4) return false;
   }
   return true;
 }
 
-bool anyMayBeFont(const std::uint8_t* font, unsigned count, unsigned height) {
+std::uint32_t marginViews(const std::uint8_t* space, unsigned count, unsigned height) {
+  if (count == 0) return 0;
+  if (count > 32) count = 32;
+  const std::uint8_t* capitals = space + ('A' - 0x20) * height;
+  std::uint32_t pass = 0;
+#if defined(__SSE2__)
+  // 16 views side by side: lane i is the view at space + i, its capital g's
+  // first row at capitals + g * height + i.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i limit = _mm_set1_epi8(kMostWithoutMargin);
+  const __m128i midLimit = _mm_set1_epi8(kMostBlankMiddles);
+  for (unsigned base = 0; base < count; base += 16) {
+    __m128i noMargin = zero, blankMiddle = zero;
+    for (unsigned g = 0; g < 26; ++g) {
+      const std::uint8_t* top = capitals + g * height + base;
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + height - 1));
+      const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + height / 2));
+      const __m128i margin = _mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero));
+      noMargin = _mm_sub_epi8(noMargin, _mm_andnot_si128(margin, _mm_set1_epi8(-1)));
+      blankMiddle = _mm_sub_epi8(blankMiddle, _mm_cmpeq_epi8(m, zero));
+    }
+    const __m128i bad = _mm_or_si128(_mm_cmpgt_epi8(noMargin, limit), _mm_cmpgt_epi8(blankMiddle, midLimit));
+    const auto fails = static_cast<std::uint32_t>(_mm_movemask_epi8(bad));
+    pass |= (~fails & 0xFFFFu) << base;
+  }
+  if (count < 32) pass &= (1u << count) - 1;
+#else
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned noMargin = 0, blankMiddle = 0;
+    for (unsigned g = 0; g < 26; ++g) {
+      const std::uint8_t* rows = capitals + g * height + i;
+      noMargin += rows[0] != 0 && rows[height - 1] != 0;
+      blankMiddle += rows[height / 2] == 0;
+    }
+    if (noMargin <= kMostWithoutMargin && blankMiddle <= kMostBlankMiddles) pass |= 1u << i;
+  }
+#endif
+  return pass;
+}
+
+bool anyMayBeFont(const std::uint8_t* space, unsigned count, unsigned height) {
   if (count == 0) return false;
 #if defined(__SSE2__)
-  // Every pair of one of the fonts lies among the pairs of the bytes from
-  // the first one's 'A' to the last one's 'Z'. A font that passes has 26
-  // pairs and at least 11 smooth ones (two in five).
+  // Every pair of one of the views lies among the pairs of the bytes from
+  // the first one's 'A' to the last one's 'Z'. A view that passes has
+  // leastCapitalPairs pairs and two in five of its pairs smooth.
   unsigned pairs = 0, smooth = 0;
-  pairRun(font + 'A' * height, (count - 1) + 26 * height - 1, pairs, smooth);
-  return pairs >= 26 && smooth >= 11;
+  pairRun(space + ('A' - 0x20) * height, (count - 1) + 26 * height - 1, pairs, smooth);
+  const unsigned least = leastCapitalPairs(height);
+  // A view's pairs are the union's but for the count - 1 bytes it does not
+  // reach and the 25 pairs across its glyphs' boundaries, so it has at
+  // least pairs - count - 24 of them, and two in five of those smooth.
+  const unsigned outside = count + 24;
+  const unsigned viewPairs = pairs > outside ? pairs - outside : 0;
+  return pairs >= least && smooth * 5 >= least * 2 && smooth * 5 >= viewPairs * 2;
 #else
-  (void)font;
+  (void)space;
   (void)height;
   return true;
 #endif
 }
 
-Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height) {
+Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t spaceAt,
+                    unsigned height) {
   Candidate c;
   c.height = static_cast<std::uint8_t>(height);
-  RowStats printable, whole;
-  std::uint64_t hashes[kPrintableCount];
-#if defined(__SSE2__)
-  // The row bits of all glyphs at once where a glyph fits in 16 rows (one
-  // word more for rowBits to read).
-  std::uint16_t inkBits[16 * 16 + 1], smoothBits[16 * 16 + 1];
-  const bool masked = height <= 16;
-  if (masked) {
-    fontRowBits(font, height, inkBits, smoothBits);
-    inkBits[16 * height] = smoothBits[16 * height] = 0;
+  c.viewable = height == 8 || height == 14 || height == 16;  // the sizes the program shows
+  const std::uint8_t* space = data + spaceAt;
+  // The codes whose glyphs lie in the data: from lowest to 255.
+  const unsigned lowest = 0x20 - std::min<std::uint32_t>(0x20, spaceAt / height);
+  const std::uint64_t after = size - spaceAt;  // >= 0x5F * height
+  const unsigned highest =
+      static_cast<unsigned>(std::min<std::uint64_t>(255, 0x20 + after / height - 1));
+  const std::uint8_t* firstGlyph = space - static_cast<std::size_t>(0x20 - lowest) * height;
+  GlyphBits bits[256];
+  rangeBits(firstGlyph, highest - lowest + 1, height, bits + lowest);
+
+  // The drawn range, outwards from the printable glyphs glyph by glyph.
+  // The rows that the printable glyphs leave blank nearly always are the
+  // font's margins; a glyph of the range keeps them blank unless its rows
+  // continue (line drawing reaches every row).
+  std::uint32_t envelope = 0;
+  {
+    unsigned rowInk[kMaxHeight] = {}, inked = 0;
+    for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
+      if (bits[g].ink == 0) continue;
+      ++inked;
+      for (unsigned r = 0; r < height; ++r) rowInk[r] += (bits[g].ink >> r) & 1u;
+    }
+    for (unsigned r = 0; r < height; ++r)
+      if (rowInk[r] * kMarginRowShare > inked) envelope |= 1u << r;
   }
-#endif
-  for (unsigned g = 0; g < 256; ++g) {
-    const std::uint8_t* rows = font + g * height;
-    std::uint32_t ink = 0, smooth = 0;
-#if defined(__SSE2__)
-    if (masked) {
-      ink = rowBits(inkBits, g * height, height);
-      // A glyph's first row pairs with the previous glyph's last: not counted.
-      smooth = rowBits(smoothBits, g * height, height) & ~1u;
-    } else
-#endif
-      glyphRowBits(rows, height, ink, smooth);
-    addGlyphMasks(ink, smooth, height, whole);
+  auto inRange = [&](unsigned code) {
+    const GlyphBits& g = bits[code];
+    return g.ink != 0 && (rowShaped(g) || (glyphLike(g, height) && (g.ink & ~envelope) == 0));
+  };
+  unsigned last = 0x7E;
+  bool upToEnd = true;
+  for (unsigned code = 0x7F, gap = 0; code <= 255; ++code) {
+    if (code > highest || gap == kDrawnRangeGap) {
+      upToEnd = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;  // blank glyphs are bridged
+    if (!inRange(code)) {
+      ++gap;
+      continue;
+    }
+    gap = 0;
+    last = code;
+  }
+  unsigned first = 0x20;
+  bool downToStart = true;
+  for (int code = 0x1F, gap = 0; code >= 0; --code) {
+    if (code < static_cast<int>(lowest) || gap == static_cast<int>(kDrawnRangeGap)) {
+      downToStart = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;
+    if (!inRange(static_cast<unsigned>(code))) {
+      ++gap;
+      continue;
+    }
+    gap = 0;
+    first = static_cast<unsigned>(code);
+  }
+  // A range that reaches code 0 or 255 with fewer than a gap of other
+  // glyphs on the way is the whole font (only its end glyphs are odd or
+  // blank), unless only blank glyphs lead there and the data beyond is
+  // blank too: a font in a zero-filled region.
+  const bool blankBefore = spaceAt >= 0x21 * height && glyphBlank(space - 0x21 * height, height);
+  const bool blankAfter =
+      after / height >= 256 - 0x20 + 1 && glyphBlank(space + (256 - 0x20) * height, height);
+  if (downToStart && !(first == 0x20 && blankBefore)) first = 0;
+  if (upToEnd && !(last <= 0x7F && blankAfter)) last = 255;
+
+  RowStats printable, drawnRange;
+  std::uint64_t hashes[kPrintableCount];
+  for (unsigned g = first; g <= last; ++g) {
+    addGlyphBits(bits[g], height, drawnRange);
     if (g < kFirstPrintable || g >= 0x7F) continue;
-    addGlyphMasks(ink, smooth, height, printable);
+    addGlyphBits(bits[g], height, printable);
+    const std::uint8_t* rows = space + (g - 0x20) * height;
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
     for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
     hashes[g - kFirstPrintable] = h;
@@ -309,50 +531,175 @@ Candidate scoreGlyphBlock(const std::uint8_t* font, unsigned height) {
   const auto distinct = static_cast<unsigned>(std::unique(hashes, hashes + kPrintableCount) - hashes);
 
   const double s = smoothness(printable, kPrintableCount);
-  const double gate = clamp01((s - 0.3) / 0.3);
+  const double gate = ramp(s, W.smoothFloor, W.smoothGateRamp);
   const double drawn = printable.drawnGlyphs;
   double total = 0;
-  const bool spaceBlank = glyphBlank(font + 0x20 * height, height);
-  award(c, total, spaceBlank ? 5 : 0, 5, kSpaceBlank);
-  award(c, total, printable.drawnGlyphs == kPrintableCount ? 15 : (printable.drawnGlyphs >= 90 ? 10 : 0),
-        15, kPrintableDrawn);
-  award(c, total, 25 * clamp01((s - 0.3) / 0.4), 25, kRowsContinue);
+  award(c, total, glyphBlank(space, height) ? W.spaceBlank : 0, W.spaceBlank, kSpaceBlank);
+  award(c, total,
+        printable.drawnGlyphs == kPrintableCount
+            ? W.printableDrawn
+            : (printable.drawnGlyphs >= 90 ? W.printableDrawn * 2 / 3 : 0),
+        W.printableDrawn, kPrintableDrawn);
+  award(c, total, W.rowsContinue * ramp(s, W.smoothFloor, W.smoothRamp), W.rowsContinue,
+        kRowsContinue);
   if (drawn > 0) {
-    award(c, total, 15 * gate * clamp01((printable.marginGlyphs / drawn - 0.5) / 0.4), 15,
-          kBlankEdgeRows);
+    award(c, total, W.blankEdgeRows * gate * ramp(printable.marginGlyphs / drawn, 0.5, 0.4),
+          W.blankEdgeRows, kBlankEdgeRows);
     const double share = printable.inkRows / (drawn * height);
-    award(c, total, 10 * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), 10, kInkShare);
+    award(c, total, W.inkShare * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), W.inkShare,
+          kInkShare);
   }
-  award(c, total, 10 * gate * clamp01((distinct / double(kPrintableCount) - 0.8) / 0.15), 10,
-        kGlyphsDistinct);
-  award(c, total, 10 * gate * clamp01((whole.rowShapedGlyphs / 256.0 - 0.5) / 0.4), 10,
-        kWholeFontDrawn);
+  award(c, total, W.glyphsDistinct * gate * ramp(distinct / double(kPrintableCount), 0.8, 0.15),
+        W.glyphsDistinct, kGlyphsDistinct);
+  const double rangeGlyphs = last - first + 1;
+  award(c, total,
+        W.wholeFontDrawn * gate * ramp(drawnRange.rowShapedGlyphs / rangeGlyphs, 0.5, 0.4),
+        W.wholeFontDrawn, kWholeFontDrawn);
   // Ink in a glyph's last row that runs on into the next glyph's first row:
   // a few glyphs (descenders, line drawing) do that, a view of a taller
   // font as a shorter one does it in every other cell.
   unsigned touching = 0;
   for (unsigned g = kFirstPrintable; g + 1 < 0x7F; ++g)
-    touching += font[g * height + height - 1] != 0 && font[(g + 1) * height] != 0;
-  const double runOn = clamp01((touching / double(kPrintableCount) - 0.15) / 0.25);
-  award(c, total, 10 * gate * clamp01(1 - whole.cutGlyphs / 24.0) * (1 - runOn), 10,
-        kInkInsideCells);
-  total *= 1 - 0.4 * runOn;
-  c.rank = total;
-  c.score = static_cast<std::uint8_t>(std::min(100.0, total + 0.5));
+    touching += space[(g - 0x20) * height + height - 1] != 0 && space[(g + 1 - 0x20) * height] != 0;
+  const double runOn = ramp(touching / double(kPrintableCount), W.runOnFloor, W.runOnRamp);
+  award(c, total,
+        W.inkInsideCells * gate * clamp01(1 - drawnRange.cutGlyphs * 256.0 / rangeGlyphs / 24.0) *
+            (1 - runOn),
+        W.inkInsideCells, kInkInsideCells);
+  total *= 1 - W.runOnPenalty * runOn;
+
+  c.firstCode = static_cast<std::uint16_t>(first);
+  c.lastCode = static_cast<std::uint16_t>(last);
+  c.offset = spaceAt - (0x20 - first) * height;
+  c.rank = total;  // the row tests' points, letters not yet counted
   return c;
 }
 
-double alignmentKey(const std::uint8_t* font, unsigned height) {
-  unsigned full = 0, edgeInk = 0;
-  for (unsigned g = 0; g < 256; ++g) {
-    const std::uint8_t* rows = font + g * height;
-    unsigned ink = 0;
-    for (unsigned r = 0; r < height; ++r) ink += rows[r] != 0;
-    full += ink == height;
-    edgeInk += (rows[0] != 0) + (rows[height - 1] != 0);
+void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c) {
+  const unsigned height = c.height;
+  // A whole font, with 256 glyphs more behind it.
+  if (c.firstCode != 0 || c.lastCode != 255 || c.offset > size ||
+      (size - c.offset) / height < 512) {
+    return;
   }
-  return full * 1024.0 - edgeInk;  // edgeInk <= 512
+  const std::uint8_t* font = data + c.offset;
+  // A second font right behind the first has letters of its own.
+  const std::uint8_t* second = font + 256 * height;
+  if (sameRowProfile(font, second, height) && !mayHaveLetters(second + 0x20 * height, height)) {
+    c.glyphs = 512;
+    c.lastCode = 511;
+  }
 }
+
+bool mayHaveLetters(const std::uint8_t* space, unsigned height) {
+  CanonicalLetters letters;
+  if (!canonicalLetters(space, height, letters, kLetterSample)) return false;
+  return recognisedLetters(letters, 3, kLetterSample) >= kLetterSampleFloor;
+}
+
+unsigned fontLetters(const std::uint8_t* space, unsigned height) {
+  CanonicalLetters letters;
+  if (!canonicalLetters(space, height, letters)) return 0;
+  return recognisedLetters(letters);
+}
+
+void addLetters(Candidate& c, unsigned recognised) {
+  const double share = recognised / double(kModelLetters);
+  c.letters = static_cast<std::uint8_t>(recognised);
+  double total = c.rank;  // the row tests' points
+  double points = W.letters * ramp(share, W.lettersFloor, W.lettersFull - W.lettersFloor);
+  if (points >= W.letters / 2) c.reasons |= kLettersRecognised;
+  total = (total + points) * ramp(share, W.lettersFloor, W.lettersGateRamp);
+  c.rank = total;
+  c.score = static_cast<std::uint8_t>(std::min(100.0, total + 0.5));
+}
+
+Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint32_t spaceAt,
+                         unsigned height) {
+  Candidate c = scoreRows(data, size, spaceAt, height);
+  addLetters(c, c.rank >= W.letterStage ? fontLetters(data + spaceAt, height) : 0);
+  if (c.score > 0) findSecondHalf(data, size, c);
+  return c;
+}
+
+Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
+  const unsigned height = c.height;
+  const std::uint8_t* font = data + c.offset;
+  const unsigned count = c.lastCode - c.firstCode + 1u;
+  Alignment a;
+  for (unsigned g = 0; g < count; ++g) {
+    const std::uint8_t* rows = font + g * height;
+    a.lastInk += rows[height - 1] != 0;
+    if (g + 1 == count || rows[height - 1] == 0 || rows[height] == 0) continue;
+    ++a.touching;
+    a.smoothTouching += nearRows(rows[height - 1], rows[height]);
+  }
+  // The capitals' most frequent top and bottom ink rows.
+  unsigned tops[kMaxHeight] = {}, bottoms[kMaxHeight] = {};
+  const std::uint8_t* capitals = font + ('A' - c.firstCode) * height;
+  for (unsigned g = 0; g < 26; ++g) {
+    const std::uint8_t* rows = capitals + g * height;
+    int top = -1, bottom = -1;
+    for (unsigned r = 0; r < height; ++r) {
+      if (rows[r] == 0) continue;
+      if (top < 0) top = static_cast<int>(r);
+      bottom = static_cast<int>(r);
+    }
+    if (top < 0) continue;
+    ++tops[top];
+    ++bottoms[bottom];
+  }
+  const unsigned top = static_cast<unsigned>(std::max_element(tops, tops + height) - tops);
+  const unsigned bottom = static_cast<unsigned>(std::max_element(bottoms, bottoms + height) - bottoms);
+  const double above = top, below = height - 1.0 - bottom;
+  a.topShare = above + below > 0 ? above / (above + below) : kTypicalTopShare;
+  return a;
+}
+
+bool betterAlignment(const Alignment& a, const Alignment& b) {
+  if (a.smoothTouching + kTouchingSlack < b.smoothTouching) return true;
+  if (b.smoothTouching + kTouchingSlack < a.smoothTouching) return false;
+  const double offA = std::abs(a.topShare - kTypicalTopShare);
+  const double offB = std::abs(b.topShare - kTypicalTopShare);
+  if (offA + kShareSlack < offB) return true;
+  if (offB + kShareSlack < offA) return false;
+  if (a.touching != b.touching) return a.touching < b.touching;
+  return a.lastInk < b.lastInk;
+}
+
+namespace {
+
+// The letters among a 9xN list's records must have their shapes: the share
+// recognised opens the score as for an 8xN font, and fewer than kNineLetters
+// recognised lower it. A list without as many letters cannot reach 50.
+constexpr unsigned kNineLetters = 3;
+constexpr double kNineWithoutLetters = 0.45;
+
+double nineLetterFactor(const std::uint8_t* data, std::uint32_t offset, unsigned records,
+                        unsigned height, Candidate& c) {
+  std::uint8_t printable[0x5F * kMaxHeight] = {};
+  std::uint64_t present = 0;
+  unsigned count = 0;
+  for (unsigned k = 0; k < records; ++k) {
+    const std::uint8_t* record = data + offset + std::size_t{k} * (height + 1);
+    const int letter = modelLetterIndex(record[0]);
+    if (letter < 0) continue;
+    std::memcpy(printable + (record[0] - 0x20) * height, record + 1, height);
+    present |= std::uint64_t{1} << letter;
+    ++count;
+  }
+  if (count < kNineLetters) return kNineWithoutLetters;
+  CanonicalLetters letters;
+  const unsigned recognised =
+      canonicalLetters(printable, height, letters) ? recognisedLetters(letters, 3, present) : 0;
+  c.letters = static_cast<std::uint8_t>(recognised);
+  const double share = recognised / double(count);
+  if (share >= W.lettersFloor + W.lettersGateRamp / 2) c.reasons |= kLettersRecognised;
+  return ramp(share, W.lettersFloor, W.lettersGateRamp) *
+         std::min(1.0, recognised / double(kNineLetters));
+}
+
+}  // namespace
 
 Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint32_t offset,
                         unsigned height) {
@@ -383,22 +730,26 @@ Candidate scoreNineList(const std::uint8_t* data, std::uint32_t size, std::uint3
   }
   c.reasons |= kAscendingCodes;
   const double s = smoothness(stats, c.records);
-  const double gate = clamp01((s - 0.3) / 0.3);
+  const double gate = ramp(s, N.smoothFloor, N.smoothGateRamp);
   double total = 0;
-  award(c, total, 35 * std::min(c.records, 12u) / 12.0, 35, kAscendingCodes);
-  award(c, total, p < size && data[p] == 0 ? 15 : 0, 15, kEndMark);
-  award(c, total, 25 * clamp01((s - 0.3) / 0.4), 25, kRowsContinue);
+  award(c, total, N.ascendingCodes * std::min(c.records, N.fullRecords) / double(N.fullRecords),
+        N.ascendingCodes, kAscendingCodes);
+  award(c, total, p < size && data[p] == 0 ? N.endMark : 0, N.endMark, kEndMark);
+  award(c, total, N.rowsContinue * ramp(s, N.smoothFloor, N.smoothRamp), N.rowsContinue,
+        kRowsContinue);
   if (stats.drawnGlyphs > 0) {
     const double drawn = stats.drawnGlyphs;
-    award(c, total, 15 * gate * clamp01((stats.marginGlyphs / drawn - 0.5) / 0.4), 15,
+    award(c, total, N.blankEdgeRows * gate * ramp(stats.marginGlyphs / drawn, 0.5, 0.4), N.blankEdgeRows,
           kBlankEdgeRows);
     const double share = stats.inkRows / (drawn * height);
-    award(c, total, 10 * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), 10, kInkShare);
+    award(c, total, N.inkShare * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), N.inkShare,
+          kInkShare);
     // Blank records carry no glyph: a list of them is no font.
     if (stats.drawnGlyphs < c.records) total *= stats.drawnGlyphs / double(c.records);
     // Three records are the least a list has; a few ascending codes with
     // glyph-like bytes turn up by chance, a long list does not.
-    total *= std::min(1.0, c.records / 8.0);
+    total *= std::min(1.0, c.records / double(N.trustedRecords));
+    total *= nineLetterFactor(data, offset, c.records, height, c);
   } else {
     total = 0;
   }

@@ -43,13 +43,17 @@ std::uint32_t* fontField(CodePageFonts& row, std::uint8_t width, std::uint8_t he
 
 int isVioChain(const std::uint8_t* data, std::uint32_t size) {
   if (data == nullptr) return 0;
-  // pos is the sum of the lengths so far and never exceeds size, so the word
-  // at pos lies inside the data or in the zero bytes behind it.
+  // pos is the sum of the lengths so far and never exceeds size. A length
+  // word that would reach past size reads as if zero bytes followed the
+  // data, without reading them: at size itself it is 0 (the end), one
+  // byte before it is that byte alone.
   std::uint32_t pos = 0;
   for (;;) {
-    const std::uint32_t length = vio::readLe16(data + pos);
+    const std::uint32_t left = size - pos;
+    const std::uint32_t length =
+        left >= 2 ? vio::readLe16(data + pos) : (left == 1 ? data[pos] : 0u);
     if (length == 0) return pos == size ? 1 : 0;
-    if (length > size - pos) return 0;  // the sum would pass size (no wrap: pos <= size)
+    if (length > left) return 0;  // the sum would pass size (no wrap: pos <= size)
     pos += length;
   }
 }

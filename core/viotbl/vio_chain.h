@@ -17,8 +17,8 @@ struct CodePageFonts {
 };
 static_assert(sizeof(CodePageFonts) == 28);
 
-// data may be null; data must carry at least 2 readable zero bytes past size
-// (the working file's buffer carries 17).
+// data may be null; nothing at or past size is read (bytes there count as
+// zero, as the working file's buffer holds them).
 int isVioChain(const std::uint8_t* data, std::uint32_t size);
 unsigned countCodePages(const std::uint8_t* data, std::uint32_t size);
 void buildCodePageFonts(const std::uint8_t* data, std::uint32_t size, CodePageFonts* table,

@@ -18,9 +18,8 @@
 //                24  L-24 font data; its offset E + 24 goes into the directory
 //
 // Entries follow one another without gaps. The chain is exact when the first
-// word plus all entry lengths equals the file size; the word just past the
-// last entry (at the file size) is one of the zero bytes that the working
-// buffer carries behind the data, and ends the walk.
+// word plus all entry lengths equals the file size; the walk ends there
+// (the working buffer's zero bytes behind the data are not needed).
 #pragma once
 
 #include <cstdint>
@@ -49,17 +48,20 @@ struct Entry {
 };
 
 // Walks the usable entries in file order and hands each one with a nonzero
-// code page to visit, which returns false to stop. The walk ends at the first entry that is shorter
-// than its header or runs past the data. It reads nothing at or past size
-// except the 16-bit length word at size itself.
+// code page to visit, which returns false to stop. The walk ends at the
+// first entry that is shorter than its header or runs past the data. It
+// reads nothing at or past size.
 template <typename Visit>
 void walkEntries(const std::uint8_t* data, std::uint32_t size, Visit visit) {
   if (data == nullptr) return;
+  if (size < 2) return;
   std::uint32_t pos = readLe16(data + kLengthField);  // the first entry's position
   if (pos == 0 || pos > size) return;
   for (;;) {
-    // pos <= size here, so the length word lies within the data or in the
-    // two zero bytes behind it.
+    // pos <= size here. An entry needs its header inside the data, so a
+    // walk that has fewer bytes left than a header has ended, and nothing
+    // at or past size is read.
+    if (size - pos < kEntryHeaderSize) return;
     const std::uint32_t length = readLe16(data + pos);
     if (length > size - pos) return;  // runs past the data (size - pos cannot wrap)
     if (length < kEntryHeaderSize) return;  // damaged or the end mark 0

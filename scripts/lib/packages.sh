@@ -28,7 +28,8 @@ ensure_packages() {
 }
 
 # What building and running need.
-# zlib reads and writes gzip-compressed fonts (.psf.gz, .pcf.gz, .bdf.gz).
+# zlib1g-dev: gzip-compressed fonts (.psf.gz, .pcf.gz, .bdf.gz) and the gzip
+# members the font finder reads inside the data.
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev)
 # qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
 # dialogs and standard buttons.

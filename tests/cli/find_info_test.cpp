@@ -1,10 +1,14 @@
 // pmvexa-tool find and info on real files; the files are never written.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,24 +50,119 @@ TEST(ToolFind, JsonCarriesEveryField) {
   EXPECT_EQ(run.out.substr(run.out.size() - 4), "}\n]\n");
 }
 
-// The score of each line of find's output ("offset height layout score").
+// A file of the test's own in the temporary folder, removed afterwards.
+class ToolFindFile : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (!path_.empty()) std::remove(path_.c_str());
+  }
+  const std::string& write(const std::vector<std::uint8_t>& bytes) {
+    path_ = testing::TempDir() + "find_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path_;
+  }
+  std::string path_;
+};
+
+std::vector<std::uint8_t> fileBytes(const char* path) {
+  const std::string text = fileText(path);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// The notes of a line and the fields of --json for a partial font inside a
+// gzip member: the printable glyphs of a console font, compressed, at an
+// odd offset of a file.
+TEST_F(ToolFindFile, PartialFontInAGzipMember) {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x16.psf");
+  ASSERT_GE(font.size(), 4u + 256 * 16);
+  std::mt19937 random(17);
+  auto noise = [&](std::vector<std::uint8_t>& to, unsigned count) {
+    for (unsigned i = 0; i < count; ++i) to.push_back(static_cast<std::uint8_t>(random()));
+  };
+  std::vector<std::uint8_t> member;
+  noise(member, 777);  // inside the member: 777 other bytes first
+  member.insert(member.end(), font.begin() + 4 + 0x20 * 16, font.begin() + 4 + 0x7F * 16);
+  noise(member, 500);
+  std::vector<std::uint8_t> packed(compressBound(member.size()) + 32);
+  z_stream z{};
+  ASSERT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  z.next_in = member.data();
+  z.avail_in = static_cast<uInt>(member.size());
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  packed.resize(z.total_out);
+  deflateEnd(&z);
+  std::vector<std::uint8_t> data(1001, 0xA5);
+  data.insert(data.end(), packed.begin(), packed.end());
+  data.resize(data.size() + 999, 0xA5);
+  const std::string& path = write(data);
+  const ToolRun text = runToolWith({"find", path});
+  const std::string notes = "\tpartial 32-126, in gzip at 1001\n";
+  EXPECT_EQ(text.out.rfind("777\t16\tdirect\t", 0), 0u) << text.out;
+  ASSERT_GT(text.out.size(), notes.size());
+  EXPECT_EQ(text.out.substr(text.out.size() - notes.size()), notes) << text.out;
+  EXPECT_EQ(text.out.find('\n'), text.out.size() - 1) << "one font: " << text.out;
+  const ToolRun json = runToolWith({"find", path, "--json"});
+  EXPECT_NE(json.out.find("{\"offset\": 777, \"height\": 16, \"width\": 8, \"layout\": \"direct\""),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"partial\": [32, 126], \"gzip\": 1001}"), std::string::npos) << json.out;
+}
+
+TEST_F(ToolFindFile, AnEmptyFileIsSaidToBeEmpty) {
+  const std::string& path = write({});
+  const ToolRun run = runToolWith({"find", path});
+  EXPECT_EQ(run.exitCode, tool::kExitFailure);
+  EXPECT_EQ(run.err, "pmvexa-tool find: '" + path + "' is empty\n");
+}
+
+// The score of each line of find's output ("offset height layout score",
+// then notes after a fifth tab where there are any).
 std::vector<int> scoresOf(const std::string& out) {
   std::vector<int> scores;
   std::istringstream lines(out);
   std::string line;
   while (std::getline(lines, line)) {
-    const std::size_t tab = line.rfind('\t');
-    if (tab == std::string::npos) return {-1};  // not the documented form
-    scores.push_back(std::stoi(line.substr(tab + 1)));
+    std::istringstream fields(line);
+    std::string offset, height, layout, score;
+    if (!std::getline(fields, offset, '\t') || !std::getline(fields, height, '\t') ||
+        !std::getline(fields, layout, '\t') || !std::getline(fields, score, '\t')) {
+      return {-1};  // not the documented form
+    }
+    scores.push_back(std::stoi(score));
   }
   return scores;
 }
 
+// A 9x14 list of glyphs of a real font under codes that are no letters: a
+// candidate, but one whose letters cannot be checked, so it stays below 50.
+std::vector<std::uint8_t> nineListWithoutLetters() {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x14.psf");
+  std::vector<std::uint8_t> data(301, 0x5A);
+  if (font.size() < 4u + 256 * 14) return {};
+  for (unsigned code = 0x80; code < 0x8C; ++code) {
+    data.push_back(static_cast<std::uint8_t>(code));
+    data.insert(data.end(), font.begin() + 4 + code * 14, font.begin() + 4 + code * 14 + 14);
+  }
+  data.push_back(0);
+  data.resize(data.size() + 300, 0x5A);
+  return data;
+}
+
 // Without --all: the candidates from 50 up, best first. --all: the same
-// lines first, then those below 50 (and only those), on a program without
-// fonts and on a ROM with three.
-TEST(ToolFind, AllAddsTheCandidatesBelowFifty) {
-  for (const char* file : {"/usr/bin/ls", kRom}) {
+// lines first, then those below 50 (and only those): on a program without
+// fonts, on a ROM with three, and on that ROM with a 9x14 list without
+// letters behind it (the one candidate below 50).
+TEST_F(ToolFindFile, AllAddsTheCandidatesBelowFifty) {
+  std::vector<std::uint8_t> romAndList = fileBytes(kRom);
+  const std::vector<std::uint8_t> list = nineListWithoutLetters();
+  ASSERT_FALSE(list.empty());
+  romAndList.insert(romAndList.end(), list.begin(), list.end());
+  const std::string withList = write(romAndList);
+  for (const std::string& file : {std::string("/usr/bin/ls"), std::string(kRom), withList}) {
     SCOPED_TRACE(file);
     const ToolRun shown = runToolWith({"find", file});
     const ToolRun all = runToolWith({"find", file, "--all"});
@@ -71,8 +170,13 @@ TEST(ToolFind, AllAddsTheCandidatesBelowFifty) {
     ASSERT_EQ(all.exitCode, tool::kExitOk);
     const std::vector<int> best = scoresOf(shown.out);
     const std::vector<int> every = scoresOf(all.out);
-    EXPECT_EQ(best.size(), std::string(file) == kRom ? 3u : 0u) << shown.out;
-    ASSERT_GT(every.size(), best.size()) << "--all adds candidates";
+    EXPECT_EQ(best.size(), file == "/usr/bin/ls" ? 0u : 3u) << shown.out;
+    EXPECT_EQ(every.size(), file == withList ? 4u : best.size()) << all.out;
+    if (file == withList) {
+      EXPECT_NE(all.out.find("\n" + std::to_string(fileBytes(kRom).size() + 301) + "\t14\tnine\t"),
+                std::string::npos)
+          << all.out;
+    }
     EXPECT_EQ(all.out.compare(0, shown.out.size(), shown.out), 0) << "the same lines first";
     for (std::size_t i = 0; i < every.size(); ++i) {
       if (i < best.size()) {
@@ -111,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ErrorCase{"FindNoFile", {"find"}, 2, "no file given"},
                     ErrorCase{"FindTwoFiles", {"find", "a", "b"}, 2, "more than one file"},
                     ErrorCase{"FindBadOption", {"find", "--fast", kRom}, 2, "unknown option '--fast'"},
-                    ErrorCase{"FindMissing", {"find", "/no/such/file"}, 1, "cannot read '/no/such/file'"},
+                    ErrorCase{"FindMissing", {"find", "/no/such/file"}, 1, "cannot read '/no/such/file': No such file or directory"},
                     ErrorCase{"FindFolder", {"find", "/usr"}, 1, "cannot read '/usr'"},
                     ErrorCase{"InfoNoFile", {"info"}, 2, "no file given"},
                     ErrorCase{"InfoMissing", {"info", "/no/such/file"}, 1, "cannot read '/no/such/file'"}),

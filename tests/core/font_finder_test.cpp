@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,21 @@ TEST_P(SeaBiosFonts, AfterAnInterleaveConversion) {
   expectRomFonts(find(interleaved), Layout::Interleaved, GetParam());
 }
 
+// An interleaved image whose signature bytes (0x55 at 0, 0xAA at the
+// start of the second half) are gone is recognised by its fonts: the even
+// and odd rows of each, half the file apart.
+TEST_P(SeaBiosFonts, AfterAnInterleaveConversionWithoutSignature) {
+  const Bytes rom = readFile(std::string("/usr/share/seabios/") + GetParam().file);
+  ASSERT_FALSE(rom.empty());
+  const auto size = static_cast<std::uint32_t>(rom.size());
+  Bytes interleaved(rom.size());
+  directToInterleaved(rom.data(), interleaved.data(), size);
+  interleaved[0] = 0;
+  interleaved[size / 2] = 0;
+  ASSERT_FALSE(finder::looksInterleaved(interleaved.data(), size));
+  expectRomFonts(find(interleaved), Layout::Interleaved, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Roms, SeaBiosFonts, testing::ValuesIn(kRoms),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,7 +190,7 @@ TEST_P(ConsoleFonts, ByHeader) {
 // bytes and a piece of a program: found at their first byte.
 TEST_P(ConsoleFonts, HeaderStrippedAtAnOddOffset) {
   const ConsoleCase& t = GetParam();
-  if (t.width != 8 || !t.viewable) GTEST_SKIP() << "not an 8xN font the program shows";
+  if (t.width != 8) GTEST_SKIP() << "not an 8-wide font";
   const Bytes file = readFont(t.path);
   ASSERT_GE(file.size(), t.offset + 256u * t.height);
   const Bytes program = readFile("/usr/bin/ls");

@@ -9,9 +9,13 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "platform/pm_internal.h"
+#include "core/interchange/code_pages.h"
+#include "dialogs/glyph_editor.h"
 #include "resources/ids.h"
+#include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -119,8 +123,43 @@ TEST_P(DialogTextTest, TextsFitTheirFields) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::Values(IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
-                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN),
+                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_TEXT_PREVIEW),
                          [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
+
+// The glyph editor's texts come from the glyph: the code, the code page's
+// name and the character, longest where the name is ("Macintosh Cyrillic")
+// and the code page has no character.
+TEST_F(ProgramTest, GlyphEditorFactsFitTheirFields) {
+  EditorState& s = editorState();
+  std::vector<std::uint8_t> font(4096 + 17, 0);
+  s.fileData = font.data();
+  s.fileSize = 4096;
+  s.glyphHeight = 16;
+  s.sizeChoice = IDC_SIZE_8X16;
+  s.fontOffset = 0;
+  int checked = 0;
+  for (int page = 0; page < kCodePageCount; ++page) {
+    for (int code : {0x00, 0xFF, 0xDF}) {
+      s.previewCodePage = page;
+      s.markedCell = static_cast<std::int16_t>(code);
+      const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, glyphEditorProc, NULLHANDLE, IDD_GLYPH_EDITOR, nullptr);
+      ASSERT_NE(dialog, NULLHANDLE);
+      ASSERT_TRUE(WinShowWindow(dialog, TRUE));
+      pump();
+      for (ULONG id : {IDC_GE_CODE, IDC_GE_PAGE, IDC_GE_CHAR}) {
+        auto* label = qobject_cast<QLabel*>(pmWindow(WinWindowFromID(dialog, id))->widget.data());
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        ++checked;
+      }
+      WinDestroyWindow(dialog);
+    }
+  }
+  s.fileData = nullptr;
+  s.fileSize = 0;
+  EXPECT_EQ(checked, kCodePageCount * 3 * 3);
+}
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
                          ::testing::Values(IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING, IDD_RECODE, IDD_VIOTBL,

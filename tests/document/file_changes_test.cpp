@@ -56,7 +56,8 @@ TEST_P(FileSpanTest, TheEditGetsItsSpanAndNothingOutsideTheFile) {
   });
   EXPECT_EQ(refused == 0, c.accepted);
   EXPECT_EQ(called, c.accepted);
-  EXPECT_EQ(editorState().fileModified, c.accepted ? 1 : 0);
+  // The file is modified only when a byte changed: an empty span changes none.
+  EXPECT_EQ(editorState().fileModified, c.accepted && c.length > 0 ? 1 : 0);
   for (std::uint32_t i = 0; i < bytes.size(); ++i) {
     const bool inSpan = c.accepted && i >= c.offset && i - c.offset < c.length;
     EXPECT_EQ(bytes[i], inSpan ? static_cast<std::uint8_t>(original[i] ^ 0xFF) : original[i])

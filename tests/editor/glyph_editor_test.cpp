@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/pm_testing.h"
+#include "core/interchange/code_pages.h"
+#include "resources/ids.h"
+#include "state/file_changes.h"
 #include "tests/editor/editor_dialog_fixture.h"
 #include "tests/views/nine_test_data.h"
 
@@ -95,6 +98,7 @@ TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
 
 TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
   installFile(fontAndRecords({}));
+  forgetFileChanges();
   EditorState& s = editorState();
   s.markedCell = 0x41;
   const auto before = fileBytes();
@@ -109,13 +113,22 @@ TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
   EXPECT_EQ(s.fileModified, 0);
 }
 
-TEST_F(GlyphEditor, SaveWithoutAChangeStillMarksTheFileModified) {
+// fileModified means the bytes differ from the clean mark: a save that
+// changes no byte leaves it, set or not, and adds nothing to undo.
+TEST_F(GlyphEditor, SaveWithoutAChangeLeavesFileModifiedAsItWas) {
   installFile(fontAndRecords({}));
-  editorState().markedCell = 0x41;
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;
   const auto before = fileBytes();
   runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(canUndoFileChange());
+  s.fileModified = 1;
+  s.markedCell = 0x41;
+  runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
+  EXPECT_EQ(s.fileModified, 1);
 }
 
 TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
@@ -193,7 +206,124 @@ TEST_F(GlyphEditor, NineCodeWithoutARecordShowsBlankAndSavesNothing) {
     PmPressEnter(dialog);
   });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.fileModified, 0);
+}
+
+// Beside the grid: the code and, for the text preview's code page, the
+// character; Page Down keeps the edit as one step and opens the next glyph,
+// Page Up one without a change adds no step.
+TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
+  installFile(fontAndRecords({}));
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  const auto before = fileBytes();
+  auto page = [](HWND dialog, unsigned command) {
+    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(command)),
+               MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  };
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x41 = 65");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "866:");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "A  U+0041");
+    s.editPixels[0] = 1;  // row 0 of glyph 0x41 (0100 0001) becomes 1100 0001
+    page(dialog, CMD_EDIT_NEXT);
+    EXPECT_EQ(s.markedCell, 0x42);
+    EXPECT_EQ(s.fileModified, 1);
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x42 = 66");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "B  U+0042");
+    const std::uint8_t row42[8] = {0, 1, 0, 0, 0, 0, 1, 0};
+    EXPECT_EQ(std::memcmp(s.editPixels, row42, 8), 0);
+    page(dialog, CMD_EDIT_PREVIOUS);
+    EXPECT_EQ(s.markedCell, 0x41);
+    const std::uint8_t row41[8] = {1, 1, 0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(std::memcmp(s.editPixels, row41, 8), 0);
+    PmPressEscape(dialog);
+  });
+  auto expected = before;
+  expected[0x41 * 16] = 0xC1;
+  EXPECT_EQ(fileBytes(), expected);
+  EXPECT_EQ(undoFileChange(), 0);
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_NE(undoFileChange(), 0) << "Page Up without a change is no step";
+}
+
+// A code the code page gives no character, and another code page.
+TEST_F(GlyphEditor, SaysWhenTheCodePageHasNoCharacter) {
+  installFile(fontAndRecords({}));
+  EditorState& s = editorState();
+  s.markedCell = 0x00;  // no character in the 866 table
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x00 = 0");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "нет знака");
+    PmPressEscape(dialog);
+  });
+  s.markedCell = 0xE0;
+  s.previewCodePage = codePageIndex(CodePage::Koi8r);
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "KOI8-R:");
+    EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "Ю  U+042E");
+    PmPressEscape(dialog);
+  });
+}
+
+// The preview beside the grid draws the grid's pixels at one and two
+// pixels per font pixel, and a stroke shows there at once.
+TEST_F(GlyphEditor, ThePreviewFollowsEveryStroke) {
+  installFile(std::vector<std::uint8_t>(4096, 0));
+  editorState().markedCell = 1;
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    const HWND preview = WinWindowFromID(dialog, IDC_GE_PREVIEW);
+    SWP size{};
+    WinQueryWindowPos(preview, &size);
+    // Font pixel (column 2, row 3): once at 4 + 2, and twice as large 8
+    // pixels right of the glyph.
+    auto one = [&] { return PmBackingPixel(preview, 4 + 2, size.cy - 1 - (4 + 3)); };
+    auto two = [&](int dx, int dy) {
+      return PmBackingPixel(preview, 4 + 8 + 8 + 2 * 2 + dx, size.cy - 1 - (4 + 3 * 2 + dy));
+    };
+    EXPECT_EQ(one(), 0xFFFFFFu);
+    EXPECT_EQ(two(0, 0), 0xFFFFFFu);
+    const LONG cell = cellSize(dialog);
+    sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(cell, 16, 2, 3));
+    sendToGrid(dialog, WM_BUTTON1UP, atPixel(cell, 16, 2, 3));
+    PmProcessPending();
+    EXPECT_EQ(one(), 0x000000u);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(two(d % 2, d / 2), 0x000000u) << d;
+    EXPECT_EQ(two(2, 0), 0xFFFFFFu) << "the next font pixel";
+    PmPressEscape(dialog);
+  });
+}
+
+// The "Знак" keys work on the grid; the file changes only when it is saved,
+// as one step.
+TEST_F(GlyphEditor, GlyphOperationsChangeTheGridAndASaveKeepsThem) {
+  installFile(fontAndRecords({}));
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.markedCell = 0x41;  // rows of 0100 0001
+  const auto before = fileBytes();
+  runEditor(glyphEditorProc, [&](HWND dialog) {
+    for (unsigned command : {IDM_FLIP_LEFT_RIGHT, IDM_SHIFT_RIGHT, IDM_SHIFT_DOWN}) {
+      WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(command)),
+                 MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    }
+    EXPECT_EQ(fileBytes(), before) << "not before the save";
+    const std::uint8_t row0[8] = {};
+    const std::uint8_t row1[8] = {0, 1, 0, 0, 0, 0, 0, 1};  // 1000 0010 shifted right
+    EXPECT_EQ(std::memcmp(s.editPixels, row0, 8), 0);
+    EXPECT_EQ(std::memcmp(s.editPixels + 8, row1, 8), 0);
+    PmPressEnter(dialog);
+  });
+  auto expected = before;
+  expected[0x41 * 16] = 0x00;
+  for (int row = 1; row < 16; ++row) expected[0x41 * 16 + row] = 0x41;
+  EXPECT_EQ(fileBytes(), expected);
+  EXPECT_EQ(undoFileChange(), 0);
+  EXPECT_EQ(fileBytes(), before);
+  EXPECT_FALSE(canUndoFileChange());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t len
     if (c.score > 100) std::abort();
     if (c.offset > size) std::abort();
     if ((c.layout == finder::Layout::Direct || c.layout == finder::Layout::Interleaved) &&
-        size - c.offset < 256u * c.height) {
+        size - c.offset < (c.lastCode - c.firstCode + 1u) * c.height) {
       std::abort();
     }
   }

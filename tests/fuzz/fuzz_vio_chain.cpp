@@ -1,6 +1,7 @@
 // Fuzz target: the VIOTBL chain test and directory walk on arbitrary bytes,
-// held as the working file holds them (17 zero bytes behind the data).
-// Every listed font offset must point into the data.
+// held in a heap block of exactly their length, so that AddressSanitizer
+// sees any read past the end. Every listed font offset must point into the
+// data.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +10,8 @@
 #include "state/vio_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t length) {
-  if (length > 0xFFFFFFFFu - 17) return 0;
-  std::vector<std::uint8_t> buffer(length + 17, 0);
-  if (length != 0) std::memcpy(buffer.data(), input, length);
+  if (length > 0xFFFFFFFFu) return 0;
+  std::vector<std::uint8_t> buffer(input, input + length);
   const std::uint8_t* data = buffer.data();
   const auto size = static_cast<std::uint32_t>(length);
 

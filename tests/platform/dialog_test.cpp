@@ -3,6 +3,7 @@
 // and its hook, failure undoing everything, list boxes and entry fields.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -291,6 +292,22 @@ TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerAndKeptOnTheScreen) {
   }
 }
 
+// Without a window manager nothing else gives the keyboard back: once the
+// box is gone its owner's frame is active again and the focus is where it
+// was, so the frame's keys work without a click.
+TEST_F(DialogTest, MessageBoxGivesTheFocusBackToTheWindowThatOwnedIt) {
+  ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, frame));
+  ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, client));
+  PmProcessPending();
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  PmSetModalHook([](const PmModalInfo& info) { PmPressEnter(info.hwnd); });
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "Подгружено знаков: 254", "pmVexa", 1001, MB_OK),
+            MBID_OK);
+  PmProcessPending();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frame);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}
+
 TEST_F(DialogTest, ListBoxAndEntryField) {
   take();
   HWND list = WinWindowFromID(dialog, 400);
@@ -314,9 +331,13 @@ TEST_F(DialogTest, ListBoxAndEntryField) {
   // The limit counts characters, not bytes.
   WinSendDlgItemMsg(dialog, 300, EM_SETTEXTLIMIT, MPFROMSHORT(3), nullptr);
   ASSERT_TRUE(WinSetDlgItemText(dialog, 300, "Приём"));
+  EXPECT_EQ(take(), (std::vector<SpyRecord>{{dialog, WM_CONTROL, false, control(300, EN_CHANGE), handle(300)}}));
   char buffer[32];
   EXPECT_EQ(WinQueryDlgItemText(dialog, 300, sizeof buffer, buffer), 6u);
   EXPECT_STREQ(buffer, "При");
+  auto* entry = qobject_cast<QLineEdit*>(pmWindow(WinWindowFromID(dialog, 300))->widget.data());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->cursorPosition(), 0) << "a set text shows from its start";
 }
 
 // Once a single-selection list box has a selected item, the user cannot

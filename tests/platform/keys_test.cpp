@@ -110,6 +110,40 @@ TEST_F(KeysTest, F10OpensTheFirstSubmenuAndEscapeLeavesStepByStep) {
   EXPECT_EQ(bar->activeAction(), nullptr);
 }
 
+// Pixels of the bar item's rectangle in the style's highlight colour.
+int highlightedPixels(QMenuBar* bar, QAction* action) {
+  const QImage image = bar->grab().toImage();
+  const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+  const QRect r = bar->actionGeometry(action);
+  int count = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (image.pixel(x * image.width() / bar->width(), y * image.height() / bar->height()) == highlight) ++count;
+    }
+  }
+  return count;
+}
+
+// A menu the mouse opened and Escape closed leaves the bar's keyboard mode
+// as F10 does, and visibly so: its item is highlighted. A key the bar has
+// no use for (F3) leaves the mode and reaches the frame's accelerators at
+// once.
+TEST_F(KeysTest, EscapeFromAMenuTheMouseOpenedLeavesAVisibleModeThatGivesOtherKeysBack) {
+  QMenu* file = fileAction()->menu();
+  ASSERT_EQ(highlightedPixels(bar, fileAction()), 0);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(fileAction()).center());
+  ASSERT_TRUE(file->isVisible());
+  QTest::keyClick(file, Qt::Key_Escape);
+  EXPECT_FALSE(file->isVisible());
+  EXPECT_TRUE(bar->hasFocus());
+  EXPECT_EQ(bar->activeAction(), fileAction());
+  EXPECT_GT(highlightedPixels(bar, fileAction()), 20) << "keyboard mode without a highlight";
+  QTest::keyClick(bar, Qt::Key_F3);
+  EXPECT_EQ(commands(), std::vector<ULONG>{900});
+  EXPECT_FALSE(bar->hasFocus());
+  EXPECT_EQ(bar->activeAction(), nullptr);
+}
+
 TEST_F(KeysTest, F10OnTheHighlightedBarLeavesIt) {
   QTest::keyClick(widget, Qt::Key_F10);
   QTest::keyClick(fileAction()->menu(), Qt::Key_Escape);

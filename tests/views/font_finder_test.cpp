@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -355,3 +357,99 @@ TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the list's cap
+// A file of 210 fonts (console-cyrillic's 8x8 one again and again, three
+// bytes apart): the list keeps the best 200 and says so.
+TEST_F(FontFinderTest, AFullListSaysHowManyItShows) {
+  std::ifstream in("/usr/share/console-cyrillic/866_8x8.psf", std::ios::binary);
+  const std::vector<std::uint8_t> psf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(psf.size(), 4u + 2048);
+  std::vector<std::uint8_t> bytes;
+  for (unsigned copy = 0; copy < 210; ++copy) {
+    bytes.insert(bytes.end(), {0x5A, 0xC3, static_cast<std::uint8_t>(copy)});
+    bytes.insert(bytes.end(), psf.begin() + 4, psf.begin() + 4 + 2048);
+  }
+  openWith("many.bin", bytes, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    EXPECT_EQ(itemCount(dialog), 200);
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Показано 200 из 210");
+    PmPressEscape(dialog);
+  });
+}
+
+// ---------------------------------------------------------------- closing during a scan
+// The main window is closed while a background scan runs: the scan ends,
+// its dialog closes, and the close goes on as one without a scan would:
+// without changes the program quits; with changes it asks first.
+class FinderCloseTest : public FontFinderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
+  const bool modified = GetParam();
+  openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 7);
+  EditorState& s = editorState();
+  if (modified) {
+    s.fileData[3] ^= 0xFF;
+    s.fileModified = 1;
+  }
+  setFinderBackgroundThreshold(0);
+  std::atomic<bool> gateSawCancel{false};
+  setFinderWorkerGate([&](const std::atomic<bool>& cancel) {
+    for (int turn = 0; turn < 20000 && !cancel.load(); ++turn)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gateSawCancel = cancel.load();
+  });
+  std::vector<ULONG> order;  // the templates of the dialogs as they open
+  bool scanningWhenClosed = false;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    if (info.kind != PmModalInfo::Dialog) return;
+    order.push_back(info.templateId);
+    if (info.templateId == IDD_FONT_FINDER) {
+      scanningWhenClosed = finderScanRunning();
+      // What the frame's close button does.
+      WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    } else if (info.templateId == IDD_PROMPT_EXIT) {
+      EXPECT_FALSE(finderScanRunning());
+      PmPressButton(info.hwnd, IDC_EXIT_CANCEL);
+    }
+  });
+  command(IDM_FIND_FONTS);
+  settle();
+  PmSetModalHook({});
+  EXPECT_TRUE(scanningWhenClosed);
+  EXPECT_TRUE(gateSawCancel) << "the worker was asked to stop";
+  EXPECT_FALSE(finderScanRunning());
+  const std::vector<ULONG> want = modified ? std::vector<ULONG>{IDD_FONT_FINDER, IDD_PROMPT_EXIT}
+                                           : std::vector<ULONG>{IDD_FONT_FINDER};
+  EXPECT_EQ(order, want);
+  EXPECT_EQ(s.fontOffset, 7u) << "nothing was chosen";
+  EXPECT_EQ(s.fileModified, modified ? 1 : 0);
+  // Without changes the program ends; the prompt's "Отмена" keeps it.
+  EXPECT_EQ(loopEndsWithQuit(), !modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FinderCloseTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Unsaved" : "Saved"; });
+
+// A font in a gzip member can score above every other one but is not in
+// the working buffer: it is listed, and the best font the program can show
+// is the one selected and drawn, and the one Enter chooses.
+TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
+  std::ifstream in("/usr/share/consolefonts/Lat2-Terminus16.psf.gz", std::ios::binary);
+  const std::vector<std::uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(packed.empty());
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> bytes = packed;
+  bytes.insert(bytes.end(), rom.begin(), rom.end());
+  const std::uint32_t romAt = static_cast<std::uint32_t>(packed.size());
+  openWith("packed.bin", bytes, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 4);
+    EXPECT_NE(item(dialog, 0).find("в gzip с 0   (не показывается)"), std::string::npos) << item(dialog, 0);
+    EXPECT_EQ(item(dialog, 1).rfind(std::to_string(romAt + kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 1);
+    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 16));
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, romAt + kSeabios8x16Offset);
+  EXPECT_EQ(editorState().glyphHeight, 16);
+}

@@ -45,6 +45,10 @@ std::string keyName(const PmAccelDef& a) {
   switch (a.key) {
     case VK_DELETE: return name + "Delete";
     case VK_INSERT: return name + "Insert";
+    case VK_LEFT: return name + "Left";
+    case VK_RIGHT: return name + "Right";
+    case VK_UP: return name + "Up";
+    case VK_DOWN: return name + "Down";
     default: break;
   }
   if (a.key >= VK_F1 && a.key <= VK_F10) return name + "F" + std::to_string(a.key - VK_F1 + 1);
@@ -111,7 +115,7 @@ TEST(MenuKeys, TheCheckCatchesAClashAndAWrongKey) {
   EXPECT_EQ(failures.size(), 2) << "the letter о twice, and Ctrl+S runs another command";
 }
 
-// The key list names every accelerator of both frames.
+// The key list names every accelerator of both frames and the glyph editor.
 TEST(MenuKeys, TheKeyListNamesEveryAcceleratorKey) {
   std::string list;
   for (unsigned i = 0; i < keysHelpLineCount; ++i) list += std::string(keysHelpLines[i]) + "\n";
@@ -119,15 +123,18 @@ TEST(MenuKeys, TheKeyListNamesEveryAcceleratorKey) {
     for (ULONG k = 0; k < programAccelTables[t].count; ++k) {
       const PmAccelDef& a = programAccelTables[t].entries[k];
       std::string name;
+      const bool arrow = a.key == VK_LEFT || a.key == VK_RIGHT || a.key == VK_UP || a.key == VK_DOWN;
       switch (a.key) {
-        case VK_LEFT: case VK_RIGHT: name = (a.fs & AF_CONTROL) ? "Ctrl+стрелки" : "←  →"; break;
-        case VK_UP: case VK_DOWN: name = (a.fs & AF_CONTROL) ? "Ctrl+стрелки" : "↑  ↓"; break;
+        case VK_LEFT: case VK_RIGHT: name = "←  →"; break;
+        case VK_UP: case VK_DOWN: name = "↑  ↓"; break;
         case VK_PAGEUP: case VK_PAGEDOWN: name = "PgUp  PgDn"; break;
         case VK_HOME: case VK_END: name = "Home  End"; break;
         case VK_NEWLINE: case VK_ENTER: name = "Enter"; break;
         case VK_ESC: name = "Esc"; break;
         default: name = keyName(a); break;
       }
+      if (arrow && (a.fs & AF_ALT)) name = keyName(a);
+      if (arrow && (a.fs & AF_CONTROL)) name = (a.fs & AF_SHIFT) ? "Shift+Ctrl+стрелки" : "Ctrl+стрелки";
       EXPECT_NE(list.find(name), std::string::npos) << name << " (command " << a.cmd << ")";
     }
   }

@@ -2,6 +2,8 @@
 // closing, activation and navigation.
 #include <gtest/gtest.h>
 
+#include "state/file_changes.h"
+
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
@@ -100,6 +102,43 @@ TEST_F(NineWindowTest, StatusTextsFollowOffsetAndSize) {
   EXPECT_EQ(menuText(IDM_NINE_STATUS_OFFSET), "4097");
   EXPECT_EQ(menuText(IDM_NINE_STATUS_SIZE), "9x8");
   EXPECT_EQ(s.sizeChoice, 152);
+}
+
+// A window on an offset without a record list says so in its status
+// field, and says nothing once the offset reaches the list.
+TEST_F(NineWindowTest, StatusFieldSaysWhenThereIsNoRecordList) {
+  installFile(fontAndRecords({{0x41, 0xFF}}));
+  EditorState& s = editorState();
+  s.nineChoice = 159;  // anywhere
+  s.nineOffset = 100;  // inside the font: the byte there (glyph 6's rows) is code 6, ...
+  s.fileData[100] = 0;  // ... here 0, the end mark: an empty list
+  ASSERT_NE(openNine(), NULLHANDLE);
+  WinUpdateWindow(nineClient);
+  pump();
+  EXPECT_EQ(menuText(IDM_NINE_STATUS_NOTE), "Нет записей 9xN");
+  s.nineOffset = 4096;
+  WinInvalidateRegion(nineClient, NULLHANDLE, FALSE);
+  WinUpdateWindow(nineClient);
+  pump();
+  EXPECT_EQ(menuText(IDM_NINE_STATUS_NOTE), "");
+}
+
+// The "Знак" keys act on the glyph under the 9xN cursor, one step each.
+TEST_F(NineWindowTest, GlyphOperationsChangeTheCursorRecord) {
+  installFile(fontAndRecords({{0x41, 0xF0}}));
+  forgetFileChanges();
+  EditorState& s = editorState();
+  s.nineCursorCell = 0x41;
+  ASSERT_NE(openNine(), NULLHANDLE);
+  const auto before = ninetest::fileBytes();
+  send(WM_COMMAND, MPFROMSHORT(IDM_FLIP_LEFT_RIGHT));
+  auto expected = before;
+  for (int row = 0; row < 16; ++row) expected[4096 + 1 + row] = 0x0F;
+  EXPECT_EQ(ninetest::fileBytes(), expected);
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(undoFileChange(), 0);
+  EXPECT_EQ(ninetest::fileBytes(), before);
+  EXPECT_FALSE(canUndoFileChange());
 }
 
 TEST_F(NineWindowTest, EscapeAndCloseAskTheMainWindow) {

@@ -68,17 +68,30 @@ TEST(ChainTest, NoDataIsNoChain) {
   EXPECT_EQ(row.codePage, 1u) << "rows stay untouched without data";
 }
 
-// The walks may read the length word at size and nothing behind it: a heap
-// block of exactly size + 2 bytes lets the address sanitizer catch more.
-TEST(ChainTest, ReadsNothingPastTheLengthWordAtSize) {
+// The walks read nothing at or past size: a heap block of exactly size
+// bytes lets the address sanitizer catch a read past it. The chains end at
+// size, one byte before it and with a last entry one byte too long.
+TEST(ChainTest, ReadsNothingPastTheData) {
   const VioBytes file = vioFile(6, {{24, 437, 8, 8}, {24, 437, 8, 16}});
-  std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[file.size + 2]());
+  std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[file.size]);
   std::memcpy(exact.get(), file.data(), file.size);
   EXPECT_EQ(isVioChain(exact.get(), file.size), 1);
   EXPECT_EQ(countCodePages(exact.get(), file.size), 1u);
   CodePageFonts row{};
   buildCodePageFonts(exact.get(), file.size, &row, 1);
   EXPECT_EQ(row.font8x16, file.entryPos[1] + 24);
+  // One byte short of the chain: the last length word is cut in half.
+  std::unique_ptr<std::uint8_t[]> cut(new std::uint8_t[file.size - 1]);
+  std::memcpy(cut.get(), file.data(), file.size - 1);
+  EXPECT_EQ(isVioChain(cut.get(), file.size - 1), 0);
+  EXPECT_EQ(countCodePages(cut.get(), file.size - 1), 1u) << "the first entry is whole";
+  // A single byte past the last entry: read as a length of its own value.
+  std::unique_ptr<std::uint8_t[]> one(new std::uint8_t[file.size + 1]);
+  std::memcpy(one.get(), file.data(), file.size);
+  one[file.size] = 1;
+  EXPECT_EQ(isVioChain(one.get(), file.size + 1), 1) << "a one-byte entry ends the chain";
+  one[file.size] = 2;
+  EXPECT_EQ(isVioChain(one.get(), file.size + 1), 0);
 }
 
 TEST(DirectoryTest, ListsCodePagesInFileOrderWithTheirSixFonts) {

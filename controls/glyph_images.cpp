@@ -1,0 +1,118 @@
+#include "controls/glyph_images.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/preview/text_line.h"
+#include "state/code_page_chars.h"
+#include "state/editor_state.h"
+
+namespace {
+
+// Image pixel (x, y) from the top-left lands at control point
+// (kMargin + x, height - 1 - kMargin - y), y upward: the one-pixel image
+// first, the two-pixel one kGap right of it (glyph) or below it (text).
+constexpr LONG kMargin = 4;
+constexpr LONG kGap = 8;
+
+CodePageTable theTable = {};
+bool haveTable = false;
+
+// Draws the image with its top-left corner `top` pixels below the control's
+// top edge and `left` right of its left edge.
+void drawImage(HPS hps, LONG controlHeight, LONG left, LONG top, const LineImage& image) {
+  if (image.width == 0 || image.height == 0) return;
+  const POINTL at = {left, controlHeight - 1 - top};  // the top row's y, upward
+  const SIZEL size = {image.width, image.height};
+  GpiSetCurrentPosition(hps, &at);
+  GpiImage(hps, IMAGE_ONE_BIT, &size, static_cast<LONG>(image.bits.size()), image.bits.data());
+}
+
+void startPaint(HWND window, HPS hps, RECTL& area) {
+  WinQueryWindowRect(window, &area);
+  WinFillRect(hps, &area, CLR_WHITE);
+  GpiSetColor(hps, CLR_BLACK);
+  GpiSetBackColor(hps, CLR_WHITE);
+  GpiSetBackMix(hps, BM_OVERPAINT);
+  GpiSetMix(hps, FM_OVERPAINT);
+}
+
+// The line in rows of as many characters as the width holds; returns the
+// height taken.
+LONG drawWrapped(HPS hps, LONG controlWidth, LONG controlHeight, LONG top, const FontView& font,
+                 const std::vector<int>& codes, int scale) {
+  const LONG cell = font.shape.width * scale;
+  const LONG perRow = cell > 0 && controlWidth - 2 * kMargin >= cell ? (controlWidth - 2 * kMargin) / cell : 1;
+  LONG y = top;
+  for (std::size_t at = 0; at < codes.size(); at += static_cast<std::size_t>(perRow)) {
+    const std::size_t end = at + static_cast<std::size_t>(perRow) < codes.size()
+                                ? at + static_cast<std::size_t>(perRow)
+                                : codes.size();
+    const std::vector<int> row(codes.begin() + static_cast<long>(at), codes.begin() + static_cast<long>(end));
+    drawImage(hps, controlHeight, kMargin, y, renderGlyphLine(font, row, scale));
+    y += font.shape.height * scale;
+  }
+  return y - top;
+}
+
+void paintText(HWND window) {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(window, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL area{};
+  startPaint(window, hps, area);
+  const EditorState& s = editorState();
+  if (s.fileData != nullptr) {
+    const FontView font = {s.fileData, s.fileSize, s.fontOffset, currentGlyphShape()};
+    std::vector<int> codes;
+    for (std::uint32_t u : decodeUtf8(s.previewText)) codes.push_back(codeOfChar(theTable, !haveTable, u));
+    const LONG width = area.xRight - area.xLeft;
+    const LONG height = area.yTop - area.yBottom;
+    const LONG first = drawWrapped(hps, width, height, kMargin, font, codes, 1);
+    drawWrapped(hps, width, height, kMargin + first + kGap, font, codes, 2);
+  }
+  WinEndPaint(hps);
+}
+
+void paintGlyph(HWND window) {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(window, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL area{};
+  startPaint(window, hps, area);
+  // The editor's pixels, one byte each, 8 a row, as glyph bytes.
+  const EditorState& s = editorState();
+  const GlyphShape shape{8, s.glyphHeight > 16 ? 16 : s.glyphHeight, 1};
+  std::uint8_t glyph[16] = {};
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (s.editPixels[y * 8 + x]) glyph[y] |= static_cast<std::uint8_t>(0x80 >> x);
+    }
+  }
+  const LONG height = area.yTop - area.yBottom;
+  drawImage(hps, height, kMargin, kMargin, renderGlyph(shape, glyph, 1));
+  drawImage(hps, height, kMargin + shape.width + kGap, kMargin, renderGlyph(shape, glyph, 2));
+  WinEndPaint(hps);
+}
+
+}  // namespace
+
+void setTextPreviewCodePage(CodePage page) {
+  haveTable = page != CodePage::None && loadCodePageTable(page, &theTable);
+  if (!haveTable) std::memset(&theTable, 0, sizeof theTable);
+}
+
+const CodePageTable& textPreviewTable() { return theTable; }
+bool textPreviewHasTable() { return haveTable; }
+
+MRESULT textPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(window, msg, mp1, mp2);
+  paintText(window);
+  return MRFROMLONG(0);
+}
+
+MRESULT glyphPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(window, msg, mp1, mp2);
+  paintGlyph(window);
+  return MRFROMLONG(0);
+}
