@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/font/font_size.h"
+#include "core/font/shape_text.h"
 #include "core/text/command_line.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
@@ -30,6 +31,7 @@ constexpr std::size_t kLeftoversBytes = 1024;
 // What the options took from the command line (null: not given).
 struct Options {
   const char* fontSize;
+  const char* glyphShape;
   const char* fontOffset;
   const char* windowX;
   const char* windowY;
@@ -45,6 +47,7 @@ const char* takeEither(ArgumentSlots& slots, const char* lower, const char* uppe
 Options takeOptions(ArgumentSlots& slots) {
   Options o{};
   o.fontSize = takeEither(slots, "-f:", "-F:");
+  o.glyphShape = takeEither(slots, "-s:", "-S:");
   o.fontOffset = takeEither(slots, "-o:", "-O:");
   o.windowX = takeEither(slots, "-x:", "-X:");
   o.windowY = takeEither(slots, "-y:", "-Y:");
@@ -107,6 +110,12 @@ void applyFontOptions(const Options& o) {
     if (parseDecimal(o.fontSize, &value)) s.glyphHeight = clampToInt32(value);
     s.sizeChoice = sizeOfGlyphHeight(s.glyphHeight);
     s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
+  }
+  // -s:<W>x<H> names any shape; a value that is none is ignored.
+  int width = 0;
+  int height = 0;
+  if (o.glyphShape != nullptr && parseShapeText(o.glyphShape, &width, &height)) {
+    s.sizeChoice = sizeChoiceOfShape(width, height);
   }
   normaliseGlyphSize(s);
 }
@@ -196,7 +205,8 @@ int pmVexaMain(int argc, char** argv) {
   joinLeftovers(slots, leftovers, sizeof leftovers);
   if (leftovers[0] != '\0') showErrorFor(IDS_BAD_ARGS, leftovers);
 
-  if (options.file == nullptr && (options.fontOffset != nullptr || options.fontSize != nullptr)) {
+  if (options.file == nullptr && (options.fontOffset != nullptr || options.fontSize != nullptr ||
+                                  options.glyphShape != nullptr)) {
     showError(IDS_NO_FILE_NAME);
   }
   if (options.file != nullptr) {

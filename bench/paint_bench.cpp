@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "state/editor_state.h"
 #include "app/window_classes.h"
@@ -12,6 +13,7 @@
 #include "platform/pm_resources.h"
 #include "platform/pm_testing.h"
 #include "resources/resources.h"
+#include "core/font/font_size.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
 
@@ -74,6 +76,55 @@ void repaintOneCell(benchmark::State& state) {
   }
 }
 BENCHMARK(repaintOneCell)->Unit(benchmark::kMicrosecond);
+
+// A font of another shape in the same window: the frame takes the table's
+// size for it (the paint handler fits it) before the paint is measured.
+// Both shapes show 256 glyphs of a fixed pattern with about half the pixels
+// set.
+void paintShapeTable(benchmark::State& state, int width, int height) {
+  if (!mainWindow().ready) {
+    state.SkipWithError("no main window or no SeaBIOS image");
+    return;
+  }
+  EditorState& s = editorState();
+  std::uint8_t* const rom = s.fileData;
+  const std::uint32_t romSize = s.fileSize;
+  const std::uint32_t romOffset = s.fontOffset;
+  const std::int32_t romChoice = s.sizeChoice;
+  const GlyphShape shape{width, height, 256};
+  std::vector<std::uint8_t> font(static_cast<std::size_t>(shape.fontBytes()) + 17, 0);
+  for (std::size_t i = 0; i + 17 < font.size(); ++i) font[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+  s.fileData = font.data();
+  s.fileSize = static_cast<std::uint32_t>(shape.fontBytes());
+  s.fontOffset = 0;
+  s.sizeChoice = sizeChoiceOfShape(width, height);
+  normaliseGlyphSize(s);
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  PmProcessPending();
+  const LONG side = 17 * mainCellSize();
+  const HPS hps = WinGetPS(s.mainClient);
+  const RECTL all = {0, 0, side, side};
+  for (auto _ : state) {
+    paintGlyphTable(hps, &all);
+    benchmark::ClobberMemory();
+  }
+  WinReleasePS(hps);
+  state.counters["cell"] = mainCellSize();
+  state.counters["client"] = s.clientWidth;
+  s.fileData = rom;
+  s.fileSize = romSize;
+  s.fontOffset = romOffset;
+  s.sizeChoice = romChoice;
+  normaliseGlyphSize(s);
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  PmProcessPending();
+}
+
+void paintWholeTable16x32(benchmark::State& state) { paintShapeTable(state, 16, 32); }
+BENCHMARK(paintWholeTable16x32)->Unit(benchmark::kMillisecond);
+
+void paintWholeTable32x32(benchmark::State& state) { paintShapeTable(state, 32, 32); }
+BENCHMARK(paintWholeTable32x32)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,10 +10,10 @@ namespace {
 
 const CommandInfo kInfo = {
     "export",
-    "FILE --offset N --height H [--width W] [--glyphs 256|512] [--codepage CP] [--psf1] "
+    "FILE [--offset N --height H [--width W]] [--glyphs 256|512] [--codepage CP] [--psf1] "
     "[--equivalents] [--dry-run] [--json] OUT",
-    "Writes the 256 (or 512) glyphs of W x H pixels at byte offset N of FILE to OUT, in the\n"
-    "format that OUT's name asks for: .psf a PSF2 font with a Unicode table (PSF1\n"
+    "Writes the 256 (or 512) glyphs of W x H pixels at byte offset N of FILE to OUT, in\n"
+    "the format that OUT's name asks for: .psf a PSF2 font with a Unicode table (PSF1\n"
     "with --psf1), .bdf a BDF 2.1 font, .psf.gz and .bdf.gz the same compressed,\n"
     ".c or .h a C array, .png a picture of the 16x16 glyph sheet, anything else the\n"
     "raw bytes. Glyph bytes past the end of FILE are written as zeros (a warning\n"
@@ -28,35 +28,37 @@ const CommandInfo kInfo = {
     "                 tools add: kbd's table of the code page and console-setup's\n"
     "                 standard.equivalents, where installed\n"
     "  --dry-run      say what would be written, write nothing\n"
-    "  --json         the result as a JSON object\n"};
+    "  --json         the result as a JSON object\n"
+    "A PSF1 or PSF2 FILE, plain or gzip, gives N, W and H from its header (its first\n"
+    "256 glyphs).\n"};
 
 }  // namespace
 
 int runExport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--width", "--glyphs", "--codepage"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--glyphs", "--codepage"},
                       {"--psf1", "--equivalents", "--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
-  std::uint32_t offset = 0;
-  int height = 0, width = 8;
-  CodePage page = CodePage::None;
-  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
-  if (!widthOption(args, kInfo, io, &width, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
-  int glyphs = 256;
-  if (const std::string* g = args.value("--glyphs")) {
-    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
-    glyphs = *g == "512" ? 512 : 256;
-  }
-  const GlyphShape shape{width, height, glyphs};
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
-
-  std::vector<std::uint8_t> data;
+  ShapeOptions options;
+  CodePage page = CodePage::None;
+  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  FontInput input;
   std::string error;
-  if (!readFile(in, &data, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(in, &input, &error)) return failure(kInfo, io, error);
+  const std::vector<std::uint8_t>& data = input.bytes;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  // Every writer takes glyphs of any width.
+  if (!resolveShape(options, input, false, kInfo, io, &offset, &shape, &code)) return code;
+  if (const std::string* g = args.value("--glyphs")) {
+    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
+    shape.count = *g == "512" ? 512 : 256;
+  }
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
                                   in + "' (" + std::to_string(data.size()) + " bytes)");
@@ -73,11 +75,11 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (args.has("--psf1") && format != ExportFormat::Psf1)
     return usageError(kInfo, io, "--psf1 needs a .psf or .psf.gz output");
   Equivalents equivalents;
-  ExportOptions options;
-  options.psf1 = args.has("--psf1");
+  ExportOptions exportOptions;
+  exportOptions.psf1 = args.has("--psf1");
   if (args.has("--equivalents")) {
     loadEquivalents(page, table, &equivalents);
-    options.equivalents = &equivalents;
+    exportOptions.equivalents = &equivalents;
   }
   const std::vector<std::uint8_t> block =
       fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, shape);
@@ -86,8 +88,8 @@ int runExport(int argc, char** argv, const Streams& io) {
     // Raw bytes as the program writes them: only what lies in the file.
     const std::uint64_t end = blockEnd < data.size() ? blockEnd : data.size();
     file.assign(data.begin() + offset, data.begin() + static_cast<long>(end));
-  } else if (!exportFontFile(format, block.data(), shape, table, out.c_str(), options, &file,
-                             &error)) {
+  } else if (!exportFontFile(format, block.data(), shape, table, out.c_str(), exportOptions,
+                             &file, &error)) {
     return failure(kInfo, io, error);
   }
   const bool dryRun = args.has("--dry-run");

@@ -10,7 +10,7 @@ namespace {
 
 const CommandInfo kInfo = {
     "import",
-    "FILE --offset N --height H [--width W] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
+    "FILE [--offset N --height H [--width W]] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
     "Puts the glyphs of font file IN into the 256 glyphs of W x H pixels at byte\n"
     "offset N of FILE. IN is read by its content: PSF1, PSF2, BDF, PCF or a C array,\n"
     "each plain or gzip-compressed; a file of exactly 256 glyphs' size that is none\n"
@@ -24,7 +24,9 @@ const CommandInfo kInfo = {
     "  -o OUTFILE     write the result there; FILE itself is left alone\n"
     "  --dry-run      say what would change, write nothing\n"
     "  --json         the result as a JSON object\n"
-    "FILE (or OUTFILE) is written only when a byte changed or -o names it.\n"};
+    "FILE (or OUTFILE) is written only when a byte changed or -o names it. A PSF1\n"
+    "or PSF2 FILE, plain or gzip, gives N and H from its header (its first 256\n"
+    "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"};
 
 std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + " pixels wide and " + std::to_string(shape.height) +
@@ -36,26 +38,29 @@ std::string shapeText(const GlyphShape& shape) {
 int runImport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--width", "--codepage", "-o"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--codepage", "-o"},
                       {"--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
-  std::uint32_t offset = 0;
-  int height = 0, width = 8;
-  CodePage page = CodePage::None;
-  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
-  if (!widthOption(args, kInfo, io, &width, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
-  const GlyphShape shape{width, height, 256};
   const std::string& target = args.positional[0];
   const std::string& in = args.positional[1];
   const std::string* outName = args.value("-o");
   const std::string& out = outName != nullptr ? *outName : target;
-
-  std::vector<std::uint8_t> data, font;
+  ShapeOptions options;
+  CodePage page = CodePage::None;
+  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
+  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  FontInput targetInput;
+  std::vector<std::uint8_t> font;
   std::string error;
-  if (!readFile(target, &data, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(target, &targetInput, &error)) return failure(kInfo, io, error);
+  // IN as it is on the disk: the reader takes gzip off and names it.
   if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
+  std::vector<std::uint8_t>& data = targetInput.bytes;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  if (!resolveShape(options, targetInput, false, kInfo, io, &offset, &shape, &code)) return code;
+  const int width = shape.width, height = shape.height;
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
                                   target + "' (" + std::to_string(data.size()) + " bytes)");
@@ -88,7 +93,8 @@ int runImport(int argc, char** argv, const Streams& io) {
   }
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFile(out, data, &error)) return failure(kInfo, io, error);
+  if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
+    return failure(kInfo, io, error);
   const std::string format =
       std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
   if (args.has("--json")) {

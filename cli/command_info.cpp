@@ -5,6 +5,8 @@
 #include "core/finder/font_finder.h"
 #include "core/tools/checksum_logic.h"
 #include "cli/file_bytes.h"
+#include "core/document/font_document.h"
+#include "platform/pm_gzip.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -20,6 +22,14 @@ void printInfoHelp(std::FILE* to) {
                "  checksum   the sum of all bytes modulo 256 and whether it is 0\n"
                "  container  psf1, psf2, viotbl, cpi or cp, when the header names one\n"
                "  font       offset, WIDTHxHEIGHT and code page of each font it lists\n"
+               "A PSF1 or PSF2 font, plain or gzip-compressed, adds:\n"
+               "  format     psf1 or psf2, with \"gzip\" when compressed\n"
+               "  shape      WIDTHxHEIGHT of its glyphs\n"
+               "  glyphs     how many glyphs it holds\n"
+               "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
+               "  content    the size of the decompressed font, for a gzip file\n"
+               "The other facts are those of the file's bytes as they are on the disk,\n"
+               "container and font those of the decompressed font.\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
 }
 
@@ -68,7 +78,29 @@ int runInfo(int argc, char** argv, const Streams& io) {
     const unsigned sum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
     std::fprintf(io.out, "checksum\t0x%02X %s\n", sum, sum == 0 ? "valid" : "invalid");
   }
-  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(data, size);
+  FontDocument document;
+  std::string reason;
+  const DocumentRead read = readFontDocument(data, size, pmGunzipFirst, &document, &reason);
+  if (read == DocumentRead::Refused) {
+    std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path, reason.c_str());
+    return kExitFailure;
+  }
+  const std::uint8_t* content = data;
+  std::uint32_t contentSize = size;
+  if (read == DocumentRead::Font) {
+    const PsfLayout& layout = document.layout;
+    std::fprintf(io.out, "format\t%s%s\n", layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
+                 document.gzip ? " gzip" : "");
+    std::fprintf(io.out, "shape\t%dx%d\n", layout.shape.width, layout.shape.height);
+    std::fprintf(io.out, "glyphs\t%d\n", layout.shape.count);
+    std::fprintf(io.out, "unicode\t%s\n", layout.unicodeTable ? "yes" : "no");
+    if (document.gzip) {
+      content = document.inflated.data();
+      contentSize = static_cast<std::uint32_t>(document.inflated.size());
+      std::fprintf(io.out, "content\t%u\n", contentSize);
+    }
+  }
+  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
   if (!fonts.empty()) std::fprintf(io.out, "container\t%s\n", finder::layoutName(fonts[0].layout));
   for (const finder::Candidate& c : fonts) {
     std::fprintf(io.out, "font\t%u\t%ux%u\t%u%s\n", c.offset, c.width, c.height, c.codePage,

@@ -12,12 +12,15 @@ namespace {
 
 const CommandInfo kInfo = {
     "recode",
-    "FILE --offset N --height H --from CP --to CP [--report] [--json] [-o OUTFILE] [--dry-run]",
-    "Moves each glyph of the 256 glyphs of H rows at byte offset N of FILE from its\n"
+    "FILE [--offset N --height H [--width W]] --from CP --to CP [--report] [--json] [-o OUTFILE] [--dry-run]",
+    "Moves each glyph of the 256 glyphs of W x H pixels (W 8 unless given) at byte\n"
+    "offset N of FILE from its\n"
     "character's place in code page --from to that character's place in --to, as\n"
     "the program's recoding tool does, through the recoding library libxltkit.so\n"
     "beside the program. Code pages: 866, 855, 1251, koi8-r, iso-8859-5,\n"
-    "mac-cyrillic (and their other spellings).\n"
+    "mac-cyrillic (and their other spellings). A PSF1 or PSF2 FILE, plain or gzip,\n"
+    "gives N, W and H from its header (its first 256 glyphs) and is written back\n"
+    "as the same kind of file.\n"
     "  --report     list, one a line, the characters of --from that --to lacks and\n"
     "               where their glyphs went, then every glyph that moved\n"
     "  --json       the report as a JSON object\n"
@@ -129,29 +132,32 @@ void printEntries(const char* kind, const std::vector<Entry>& entries, const Str
 int runRecode(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--height", "--from", "--to", "-o"},
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--from", "--to", "-o"},
                       {"--report", "--json", "--dry-run"}, &args, &code, io))
     return code;
   if (args.positional.size() != 1) return usageError(kInfo, io, "one FILE is required");
-  std::uint32_t offset = 0;
-  int height = 0;
-  if (!offsetAndHeight(args, kInfo, io, &offset, &height, &code)) return code;
+  ShapeOptions options;
+  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
   CodePage from = CodePage::None, to = CodePage::None;
   int fromNumber = 0, toNumber = 0;
   if (!recodePage(args, "--from", &from, &fromNumber, io, &code)) return code;
   if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
   if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
   const std::string& path = args.positional[0];
-  std::vector<std::uint8_t> data;
+  FontInput input;
   std::string error;
-  if (!readFile(path, &data, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(path, &input, &error)) return failure(kInfo, io, error);
+  std::vector<std::uint8_t>& data = input.bytes;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  if (!resolveShape(options, input, false, kInfo, io, &offset, &shape, &code)) return code;
 
   std::uint8_t map[256];
   if (!libraryMap(fromNumber, toNumber, map))
     return failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
   std::vector<std::uint8_t> result = data;
   const unsigned glyphs = recodeGlyphs(result.data(), static_cast<std::uint32_t>(result.size()),
-                                       offset, height, map);
+                                       offset, shape.glyphBytes(), map);
   if (glyphs == 0)
     return failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
                                   " lies inside '" + path + "'");
@@ -166,7 +172,8 @@ int runRecode(int argc, char** argv, const Streams& io) {
   const std::string& out = outName != nullptr ? *outName : path;
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFile(out, result, &error)) return failure(kInfo, io, error);
+  if (write && !dryRun && !saveFontOutput(out, result, input.gzip, &error))
+    return failure(kInfo, io, error);
 
   if (args.has("--json")) {
     std::fprintf(io.out,

@@ -16,12 +16,12 @@ int runRecode(int argc, char** argv, const Streams& io);
 const Command kCommands[] = {
     {"find", "FILE [--json] [--all]", "list the fonts in FILE, best first", runFind},
     {"info", "FILE", "print FILE's size, ROM signature, checksum and font directory", runInfo},
-    {"export", "FILE --offset N --height H [--width W] [--codepage CP] [--psf1] [--equivalents] OUT", "a font to PSF, BDF, C, PNG or raw", runExport},
-    {"import", "FILE --offset N --height H [--width W] [--codepage CP] IN [-o OUTFILE]", "a PSF, BDF, PCF, C or raw font into a font", runImport},
+    {"export", "FILE [--offset N --height H [--width W]] [--codepage CP] [--psf1] [--equivalents] OUT", "a font to PSF, BDF, C, PNG or raw", runExport},
+    {"import", "FILE [--offset N --height H [--width W]] [--codepage CP] IN [-o OUTFILE]", "a PSF, BDF, PCF, C or raw font into a font", runImport},
     {"convert", "IN OUT [--codepage CP] [--psf1] [--equivalents]", "a font file to PSF, BDF, C, PNG or raw", runConvert},
     {"checksum", "FILE [--write direct|inverse] [-o OUTFILE]", "a ROM image's checksums; store one", runChecksum},
     {"rom", "FILE --to direct|interleaved [-o OUTFILE]", "a ROM image between direct and interleaved order", runRom},
-    {"recode", "FILE --offset N --height H --from CP --to CP [--report] [-o OUTFILE]", "an 8xN font from one Cyrillic code page to another", runRecode},
+    {"recode", "FILE [--offset N --height H --width W] --from CP --to CP [--report] [-o OUTFILE]", "an 8xN font from one Cyrillic code page to another", runRecode},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/text/utf8_code.h"
 #include "platform/pm.h"
+#include "platform/pm_gzip.h"
 
 namespace tool {
 
@@ -96,27 +97,6 @@ bool parseUnsigned(const std::string& text, std::uint32_t* value) {
   return true;
 }
 
-bool offsetAndHeight(const Arguments& args, const CommandInfo& info, const Streams& io,
-                     std::uint32_t* offset, int* height, int* exitCode) {
-  const std::string* o = args.value("--offset");
-  const std::string* h = args.value("--height");
-  if (o == nullptr || h == nullptr) {
-    *exitCode = usageError(info, io, "--offset and --height are required");
-    return false;
-  }
-  if (!parseUnsigned(*o, offset)) {
-    *exitCode = usageError(info, io, "--offset '" + *o + "' is not a number");
-    return false;
-  }
-  std::uint32_t rows = 0;
-  if (!parseUnsigned(*h, &rows) || rows == 0 || rows > 32) {
-    *exitCode = usageError(info, io, "--height '" + *h + "' is not 1 to 32 (8, 14 and 16 are usual)");
-    return false;
-  }
-  *height = static_cast<int>(rows);
-  return true;
-}
-
 bool codePageOption(const Arguments& args, const char* option, const CommandInfo& info,
                     const Streams& io, CodePage* page, int* exitCode) {
   *page = CodePage::None;
@@ -159,6 +139,109 @@ bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
   }
   if (DosReplaceFile(path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())) != 0) {
     *error = "cannot write '" + path + "'; it is left as it was";
+    return false;
+  }
+  return true;
+}
+
+bool readFontInput(const std::string& path, FontInput* input, std::string* error) {
+  *input = FontInput{};
+  std::vector<std::uint8_t> raw;
+  if (!readFile(path, &raw, error)) return false;
+  FontDocument document;
+  std::string reason;
+  switch (readFontDocument(raw.data(), raw.size(), pmGunzipFirst, &document, &reason)) {
+    case DocumentRead::Refused:
+      *error = "'" + path + "' is a damaged font file: " + reason;
+      return false;
+    case DocumentRead::Raw:
+      input->bytes = std::move(raw);
+      return true;
+    case DocumentRead::Font:
+      input->gzip = document.gzip;
+      input->layout = document.layout;
+      input->bytes = document.gzip ? std::move(document.inflated) : std::move(raw);
+      return true;
+  }
+  return false;
+}
+
+bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
+  if (!readFile(path, bytes, error)) return false;
+  if (!isGzipStream(bytes->data(), bytes->size())) return true;
+  std::vector<std::uint8_t> inflated;
+  std::string reason;
+  if (!pmGunzip(bytes->data(), bytes->size(), kMaxInflatedBytes, &inflated, &reason)) {
+    *error = "'" + path + "' is a damaged gzip file: " + reason;
+    return false;
+  }
+  *bytes = std::move(inflated);
+  return true;
+}
+
+bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
+                    std::string* error) {
+  if (!gzip) return saveFile(path, bytes, error);
+  std::vector<std::uint8_t> compressed;
+  if (!pmGzip(bytes.data(), bytes.size(), &compressed)) {
+    *error = "cannot compress '" + path + "'; it is left as it was";
+    return false;
+  }
+  return saveFile(path, compressed, error);
+}
+
+bool parseShapeOptions(const Arguments& args, const CommandInfo& info, const Streams& io,
+                       ShapeOptions* options, int* exitCode) {
+  *options = ShapeOptions{};
+  const std::string* o = args.value("--offset");
+  const std::string* w = args.value("--width");
+  const std::string* h = args.value("--height");
+  if ((o == nullptr) != (h == nullptr)) {
+    *exitCode = usageError(info, io, "--offset and --height are required");
+    return false;
+  }
+  options->given = o != nullptr;
+  if (o != nullptr && !parseUnsigned(*o, &options->offset)) {
+    *exitCode = usageError(info, io, "--offset '" + *o + "' is not a number");
+    return false;
+  }
+  std::uint32_t side = 0;
+  if (w != nullptr) {
+    if (!parseUnsigned(*w, &side) || side == 0 || side > 32) {
+      *exitCode = usageError(info, io, "--width '" + *w + "' is not 1 to 32 (8 is usual)");
+      return false;
+    }
+    options->width = static_cast<int>(side);
+  }
+  if (h != nullptr) {
+    if (!parseUnsigned(*h, &side) || side == 0 || side > 32) {
+      *exitCode = usageError(info, io, "--height '" + *h + "' is not 1 to 32 (8, 14 and 16 are usual)");
+      return false;
+    }
+    options->height = static_cast<int>(side);
+  }
+  return true;
+}
+
+bool resolveShape(const ShapeOptions& options, const FontInput& input, bool eightWide,
+                  const CommandInfo& info, const Streams& io, std::uint32_t* offset,
+                  GlyphShape* shape, int* exitCode) {
+  const bool psf = input.layout.kind != PsfKind::None;
+  if (!psf && !options.given) {
+    *exitCode = usageError(info, io, "--offset and --height are required (the file is no PSF font)");
+    return false;
+  }
+  *offset = options.given ? options.offset : input.layout.headerSize;
+  *shape = psf ? input.layout.shape : GlyphShape{8, 8, 256};
+  if (options.height != 0) shape->height = options.height;
+  // Raw data is 8 wide, a PSF font as wide as its header says, unless
+  // --width says otherwise.
+  if (options.width != 0) shape->width = options.width;
+  shape->count = 256;
+  if (eightWide && shape->width != 8) {
+    *exitCode = usageError(info, io, "the font is " + std::to_string(shape->width) + "x" +
+                                         std::to_string(shape->height) +
+                                         "; this command reads and writes 8-wide glyphs only");
     return false;
   }
   return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/document/font_document.h"
+#include "core/font/glyph_shape.h"
 #include "core/interchange/code_pages.h"
 #include "cli/tool_command.h"
 #include "core/interchange/font_exchange.h"
@@ -43,9 +45,42 @@ int failure(const CommandInfo& info, const Streams& io, const std::string& messa
 
 // Decimal or 0x-hexadecimal, without sign, below 2^32.
 bool parseUnsigned(const std::string& text, std::uint32_t* value);
-// --offset and --height, both required: a usage error otherwise.
-bool offsetAndHeight(const Arguments& args, const CommandInfo& info, const Streams& io,
-                     std::uint32_t* offset, int* height, int* exitCode);
+// A file read by its content: a PSF1 or PSF2 font, plain or gzip, gives
+// its decompressed bytes and its header; any other file its bytes.
+struct FontInput {
+  std::vector<std::uint8_t> bytes;
+  bool gzip = false;
+  PsfLayout layout;  // kind None for raw bytes
+};
+// False with a message for an unreadable file and for a damaged PSF
+// header or gzip stream.
+bool readFontInput(const std::string& path, FontInput* input, std::string* error);
+// A font file to take glyphs from: its bytes, decompressed when it is a
+// gzip stream; its format is left to the reader of font files.
+bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
+// Writes the bytes as the input's kind: compressed again for a gzip font.
+bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
+                    std::string* error);
+// --offset, --width (default 8) and --height of the font to work on, read
+// before the file: numbers checked, --offset and --height given both or
+// neither (a usage error otherwise).
+struct ShapeOptions {
+  bool given = false;  // --offset and --height
+  std::uint32_t offset = 0;
+  int width = 0;       // 0: not given
+  int height = 0;
+};
+bool parseShapeOptions(const Arguments& args, const CommandInfo& info, const Streams& io,
+                       ShapeOptions* options, int* exitCode);
+// The font to work on: what the options give; where they give nothing, a
+// PSF input's glyphs and header shape. Raw bytes without --offset and
+// --height are a usage error. The count is always 256: the commands work
+// on the 256 glyphs at the offset. eightWide: any other width is a usage
+// error (the commands that read and write 8-wide glyphs only).
+bool resolveShape(const ShapeOptions& options, const FontInput& input, bool eightWide,
+                  const CommandInfo& info, const Streams& io, std::uint32_t* offset,
+                  GlyphShape* shape, int* exitCode);
+
 // --codepage (or another option name): None when absent, a usage error
 // listing the known names when unknown.
 bool codePageOption(const Arguments& args, const char* option, const CommandInfo& info,

@@ -5,6 +5,7 @@
 
 #include "core/preview/text_line.h"
 #include "state/code_page_chars.h"
+#include "core/font/glyph_rows.h"
 #include "state/editor_state.h"
 
 namespace {
@@ -80,15 +81,11 @@ void paintGlyph(HWND window) {
   if (hps == NULLHANDLE) return;
   RECTL area{};
   startPaint(window, hps, area);
-  // The editor's pixels, one byte each, 8 a row, as glyph bytes.
+  // The editor's pixels, one byte each, glyphWidth a row, as glyph bytes.
   const EditorState& s = editorState();
-  const GlyphShape shape{8, s.glyphHeight > 16 ? 16 : s.glyphHeight, 1};
-  std::uint8_t glyph[16] = {};
-  for (int y = 0; y < shape.height; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      if (s.editPixels[y * 8 + x]) glyph[y] |= static_cast<std::uint8_t>(0x80 >> x);
-    }
-  }
+  const GlyphShape shape{s.glyphWidth, s.glyphHeight, 1};
+  std::uint8_t glyph[kMaxGlyphBytes] = {};
+  packGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, s.editPixels);
   const LONG height = area.yTop - area.yBottom;
   drawImage(hps, height, kMargin, kMargin, renderGlyph(shape, glyph, 1));
   drawImage(hps, height, kMargin + shape.width + kGap, kMargin, renderGlyph(shape, glyph, 2));

@@ -17,10 +17,10 @@ Pixel strokeEnd{0, 0};
 // stroke's first pixel moves it too. Back at the top-left for every editor.
 Pixel cursor = {0, 0};
 
-constexpr int kMaxColumns = 8;
-constexpr int kMaxRows = 16;
+constexpr int kMaxColumns = kGridColumns;
+constexpr int kMaxRows = kGridRows;
 
-// The grid's columns and rows, kept inside editPixels (8 by 16) whatever
+// The grid's columns and rows, kept inside editPixels (32 by 32) whatever
 // the state holds.
 int gridColumns() {
   const int w = editorState().glyphWidth;
@@ -35,7 +35,7 @@ int gridRows() {
 LONG cellSizeOf(HWND control) {
   SWP swp{};
   WinQueryWindowPos(control, &swp);
-  return pixelCellSize(swp.cx);
+  return pixelCellSize(swp.cx, gridColumns());
 }
 
 std::uint8_t& pixelAt(Pixel p) {

@@ -1,5 +1,5 @@
-// The pixel editor control, class "vexaEditor": shows the first glyphHeight
-// rows of editPixels as a grid of enlarged pixels and edits them with
+// The pixel editor control, class "vexaEditor": shows editPixels as a grid
+// of glyphWidth x glyphHeight enlarged pixels and edits them with
 // strokes of mouse button 1: a stroke writes the opposite of its first
 // pixel into every pixel on the straight lines between the pointer's
 // successive positions, however far apart they are. It holds the pointer

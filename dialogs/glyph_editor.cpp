@@ -6,6 +6,7 @@
 
 #include "controls/glyph_images.h"
 #include "controls/pixel_editor.h"
+#include "core/editor/pixel_grid.h"
 #include "core/font/glyph_rows.h"
 #include "core/glyph_ops/glyph_ops.h"
 #include "core/nine/nine_rules.h"
@@ -22,19 +23,21 @@
 namespace {
 
 // What an editor works on: where its glyph lies in fileData (false when
-// there is none), its code, and the code before or after it that has a
-// glyph (-1: none).
+// there is none), its code, the code before or after it that has a glyph
+// (-1: none), and the glyph's shape.
 struct GlyphSource {
   bool (*locate)(std::uint32_t& start);
   int (*code)();
   int (*neighbour)(bool next);
+  GlyphShape (*shape)();
 };
 
 bool locateFontGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  return fontGlyphStart(s.fontOffset, static_cast<std::uint32_t>(s.glyphHeight), s.markedCell,
-                        s.fileSize, start);
+  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), s.markedCell, s.fileSize, start);
 }
+
+GlyphShape fontShape() { return viewShape(editorState()); }
 
 int fontCode() { return editorState().markedCell; }
 
@@ -42,10 +45,7 @@ int fontNeighbour(bool next) {
   const EditorState& s = editorState();
   const int code = s.markedCell + (next ? 1 : -1);
   std::uint32_t start = 0;
-  return fontGlyphStart(s.fontOffset, static_cast<std::uint32_t>(s.glyphHeight), code, s.fileSize,
-                        start)
-             ? code
-             : -1;
+  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), code, s.fileSize, start) ? code : -1;
 }
 
 bool locateNineGlyph(std::uint32_t& start) {
@@ -61,6 +61,9 @@ bool locateNineGlyph(std::uint32_t& start) {
 
 int nineCode() { return editorState().nineMarkedCell; }
 
+// The 9xN records hold 8-wide rows whatever the main view's width.
+GlyphShape nineShape() { return GlyphShape{8, editorState().glyphHeight, 256}; }
+
 // The next code with a record that the table shows.
 int nineNeighbour(bool next) {
   NineIndex index;
@@ -71,15 +74,15 @@ int nineNeighbour(bool next) {
   return -1;
 }
 
-const GlyphSource kFontSource = {locateFontGlyph, fontCode, fontNeighbour};
-const GlyphSource kNineSource = {locateNineGlyph, nineCode, nineNeighbour};
+const GlyphSource kFontSource = {locateFontGlyph, fontCode, fontNeighbour, fontShape};
+const GlyphSource kNineSource = {locateNineGlyph, nineCode, nineNeighbour, nineShape};
 
 void loadGlyph(const GlyphSource& source) {
   EditorState& s = editorState();
   // All of the grid, so that no row of an earlier, taller glyph survives.
   std::memset(s.editPixels, 0, sizeof s.editPixels);
   std::uint32_t start = 0;
-  if (source.locate(start)) unpackGlyphRows(s.fileData, s.fileSize, start, s.glyphHeight, s.editPixels);
+  if (source.locate(start)) unpackGlyphRows(s.fileData, s.fileSize, start, source.shape(), s.editPixels);
 }
 
 // One step of the history when a byte changed; none (and fileModified as
@@ -88,11 +91,11 @@ void saveGlyph(const GlyphSource& source) {
   EditorState& s = editorState();
   std::uint32_t start = 0;
   if (!source.locate(start)) return;
-  // The rows that lie inside the data: a glyph may run past its end.
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
-  const std::uint32_t rows = s.fileSize - start < height ? s.fileSize - start : height;
-  changeFileSpan(start, rows, [&](std::uint8_t* glyph) {
-    packGlyphRows(glyph, rows, 0, s.glyphHeight, s.editPixels);
+  // The whole rows that lie inside the data: a glyph may run past its end.
+  const GlyphShape shape = source.shape();
+  const std::uint32_t bytes = glyphBytesInside(s.fileSize, start, shape);
+  changeFileSpan(start, bytes, [&](std::uint8_t* glyph) {
+    packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
   });
 }
 
@@ -132,13 +135,15 @@ void showPixels(HWND dialog) {
 }
 
 // The operation on the grid's pixels; the file changes only on a save.
-void applyToPixels(HWND dialog, GlyphOp op) {
+void applyToPixels(HWND dialog, const GlyphSource& source, GlyphOp op) {
   EditorState& s = editorState();
-  const int rows = s.glyphHeight < kGridRows ? s.glyphHeight : kGridRows;
-  std::uint8_t glyph[kGridRows] = {};
-  packGlyphRows(glyph, kGridRows, 0, rows, s.editPixels);
-  applyGlyphOp(op, GlyphShape{8, rows, 1}, glyph);
-  unpackGlyphRows(glyph, kGridRows, 0, rows, s.editPixels);
+  GlyphShape shape = source.shape();
+  shape.count = 1;
+  std::uint8_t glyph[kMaxGlyphBytes] = {};
+  const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
+  packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+  applyGlyphOp(op, shape, glyph);
+  unpackGlyphRows(glyph, bytes, 0, shape, s.editPixels);
   showPixels(dialog);
 }
 
@@ -162,22 +167,59 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
   if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
 }
 
-// Control 202 comes from the template 16 cells high; keep its cell size and
-// left edge, show only glyphHeight rows and let the top edge stay in place.
-void fitPixelGrid(HWND dialog) {
+void moveBy(HWND window, LONG dx, LONG dy) {
+  SWP swp{};
+  if (window == NULLHANDLE || !WinQueryWindowPos(window, &swp)) return;
+  WinSetWindowPos(window, NULLHANDLE, swp.x + dx, swp.y + dy, 0, 0, SWP_MOVE);
+}
+
+// Control 202 comes from the template 8 cells wide and 16 high. The grid
+// keeps that cell size where the glyph's shape fits the screen with it,
+// smaller cells where it does not; it keeps its left edge and the top edge
+// stays in place. A grid larger than the template's grows the dialog:
+// wider pushes the controls beside it right, taller raises the dialog's top
+// and the facts and preview with it (the buttons stay at the bottom).
+void fitPixelGrid(HWND dialog, const GlyphShape& shape) {
   HWND grid = WinWindowFromID(dialog, IDC_PIXEL_GRID);
   SWP swp{};
-  if (grid == NULLHANDLE || !WinQueryWindowPos(grid, &swp)) return;
-  const LONG s = swp.cy / 16;
-  const LONG rows = editorState().glyphHeight;
-  WinSetWindowPos(grid, HWND_TOP, swp.x, swp.y + swp.cy - s * rows, 8 * s + 1, s * rows + 1,
+  SWP box{};
+  if (grid == NULLHANDLE || !WinQueryWindowPos(grid, &swp) || !WinQueryWindowPos(dialog, &box)) {
+    return;
+  }
+  SWP screen{};
+  const bool known = WinGetMaxPosition(editorState().mainFrame, &screen) && screen.cx > 0;
+  // The room the dialog leaves around the grid stays around it.
+  const LONG roomWidth = known ? screen.cx - (box.cx - swp.cx) : swp.cx * 8;
+  const LONG roomHeight = known ? screen.cy - (box.cy - swp.cy) : swp.cy * 8;
+  const LONG s = fittingPixelSize(swp.cy / 16, shape.width, shape.height, roomWidth, roomHeight);
+  const LONG width = shape.width * s + 1;
+  const LONG height = shape.height * s + 1;
+  const LONG extraWidth = width > swp.cx + 1 ? width - (swp.cx + 1) : 0;
+  const LONG extraHeight = height > swp.cy + 1 ? height - (swp.cy + 1) : 0;
+  if (extraWidth > 0 || extraHeight > 0) {
+    LONG x = box.x;
+    LONG y = box.y;
+    // Grown to the right and upward, then moved back onto the screen.
+    if (known && x + box.cx + extraWidth > screen.x + screen.cx) x = screen.x + screen.cx - box.cx - extraWidth;
+    if (known && y + box.cy + extraHeight > screen.y + screen.cy) y = screen.y + screen.cy - box.cy - extraHeight;
+    if (known && x < screen.x) x = screen.x;
+    if (known && y < screen.y) y = screen.y;
+    WinSetWindowPos(dialog, NULLHANDLE, x, y, box.cx + extraWidth, box.cy + extraHeight,
+                    SWP_MOVE | SWP_SIZE);
+    for (ULONG id : {DID_OK, DID_CANCEL}) moveBy(WinWindowFromID(dialog, id), extraWidth, 0);
+    for (ULONG id : {IDC_GE_CODE, IDC_GE_PAGE, IDC_GE_CHAR, IDC_GE_PREVIEW}) {
+      moveBy(WinWindowFromID(dialog, id), extraWidth, extraHeight);
+    }
+  }
+  const LONG top = swp.y + swp.cy + 1 + extraHeight;
+  WinSetWindowPos(grid, HWND_TOP, swp.x, top - height, width, height,
                   SWP_MOVE | SWP_SIZE | SWP_SHOW);
 }
 
 void command(HWND dialog, const GlyphSource& source, unsigned id) {
   GlyphOp op;
   if (glyphOpOfCommand(id, &op)) {
-    applyToPixels(dialog, op);
+    applyToPixels(dialog, source, op);
     return;
   }
   switch (id) {
@@ -208,7 +250,7 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, const Glyph
       WinPostMsg(dialog, UM_FIT_EDITOR, MPVOID(), MPVOID());
       return MRFROMLONG(0);
     case UM_FIT_EDITOR:
-      fitPixelGrid(dialog);
+      fitPixelGrid(dialog, source.shape());
       return MRFROMLONG(0);
     case WM_CONTROL:
       if (SHORT1FROMMP(mp1) == IDC_PIXEL_GRID && SHORT2FROMMP(mp1) == PN_PIXELS_CHANGED) {

@@ -41,12 +41,14 @@ void recode() {
   buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.recodeSource, s.recodeResult,
                  map);
   // The glyphs that take part lie in the font block's bytes inside the data.
+  // The 256 glyphs in view, of the view's shape.
+  const auto glyphBytes = static_cast<std::int32_t>(viewGlyphBytes(s));
   const std::uint32_t span =
-      bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight, true, s.fileSize, s.fontOffset);
+      bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true, s.fileSize, s.fontOffset);
   // The span is the font inside the data, so its glyphs start at 0 of it.
   // The change sets fileModified also when no glyph took part.
   changeFileSpan(s.fontOffset, span, [&](std::uint8_t* font) {
-    recodeGlyphs(font, span, 0, s.glyphHeight, map);
+    recodeGlyphs(font, span, 0, glyphBytes, map);
   });
 }
 

@@ -37,15 +37,15 @@ std::uint32_t readOffsetEntry(HWND dialog, ULONG id, std::uint32_t previous) {
 
 void applySettings(HWND dialog) {
   EditorState& s = editorState();
+  // A view of another shape (no button checked) keeps its shape.
   if (isChecked(dialog, IDC_SIZE_8X8)) {
     s.sizeChoice = IDC_SIZE_8X8;
   } else if (isChecked(dialog, IDC_SIZE_8X14)) {
     s.sizeChoice = IDC_SIZE_8X14;
-  } else {
+  } else if (isChecked(dialog, IDC_SIZE_8X16)) {
     s.sizeChoice = IDC_SIZE_8X16;
   }
-  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
-  s.glyphWidth = 8;
+  normaliseGlyphSize(s);
   s.fontOffset = readOffsetEntry(dialog, IDC_VIEW_OFFSET, s.fontOffset);
   s.nineChoice = isChecked(dialog, IDC_NINE_ANYWHERE) ? IDC_NINE_ANYWHERE : IDC_NINE_AFTER;
   s.nineOffset = readOffsetEntry(dialog, IDC_VIEW_NINE_OFFSET, s.nineOffset);

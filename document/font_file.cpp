@@ -32,9 +32,9 @@ void loadTitle(ULONG id, char* title) {
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
-GlyphShape currentShape() {
-  return GlyphShape{8, static_cast<int>(editorState().glyphHeight), 256};
-}
+// The view's shape: every reader and writer takes any width and height,
+// and a 512-glyph view writes a 512-glyph font.
+GlyphShape currentShape() { return viewShape(editorState()); }
 
 std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + "x" + std::to_string(shape.height);

@@ -1,6 +1,7 @@
 #include "document/working_file.h"
 
 #include <cstring>
+#include <string>
 
 #include "state/dialog_proc.h"
 #include "state/editor_state.h"
@@ -10,6 +11,7 @@
 #include "state/file_changes.h"
 #include "dialogs/file_dialog.h"
 #include "state/file_io.h"
+#include "state/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -43,6 +45,12 @@ void buildMainTitle(char* title, unsigned titleSize) {
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
   composeMainTitle(title, titleSize, prefix, s.fileName);
+  // A font file names its kind behind the path: "[PSF2 gzip]".
+  const std::string kind = documentKindText();
+  if (!kind.empty()) {
+    const std::string suffix = "  [" + kind + "]";
+    appendUtf8Cut(title, titleSize, suffix.c_str(), static_cast<unsigned>(suffix.size()));
+  }
 }
 
 void loadWorkingFile() {
@@ -54,16 +62,32 @@ void loadWorkingFile() {
 
   s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
+  s.glyphWidth = 8;
   s.fontOffset = 0;
   s.nineOffset = 0;
   s.nineChoice = IDC_NINE_AFTER;
   s.fileSize = 0;  // also the limit of the read: the whole file
+  forgetWorkingDocument();
 
   if (const int failed = readWholeFile(s.fileName, &s.fileData, &s.fileSize); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
     s.vioDetected = 0;
     showFileError(s.fileName, readFailureReason(failed));
+    showMainTitle();
+    return;
+  }
+  // A damaged font file is refused like an unreadable one.
+  if (std::string reason; !decodeWorkingDocument(&reason)) {
+    releaseFileBuffer(s.fileData);
+    s.fileData = nullptr;
+    s.fileSize = 0;
+    forgetWorkingDocument();
+    s.sizeChoice = IDC_SIZE_8X8;
+    normaliseGlyphSize(s);
+    s.fontOffset = 0;
+    s.vioDetected = 0;
+    showFileErrorReason(s.fileName, reason.c_str());
     showMainTitle();
     return;
   }
@@ -78,7 +102,7 @@ void loadWorkingFile() {
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  const int error = writeWholeFile(s.fileName, s.fileData, s.fileSize);
+  const int error = writeWorkingDocument(s.fileName);
   if (error != 0) {
     showFileError(s.fileName, static_cast<unsigned long>(error));
     return 1;
@@ -103,7 +127,7 @@ void saveFileAsCommand(HWND owner) {
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, chosen)) return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
-  const int error = writeWholeFile(chosen, s.fileData, s.fileSize);
+  const int error = writeWorkingDocument(chosen);
   if (error != 0) {
     showFileError(chosen, static_cast<unsigned long>(error));
     return;

@@ -561,6 +561,19 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color);  // right and top edge
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* dest, LONG fore,
                    LONG back, ULONG flags);
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy);
+// A 1-bit image (as GpiImage) drawn at one device pixel per image pixel
+// where the screen has several device pixels to a window pixel: its top-left
+// at the current position, covering size / scale window pixels (rounded up).
+// At scale 1 the same as GpiImage.
+LONG GpiImageDevicePixels(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data);
+// Device pixels per window pixel of the screen the window is on, rounded to
+// a whole number (1 on an ordinary screen, 2 at QT_SCALE_FACTOR=2).
+LONG WinQueryDeviceScale(HWND hwnd);
+// The bitmap grown or shrunk to cx by cy with its border kept: the `edge`
+// pixels along each side keep their width (the corners are copied as they
+// are), only the parts between them are stretched. For key faces whose
+// bevel must not thicken with the key.
+HBITMAP GpiLoadFramedBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy, LONG edge);
 BOOL GpiDeleteBitmap(HBITMAP bitmap);
 BOOL GpiSetColor(HPS hps, LONG color);
 BOOL GpiSetBackColor(HPS hps, LONG color);

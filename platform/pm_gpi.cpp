@@ -295,6 +295,44 @@ LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* 
 }
 
 // ----------------------------------------------------------------- bitmaps
+LONG GpiImageDevicePixels(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data) {
+  PmPresentationSpace* ps = pmPresentationSpace(hps);
+  QImage* img = pmSurfaceImage(ps);
+  if (!img || !size || !data || format != IMAGE_ONE_BIT || size->cx <= 0 || size->cy <= 0) return 0;
+  const double scale = pmScaleOf(*img);
+  if (scale == 1.0) return GpiImage(hps, format, size, length, data);
+  const LONG stride = (size->cx + 7) / 8;
+  const LONG rows = std::min<LONG>(size->cy, length / stride);
+  const int h = pmLogicalRect(*img).height();
+  const int left = ps->position.x;
+  const int top = qtY(ps->position.y, h);
+  // The logical pixels the image covers, clipped; then the device pixels.
+  const int logicalWidth = static_cast<int>((size->cx + scale - 1) / scale);
+  const int logicalHeight = static_cast<int>((rows + scale - 1) / scale);
+  const QRect visible = QRect(left, top, logicalWidth, logicalHeight) & ps->clip;
+  if (visible.isEmpty()) return 1;
+  const QRect device = pmDeviceRect(visible, scale) & img->rect();
+  const int originX = pmDeviceEdge(left, scale);
+  const int originY = pmDeviceEdge(top, scale);
+  const bool opaque = ps->backMix != BM_LEAVEALONE;
+  const QRgb fore = 0xFF000000u | ps->color;
+  const QRgb back = 0xFF000000u | ps->backColor;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    const int row = y - originY;
+    if (row < 0 || row >= rows) continue;
+    const BYTE* bits = data + static_cast<size_t>(row) * stride;
+    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+    for (int x = device.left(); x <= device.right(); ++x) {
+      const int bit = x - originX;
+      if (bit < 0 || bit >= size->cx) continue;
+      const bool set = bits[bit >> 3] & (0x80 >> (bit & 7));
+      if (set || opaque) line[x] = set ? fore : back;
+    }
+  }
+  markDirty(ps, visible);
+  return 1;
+}
+
 HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG cx, LONG cy) {
   const QImage* image = pmBitmapImage(resources, id);
   if (!image) return NULLHANDLE;
@@ -306,6 +344,42 @@ HBITMAP GpiLoadBitmap(HPS, HMODULE resources, ULONG id, LONG cx, LONG cy) {
   HBITMAP h = t.next++;
   t.bitmaps.emplace(h, std::move(copy));
   return h;
+}
+
+HBITMAP GpiLoadFramedBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy, LONG edge) {
+  const QImage* image = pmBitmapImage(resources, id);
+  if (!image) return NULLHANDLE;
+  const int w = image->width();
+  const int h = image->height();
+  if (cx <= 0 || cy <= 0 || (cx == w && cy == h) || edge <= 0 || 2 * edge >= w || 2 * edge >= h ||
+      2 * edge >= cx || 2 * edge >= cy) {
+    return GpiLoadBitmap(hps, resources, id, cx, cy);
+  }
+  QImage framed(static_cast<int>(cx), static_cast<int>(cy), image->format());
+  const int e = static_cast<int>(edge);
+  // Source and target spans of the three bands along one axis.
+  const int sx[4] = {0, e, w - e, w};
+  const int tx[4] = {0, e, static_cast<int>(cx) - e, static_cast<int>(cx)};
+  const int sy[4] = {0, e, h - e, h};
+  const int ty[4] = {0, e, static_cast<int>(cy) - e, static_cast<int>(cy)};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const int targetWidth = tx[i + 1] - tx[i];
+      const int targetHeight = ty[j + 1] - ty[j];
+      const int sourceWidth = sx[i + 1] - sx[i];
+      const int sourceHeight = sy[j + 1] - sy[j];
+      for (int y = 0; y < targetHeight; ++y) {
+        const int fromY = sy[j] + y * sourceHeight / targetHeight;
+        const QRgb* from = reinterpret_cast<const QRgb*>(image->constScanLine(fromY));
+        QRgb* to = reinterpret_cast<QRgb*>(framed.scanLine(ty[j] + y));
+        for (int x = 0; x < targetWidth; ++x) to[tx[i] + x] = from[sx[i] + x * sourceWidth / targetWidth];
+      }
+    }
+  }
+  auto& t = bitmaps();
+  HBITMAP handle = t.next++;
+  t.bitmaps.emplace(handle, std::move(framed));
+  return handle;
 }
 
 BOOL GpiDeleteBitmap(HBITMAP bitmap) { return bitmaps().bitmaps.erase(bitmap) ? TRUE : FALSE; }

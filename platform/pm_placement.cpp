@@ -49,7 +49,8 @@ void sizeTopLevel(PmWindow* w, LONG cx, LONG cy) {
 
 // The position that keeps a whole frame window on the primary screen:
 // below 0 becomes 0, past the right or top edge moves back so the frame
-// ends at it. Other top-level windows (a drag image) may stand partly off
+// ends at it. A frame taller than the screen keeps its top edge (the title
+// bar) on it and runs off the bottom. Other top-level windows (a drag image) may stand partly off
 // the screen, inside the range where the pixel sums stay in 32 bits.
 // Positions come from profiles and command lines as any 32-bit value, so
 // the sums are 64-bit.
@@ -63,9 +64,10 @@ POINTL clampedToScreen(PmWindow* w, LONG x, LONG y) {
                   static_cast<LONG>(std::clamp<std::int64_t>(y, -kFar, kFar))};
   }
   const std::int64_t maxX = std::max<std::int64_t>(0, std::int64_t{desk.width()} - frame.width());
-  const std::int64_t maxY = std::max<std::int64_t>(0, std::int64_t{desk.height()} - frame.height());
+  const std::int64_t topRoom = std::int64_t{desk.height()} - frame.height();
+  const std::int64_t clampedY = topRoom < 0 ? topRoom : std::clamp<std::int64_t>(y, 0, topRoom);
   return POINTL{static_cast<LONG>(std::clamp<std::int64_t>(x, 0, maxX)),
-                static_cast<LONG>(std::clamp<std::int64_t>(y, 0, maxY))};
+                static_cast<LONG>(clampedY)};
 }
 
 void moveTopLevel(PmWindow* w, LONG x, LONG y) {
@@ -201,6 +203,19 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
   QSize size = isTopLevel(w) ? w->widget->frameGeometry().size() : w->widget->size();
   *rect = RECTL{0, 0, size.width(), size.height()};
   return TRUE;
+}
+
+LONG WinQueryDeviceScale(HWND hwnd) {
+  if (!pmApplicationReady()) return 1;
+  PmWindow* w = pmWindow(hwnd);
+  double ratio = 1.0;
+  if (w && w->widget) {
+    ratio = w->widget->devicePixelRatioF();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    ratio = screen->devicePixelRatio();
+  }
+  const LONG scale = static_cast<LONG>(ratio + 0.5);
+  return scale < 1 ? 1 : scale;
 }
 
 BOOL WinGetMaxPosition(HWND hwnd, SWP* swp) {

@@ -32,6 +32,7 @@ constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview 
 constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
 constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
+constexpr unsigned IDS_SHAPE_OUT_OF_RANGE = 1051;  // the size dialog's refusal
 constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1070;  // "%s": placed, left out and why
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1071;      // "%s": the path and why the format cannot hold the font
 
@@ -95,6 +96,7 @@ constexpr unsigned IDM_SHIFT_LEFT = 1155;
 constexpr unsigned IDM_SHIFT_RIGHT = 1156;
 constexpr unsigned IDM_SHIFT_UP = 1157;
 constexpr unsigned IDM_SHIFT_DOWN = 1158;
+constexpr unsigned IDM_GLYPH_SHAPE = 1139;  // "Вид": the glyph size dialog
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -254,3 +256,10 @@ constexpr unsigned IDC_FF_PREVIEW_LABEL = 653;
 constexpr unsigned IDC_FF_PREVIEW = 654;     // the letters A to Z of the selected candidate
 constexpr unsigned IDC_FF_STATUS = 655;      // what the scan found, or how far it is
 constexpr unsigned IDC_FF_PROGRESS = 656;    // the progress bar of a long scan
+
+// Dialog 750: the glyph size, width and height 1 to 32.
+constexpr unsigned IDD_GLYPH_SHAPE = 750;
+constexpr unsigned IDC_SHAPE_WIDTH_LABEL = 751;
+constexpr unsigned IDC_SHAPE_WIDTH = 752;
+constexpr unsigned IDC_SHAPE_HEIGHT_LABEL = 753;
+constexpr unsigned IDC_SHAPE_HEIGHT = 754;

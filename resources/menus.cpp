@@ -44,11 +44,12 @@ const PmMenuItemDef glyphMenu[] = {
     {IDM_SHIFT_DOWN, "Сдвиг в~низ\tAlt+Down", MIS_TEXT, 0, nullptr, 0},
 };
 
-// The same commands as the keys F5, F6, F7, F9 and F8.
+// The same commands as the keys F5, F6, F7, F9 and F8, and any other glyph size.
 const PmMenuItemDef viewMenu[] = {
     {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
     {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
     {CMD_SIZE_8X16, "8x1~6\tF7", MIS_TEXT, 0, nullptr, 0},
+    {IDM_GLYPH_SHAPE, "~Размер знака...", MIS_TEXT, 0, nullptr, 0},
     kSeparator,
     {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
     {CMD_TEXT_PREVIEW, "~Образец текста\tF8", MIS_TEXT, 0, nullptr, 0},

@@ -31,4 +31,5 @@ extern const PmDialogDef viotblDialog;  // VIOTBL chooser
 extern const PmDialogDef codePageDialog;  // code page of an exported or imported font
 extern const PmDialogDef keysHelpDialog;  // the keys and the mouse
 extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
+extern const PmDialogDef glyphShapeDialog;  // the glyph size
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font

@@ -7,7 +7,8 @@ const PmResourceSet* programResources() {
       &aboutDialog,      &viewSettingsDialog,  &glyphEditorDialog,
       &promptExitDialog, &promptOpenDialog,    &checksumDialog,
       &romAddressingDialog, &recodingDialog,   &viotblDialog,
-      &codePageDialog, &keysHelpDialog, &fontFinderDialog, &textPreviewDialog};
+      &codePageDialog, &keysHelpDialog, &fontFinderDialog, &textPreviewDialog,
+      &glyphShapeDialog};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
   static PmResourceSet set{};

@@ -9,7 +9,7 @@ const PmStringDef programStrings[] = {
     {IDS_ERR_DRAG_CLASS, "Ошибка регистрации класса окна-указателя."},
     {IDS_ERR_MAIN_WINDOW, "Ошибка создания главного окна."},
     {IDS_TOO_MANY_ARGS, "Слишком много параметров в командной строке.  \nНаберите:   pmvexa -?   для получения помощи."},
-    {IDS_HELP, "Параметры командной строки:  \npmvexa [<file>] [-o:<offset>] [-f:<font>] [-x:<x>] [-y:<y>]  \n<file>   - имя обрабатываемого файла  \n<offset> - смещение фонта в файле  \n<font>   - размер фонта (8/14/16)  \n<x> <y>  - координаты окна на экране"},
+    {IDS_HELP, "Параметры командной строки:  \npmvexa [<file>] [-o:<offset>] [-f:<font>] [-s:WxH] [-x:<x>] [-y:<y>]  \n<file>   - имя обрабатываемого файла  \n<offset> - смещение фонта в файле  \n<font>   - размер фонта (8/14/16)  \n<x> <y>  - координаты окна на экране"},
     {IDS_BAD_ARGS, "Игнорируются неправильные параметры:  \n%s"},
     {IDS_FILE_NOT_ACCESSIBLE, "Файл не доступен:  \n%s"},
     {IDS_NO_FILE_NAME, "Имя файла не задано, остальные параметры игнорируются."},
@@ -27,6 +27,7 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_OTHER_HEIGHT, "Высота знаков не совпадает: %s.  \nФонт не подгружен."},
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
+    {IDS_SHAPE_OUT_OF_RANGE, "Ширина и высота знака — целые числа от 1 до 32."},
     {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},
     // The message box's buttons (the layer's ids, platform/pm.h).

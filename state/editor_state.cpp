@@ -27,6 +27,7 @@ void initEditorState() {
   s.glyphWidth = 8;
   s.glyphHeight = 8;
   s.sizeChoice = IDC_SIZE_8X8;
+  s.glyphCount = 256;
   s.nineChoice = IDC_NINE_AFTER;
   s.markedCell = -1;
   s.nineMarkedCell = -1;
@@ -45,9 +46,18 @@ void initEditorState() {
   for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
 }
 
+GlyphShape viewShape(const EditorState& state) {
+  return GlyphShape{state.glyphWidth, state.glyphHeight, state.glyphCount};
+}
+
+std::uint32_t viewGlyphBytes(const EditorState& state) {
+  return static_cast<std::uint32_t>(viewShape(state).glyphBytes());
+}
+
 void normaliseGlyphSize(EditorState& state) {
+  state.glyphWidth = glyphWidthOfSize(state.sizeChoice);
   state.glyphHeight = glyphHeightOfSize(state.sizeChoice);
-  state.sizeChoice = sizeOfGlyphHeight(state.glyphHeight);
+  state.sizeChoice = sizeChoiceOfShape(state.glyphWidth, state.glyphHeight);
 }
 
 GlyphShape currentGlyphShape() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/font/glyph_rows.h"
 #include "core/font/glyph_shape.h"
 #include "core/history/history.h"
 #include "platform/pm.h"
@@ -24,16 +25,24 @@ struct EditorState {
   // VIOTBL selection work on, in this order.
   std::uint8_t* fileData;     // fileSize + 17 bytes, the last 17 zero
   std::uint32_t fileSize;
-  std::int32_t glyphWidth;    // always 8
-  std::int32_t glyphHeight;   // 8, 14 or 16
+  std::int32_t glyphWidth;    // 1 to 32 (8 for the three size buttons)
+  std::int32_t glyphHeight;   // 1 to 32
   std::int32_t vioCodePage;
-  std::int32_t sizeChoice;    // IDC_SIZE_8X8, IDC_SIZE_8X14, IDC_SIZE_8X16
+  std::int32_t sizeChoice;    // a size button or a shape (core/font/font_size.h)
   std::uint32_t fontOffset;
   std::int32_t nineChoice;    // IDC_NINE_ANYWHERE, IDC_NINE_AFTER
   std::uint32_t nineOffset;
   std::uint8_t* dragGlyph;    // first byte of the dragged glyph
   std::int16_t markedCell;
   std::int16_t nineMarkedCell;
+
+  // The working file's kind (core/document/psf_layout.h): raw bytes, or a
+  // PSF1/PSF2 font whose glyphs begin at psfGlyphStart, kept compressed on
+  // the disk when documentGzip. fileData then holds the decompressed font.
+  std::int32_t psfKind;       // PsfKind
+  std::int32_t documentGzip;
+  std::uint32_t psfGlyphStart;
+  std::int32_t glyphCount;    // 256, or the PSF header's count
 
   // VIOTBL directory.
   std::int32_t vioDetected;
@@ -77,7 +86,7 @@ struct EditorState {
   std::int32_t shownNineSize;
 
   // Glyph editor.
-  std::uint8_t editPixels[128];
+  std::uint8_t editPixels[kGridPixels];  // glyphWidth pixels a row
   std::uint8_t paintValue;
 
   // The keyboard: the cursor cell (glyph index column * 16 + row) of each
@@ -118,6 +127,11 @@ struct EditorState {
 
 EditorState& editorState();
 
+// The shape of the view: glyphWidth x glyphHeight, glyphCount glyphs.
+GlyphShape viewShape(const EditorState& state);
+// The bytes of one glyph of the view's shape, the step of the table.
+std::uint32_t viewGlyphBytes(const EditorState& state);
+
 // Gives every field its initial value (no file, view IDC_SIZE_8X8, height 8,
 // offset 0, IDC_NINE_AFTER, 9xN offset 0, masks "*.*", cells and pointer
 // positions -1, both keyboard cursors on cell 0, fitPending 1, client 442 x 442,
@@ -125,8 +139,9 @@ EditorState& editorState();
 // the string table start empty.
 void initEditorState();
 
-// glyphHeight from sizeChoice (core/font/font_size.h); a sizeChoice that is
-// no size button becomes IDC_SIZE_8X8 with height 8.
+// glyphWidth and glyphHeight from sizeChoice (core/font/font_size.h); a
+// sizeChoice that is neither a size button nor a shape becomes IDC_SIZE_8X8
+// with 8 x 8.
 void normaliseGlyphSize(EditorState& state);
 
 // The shape of the font the tables show: glyphWidth by glyphHeight, 256

@@ -71,6 +71,27 @@ void showErrorFor(ULONG stringId, const char* text) { showFormatted(stringId, te
 
 void showInfoFor(ULONG stringId, const char* text) { showFormatted(stringId, text, kStyleInfo); }
 
+namespace {
+
+void showFileMessage(const char* path, const char* reason) {
+  char format[kTextChars * kBytesPerChar + 1];
+  loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);
+  char wrapped[1024];
+  wrapLongLines(wrapped, sizeof wrapped, path, kPathLineChars);
+  char message[kFormattedBytes];
+  formatWithText(message, sizeof message, format, wrapped);
+  if (reason != nullptr && reason[0] != '\0') {
+    // The reason goes on a line of its own, cut if the message is full.
+    appendUtf8Cut(message, sizeof message, "\n", 1);
+    appendUtf8Cut(message, sizeof message, reason, kReasonBytes);
+  }
+  showBox(message, kStyleError);
+}
+
+}  // namespace
+
+void showFileErrorReason(const char* path, const char* reason) { showFileMessage(path, reason); }
+
 void showFileError(const char* path, unsigned long error) {
   char format[kTextChars * kBytesPerChar + 1];
   loadCut(IDS_FILE_NOT_ACCESSIBLE, format, sizeof format, kTextChars);

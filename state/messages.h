@@ -10,4 +10,7 @@ void showErrorFor(ULONG stringId, const char* text);  // string as format, its "
 // Message 1028 for `path`, wrapped into lines that fit the screen, with the
 // system's text for `error` on a line of its own when error is nonzero.
 void showFileError(const char* path, unsigned long error);
+// Message 1028 for `path` with `reason` (a text of the program's own) on a
+// line of its own.
+void showFileErrorReason(const char* path, const char* reason);
 void showInfoFor(ULONG stringId, const char* text);   // the same as information

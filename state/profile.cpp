@@ -2,6 +2,8 @@
 // under the application title in "pmVexa.ini" (record layouts: history.h).
 #include "state/profile.h"
 
+#include "state/font_document.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -126,12 +128,15 @@ void recallViewSettings() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return;
   ViewSettings settings = currentSettings();
-  if (!recallSettings(s.history, s.fileName, &settings)) return;
-  s.sizeChoice = settings.sizeChoice;
-  s.fontOffset = settings.fontOffset;
-  s.nineChoice = settings.nineChoice;
-  s.nineOffset = settings.nineOffset;
-  s.vioCodePage = settings.vioCodePage;
+  if (recallSettings(s.history, s.fileName, &settings)) {
+    s.sizeChoice = settings.sizeChoice;
+    s.fontOffset = settings.fontOffset;
+    s.nineChoice = settings.nineChoice;
+    s.nineOffset = settings.nineOffset;
+    s.vioCodePage = settings.vioCodePage;
+  }
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
 }
 
 void fillHistoryMenu() {

@@ -19,8 +19,10 @@ void selectCodePageFont(const CodePageFonts* table, std::uint16_t count) {
   const CodePageFonts& row = table[chosen];
   s.vioCodePage = static_cast<std::int32_t>(row.codePage);
   s.nineChoice = IDC_NINE_ANYWHERE;
-  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
-  s.sizeChoice = sizeOfGlyphHeight(s.glyphHeight);
+  // A VIOTBL directory holds 8xN fonts only: a view of another shape
+  // becomes the 8xN size of its height, or 8x8.
+  s.sizeChoice = sizeOfGlyphHeight(glyphHeightOfSize(s.sizeChoice));
+  normaliseGlyphSize(s);
   if (s.sizeChoice == IDC_SIZE_8X14) {
     s.fontOffset = row.font8x14;
     s.nineOffset = row.font9x14;

@@ -23,11 +23,11 @@ int moveCellCursor(int cell, unsigned command) {
   return column * 16 + row;
 }
 
-void drawCellCursor(HPS hps, POINTL corner) {
+void drawCellCursor(HPS hps, POINTL corner, LONG cellSize) {
   const LONG left = corner.x + kFrameInset;
   const LONG bottom = corner.y + kFrameInset;
-  const LONG right = corner.x + kCellSize - kFrameInset;  // excluded
-  const LONG top = corner.y + kCellSize - kFrameInset;    // excluded
+  const LONG right = corner.x + cellSize - kFrameInset;  // excluded
+  const LONG top = corner.y + cellSize - kFrameInset;    // excluded
   const RECTL strips[] = {
       {left, bottom, right, bottom + kFrameWidth},
       {left, top - kFrameWidth, right, top},

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/pm.h"
+#include "core/font/glyph_rows.h"
 #include "core/table/glyph_grid.h"
 
 // The cursor cell after a cursor command (CMD_CURSOR_LEFT .. DOWN): one
@@ -13,7 +14,7 @@
 int moveCellCursor(int cell, unsigned command);
 inline Cell cursorCellOf(int cell) { return Cell{cell / 16, cell % 16}; }
 // Draws the cursor frame into the cell whose lower-left corner is `corner`.
-void drawCellCursor(HPS hps, POINTL corner);
+void drawCellCursor(HPS hps, POINTL corner, LONG cellSize = kCellSize);
 
 // The glyph clipboard in EditorState: Ctrl+C keeps `count` glyphs (at most
 // 256) of `rows` bytes each (at most kMaxGlyphBytes); a paste takes glyph

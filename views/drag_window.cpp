@@ -3,6 +3,7 @@
 #include "state/editor_state.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
+#include "views/glyph_table.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ void paintDragWindow(HWND window) {
   const EditorState& s = editorState();
   RECTL update;
   const HPS hps = WinBeginPaint(window, NULLHANDLE, &update);
-  const HBITMAP key = GpiLoadBitmap(hps, NULLHANDLE, IDB_KEY, kCellSize, kCellSize);
+  const LONG cellSize = mainCellSize();
+  const HBITMAP key = loadCellBitmap(hps, IDB_KEY, cellSize);
   GpiSetBackColor(hps, CLR_PALEGRAY);
   GpiSetBackMix(hps, BM_OVERPAINT);
   GpiSetColor(hps, CLR_BLACK);
@@ -19,11 +21,7 @@ void paintDragWindow(HWND window) {
   const POINTL origin = {0, 0};
   if (key != NULLHANDLE) WinDrawBitmap(hps, key, nullptr, &origin, 0, 0, DBM_NORMAL);
   if (s.dragGlyph != nullptr) {
-    const POINTL top = {(kCellSize - s.glyphWidth) / 2,
-                        s.glyphHeight + (kCellSize - s.glyphHeight) / 2};
-    const SIZEL size = {s.glyphWidth, s.glyphHeight};
-    GpiSetCurrentPosition(hps, &top);
-    GpiImage(hps, IMAGE_ONE_BIT, &size, s.glyphHeight * ((s.glyphWidth + 7) / 8), s.dragGlyph);
+    drawTableGlyph(hps, origin, cellSize, s.dragGlyph, static_cast<LONG>(viewGlyphBytes(s)), false);
   }
   if (key != NULLHANDLE) GpiDeleteBitmap(key);
   WinEndPaint(hps);

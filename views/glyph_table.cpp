@@ -1,10 +1,13 @@
 #include "views/glyph_table.h"
 
 #include <cstdio>
+#include <string>
 
 #include "state/editor_state.h"
+#include "state/font_document.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
+#include "core/text/shape_status.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/cell_cursor.h"
@@ -18,14 +21,15 @@ namespace {
 // empty, as in the menu table.
 struct TableStatus {
   std::uint32_t shownOffset;
-  std::int32_t shownSize;
-  std::int32_t shownCodePage;
+  std::string shownSize;
+  std::string shownCodePage;
 };
-TableStatus tableStatus = {0xFFFFFFFFu, 0, 0};
+TableStatus tableStatus = {0xFFFFFFFFu, "", ""};
 
 constexpr unsigned kFirstCellBitmap = IDB_KEY;  // IDB_KEY .. IDB_KEY_CUT
 constexpr unsigned kCellBitmapCount = 5;
 constexpr LONG kLabelInset = 8;      // the digit's baseline start within its cell
+constexpr LONG kBevel = 4;           // the key bitmaps' border, kept as the cells grow
 constexpr USHORT kMinimisedBelow = 100;  // a client this small is minimised
 
 void setMenuItemText(HWND menu, unsigned id, const char* text) {
@@ -41,21 +45,37 @@ void updateMenuStatus() {
     setMenuItemText(menu, IDM_STATUS_OFFSET, text);
     tableStatus.shownOffset = s.fontOffset;
   }
-  if (s.sizeChoice != tableStatus.shownSize) {
-    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
-    s.sizeChoice = sizeOfGlyphHeight(height);
-    char size[16];
-    std::snprintf(size, sizeof size, "8x%d", static_cast<int>(height));
-    setMenuItemText(menu, IDM_STATUS_SIZE, size);
-    tableStatus.shownSize = s.sizeChoice;
+  // The size as sizeChoice names it; a choice that names no size becomes
+  // IDC_SIZE_8X8 (the glyph rows stay as they are).
+  const std::int32_t width = glyphWidthOfSize(s.sizeChoice);
+  const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
+  s.sizeChoice = sizeChoiceOfShape(width, height);
+  // A font file's count and the glyphs in view, while the view has the
+  // header's shape.
+  const GlyphShape header = documentShape();
+  const bool fontView = header.width == width && header.height == height;
+  const int count = fontView ? header.count : 256;
+  const std::int64_t first =
+      fontView ? firstGlyphInView(s.fontOffset, s.psfGlyphStart,
+                                  static_cast<std::uint32_t>(header.glyphBytes()), count)
+               : -1;
+  const std::string size =
+      shapeStatusText(GlyphShape{static_cast<int>(width), static_cast<int>(height), count}, first);
+  if (size != tableStatus.shownSize) {
+    setMenuItemText(menu, IDM_STATUS_SIZE, size.c_str());
+    tableStatus.shownSize = size;
   }
-  if (s.vioCodePage != tableStatus.shownCodePage) {
-    text[0] = '\0';
-    if (s.vioCodePage != 0) std::snprintf(text, sizeof text, "CP%d", static_cast<int>(s.vioCodePage));
-    setMenuItemText(menu, IDM_STATUS_CODEPAGE, text);
-    tableStatus.shownCodePage = s.vioCodePage;
+  // The code page of a VIOTBL font (a font file names its kind in the
+  // title: the menu bar of a 17 by 26 table has no room for it).
+  std::string kind;
+  if (s.vioCodePage != 0) kind = "CP" + std::to_string(s.vioCodePage);
+  if (kind != tableStatus.shownCodePage) {
+    setMenuItemText(menu, IDM_STATUS_CODEPAGE, kind.c_str());
+    tableStatus.shownCodePage = kind;
   }
 }
+
+void keepFrameOnScreen();
 
 // The first paint measures what the frame adds around the client (the frame
 // is then exactly clientWidth by clientHeight) and fits the frame around a
@@ -67,8 +87,50 @@ void fitFrameAroundClient(HWND client) {
   WinQueryWindowRect(client, &rect);
   s.frameExtraWidth = s.clientWidth + rect.xLeft - rect.xRight;
   s.frameExtraHeight = s.clientHeight + rect.yBottom - rect.yTop;
+  // The first file's shape may want larger cells than the frame came with.
+  s.clientWidth = 17 * mainCellSize();
+  s.clientHeight = s.clientWidth;
   WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY, s.clientWidth + s.frameExtraWidth,
                   s.clientHeight + s.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  if (s.clientWidth != 17 * kCellSize) keepFrameOnScreen();
+}
+
+// The frame moved back onto the screen where its new size made it pass the
+// right or top edge (and never past the left or bottom one).
+void keepFrameOnScreen() {
+  const EditorState& s = editorState();
+  SWP frame{};
+  if (!WinQueryWindowPos(s.mainFrame, &frame)) return;
+  // The maximised frame covers the screen's work area.
+  SWP screen{};
+  if (!WinGetMaxPosition(s.mainFrame, &screen)) return;
+  // A frame larger than the screen keeps its title bar and left edge on it.
+  LONG x = frame.x;
+  LONG y = frame.y;
+  if (x + frame.cx > screen.x + screen.cx) x = screen.x + screen.cx - frame.cx;
+  if (x < screen.x) x = screen.x;
+  if (y < screen.y) y = screen.y;
+  if (y + frame.cy > screen.y + screen.cy) y = screen.y + screen.cy - frame.cy;
+  if (x != frame.x || y != frame.y) WinSetWindowPos(s.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
+}
+
+// A view of another shape needs cells of another size: the client and the
+// frame take the table's new size, the top edge staying where it was.
+bool fitClientToShape() {
+  EditorState& s = editorState();
+  const std::int32_t wanted = 17 * mainCellSize();
+  if (wanted == s.clientWidth && wanted == s.clientHeight) return false;
+  SWP frame{};
+  WinQueryWindowPos(s.mainFrame, &frame);
+  const LONG top = frame.y + frame.cy;
+  s.clientWidth = wanted;
+  s.clientHeight = wanted;
+  const LONG cx = s.clientWidth + s.frameExtraWidth;
+  const LONG cy = s.clientHeight + s.frameExtraHeight;
+  WinSetWindowPos(s.mainFrame, NULLHANDLE, frame.x, top - cy, cx, cy, SWP_SIZE | SWP_MOVE);
+  keepFrameOnScreen();
+  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  return true;
 }
 
 void drawLabel(HPS hps, Cell cell, POINTL corner) {
@@ -88,48 +150,86 @@ void drawLabel(HPS hps, Cell cell, POINTL corner) {
 // A selected glyph: white on a dark blue key face, inside the cursor's frame.
 constexpr LONG kSelectionInset = 3;
 
-void drawSelectionFace(HPS hps, POINTL corner) {
+void drawSelectionFace(HPS hps, POINTL corner, LONG cellSize) {
   const RECTL face = {corner.x + kSelectionInset, corner.y + kSelectionInset,
-                      corner.x + kCellSize - kSelectionInset, corner.y + kCellSize - kSelectionInset};
+                      corner.x + cellSize - kSelectionInset, corner.y + cellSize - kSelectionInset};
   WinFillRect(hps, &face, CLR_DARKBLUE);
 }
 
-void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner) {
+void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner, LONG cellSize) {
   const int index = glyphIndex(cell);
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
-  if (!glyphBeginsInData(index, s.fontOffset, height, s.fileSize)) return;
-  // The image's top row, centred in the cell; a marked (pressed) key shows
-  // it one pixel right and down.
-  POINTL at = {corner.x + (kCellSize - s.glyphWidth) / 2,
-               corner.y + s.glyphHeight + (kCellSize - s.glyphHeight) / 2};
-  if (index == s.markedCell) {
-    at.x += 1;
-    at.y -= 1;
-  }
-  // The glyph begins inside the data; rows behind its end come from the
-  // zero bytes that follow fileData.
-  const std::uint8_t* glyph = s.fileData + s.fontOffset + static_cast<std::uint32_t>(index) * height;
-  const SIZEL size = {s.glyphWidth, s.glyphHeight};
-  GpiSetCurrentPosition(hps, &at);
-  GpiImage(hps, IMAGE_ONE_BIT, &size, s.glyphHeight * ((s.glyphWidth + 7) / 8), glyph);
+  const std::uint32_t glyphBytes = viewGlyphBytes(s);
+  if (!glyphBeginsInData(index, s.fontOffset, glyphBytes, s.fileSize)) return;
+  // The glyph begins inside the data; only its rows that lie wholly inside
+  // are drawn (a glyph cut by the end shows its first rows).
+  const std::uint32_t start = s.fontOffset + static_cast<std::uint32_t>(index) * glyphBytes;
+  drawTableGlyph(hps, corner, cellSize, s.fileData + start,
+                 static_cast<LONG>(glyphBytesInside(s.fileSize, start, viewShape(s))),
+                 index == s.markedCell);
 }
 
 }  // namespace
 
-void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, 0, 0}; }
+void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, "", ""}; }
+
+LONG tableGlyphScale() {
+  const EditorState& s = editorState();
+  // The 8xN fonts are always drawn as they always were.
+  if (s.glyphWidth <= 8 && s.glyphHeight <= 16) return 1;
+  const LONG scale = WinQueryDeviceScale(s.mainFrame != NULLHANDLE ? s.mainFrame : HWND_DESKTOP);
+  if (scale <= 1) return 1;
+  SWP screen{};
+  if (!WinGetMaxPosition(s.mainFrame, &screen) || screen.cy <= 0) return 1;
+  const LONG frame = 17 * tableCellSize(s.glyphWidth, s.glyphHeight) + s.frameExtraHeight;
+  return frame > screen.cy ? scale : 1;
+}
+
+std::int32_t mainCellSize() {
+  const EditorState& s = editorState();
+  const LONG k = tableGlyphScale();
+  return tableCellSize(static_cast<int>((s.glyphWidth + k - 1) / k),
+                       static_cast<int>((s.glyphHeight + k - 1) / k));
+}
+
+void drawTableGlyph(HPS hps, POINTL corner, LONG cellSize, const std::uint8_t* glyph, LONG length,
+                    bool pressed) {
+  const EditorState& s = editorState();
+  const LONG k = tableGlyphScale();
+  const LONG width = (s.glyphWidth + k - 1) / k;
+  const LONG height = (s.glyphHeight + k - 1) / k;
+  // The image's top row, centred in the cell; a pressed key shows it one
+  // pixel right and down.
+  POINTL at = {corner.x + (cellSize - width) / 2, corner.y + height + (cellSize - height) / 2};
+  if (pressed) {
+    at.x += 1;
+    at.y -= 1;
+  }
+  const SIZEL size = {s.glyphWidth, s.glyphHeight};
+  GpiSetCurrentPosition(hps, &at);
+  if (k > 1) {
+    GpiImageDevicePixels(hps, IMAGE_ONE_BIT, &size, length, glyph);
+  } else {
+    GpiImage(hps, IMAGE_ONE_BIT, &size, length, glyph);
+  }
+}
+
+HBITMAP loadCellBitmap(HPS hps, unsigned id, LONG cellSize) {
+  return GpiLoadFramedBitmap(hps, NULLHANDLE, id, cellSize, cellSize, kBevel);
+}
 
 void paintGlyphTable(HPS hps, const RECTL* rect) {
   if (rect->xLeft == rect->xRight && rect->yBottom == rect->yTop) return;
-  Cell first = cellFromPoint(rect->xLeft, rect->yBottom);
+  const LONG cellSize = mainCellSize();
+  Cell first = cellFromPoint(rect->xLeft, rect->yBottom, cellSize);
   if (first.column == 16) return;  // the rectangle begins right of the table
   if (first.row == 16) first.row = 15;
-  Cell last = cellFromPoint(rect->xRight, rect->yTop);
+  Cell last = cellFromPoint(rect->xRight, rect->yTop, cellSize);
   if (last.row == 16) return;  // the rectangle lies below the table
   if (last.column == 16) last.column = 15;
 
   HBITMAP bitmaps[kCellBitmapCount];
   for (unsigned i = 0; i < kCellBitmapCount; ++i) {
-    bitmaps[i] = GpiLoadBitmap(hps, NULLHANDLE, kFirstCellBitmap + i, kCellSize, kCellSize);
+    bitmaps[i] = loadCellBitmap(hps, kFirstCellBitmap + i, cellSize);
   }
   GpiSetBackColor(hps, CLR_PALEGRAY);
   GpiSetBackMix(hps, BM_OVERPAINT);
@@ -137,13 +237,13 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
   GpiSetMix(hps, FM_OVERPAINT);
 
   const EditorState& s = editorState();
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
+  const std::uint32_t glyphBytes = viewGlyphBytes(s);
   for (int column = first.column; column <= last.column; ++column) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
-      const POINTL corner = {(column + 1) * kCellSize, (15 - row) * kCellSize};
+      const POINTL corner = {(column + 1) * cellSize, (15 - row) * cellSize};
       const unsigned bitmap =
-          bitmapOfLook(mainCellLook(cell, s.markedCell, s.fontOffset, height, s.fileSize));
+          bitmapOfLook(mainCellLook(cell, s.markedCell, s.fontOffset, glyphBytes, s.fileSize));
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
@@ -152,16 +252,16 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
       }
       const bool selected = isSelected(glyphIndex(cell));
       if (selected) {
-        drawSelectionFace(hps, corner);
+        drawSelectionFace(hps, corner, cellSize);
         GpiSetColor(hps, CLR_WHITE);
         GpiSetBackColor(hps, CLR_DARKBLUE);
       }
-      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner);
+      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner, cellSize);
       if (selected) {
         GpiSetColor(hps, CLR_BLACK);
         GpiSetBackColor(hps, CLR_PALEGRAY);
       }
-      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner);
+      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner, cellSize);
     }
   }
 
@@ -173,7 +273,7 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
 void repaintCell(int column, int row) {
   const HWND client = editorState().mainClient;
   Cell cell = {column, row};
-  const RECTL rect = toRectl(cellRect(cell));
+  const RECTL rect = toRectl(cellRect(cell, mainCellSize()));
   const HPS hps = WinGetPS(client);
   if (hps == NULLHANDLE) return;
   paintGlyphTable(hps, &rect);
@@ -196,6 +296,8 @@ MRESULT paintMainClient(HWND client) {
       return 0;
     }
   }
+  // The paint after the resize draws the table in its new cells.
+  if (fitClientToShape()) return 0;
   RECTL update;
   const HPS hps = WinBeginPaint(client, NULLHANDLE, &update);
   if (hps == NULLHANDLE) return 0;

@@ -11,6 +11,7 @@
 #include "dialogs/recoding_dialog.h"
 #include "dialogs/rom_addressing_dialog.h"
 #include "dialogs/view_settings_dialog.h"
+#include "dialogs/glyph_shape_dialog.h"
 #include "dialogs/chooser.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
@@ -99,7 +100,7 @@ MenuFacts currentFacts() {
   facts.fileData = s.fileData;
   facts.fileSize = s.fileSize;
   facts.fontOffset = s.fontOffset;
-  facts.glyphHeight = static_cast<std::uint32_t>(s.glyphHeight);
+  facts.glyphHeight = viewGlyphBytes(s);
   facts.vioDetected = s.vioDetected != 0;
   facts.recodeAvailable = s.recodeProc != nullptr;
   return facts;
@@ -125,8 +126,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       // The 9xN window keeps its own offset and is not refreshed.
       OffsetStep step{};
       offsetStepOfCommand(command, &step);
-      if (moveOffset(step, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
-                     s.fontOffset)) {
+      if (moveOffset(step, s.fileSize, viewGlyphBytes(s), s.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;
@@ -174,6 +174,9 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       return 0;
     case IDM_VIEW:
       runToolDialog(IDD_VIEW, viewSettingsProc);
+      return 0;
+    case IDM_GLYPH_SHAPE:
+      runToolDialog(IDD_GLYPH_SHAPE, glyphShapeProc);
       return 0;
     case IDM_ROM_ADDRESSING:
       runToolDialog(IDD_ROM_ADDRESSING, romAddressingProc);

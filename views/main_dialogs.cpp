@@ -40,7 +40,13 @@ void placeLeftOfNine(HWND dialog) {
 }  // namespace
 
 void refreshViews() {
-  const EditorState& s = editorState();
+  EditorState& s = editorState();
+  // The 9xN window goes with an 8xN view only: its records are 8 wide.
+  if (s.nineFrame != NULLHANDLE && s.glyphWidth != 8) {
+    WinDestroyWindow(s.nineFrame);
+    s.nineFrame = NULLHANDLE;
+    s.nineClient = NULLHANDLE;
+  }
   // Showing the 9xN frame again makes it repaint whole.
   if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
   WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);

@@ -82,9 +82,10 @@ bool initKeyMenus(HWND menu, unsigned submenu) {
     return true;
   }
   if (submenu == IDM_VIEW_MENU) {
-    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, s.glyphHeight == 8);
-    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, s.glyphHeight == 14);
-    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, s.glyphHeight == 16);
+    const bool eight = s.glyphWidth == 8;
+    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, eight && s.glyphHeight == 8);
+    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, eight && s.glyphHeight == 14);
+    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, eight && s.glyphHeight == 16);
     setItemAttr(menu, CMD_TEXT_PREVIEW, MIA_CHECKED, s.previewFrame != NULLHANDLE);
     return true;
   }

@@ -16,7 +16,8 @@
 
 namespace {
 
-// The drag window hangs 2 pixels right of and below the pointer's hot spot.
+// The drag window hangs 2 pixels right of and below the pointer's hot spot
+// (its lower edge a cell's height further down).
 constexpr LONG kDragOffsetX = 2;
 constexpr LONG kDragOffsetY = -28;
 
@@ -30,11 +31,11 @@ Hit hitOfCell(Cell cell) {
   const EditorState& s = editorState();
   Hit hit;
   hit.cell = cell;
-  const auto height = static_cast<std::uint32_t>(s.glyphHeight);
-  hit.glyph = s.fileData != nullptr && isGlyphCell(hit.cell, s.fontOffset, height, s.fileSize);
+  const std::uint32_t glyphBytes = viewGlyphBytes(s);
+  hit.glyph = s.fileData != nullptr && isGlyphCell(hit.cell, s.fontOffset, glyphBytes, s.fileSize);
   // A glyph cell lies wholly inside the data, so this address does too.
   hit.bytes = hit.glyph ? s.fileData + s.fontOffset +
-                              static_cast<std::uint32_t>(glyphIndex(hit.cell)) * height
+                              static_cast<std::uint32_t>(glyphIndex(hit.cell)) * glyphBytes
                         : nullptr;
   return hit;
 }
@@ -46,7 +47,7 @@ std::uint32_t offsetOf(const std::uint8_t* glyph) {
 
 Hit hitAt(MPARAM mp1) {
   return hitOfCell(cellFromPointer(static_cast<SHORT>(SHORT1FROMMP(mp1)),
-                                   static_cast<SHORT>(SHORT2FROMMP(mp1))));
+                                   static_cast<SHORT>(SHORT2FROMMP(mp1)), mainCellSize()));
 }
 
 void markAndEdit(HWND client, const Hit& hit) {
@@ -60,7 +61,7 @@ void markAndEdit(HWND client, const Hit& hit) {
 
 void clearGlyph(const Hit& hit) {
   if (!hit.glyph) return;
-  fillFileBytes(offsetOf(hit.bytes), 0, static_cast<std::uint32_t>(editorState().glyphHeight));
+  fillFileBytes(offsetOf(hit.bytes), 0, viewGlyphBytes(editorState()));
   repaintCell(hit.cell.column, hit.cell.row);
 }
 
@@ -88,7 +89,8 @@ void startDrag(HWND client, const Hit& hit) {
   s.lastPointerX = pointer.x;
   s.lastPointerY = pointer.y;
   s.dragWindow = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
-                                 pointer.y + kDragOffsetY, kCellSize, kCellSize, client, HWND_TOP,
+                                 pointer.y + kDragOffsetY - (mainCellSize() - kCellSize),
+                                 mainCellSize(), mainCellSize(), client, HWND_TOP,
                                  ID_DRAG_WINDOW, nullptr, nullptr);
   if (s.dragWindow == NULLHANDLE) {
     // No drag; a source that button 1 marked stays marked.
@@ -141,8 +143,8 @@ MRESULT followPointer(HWND client, MPARAM mp1, MPARAM mp2) {
     }
   }
   if (pointer.x == s.lastPointerX && pointer.y == s.lastPointerY) return 0;
-  WinSetWindowPos(s.dragWindow, NULLHANDLE, pointer.x + kDragOffsetX, pointer.y + kDragOffsetY, 0,
-                  0, SWP_MOVE);
+  WinSetWindowPos(s.dragWindow, NULLHANDLE, pointer.x + kDragOffsetX,
+                  pointer.y + kDragOffsetY - (mainCellSize() - kCellSize), 0, 0, SWP_MOVE);
   s.lastPointerX = pointer.x;
   s.lastPointerY = pointer.y;
   return 0;
@@ -157,8 +159,7 @@ void dropExchange(const Hit& hit) {
   if (hit.glyph) {
     // A drop on the source cell changes nothing.
     if (hit.bytes != s.dragGlyph) {
-      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.dragGlyph),
-                        static_cast<std::uint32_t>(s.glyphHeight));
+      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.dragGlyph), viewGlyphBytes(s));
     }
   }
   endDragWindow();
@@ -173,7 +174,7 @@ void dropExchange(const Hit& hit) {
 void copyGlyph(const Hit& target, const std::uint8_t* source) {
   EditorState& s = editorState();
   if (!target.glyph || target.bytes == source) return;
-  writeFileBytes(offsetOf(target.bytes), source, static_cast<std::uint32_t>(s.glyphHeight));
+  writeFileBytes(offsetOf(target.bytes), source, viewGlyphBytes(s));
 }
 
 void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {

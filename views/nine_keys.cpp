@@ -54,7 +54,7 @@ bool nineKeyCommand(HWND client, unsigned command) {
       copyGlyphToClipboard(nineCellGlyph(cursor), s.glyphHeight);
       return true;
     case IDM_EDIT_PASTE: {
-      std::uint8_t glyph[16];
+      std::uint8_t glyph[kMaxGlyphBytes];
       if (nineCellGlyph(cursor) != nullptr && glyphFromClipboard(glyph, s.glyphHeight)) {
         nineStoreGlyph(client, cursor, glyph);
       }

@@ -41,13 +41,16 @@ void drawLabel(HPS hps, Cell cell, const POINTL& corner) {
 
 void drawGlyph(HPS hps, const std::uint8_t* glyph, const POINTL& corner, bool marked) {
   const EditorState& s = editorState();
-  POINTL at{corner.x + (kCellSize - s.glyphWidth) / 2,
+  // 9xN records hold one byte a row: the ninth column is the eighth
+  // repeated by the hardware, so the image is 8 wide whatever the main view.
+  constexpr LONG kNineImageWidth = 8;
+  POINTL at{corner.x + (kCellSize - kNineImageWidth) / 2,
             corner.y + s.glyphHeight + (kCellSize - s.glyphHeight) / 2};
   if (marked) {
     at.x += 1;
     at.y -= 1;
   }
-  const SIZEL size{s.glyphWidth, s.glyphHeight};
+  const SIZEL size{kNineImageWidth, s.glyphHeight};
   GpiSetCurrentPosition(hps, &at);
   GpiImage(hps, IMAGE_ONE_BIT, &size, s.glyphHeight, glyph);
 }

@@ -21,13 +21,14 @@ namespace {
 // of a window.
 int shownNoRecords = -1;
 
-// The window opens only where at least one whole record fits.
+// The window opens only where at least one whole record fits, and only
+// beside an 8xN view: its records hold 8-wide rows of the view's height.
 MRESULT creationCheck() {
   EditorState& s = editorState();
   s.shownNineOffset = 0;
   s.shownNineSize = IDC_SIZE_8X8;
   shownNoRecords = -1;
-  const bool fits = nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
+  const bool fits = s.glyphWidth == 8 && nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
                                  s.fontOffset, s.nineChoice, s.nineOffset);
   return MRFROMLONG(fits ? 0 : 1);
 }

@@ -8,8 +8,17 @@ int clampIndex(std::int32_t value, int count) {
 }
 }  // namespace
 
-std::int32_t pixelCellSize(std::int32_t controlWidth) {
-  const std::int32_t s = controlWidth / 8;
+std::int32_t pixelCellSize(std::int32_t controlWidth, int columns) {
+  const std::int32_t s = controlWidth / (columns < 1 ? 1 : columns);
+  return s < 1 ? 1 : s;
+}
+
+std::int32_t fittingPixelSize(std::int32_t preferred, int width, int height,
+                              std::int32_t roomWidth, std::int32_t roomHeight) {
+  std::int32_t s = preferred;
+  // A grid of n cells of s pixels takes n * s + 1 pixels with its lines.
+  if (width > 0 && (roomWidth - 1) / width < s) s = (roomWidth - 1) / width;
+  if (height > 0 && (roomHeight - 1) / height < s) s = (roomHeight - 1) / height;
   return s < 1 ? 1 : s;
 }
 

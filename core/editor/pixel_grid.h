@@ -14,9 +14,16 @@ struct Pixel {
   int row;     // 0 .. height - 1, 0 = top
 };
 
-// The cell size of a control `controlWidth` pixels wide: width / 8, but at
-// least 1 so that a control narrower than 8 pixels still maps every point.
-std::int32_t pixelCellSize(std::int32_t controlWidth);
+// The cell size of a control `controlWidth` pixels wide that shows
+// `columns` pixels a row: width / columns, but at least 1 so that a control
+// narrower than that still maps every point.
+std::int32_t pixelCellSize(std::int32_t controlWidth, int columns = 8);
+
+// The cell size that fits a width x height grid (its lines included) into
+// room of roomWidth x roomHeight pixels: `preferred`, or less where the
+// room is smaller, never below 1.
+std::int32_t fittingPixelSize(std::int32_t preferred, int width, int height,
+                              std::int32_t roomWidth, std::int32_t roomHeight);
 
 // The pixel under (x, y), clamped into the grid: every point maps to a
 // pixel, points on the right and top grid lines to the last column and the

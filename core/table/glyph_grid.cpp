@@ -30,28 +30,34 @@ std::uint32_t bytesFromOffset(std::uint32_t fontOffset, std::uint32_t fileSize) 
 
 }  // namespace
 
-Cell cellFromPoint(std::int32_t x, std::int32_t y) {
+std::int32_t tableCellSize(int width, int height) {
+  const std::int32_t side = (width > height ? width : height) + kCellMargin;
+  return side > kCellSize ? side : kCellSize;
+}
+
+Cell cellFromPoint(std::int32_t x, std::int32_t y, std::int32_t cellSize) {
   // Division truncates towards zero, so a point left of or below the client
   // would land on a label cell; clampToGrid takes care of the far side.
   Cell cell;
-  cell.column = clampToGrid(static_cast<int>(x / kCellSize) - 1);
-  cell.row = clampToGrid(kLastCell - static_cast<int>(y / kCellSize));
+  if (cellSize < 1) cellSize = kCellSize;
+  cell.column = clampToGrid(static_cast<int>(x / cellSize) - 1);
+  cell.row = clampToGrid(kLastCell - static_cast<int>(y / cellSize));
   return cell;
 }
 
-GridRect cellRect(Cell& cell) {
+GridRect cellRect(Cell& cell, std::int32_t cellSize) {
   cell.column = clampToCell(cell.column);
   cell.row = clampToCell(cell.row);
   GridRect rect;
-  rect.xLeft = (cell.column + 1) * kCellSize;
-  rect.xRight = rect.xLeft + kCellSize - 1;
-  rect.yBottom = (kLastCell - cell.row) * kCellSize;
-  rect.yTop = rect.yBottom + kCellSize - 1;
+  rect.xLeft = (cell.column + 1) * cellSize;
+  rect.xRight = rect.xLeft + cellSize - 1;
+  rect.yBottom = (kLastCell - cell.row) * cellSize;
+  rect.yTop = rect.yBottom + cellSize - 1;
   return rect;
 }
 
-Cell cellFromPointer(std::int16_t x, std::int16_t y) {
-  Cell cell = cellFromPoint(x < 0 ? 0 : x, y < 0 ? 0 : y);
+Cell cellFromPointer(std::int16_t x, std::int16_t y, std::int32_t cellSize) {
+  Cell cell = cellFromPoint(x < 0 ? 0 : x, y < 0 ? 0 : y, cellSize);
   if (x < 0) cell.column = kOutside;
   if (y < 0) cell.row = -1;
   return cell;

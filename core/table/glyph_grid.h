@@ -1,6 +1,8 @@
 // Geometry of the 17 by 17 cell table shared by the main window and the 9xN
-// window: cells of 26 pixels, column and row -1 the labels, glyph
-// column * 16 + row in cell (column, row). Client coordinates, y upward.
+// window: square cells of kCellSize pixels (the main table's grow with the
+// glyph, tableCellSize), column and row -1 the labels, glyph column * 16 +
+// row in cell (column, row). Client coordinates, y upward. The glyph
+// arguments are byte strides: the bytes of one glyph of the view's shape.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,14 @@
 #include "core/table/grid_rect.h"
 
 constexpr std::int32_t kCellSize = 26;
+// Pixels between a glyph's larger side and the cell's edge, both sides
+// together: the key face's bevel and the pressed key's shift.
+constexpr std::int32_t kCellMargin = 10;
+
+// The cell size of a table that shows glyphs width x height pixels: the
+// glyph at one pixel per font pixel with the margin around it, never below
+// kCellSize.
+std::int32_t tableCellSize(int width, int height);
 
 // How a table cell looks; the windows paint each with a bitmap of its own.
 enum class CellLook {
@@ -25,13 +35,13 @@ struct Cell {
 };
 
 // x, y >= 0 in client coordinates; column/row below 0 become -1, above 15 16.
-Cell cellFromPoint(std::int32_t x, std::int32_t y);
+Cell cellFromPoint(std::int32_t x, std::int32_t y, std::int32_t cellSize = kCellSize);
 // Clamps the cell in place to -1 .. 15 and returns its rectangle, right and
-// top edges inside the cell (left + 25, bottom + 25).
-GridRect cellRect(Cell& cell);
+// top edges inside the cell (left + cellSize - 1, bottom + cellSize - 1).
+GridRect cellRect(Cell& cell, std::int32_t cellSize = kCellSize);
 // The cell under a pointer position of the main client during mouse
 // handling: a negative x counts as column 16, a negative y as row -1.
-Cell cellFromPointer(std::int16_t x, std::int16_t y);
+Cell cellFromPointer(std::int16_t x, std::int16_t y, std::int32_t cellSize = kCellSize);
 // True when (column, row) is in 0..15 and its glyph lies wholly inside the
 // data: fontOffset + (index + 1) * glyphHeight <= fileSize, unsigned 32 bits.
 bool isGlyphCell(Cell cell, std::uint32_t fontOffset, std::uint32_t glyphHeight,

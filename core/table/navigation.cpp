@@ -16,17 +16,17 @@ bool stepForward(std::uint32_t& offset, std::uint32_t step, std::uint32_t fileSi
   return true;
 }
 
-bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphHeight,
+bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphBytes,
                 std::uint32_t& offset) {
-  // A column of the table is 16 glyphs, a whole font 256; heights are at
-  // most 16, so the steps stay far below 32 bits.
-  const std::uint32_t column = 16 * glyphHeight;
-  const std::uint32_t font = 256 * glyphHeight;
+  // A column of the table is 16 glyphs, a whole font 256; a glyph takes at
+  // most 4 * 32 bytes, so the steps stay far below 32 bits.
+  const std::uint32_t column = 16 * glyphBytes;
+  const std::uint32_t font = 256 * glyphBytes;
   switch (step) {
     case OffsetStep::kByteBack: return stepBack(offset, 1, fileSize);
     case OffsetStep::kByteOn: return stepForward(offset, 1, fileSize);
-    case OffsetStep::kGlyphBack: return stepBack(offset, glyphHeight, fileSize);
-    case OffsetStep::kGlyphOn: return stepForward(offset, glyphHeight, fileSize);
+    case OffsetStep::kGlyphBack: return stepBack(offset, glyphBytes, fileSize);
+    case OffsetStep::kGlyphOn: return stepForward(offset, glyphBytes, fileSize);
     case OffsetStep::kColumnBack: return stepBack(offset, column, fileSize);
     case OffsetStep::kColumnOn: return stepForward(offset, column, fileSize);
     case OffsetStep::kFontBack: return stepBack(offset, font, fileSize);

@@ -28,9 +28,9 @@ enum class OffsetStep {
   kFontOn,       // End
 };
 
-// A step applied to `offset` with glyphs of `glyphHeight` bytes. Returns
-// whether the offset changed.
-bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphHeight,
+// A step applied to `offset` with glyphs of `glyphBytes` bytes
+// (GlyphShape::glyphBytes). Returns whether the offset changed.
+bool moveOffset(OffsetStep step, std::uint32_t fileSize, std::uint32_t glyphBytes,
                 std::uint32_t& offset);
 
 // The directory row that Insert (forward false) or Delete (forward true)

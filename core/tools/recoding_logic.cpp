@@ -13,16 +13,18 @@ void buildRecodeMap(ReCodeFunction reCode, int source, int result, std::uint8_t 
 }
 
 unsigned recodeGlyphs(std::uint8_t* data, std::uint32_t size, std::uint32_t fontOffset,
-                      int glyphHeight, const std::uint8_t map[256]) {
-  constexpr unsigned kMaxHeight = 16;
-  if (data == nullptr || glyphHeight <= 0 || glyphHeight > static_cast<int>(kMaxHeight)) return 0;
+                      int glyphBytes, const std::uint8_t map[256]) {
+  // The largest glyph, 32 x 32 pixels, takes 128 bytes.
+  constexpr unsigned kMaxHeight = 128;
+  if (data == nullptr || glyphBytes <= 0 || glyphBytes > static_cast<int>(kMaxHeight)) return 0;
   if (fontOffset >= size) return 0;
-  const std::uint32_t height = static_cast<std::uint32_t>(glyphHeight);
+  const std::uint32_t height = static_cast<std::uint32_t>(glyphBytes);
   // Glyphs wholly inside the data; size - fontOffset cannot wrap here.
   std::uint32_t glyphs = (size - fontOffset) / height;
   if (glyphs > 256) glyphs = 256;
   std::uint8_t* font = data + fontOffset;
-  std::uint8_t moved[256 * kMaxHeight] = {};
+  static thread_local std::uint8_t moved[256 * kMaxHeight];
+  std::memset(moved, 0, sizeof moved);
   for (std::uint32_t i = 0; i < glyphs; ++i) {
     const std::uint32_t target = map[i];
     if (target < glyphs) std::memcpy(moved + target * height, font + i * height, height);

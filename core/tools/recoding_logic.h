@@ -14,11 +14,11 @@ using ReCodeFunction = int (*)(int source, int result, char* text);
 // rewrites the string 1, 2, ..., 255; character 0 stays at 0.
 void buildRecodeMap(ReCodeFunction reCode, int source, int result, std::uint8_t map[256]);
 
-// Recodes the 256 glyphs of glyphHeight bytes that start at fontOffset:
+// Recodes the 256 glyphs of glyphBytes bytes (1 to 128) that start at fontOffset:
 // glyph i moves to map[i]; when two glyphs meet, the later one wins; a
 // position that nothing reaches becomes blank. Only glyphs that lie wholly
 // inside the data take part (a font that runs past the end is recoded among
 // its complete glyphs only), and nothing at or past size is read or written.
 // Returns the number of glyphs that took part.
 unsigned recodeGlyphs(std::uint8_t* data, std::uint32_t size, std::uint32_t fontOffset,
-                      int glyphHeight, const std::uint8_t map[256]);
+                      int glyphBytes, const std::uint8_t map[256]);

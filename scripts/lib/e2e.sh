@@ -65,7 +65,9 @@
 #                                runs the command (a key, a menu item) and
 #                                waits until the file has been written anew
 #   e2e_wait_painted <wid> [s]   until the window shows its table's label
-#                                frame (the first paint has fitted it)
+#                                frame (the first paint has fitted it);
+#                                E2E_TABLE_SIDE gives a table's side other
+#                                than 442 window pixels (larger glyphs)
 #
 # pmVexa's own steps (MAIN is the main window):
 #   e2e_start_on <args...>       e2e_start_app, then waits for the main window
@@ -455,7 +457,7 @@ e2e_same_image() {
 # The table's labels are dark cyan along the top and left of the client;
 # their bounding box is the whole 442 x 442 client (times the scale).
 e2e_label_frame_shown() {
-  local png="$E2E_TMP/painted.$BASHPID.png" side=$((442 * ${QT_SCALE_FACTOR:-1})) box
+  local png="$E2E_TMP/painted.$BASHPID.png" side=$((${E2E_TABLE_SIDE:-442} * ${QT_SCALE_FACTOR:-1})) box
   "$E2E_IMPORT" -silent -window "$1" "$png" 2>/dev/null || return 1
   box=$("$E2E_CONVERT" "$png" -fill black +opaque "rgb(0,128,128)" \
     -fill white -opaque "rgb(0,128,128)" -format '%@' info: 2>/dev/null)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
+#include "core/font/font_size.h"
 #include "core/history/history.h"
 #include "app/startup.h"
 #include "state/user_messages.h"
@@ -312,6 +313,11 @@ const OptionCase kOptions[] = {
     {"HexOffsetReadsZero", {"-o:0x4000"}, 154, 16, 0, 100, 200},
     {"NegativeWindowX", {"-x:-5"}, 154, 16, 4096, 0, 200},
     {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, 154, 16, 4096, 100, 7},
+    {"Shape16x32", {"-s:16x32"}, kShapeChoiceBase + 16 * 256 + 32, 32, 4096, 100, 200},
+    {"UpperCaseShape6x12", {"-S:6X12"}, kShapeChoiceBase + 6 * 256 + 12, 12, 4096, 100, 200},
+    {"Shape8x14IsTheSizeButton", {"-s:8x14"}, 153, 14, 4096, 100, 200},
+    {"ShapeOutOfRangeKeepsHistory", {"-s:33x8"}, 154, 16, 4096, 100, 200},
+    {"ShapeOverSize", {"-f:14", "-s:10x20"}, kShapeChoiceBase + 10 * 256 + 20, 20, 4096, 100, 200},
 };
 
 class OptionTest : public StartupTest, public ::testing::WithParamInterface<OptionCase> {};
@@ -334,5 +340,19 @@ TEST_P(OptionTest, AppliesOverTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(Table, OptionTest, ::testing::ValuesIn(kOptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ShapeOptionIsRememberedWithTheView) {
+  writeFile("raw.bin", 65536);
+  EXPECT_EQ(run({"raw.bin", "-s:12x24", "-o:96"}), 0);
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.sizeChoice, kShapeChoiceBase + 12 * 256 + 24);
+  running = Running{};
+  EXPECT_EQ(run({"raw.bin"}), 0);
+  ASSERT_TRUE(running.seen);
+  EXPECT_EQ(running.sizeChoice, kShapeChoiceBase + 12 * 256 + 24);
+  EXPECT_EQ(running.glyphHeight, 24);
+  EXPECT_EQ(running.fontOffset, 96u);
+  EXPECT_TRUE(boxes.empty());
+}
 
 }  // namespace

@@ -376,9 +376,9 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
-class Shapes : public testing::TestWithParam<ShapeCase> {};
+class WritersOnShapes : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(Shapes, EveryWriterReadsBackItsGlyphs) {
+TEST_P(WritersOnShapes, EveryWriterReadsBackItsGlyphs) {
   const GlyphShape shape = GetParam().shape;
   const Bytes glyphs = patternGlyphs(shape);
   for (ExportFormat format : {ExportFormat::Psf2, ExportFormat::Psf1, ExportFormat::Bdf,
@@ -415,7 +415,7 @@ TEST_P(Shapes, EveryWriterReadsBackItsGlyphs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Shapes,
+    Table, WritersOnShapes,
     testing::Values(ShapeCase{"S8x6", {8, 6, 256}}, ShapeCase{"S8x16x512", {8, 16, 512}},
                     ShapeCase{"S6x12", {6, 12, 256}}, ShapeCase{"S10x20", {10, 20, 256}},
                     ShapeCase{"S12x24", {12, 24, 256}}, ShapeCase{"S16x32", {16, 32, 256}},

@@ -123,7 +123,8 @@ TEST_P(DialogTextTest, TextsFitTheirFields) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::Values(IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
-                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_TEXT_PREVIEW),
+                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_TEXT_PREVIEW,
+                                           IDD_GLYPH_SHAPE),
                          [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
 
 // The glyph editor's texts come from the glyph: the code, the code page's

@@ -78,4 +78,38 @@ TEST_F(HiDpiTest, TextIsDrawnAtTheDeviceResolution) {
   EXPECT_GT(mixed, 10);
 }
 
+TEST_F(HiDpiTest, ImageAtDevicePixelsTakesOneDevicePixelPerBit) {
+  RECTL r{};
+  ASSERT_TRUE(WinQueryWindowRect(client, &r));
+  EXPECT_EQ(WinQueryDeviceScale(frame), 2);
+  const QImage& backing = pmWindow(client)->backing;
+  HPS hps = WinGetPS(client);
+  RECTL all{0, 0, r.xRight, r.yTop};
+  WinFillRect(hps, &all, CLR_WHITE);
+  GpiSetColor(hps, CLR_BLACK);
+  GpiSetBackColor(hps, CLR_PALEGRAY);
+  GpiSetBackMix(hps, BM_OVERPAINT);
+  // 12 x 3 bits: a checkerboard row, a full row, a row of one bit.
+  const BYTE bits[] = {0xAA, 0xA0, 0xFF, 0xF0, 0x80, 0x00};
+  const SIZEL size{12, 3};
+  const POINTL at{50, 100};  // the top row's logical y
+  GpiSetCurrentPosition(hps, &at);
+  ASSERT_EQ(GpiImageDevicePixels(hps, IMAGE_ONE_BIT, &size, sizeof bits, bits), 1);
+  WinReleasePS(hps);
+  // Device row of logical row y = 100: backing.height() - 2 * 101.
+  const int top = backing.height() - 2 * 101;
+  for (int row = 0; row < 3; ++row) {
+    for (int x = 0; x < 12; ++x) {
+      const bool set = bits[row * 2 + x / 8] & (0x80 >> (x % 8));
+      EXPECT_EQ(backing.pixel(100 + x, top + row) & 0xFFFFFFu, set ? 0x000000u : 0xCCCCCCu)
+          << row << "," << x;
+    }
+  }
+  // Six logical pixels wide and two high (rounded up): nothing beyond.
+  EXPECT_EQ(backing.pixel(112, top) & 0xFFFFFFu, 0xFFFFFFu);
+  // Only the image's three rows are drawn; the fourth device row of its
+  // second logical row stays as it was.
+  EXPECT_EQ(backing.pixel(100, top + 3) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 }  // namespace

@@ -439,13 +439,17 @@ TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
   const std::vector<std::uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(packed.empty());
   const std::vector<std::uint8_t> rom = seabiosVgaImage();
-  std::vector<std::uint8_t> bytes = packed;
+  // 16 bytes before the gzip member: a file that begins with a gzip stream
+  // of a PSF font opens as that font (and one with bytes behind the stream
+  // is refused as damaged), not as the image to search.
+  std::vector<std::uint8_t> bytes(16, 0);
+  bytes.insert(bytes.end(), packed.begin(), packed.end());
   bytes.insert(bytes.end(), rom.begin(), rom.end());
-  const std::uint32_t romAt = static_cast<std::uint32_t>(packed.size());
+  const std::uint32_t romAt = static_cast<std::uint32_t>(16 + packed.size());
   openWith("packed.bin", bytes, IDC_SIZE_8X8, 0);
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 4);
-    EXPECT_NE(item(dialog, 0).find("в gzip с 0   (не показывается)"), std::string::npos) << item(dialog, 0);
+    EXPECT_NE(item(dialog, 0).find("в gzip с 16   (не показывается)"), std::string::npos) << item(dialog, 0);
     EXPECT_EQ(item(dialog, 1).rfind(std::to_string(romAt + kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 1);
     EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 16));
     PmPressEnter(dialog);

@@ -4,9 +4,11 @@
 // menu-bar status follows.
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "state/editor_state.h"
+#include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 
@@ -122,6 +124,22 @@ TEST_F(ViotblWindowTest, SizeKeysPickTheFontsOfTheShownCodePage) {
   expectShown(866, 16, "8x16");
   command(CMD_SIZE_8X8);
   expectShown(866, 8, "8x8");
+}
+
+// A view of another shape (the size dialog's 16x16, 10x20) steps through
+// the code pages as the 8xN size of its height: the directory has only
+// 8xN fonts.
+TEST_F(ViotblWindowTest, DeleteOnAViewOfAnotherShapeShowsAn8xNFont) {
+  openRemembering(437, IDC_SIZE_8X8);
+  EditorState& s = editorState();
+  for (const auto& [width, height, shown, text] :
+       {std::tuple{16, 16, 16, "8x16"}, std::tuple{10, 20, 8, "8x8"}}) {
+    s.sizeChoice = sizeChoiceOfShape(width, height);
+    normaliseGlyphSize(s);
+    command(CMD_NEXT_CODEPAGE);
+    EXPECT_EQ(s.glyphWidth, 8) << text;
+    expectShown(static_cast<std::uint16_t>(s.vioCodePage), shown, text);
+  }
 }
 
 }  // namespace

@@ -149,4 +149,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, NineGoneDuringDrag,
                          ::testing::Values(GoneCase{"Escape", true}, GoneCase{"F9", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(NineWithMain, ClosesWhenTheViewIsNoLonger8Wide) {
+  openFontAndRecords();
+  pressF9();
+  EditorState& s = editorState();
+  ASSERT_NE(s.nineFrame, NULLHANDLE);
+  PmSetModalHook([](const PmModalInfo& m) {
+    WinSetDlgItemText(m.hwnd, IDC_SHAPE_WIDTH, "16");
+    PmPressButton(m.hwnd, DID_OK);
+  });
+  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(IDM_GLYPH_SHAPE), MPFROM2SHORT(CMDSRC_MENU, 0));
+  PmSetModalHook({});
+  settle();
+  EXPECT_EQ(s.glyphWidth, 16);
+  EXPECT_EQ(s.nineFrame, NULLHANDLE);
+  EXPECT_EQ(s.nineClient, NULLHANDLE);
+}
+
 }  // namespace

@@ -1,0 +1,35 @@
+// The working file as a font document: a PSF1 or PSF2 font, plain or
+// gzip-compressed, is edited as its decompressed bytes and written back as
+// the same kind of file; any other file is its raw bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/font/glyph_shape.h"
+
+// After readWholeFile: looks at fileData's content and sets psfKind,
+// documentGzip, psfGlyphStart and glyphCount. A gzip-compressed font
+// replaces fileData with its decompressed bytes (with the zero tail). False,
+// with the reason, for a damaged PSF header or gzip stream; fileData is then
+// as it was, for the caller to release.
+bool decodeWorkingDocument(std::string* reason);
+
+// "PSF1", "PSF2", "PSF2 gzip"...; "" for raw bytes.
+std::string documentKindText();
+
+// The shape and count of the working file's PSF header; 0 x 0 with 256
+// glyphs for raw bytes.
+GlyphShape documentShape();
+
+// Forgets the kind: raw bytes, 256 glyphs.
+void forgetWorkingDocument();
+
+// A PSF font's view starts at its glyphs with the header's shape, unless
+// the view (recalled from the history) already has that shape and starts
+// at or behind the glyphs.
+void settleDocumentView();
+
+// Writes fileData to `path` as the document's kind (compressed again for a
+// gzip font) through writeWholeFile; 0 or the system's error number.
+int writeWorkingDocument(const char* path);

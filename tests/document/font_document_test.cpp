@@ -1,0 +1,246 @@
+// Font documents: damaged PSF headers and gzip streams are refused with
+// message 1028 and the reason, nothing loaded; a good one opens at its
+// glyphs, and an edited pixel comes back as exactly one changed bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/document/font_document.h"
+#include "platform/pm_gzip.h"
+#include "platform/pm_testing.h"
+#include "state/editor_state.h"
+#include "state/file_changes.h"
+#include "state/font_document.h"
+#include "state/profile.h"
+#include "core/font/font_size.h"
+#include "resources/ids.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// A PSF2 font of `count` glyphs width x height, glyph i filled with byte i,
+// a Unicode table of one byte per glyph behind it.
+Bytes psf2(int width, int height, int count, bool table = true) {
+  const int glyphBytes = (width + 7) / 8 * height;
+  Bytes b(32 + static_cast<std::size_t>(glyphBytes) * count, 0);
+  const std::uint8_t magic[4] = {0x72, 0xB5, 0x4A, 0x86};
+  std::memcpy(b.data(), magic, 4);
+  put32(b, 8, 32);
+  put32(b, 12, table ? 1 : 0);
+  put32(b, 16, static_cast<std::uint32_t>(count));
+  put32(b, 20, static_cast<std::uint32_t>(glyphBytes));
+  put32(b, 24, static_cast<std::uint32_t>(height));
+  put32(b, 28, static_cast<std::uint32_t>(width));
+  for (int g = 0; g < count; ++g) {
+    std::memset(b.data() + 32 + g * glyphBytes, g & 0x7F, static_cast<std::size_t>(glyphBytes));
+  }
+  if (table) {
+    for (int g = 0; g < count; ++g) {
+      b.push_back(static_cast<std::uint8_t>(0x20 + g % 64));
+      b.push_back(0xFF);
+    }
+  }
+  return b;
+}
+
+Bytes gzipOf(const Bytes& plain) {
+  Bytes out;
+  EXPECT_TRUE(pmGzip(plain.data(), plain.size(), &out));
+  return out;
+}
+
+struct DamagedCase {
+  const char* name;
+  Bytes bytes;
+  const char* reason;  // a part of the text shown
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DamagedCase> damagedCases() {
+  std::vector<DamagedCase> cases;
+  const Bytes good = psf2(16, 32, 512);
+  cases.push_back({"Psf2HeaderTruncated", Bytes(good.begin(), good.begin() + 20), "заголовок обрезан"});
+  cases.push_back({"Psf2GlyphsTruncated", Bytes(good.begin(), good.begin() + 32 + 64 * 300),
+                   "не помещаются"});
+  Bytes wide = good;
+  put32(wide, 28, 33);
+  cases.push_back({"Psf2Width33", wide, "от 1 до 32"});
+  Bytes charSize = good;
+  put32(charSize, 20, 63);
+  cases.push_back({"Psf2GlyphBytesDisagree", charSize, "байт на знак"});
+  Bytes header = good;
+  put32(header, 8, 0x7FFFFFFF);
+  cases.push_back({"Psf2HeaderSizePastEnd", header, "размер заголовка"});
+  const Bytes noTable(good.begin(), good.begin() + 32 + 64 * 512);
+  cases.push_back({"Psf2TableAnnouncedButMissing", noTable, "таблица Unicode"});
+  Bytes psf1 = {0x36, 0x04, 0x01, 16};
+  psf1.resize(4 + 256 * 16);  // 512 glyphs announced, 256 present
+  cases.push_back({"Psf1GlyphsTruncated", psf1, "не помещаются"});
+
+  const Bytes packed = gzipOf(psf2(8, 16, 256));
+  cases.push_back({"GzipTruncated", Bytes(packed.begin(), packed.end() - 10), "обрывается"});
+  Bytes crc = packed;
+  crc[crc.size() - 8] ^= 0x01;
+  cases.push_back({"GzipBadChecksum", crc, "контрольная сумма"});
+  Bytes trailing = packed;
+  trailing.push_back(0);
+  cases.push_back({"GzipTrailingGarbage", trailing, "лишние байты"});
+  Bytes body = packed;
+  body[body.size() / 2] ^= 0xFF;
+  cases.push_back({"GzipDamagedBody", body, "gzip"});
+  cases.push_back({"GzipOfDamagedPsf", gzipOf(Bytes(good.begin(), good.begin() + 100)),
+                   "не помещаются"});
+  return cases;
+}
+
+class DamagedFont : public ProgramTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
+  const DamagedCase& c = GetParam();
+  const std::string path = writeFile("font.psf.gz", c.bytes);
+  std::vector<std::string> texts;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) {
+      texts.push_back(m.text);
+      PmPressEnter(m.hwnd);
+    }
+  });
+  loadFile(path);
+  PmSetModalHook({});
+  const EditorState& s = editorState();
+  EXPECT_EQ(s.fileData, nullptr);
+  EXPECT_EQ(s.fileSize, 0u);
+  EXPECT_EQ(s.psfKind, 0);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
+  EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFont, ::testing::ValuesIn(damagedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Gunzip, RefusesAStreamLargerThanTheLimit) {
+  const Bytes packed = gzipOf(Bytes(4097, 0));
+  Bytes out;
+  std::string reason;
+  EXPECT_FALSE(pmGunzip(packed.data(), packed.size(), 4096, &out, &reason));
+  EXPECT_NE(reason.find("1 ГиБ"), std::string::npos);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(pmGunzip(packed.data(), packed.size(), 4097, &out, &reason));
+  EXPECT_EQ(out, Bytes(4097, 0));
+}
+
+class FontDocumentTest : public ProgramTest {};
+
+TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
+  const Bytes plain = psf2(12, 24, 512);
+  const std::string path = writeFile("font.psf.gz", gzipOf(plain));
+  loadFile(path);
+  EditorState& s = editorState();
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf2));
+  EXPECT_EQ(s.documentGzip, 1);
+  EXPECT_EQ(s.glyphWidth, 12);
+  EXPECT_EQ(s.glyphHeight, 24);
+  EXPECT_EQ(s.glyphCount, 512);
+  EXPECT_EQ(s.fontOffset, 32u);
+  EXPECT_EQ(documentKindText(), "PSF2 gzip");
+  ASSERT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), plain);
+
+  // The rightmost pixel of glyph 3's last row: bit 4 of its row's second byte.
+  const std::uint32_t at = 32 + 3 * 48 + 23 * 2 + 1;
+  const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[at] ^ 0x10);
+  ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
+  ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
+  Bytes saved;
+  std::string reason;
+  FontDocument document;
+  {
+    std::vector<std::uint8_t> raw;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    for (int ch; (ch = std::fgetc(f)) != EOF;) raw.push_back(static_cast<std::uint8_t>(ch));
+    std::fclose(f);
+    ASSERT_TRUE(pmGunzip(raw.data(), raw.size(), kMaxInflatedBytes, &saved, &reason)) << reason;
+  }
+  ASSERT_EQ(saved.size(), plain.size());
+  int bits = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) bits += __builtin_popcount(plain[i] ^ saved[i]);
+  EXPECT_EQ(bits, 1);
+  EXPECT_EQ(saved[at], changed);
+}
+
+TEST_F(FontDocumentTest, HistoryKeepsThePageButNotAnotherShapeOrTheHeader) {
+  const std::string path = writeFile("font.psf.gz", gzipOf(psf2(12, 24, 512)));
+  loadFile(path);
+  EditorState& s = editorState();
+  // The second page, remembered: it comes back.
+  s.fontOffset = 32 + 256 * 48;
+  rememberWorkingFile();
+  loadFile(path);
+  EXPECT_EQ(s.fontOffset, 32u + 256 * 48);
+  EXPECT_EQ(s.glyphWidth, 12);
+  // A view of another shape, or one starting inside the header, gives way
+  // to the header's shape at the glyphs.
+  for (const auto& [choice, remembered] : {std::pair{static_cast<std::int32_t>(IDC_SIZE_8X16), 4096u},
+                                           std::pair{sizeChoiceOfShape(12, 24), 0u}}) {
+    s.sizeChoice = choice;
+    normaliseGlyphSize(s);
+    s.fontOffset = remembered;
+    rememberWorkingFile();
+    loadFile(path);
+    EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(12, 24)) << choice;
+    EXPECT_EQ(s.fontOffset, 32u) << choice;
+  }
+}
+
+TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
+  Bytes psf1 = {0x36, 0x04, 0x00, 14};
+  psf1.resize(4 + 256 * 14, 0x3C);
+  const std::string path = writeFile("font.psf", psf1);
+  loadFile(path);
+  EditorState& s = editorState();
+  EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf1));
+  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(s.glyphWidth, 8);
+  EXPECT_EQ(s.glyphHeight, 14);
+  EXPECT_EQ(s.fontOffset, 4u);
+  EXPECT_EQ(documentKindText(), "PSF1");
+
+  // A gzip stream of something else is edited as the compressed bytes.
+  const Bytes packed = gzipOf(Bytes(1000, 7));
+  loadFile(writeFile("text.gz", packed));
+  EXPECT_EQ(s.psfKind, 0);
+  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), packed);
+
+  // So is a gzip stream of other bytes that more data follows (a member
+  // inside an image).
+  Bytes image = packed;
+  image.insert(image.end(), 3000, 0x5A);
+  loadFile(writeFile("image.bin", image));
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(s.psfKind, 0);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), image);
+
+  // Bytes that only begin with 0x1F 0x8B (no deflate method behind them) are
+  // no gzip stream: raw bytes, opened as they are.
+  Bytes lookalike(4096, 0x33);
+  lookalike[0] = 0x1F;
+  lookalike[1] = 0x8B;
+  loadFile(writeFile("rom.bin", lookalike));
+  ASSERT_NE(s.fileData, nullptr);
+  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), lookalike);
+}
+
+}  // namespace
