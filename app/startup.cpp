@@ -14,6 +14,7 @@
 #include "state/recode_module.h"
 #include "state/user_messages.h"
 #include "core/text/utf8_text.h"
+#include "app/language_choice.h"
 #include "app/window_classes.h"
 #include "state/file_io.h"
 #include "core/text/main_title.h"
@@ -146,9 +147,13 @@ int startWithoutDisplay(int argc, char** argv) {
   }
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
-    std::fprintf(stderr, "pmvexa: дисплей не задан (переменная DISPLAY пуста)\n");
+    WinLoadString(NULLHANDLE, NULLHANDLE, IDS_NO_DISPLAY, sizeof text, text);
+    std::fprintf(stderr, "%s\n", text);
   } else {
-    std::fprintf(stderr, "pmvexa: не удаётся открыть дисплей \"%s\" (переменная DISPLAY)\n", display);
+    char shown[kTitleBytes * 8];
+    WinLoadString(NULLHANDLE, NULLHANDLE, IDS_DISPLAY_FAILED, sizeof text, text);
+    formatWithText(shown, sizeof shown, text, display);
+    std::fprintf(stderr, "%s\n", shown);
   }
   return kExitFailure;
 }
@@ -167,6 +172,7 @@ int endEarly(HMQ queue, int exitCode) {
 int pmVexaMain(int argc, char** argv) {
   initEditorState();
   EditorState& s = editorState();
+  chooseInterfaceLanguageFromEnvironment();
   PmRegisterResources(programResources());
 
   PmStartupMark("main");

@@ -14,6 +14,7 @@
 #include "state/dialog_proc.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
+#include "state/resource_text.h"
 #include "state/user_messages.h"
 #include "core/finder/font_finder.h"
 #include "core/font/font_size.h"
@@ -49,16 +50,16 @@ FinderState& finderState() {
   return state;
 }
 
-const char* layoutText(const finder::Candidate& c) {
+std::string layoutText(const finder::Candidate& c) {
   switch (c.layout) {
-    case finder::Layout::Direct: return "подряд";
-    case finder::Layout::Interleaved: return "ПЗУ, чередование";
-    case finder::Layout::Nine: return "записи 9xN";
+    case finder::Layout::Direct: return resourceText(IDS_FF_DIRECT);
+    case finder::Layout::Interleaved: return resourceText(IDS_FF_INTERLEAVED);
+    case finder::Layout::Nine: return resourceText(IDS_FF_NINE);
     case finder::Layout::Psf1: return "PSF1";
     case finder::Layout::Psf2: return "PSF2";
     case finder::Layout::Viotbl: return "VIOTBL";
     case finder::Layout::Cpi: return "CPI";
-    case finder::Layout::CodePage: return "кодовая стр.";
+    case finder::Layout::CodePage: return resourceText(IDS_FF_CODE_PAGE);
   }
   return "";
 }
@@ -80,18 +81,24 @@ std::string rowText(const finder::Candidate& c) {
   char text[160];
   const unsigned width = c.layout == finder::Layout::Nine ? 9u : c.width;
   int n = std::snprintf(text, sizeof text, "%u (0x%X)   %ux%u   %s", c.offset, c.offset, width,
-                        static_cast<unsigned>(c.height), layoutText(c));
+                        static_cast<unsigned>(c.height), layoutText(c).c_str());
   if (c.codePage != 0 && n > 0 && static_cast<std::size_t>(n) < sizeof text)
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " %u", c.codePage);
   if (n > 0 && static_cast<std::size_t>(n) < sizeof text)
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %u", c.score);
-  if (c.partial() && n > 0 && static_cast<std::size_t>(n) < sizeof text)
-    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   знаки %u-%u",
-                       static_cast<unsigned>(c.firstCode), static_cast<unsigned>(c.lastCode));
-  if (c.inGzip && n > 0 && static_cast<std::size_t>(n) < sizeof text)
-    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   в gzip с %u", c.gzipOffset);
+  char field[64];
+  if (c.partial() && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+    std::snprintf(field, sizeof field, resourceText(IDS_FF_PART).c_str(), static_cast<unsigned>(c.firstCode),
+                  static_cast<unsigned>(c.lastCode));
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
+  }
+  if (c.inGzip && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+    std::snprintf(field, sizeof field, resourceText(IDS_FF_IN_GZIP).c_str(), c.gzipOffset);
+    n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
+  }
   if (!choosable(c) && n > 0 && static_cast<std::size_t>(n) < sizeof text)
-    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   (не показывается)");
+    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s",
+                  resourceText(IDS_FF_NOT_VIEWABLE_MARK).c_str());
   return text;
 }
 
@@ -150,15 +157,13 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
   }
   char status[96];
   if (f.shown.empty()) {
-    std::snprintf(status, sizeof status, "Шрифтов не найдено");
+    std::snprintf(status, sizeof status, "%s", resourceText(IDS_FF_NONE_FOUND).c_str());
   } else if (found > f.shown.size()) {
     // The list keeps the best kMaxListed; the status says so.
-    char format[64] = "";
-    WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_FINDER_SHOWN_OF, sizeof format, format);
-    std::snprintf(status, sizeof status, format, static_cast<unsigned>(f.shown.size()),
-                  static_cast<unsigned>(found));
+    std::snprintf(status, sizeof status, resourceText(IDS_FINDER_SHOWN_OF).c_str(),
+                  static_cast<unsigned>(f.shown.size()), static_cast<unsigned>(found));
   } else {
-    std::snprintf(status, sizeof status, "Найдено шрифтов: %zu", f.shown.size());
+    std::snprintf(status, sizeof status, resourceText(IDS_FF_FOUND).c_str(), f.shown.size());
   }
   showStatus(dialog, status);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
@@ -190,7 +195,9 @@ void startWorker(HWND dialog) {
   const EditorState& s = editorState();
   f.scanning = true;
   f.total = finder::scanWork(s.fileData, s.fileSize);
-  showStatus(dialog, "Поиск шрифтов: 0%");
+  char text[96];
+  std::snprintf(text, sizeof text, resourceText(IDS_FF_PROGRESS).c_str(), 0u);
+  showStatus(dialog, text);
   WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), TRUE);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), FALSE);
   const std::uint8_t* data = s.fileData;
@@ -217,8 +224,8 @@ void showProgress(HWND dialog) {
   const std::uint64_t done = f.progress.load();
   const unsigned percent =
       f.total == 0 ? 0u : static_cast<unsigned>(std::min<std::uint64_t>(100, done * 100 / f.total));
-  char text[64];
-  std::snprintf(text, sizeof text, "Поиск шрифтов: %u%%", percent);
+  char text[96];
+  std::snprintf(text, sizeof text, resourceText(IDS_FF_PROGRESS).c_str(), percent);
   showStatus(dialog, text);
   WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PROGRESS), nullptr, FALSE);
 }
@@ -230,7 +237,7 @@ void scanEnded(HWND dialog) {
   f.scanning = false;
   WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), FALSE);
   if (f.result.cancelled) {
-    showStatus(dialog, "Поиск прерван");
+    showStatus(dialog, resourceText(IDS_FF_CANCELLED).c_str());
     return;
   }
   fillList(dialog, f.result);
@@ -238,11 +245,8 @@ void scanEnded(HWND dialog) {
 
 bool convertAsked(HWND dialog) {
   const ULONG answer =
-      WinMessageBox(HWND_DESKTOP, dialog,
-                    "Шрифт лежит в образе ПЗУ с чередующейся адресацией.\n"
-                    "Преобразовать файл в прямую адресацию?\n"
-                    "(Изменение можно отменить: Ctrl+Z.)",
-                    "Найти шрифты", 0, MB_YESNO | MB_QUERY | MB_MOVEABLE);
+      WinMessageBox(HWND_DESKTOP, dialog, resourceText(IDS_FF_ASK_DIRECT).c_str(),
+                    resourceText(IDS_FF_CAPTION).c_str(), 0, MB_YESNO | MB_QUERY | MB_MOVEABLE);
   return answer == MBID_YES;
 }
 
@@ -268,13 +272,13 @@ void chooseSelected(HWND dialog) {
   if (f.scanning || index < 0 || static_cast<std::size_t>(index) >= f.shown.size()) return;
   const finder::Candidate c = f.shown[static_cast<std::size_t>(index)];
   if (!choosable(c)) {
-    showStatus(dialog, "Этот шрифт программа не показывает");
+    showStatus(dialog, resourceText(IDS_FF_NOT_VIEWABLE).c_str());
     return;
   }
   if (c.layout == finder::Layout::Interleaved) {
     if (!convertAsked(dialog)) return;
     if (convertFileAddressing(false) != 0) {
-      showStatus(dialog, "Не хватает памяти для преобразования");
+      showStatus(dialog, resourceText(IDS_FF_NO_MEMORY).c_str());
       return;
     }
   }

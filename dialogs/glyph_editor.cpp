@@ -14,6 +14,7 @@
 #include "core/text/utf8_text.h"
 #include "resources/ids.h"
 #include "state/dialog_proc.h"
+#include "state/code_page_names.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
 #include "state/glyph_op_commands.h"
@@ -115,7 +116,7 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
   CodePage page = CodePage::Cp866;
   codePageFromIndex(s.previewCodePage, &page);
   setTextPreviewCodePage(page);
-  const std::string label = std::string(codePageLabel(page)) + ":";
+  const std::string label = shownCodePageName(page) + ":";
   WinSetDlgItemText(dialog, IDC_GE_PAGE, label.c_str());
   const std::uint32_t u = textPreviewHasTable() && code >= 0 && code <= 255 ? textPreviewTable().main[code] : 0;
   std::string line;

@@ -1,5 +1,7 @@
 #include "dialogs/keys_help.h"
 
+#include <span>
+
 #include "resources/keys_help_text.h"
 
 #include "state/user_messages.h"
@@ -8,9 +10,9 @@
 MRESULT keysHelpProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      for (unsigned i = 0; i < keysHelpLineCount; ++i) {
+      for (const KeysHelpList list = keysHelpList(); const char* const& line : std::span(list.lines, list.count)) {
         WinSendDlgItemMsg(window, IDC_KEYS_LIST, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)),
-                          MPFROMP(keysHelpLines[i]));
+                          MPFROMP(line));
       }
       return MRFROMLONG(0);
     case WM_COMMAND:

@@ -1,4 +1,4 @@
-// Dialog 550, "Клавиши и мышь": the list of every key and mouse gesture.
+// Dialog 600, "Клавиши и мышь": the list of every key and mouse gesture.
 #pragma once
 
 #include "platform/pm.h"

@@ -1,9 +1,12 @@
 #include "dialogs/text_preview.h"
 
+#include <string>
+
 #include "controls/glyph_images.h"
 #include "core/interchange/code_pages.h"
 #include "core/text/utf8_text.h"
 #include "resources/ids.h"
+#include "state/code_page_names.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
 
@@ -31,8 +34,8 @@ void fillControls(HWND window) {
   for (int i = 0; i < kCodePageCount; ++i) {
     CodePage page = CodePage::None;
     codePageFromIndex(i, &page);
-    WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_INSERTITEM, MPFROMSHORT(LIT_END),
-                      MPFROMP(codePageLabel(page)));
+    const std::string name = shownCodePageName(page);
+    WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(name.c_str()));
   }
   showCodePage(s.previewCodePage);
   WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(s.previewCodePage),

@@ -14,6 +14,7 @@
 #include "state/code_page_chars.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
+#include "state/resource_text.h"
 #include "core/font/font_block.h"
 #include "core/interchange/font_exchange.h"
 #include "dialogs/code_page_dialog.h"
@@ -59,7 +60,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     return;
   }
   if (outcome.status == ImportOutcome::WrongShape) {
-    std::snprintf(text, sizeof text, "в файле %s, у текущего фонта %s",
+    std::snprintf(text, sizeof text, resourceText(IDS_FONT_HEIGHTS).c_str(),
                   shapeText(outcome.fileShape).c_str(), shapeText(shape).c_str());
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;

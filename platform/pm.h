@@ -344,7 +344,7 @@ constexpr ULONG SWP_RESTORE = 0x1000;
 
 // ------------------------------------------------------------ message boxes
 constexpr ULONG MB_OK = 0x0000;
-constexpr ULONG MB_YESNO = 0x0004;  // buttons "Да" and "Нет"; closing the box means No
+constexpr ULONG MB_YESNO = 0x0004;  // buttons "Да" and "Нет" ("Yes", "No" in English); closing means No
 constexpr ULONG MB_QUERY = 0x0010;
 constexpr ULONG MB_INFORMATION = 0x0030;
 constexpr ULONG MB_ERROR = 0x0040;
@@ -633,14 +633,30 @@ APIRET DosFreeMem(PVOID memory);
 // again after the write). A file the user may not write is refused. Any
 // failure leaves the old bytes and returns the system's error number.
 APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
-// The system's text for an error number from DosReplaceFile, in the user's
-// language where the C library has it.
+// The system's text for an error number from DosReplaceFile, in the
+// interface language where the C library has it: English under
+// PMLANG_ENGLISH, the current locale's language under PMLANG_RUSSIAN.
 APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize);
 // An absolute path ('/' separated) of `name`, which need not exist: the
 // folder part resolved through the file system where it exists (so ".."
 // after a symbolic link goes where the shell goes), lexically otherwise;
 // the final name kept as given. Fails when it does not fit in bufferSize.
 APIRET DosQueryFullPath(PCSZ name, PSZ buffer, ULONG bufferSize);
+
+// The environment: *value points at the variable's value, which stays
+// valid until the environment changes. ERROR_ENVVAR_NOT_FOUND when unset.
+constexpr APIRET ERROR_ENVVAR_NOT_FOUND = 203;
+APIRET DosScanEnv(PCSZ name, PCSZ* value);
+
+// The interface language: which of the resource set's text tables the
+// resource calls (WinLoadString, menus, dialog templates) take, and the
+// language of the layer's own texts (message box buttons, the file dialog,
+// Qt's standard texts). Set once at start-up, before WinInitialize; the
+// default is PMLANG_RUSSIAN, the resource set's base texts.
+constexpr ULONG PMLANG_RUSSIAN = 0;
+constexpr ULONG PMLANG_ENGLISH = 1;
+void PmSetInterfaceLanguage(ULONG language);
+ULONG PmQueryInterfaceLanguage();
 
 // Code pages. chars[b] = the Unicode code point of byte b in the
 // single-byte code page that iconv calls iconvName ("IBM866", "KOI8-R"),

@@ -39,6 +39,7 @@
 
 #include "platform/pm_controls.h"
 #include "platform/pm_internal.h"
+#include "platform/pm_layer_texts.h"
 #include "platform/pm_testing.h"
 #include "platform/pm_widgets.h"
 
@@ -168,18 +169,18 @@ class FileDialogWidget : public PmDialogWidget {
       list->setTextElideMode(Qt::ElideMiddle);
     }
 
-    auto* nameLabel = new QLabel(QString::fromUtf8("&Имя файла:"), this);
+    auto* nameLabel = new QLabel(QString::fromUtf8(pmLayerText(PmLayerText::FileNameLabel)), this);
     nameLabel->setBuddy(name_);
-    auto* folderLabel = new QLabel(QString::fromUtf8("Папка:"), this);
-    auto* filesLabel = new QLabel(QString::fromUtf8("&Файлы:"), this);
+    auto* folderLabel = new QLabel(QString::fromUtf8(pmLayerText(PmLayerText::FolderLabel)), this);
+    auto* filesLabel = new QLabel(QString::fromUtf8(pmLayerText(PmLayerText::FilesLabel)), this);
     filesLabel->setBuddy(files_);
-    auto* foldersLabel = new QLabel(QString::fromUtf8("&Папки:"), this);
+    auto* foldersLabel = new QLabel(QString::fromUtf8(pmLayerText(PmLayerText::FoldersLabel)), this);
     foldersLabel->setBuddy(folders_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mask_, 1);
     buttons->addWidget(addButton(okText, DID_OK));
-    buttons->addWidget(addButton(QString::fromUtf8("Отмена"), DID_CANCEL));
+    buttons->addWidget(addButton(QString::fromUtf8(pmLayerText(PmLayerText::Cancel)), DID_CANCEL));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(nameLabel, 0, 0, 1, 2);
@@ -226,7 +227,7 @@ class FileDialogWidget : public PmDialogWidget {
 
   void setMask(const std::string& mask) {
     maskBytes_ = mask.empty() ? "*" : mask;
-    mask_->setText(QString::fromUtf8("Маска: ") + shown(maskBytes_));
+    mask_->setText(QString::fromUtf8(pmLayerText(PmLayerText::MaskFormat)).replace(QStringLiteral("%s"), shown(maskBytes_)));
   }
 
   // The name in the field, its bytes kept; selected in the list when listed.
@@ -382,7 +383,7 @@ void askAgain(HWND hwnd) {
 void confirmReplace(HWND hwnd, const std::string& path) {
   PmWindow* w = pmWindow(hwnd);
   if (!w || w->dismissed) return;
-  const std::string text = "Файл уже существует:\n" + path + "\nЗаменить его?";
+  const std::string text = pmLayerTextWith(PmLayerText::FileExistsFormat, path);
   const std::string caption = pmWindowTextOf(w);
   const ULONG answer = WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), caption.c_str(), 0,
                                      MB_YESNO | MB_QUERY | MB_MOVEABLE);
@@ -442,7 +443,7 @@ void answerWithFile(HWND hwnd, PmWindow* w, const std::string& path) {
     return;
   }
   if (!exists && errno == ENOENT) {
-    const std::string text = "Файл не найден:\n" + path;
+    const std::string text = pmLayerTextWith(PmLayerText::FileNotFoundFormat, path);
     const std::string caption = pmWindowTextOf(w);
     WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), caption.c_str(), 0, MB_OK | MB_ERROR | MB_MOVEABLE);
     askAgain(hwnd);

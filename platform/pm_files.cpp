@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -457,6 +458,15 @@ APIRET DosQueryErrorText(APIRET error, PSZ buffer, ULONG bufferSize) {
   if (buffer == nullptr || bufferSize == 0) return EINVAL;
   buffer[0] = '\0';
   if (error == 0 || error > static_cast<APIRET>(INT32_MAX)) return EINVAL;
+  if (PmQueryInterfaceLanguage() == PMLANG_ENGLISH) {
+    // The C locale's texts are the C library's own English ones, whatever
+    // locale the process runs in.
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (english != static_cast<locale_t>(nullptr)) {
+      std::snprintf(buffer, bufferSize, "%s", strerror_l(static_cast<int>(error), english));
+      return 0;
+    }
+  }
   char text[256];
   // The GNU strerror_r: the text comes back in the user's language where the
   // C library has a translation for the current locale.

@@ -192,6 +192,7 @@ const PmResourceSet* pmResources(HMODULE module);
 const PmMenuDef* pmFindMenu(HMODULE module, ULONG id);
 const PmAccelTableDef* pmFindAccelTable(HMODULE module, ULONG id);
 const PmDialogDef* pmFindDialog(HMODULE module, ULONG id);
+PCSZ pmFindString(HMODULE module, ULONG id);  // null when the set lacks it
 const PmBitmapDef* pmFindBitmap(HMODULE module, ULONG id);
 // The bitmap image (RGB32) of a resource bitmap, parsed once and kept.
 const QImage* pmBitmapImage(HMODULE module, ULONG id);

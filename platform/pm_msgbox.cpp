@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/pm_internal.h"
+#include "platform/pm_layer_texts.h"
 #include "platform/pm_testing.h"
 #include "platform/pm_widgets.h"
 
@@ -68,7 +69,8 @@ QString buttonText(const ButtonDef& def) {
 QHBoxLayout* addButtons(PmWindow* box, QWidget* widget, bool yesNo) {
   const HWND hwnd = box->hwnd;
   const std::vector<ButtonDef> defs =
-      yesNo ? std::vector<ButtonDef>{{PMIDS_MB_YES, "Да", MBID_YES}, {PMIDS_MB_NO, "Нет", MBID_NO}}
+      yesNo ? std::vector<ButtonDef>{{PMIDS_MB_YES, pmLayerText(PmLayerText::Yes), MBID_YES},
+                                     {PMIDS_MB_NO, pmLayerText(PmLayerText::No), MBID_NO}}
             : std::vector<ButtonDef>{{PMIDS_MB_OK, "OK", MBID_OK}};
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

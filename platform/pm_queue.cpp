@@ -108,14 +108,15 @@ void processQt(QEventLoop::ProcessEventsFlags flags) {
   s.ownLoopLevel = savedLevel;
 }
 
-// The interface is Russian: Qt's own texts (the file dialog, standard
-// buttons, messages) come from Qt's Russian translation, whatever the locale.
+// Qt's own texts (standard buttons, an entry field's context menu) follow
+// the interface language: Qt's Russian translation for the Russian
+// interface whatever the locale, Qt's built-in English otherwise.
 }  // namespace
 
 void pmEnsureQtTranslation() {
   static QTranslator* translator = nullptr;
   QCoreApplication* app = QCoreApplication::instance();
-  if (translator || !app) return;
+  if (translator || !app || PmQueryInterfaceLanguage() != PMLANG_RUSSIAN) return;
   translator = new QTranslator(app);
   if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);

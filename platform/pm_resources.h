@@ -67,6 +67,38 @@ struct PmBitmapDef {
   const char* const* xpm;
 };
 
+// A text of one item in another language: a menu item (owner: the menu's
+// id, item: the item's id) or a dialog item (owner: the dialog's id, item:
+// the control's id; the dialog's own title has item = the dialog's id).
+struct PmItemTextDef {
+  ULONG owner;
+  ULONG item;
+  PCSZ text;  // UTF-8, with the same "~" and tab conventions as the base text
+};
+
+// A dialog item placed elsewhere in another language, where its text needs
+// more room; dialog units as in PmDlgItemDef.
+struct PmItemPlaceDef {
+  ULONG dialog;
+  ULONG item;
+  LONG x, y, cx, cy;
+};
+
+// The texts of one interface language besides the base (Russian) texts:
+// a string table with the base table's ids, and the menu and dialog item
+// texts by id. What a table lacks is taken from the base texts.
+struct PmLanguageDef {
+  ULONG language;  // PMLANG_ENGLISH
+  const PmStringDef* strings;
+  ULONG stringCount;
+  const PmItemTextDef* menuTexts;
+  ULONG menuTextCount;
+  const PmItemTextDef* dialogTexts;
+  ULONG dialogTextCount;
+  const PmItemPlaceDef* dialogPlaces;
+  ULONG dialogPlaceCount;
+};
+
 struct PmResourceSet {
   const PmMenuDef* menus;
   ULONG menuCount;
@@ -78,7 +110,15 @@ struct PmResourceSet {
   ULONG dialogCount;
   const PmBitmapDef* bitmaps;  // also icons: an icon id names a bitmap here
   ULONG bitmapCount;
+  const PmLanguageDef* languages;  // the other languages' texts
+  ULONG languageCount;
 };
+
+// The menu and dialog templates of the registered set as the interface
+// language shows them: the base templates with that language's texts and
+// places put in. Null for an id the set lacks.
+const PmMenuDef* PmQueryMenuTemplate(ULONG id);
+const PmDialogDef* PmQueryDialogTemplate(ULONG id);
 
 // Registers the resources that HMODULE NULLHANDLE names. Call before the
 // first window is created; a later call replaces the set (tests).

@@ -33,8 +33,29 @@ constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in he
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
 constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
 constexpr unsigned IDS_SHAPE_OUT_OF_RANGE = 1051;  // the size dialog's refusal
-constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1070;  // "%s": placed, left out and why
-constexpr unsigned IDS_FONT_NOT_WRITTEN = 1071;      // "%s": the path and why the format cannot hold the font
+// Texts that code fills in; "%s", "%d", "%u", "%zu" as the comment says.
+constexpr unsigned IDS_NO_DISPLAY = 1060;            // standard error: DISPLAY empty
+constexpr unsigned IDS_DISPLAY_FAILED = 1061;        // "%s": the DISPLAY value
+constexpr unsigned IDS_FONT_HEIGHTS = 1062;          // "%s", "%s": the file's, the current shape
+constexpr unsigned IDS_FF_DIRECT = 1063;             // the finder's layouts
+constexpr unsigned IDS_FF_INTERLEAVED = 1064;
+constexpr unsigned IDS_FF_NINE = 1065;
+constexpr unsigned IDS_FF_CODE_PAGE = 1066;
+constexpr unsigned IDS_FF_NOT_VIEWABLE_MARK = 1067;  // after a row the program cannot show
+constexpr unsigned IDS_FF_NONE_FOUND = 1068;
+constexpr unsigned IDS_FF_FOUND = 1069;              // "%zu": the number of fonts
+constexpr unsigned IDS_FF_PROGRESS = 1070;           // "%u": percent done
+constexpr unsigned IDS_FF_CANCELLED = 1071;
+constexpr unsigned IDS_FF_ASK_DIRECT = 1072;
+constexpr unsigned IDS_FF_CAPTION = 1073;
+constexpr unsigned IDS_FF_NOT_VIEWABLE = 1074;
+constexpr unsigned IDS_FF_NO_MEMORY = 1075;
+constexpr unsigned IDS_CP_NONE = 1076;              // the code page "none" in lists and labels
+constexpr unsigned IDS_FF_PART = 1077;              // "%u", "%u": the first and last code of a part font
+constexpr unsigned IDS_FF_IN_GZIP = 1078;           // "%u": where the gzip stream starts
+constexpr unsigned IDS_NO_MEMORY_UNPACKED = 1079;   // a gzip font has no room once unpacked
+constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1090;  // "%s": placed, left out and why
+constexpr unsigned IDS_FONT_NOT_WRITTEN = 1091;      // "%s": the path and why the format cannot hold the font
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

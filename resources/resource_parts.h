@@ -11,6 +11,18 @@ extern const ULONG programMenuCount;
 extern const PmAccelTableDef programAccelTables[];
 extern const ULONG programAccelTableCount;
 
+// The English texts beside the Russian base texts: the string table
+// (strings_en.cpp), the menu items (menus_en.cpp) and the dialog items
+// with the places English needs (dialogs_en.cpp).
+extern const PmStringDef englishStrings[];
+extern const ULONG englishStringCount;
+extern const PmItemTextDef englishMenuTexts[];
+extern const ULONG englishMenuTextCount;
+extern const PmItemTextDef englishDialogTexts[];
+extern const ULONG englishDialogTextCount;
+extern const PmItemPlaceDef englishDialogPlaces[];
+extern const ULONG englishDialogPlaceCount;
+
 // Bitmaps: the cell bitmaps IDB_KEY to IDB_HATCH, and the icon (the main
 // window's id) with the About picture.
 extern const PmBitmapDef cellBitmaps[];

@@ -11,6 +11,15 @@ const PmResourceSet* programResources() {
       &glyphShapeDialog};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
+  static const PmLanguageDef english{PMLANG_ENGLISH,
+                                     englishStrings,
+                                     englishStringCount,
+                                     englishMenuTexts,
+                                     englishMenuTextCount,
+                                     englishDialogTexts,
+                                     englishDialogTextCount,
+                                     englishDialogPlaces,
+                                     englishDialogPlaceCount};
   static PmResourceSet set{};
   if (set.strings == nullptr) {
     ULONG dialogCount = 0;
@@ -20,7 +29,7 @@ const PmResourceSet* programResources() {
     for (ULONG i = 0; i < appBitmapCount && bitmapCount < 32; ++i) bitmaps[bitmapCount++] = appBitmaps[i];
     set = PmResourceSet{programMenus, programMenuCount, programAccelTables, programAccelTableCount,
                         programStrings, programStringCount, dialogs, dialogCount,
-                        bitmaps, bitmapCount};
+                        bitmaps, bitmapCount, &english, 1};
   }
   return &set;
 }

@@ -10,6 +10,8 @@
 #include "platform/pm_gzip.h"
 #include "state/editor_state.h"
 #include "state/file_io.h"
+#include "state/resource_text.h"
+#include "resources/ids.h"
 
 namespace {
 // Zero bytes behind the data, as readWholeFile leaves them.
@@ -63,7 +65,7 @@ bool decodeWorkingDocument(std::string* reason) {
   if (document.gzip) {
     std::uint8_t* inflated = copyWithTail(document.inflated);
     if (inflated == nullptr) {
-      *reason = "нет памяти для распакованного фонта";
+      *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
       return false;
     }
     releaseFileBuffer(s.fileData);

@@ -188,6 +188,9 @@ e2e_init() {
   # Window titles and typed text are UTF-8 (Cyrillic); xdotool and Qt read
   # them through the locale.
   export LC_ALL=C.UTF-8
+  # The C locale gives the Russian interface; nothing of the caller's
+  # choice overrides it (scripts/e2e_language.sh sets its own).
+  unset PMVEXA_LANG LANGUAGE
   # No accessibility bus or desktop session to wait for.
   export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
   export QT_LOGGING_RULES="qt.qpa.*=false"

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/editor_state.h"
@@ -66,6 +68,9 @@ class StartupTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder / "config");
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    // The texts compared below are the Russian ones, whatever the locale
+    // the tests run under.
+    setenv("PMVEXA_LANG", "ru", 1);
     fs::current_path(folder);
 
     PmSetModalHook([this](const PmModalInfo& m) {
@@ -250,6 +255,57 @@ TEST_F(StartupTest, OffsetWithoutFileIsReported) {
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fontOffset, 0u);
 }
+
+// The locale variables decide the language of the whole run: here message
+// 1028 with its system reason and the File menu of the main window.
+struct LocaleCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> variables;
+  bool english;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class LocaleStartupTest : public StartupTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LocaleStartupTest, MessagesAndMenusAreInTheChosenLanguage) {
+  for (const char* name : {"PMVEXA_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+  for (const auto& [name, value] : GetParam().variables) setenv(name, value, 1);
+  std::string fileMenu;
+  PmSetIdleHook([&] {
+    EditorState& s = editorState();
+    if (running.seen || s.mainClient == NULLHANDLE) return;
+    running.seen = true;
+    char text[64] = "";
+    WinSendMsg(WinWindowFromID(s.mainFrame, FID_MENU), MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_FILE, sizeof text),
+               MPFROMP(text));
+    fileMenu = text;
+    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+  });
+  EXPECT_EQ(run({"missing.bin"}), 0);
+  const bool english = GetParam().english;
+  EXPECT_EQ(PmQueryInterfaceLanguage(), english ? PMLANG_ENGLISH : PMLANG_RUSSIAN);
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string path = (folder / "missing.bin").string();
+  if (english) {
+    EXPECT_EQ(boxes[0].text.rfind("File not accessible:  \n", 0), 0u) << boxes[0].text;
+    EXPECT_TRUE(boxes[0].text.ends_with("\nNo such file or directory")) << boxes[0].text;
+    EXPECT_EQ(fileMenu, "~File");
+  } else {
+    EXPECT_EQ(boxes[0].text, fileErrorText(path, ENOENT));
+    EXPECT_EQ(fileMenu, "~Файл");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleStartupTest,
+    ::testing::Values(LocaleCase{"EnglishLang", {{"LANG", "en_US.UTF-8"}}, true},
+                      LocaleCase{"RussianLang", {{"LANG", "ru_RU.UTF-8"}}, false},
+                      LocaleCase{"CUtf8", {{"LANG", "C.UTF-8"}}, false},
+                      LocaleCase{"NothingSet", {}, false},
+                      LocaleCase{"OverrideOverRussian", {{"LANG", "ru_RU.UTF-8"}, {"PMVEXA_LANG", "en"}}, true},
+                      LocaleCase{"LcAllOverLang", {{"LC_ALL", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   EXPECT_EQ(run({"./sub/../missing.bin", "-f:16", "-o:10"}), 0);

@@ -116,7 +116,9 @@ TEST_P(Shapes, PixelGridFitsAndEveryPixelMapsBack) {
   EXPECT_LE(shape.width * s + 1, 640 - 120);
   EXPECT_LE(shape.height * s + 1, 512 - 40);
   EXPECT_GE(s, 1);
-  if (shape.height <= 16) EXPECT_EQ(s, 17) << "small glyphs keep the template's cells";
+  if (shape.height <= 16) {
+    EXPECT_EQ(s, 17) << "small glyphs keep the template's cells";
+  }
   EXPECT_EQ(pixelCellSize(shape.width * s + 1, shape.width), s);
   for (int row = 0; row < shape.height; ++row) {
     for (int column = 0; column < shape.width; ++column) {
@@ -133,7 +135,9 @@ TEST_P(Shapes, SizeChoiceNamesTheShapeAndTheTextReadsBack) {
   const std::int32_t choice = sizeChoiceOfShape(shape.width, shape.height);
   EXPECT_EQ(glyphWidthOfSize(choice), shape.width);
   EXPECT_EQ(glyphHeightOfSize(choice), shape.height);
-  if (shape.width == 8 && shape.height == 16) EXPECT_EQ(choice, kSize8x16);
+  if (shape.width == 8 && shape.height == 16) {
+    EXPECT_EQ(choice, kSize8x16);
+  }
   int w = 0, h = 0;
   const std::string text = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   ASSERT_TRUE(parseShapeText(text.c_str(), &w, &h));

@@ -6,14 +6,23 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dialogs/keys_help.h"
 #include "platform/pm_internal.h"
 #include "core/interchange/code_pages.h"
 #include "dialogs/glyph_editor.h"
+#include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
@@ -22,7 +31,44 @@ namespace {
 
 constexpr QRgb kUntouched = 0xFFFF00FFu;  // a colour no style draws a frame in
 
-class DialogLayoutTest : public ProgramTest, public ::testing::WithParamInterface<ULONG> {};
+// A dialog template in one of the interface languages.
+struct TemplateCase {
+  std::string name;
+  ULONG language;
+  ULONG dialog;
+};
+
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TemplateCase> inBothLanguages(const std::vector<ULONG>& dialogs) {
+  std::vector<TemplateCase> cases;
+  for (const auto& [name, language] : {std::pair<const char*, ULONG>{"Russian", PMLANG_RUSSIAN},
+                                       std::pair<const char*, ULONG>{"English", PMLANG_ENGLISH}}) {
+    for (ULONG dialog : dialogs) cases.push_back({std::string(name) + "_" + std::to_string(dialog), language, dialog});
+  }
+  return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<TemplateCase>& info) { return info.param.name; }
+
+class TemplateTest : public ProgramTest, public ::testing::WithParamInterface<TemplateCase> {
+ protected:
+  // The dialog as the layer builds it in the case's language, shown.
+  HWND loadShown() {
+    PmSetInterfaceLanguage(GetParam().language);
+    const HWND dialog =
+        WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, GetParam().dialog, nullptr);
+    if (dialog != NULLHANDLE) WinShowWindow(dialog, TRUE);
+    pump();
+    return dialog;
+  }
+  void TearDown() override {
+    PmSetInterfaceLanguage(PMLANG_RUSSIAN);
+    ProgramTest::TearDown();
+  }
+};
+
+using DialogLayoutTest = TemplateTest;
 
 // What a widget's own painting puts on an image of its size (no background,
 // no children).
@@ -55,10 +101,8 @@ int inkIn(const QImage& image, const QRect& area) {
 }
 
 TEST_P(DialogLayoutTest, GroupBoxesStayInsideTheirRectangleAndOffTheControls) {
-  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, GetParam(), nullptr);
+  const HWND dialog = loadShown();
   ASSERT_NE(dialog, NULLHANDLE);
-  ASSERT_TRUE(WinShowWindow(dialog, TRUE));
-  pump();
   int boxes = 0;
   for (HWND h : pmChildren(dialog)) {
     PmWindow* w = pmWindow(h);
@@ -91,13 +135,11 @@ TEST_P(DialogLayoutTest, GroupBoxesStayInsideTheirRectangleAndOffTheControls) {
 
 // Every one-line text of a template is shown whole in its field, in the
 // font the template gives it, and stays off the other controls' fields.
-class DialogTextTest : public ProgramTest, public ::testing::WithParamInterface<ULONG> {};
+using DialogTextTest = TemplateTest;
 
 TEST_P(DialogTextTest, TextsFitTheirFields) {
-  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, GetParam(), nullptr);
+  const HWND dialog = loadShown();
   ASSERT_NE(dialog, NULLHANDLE);
-  ASSERT_TRUE(WinShowWindow(dialog, TRUE));
-  pump();
   int texts = 0;
   for (HWND h : pmChildren(dialog)) {
     PmWindow* w = pmWindow(h);
@@ -121,11 +163,90 @@ TEST_P(DialogTextTest, TextsFitTheirFields) {
   WinDestroyWindow(dialog);
 }
 
+bool hasCyrillic(const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() >= 0x400 && c.unicode() <= 0x4FF) return true;
+  }
+  return false;
+}
+
+// The title, the buttons and the group boxes show their whole text, in the
+// case's language: an English dialog has no Russian word left.
+using DialogButtonTest = TemplateTest;
+
+TEST_P(DialogButtonTest, ButtonsAndTitlesShowTheirTextInTheLanguage) {
+  const HWND dialog = loadShown();
+  ASSERT_NE(dialog, NULLHANDLE);
+  const bool english = GetParam().language == PMLANG_ENGLISH;
+  QStringList texts{pmWindow(dialog)->widget->windowTitle()};
+  for (HWND h : pmChildren(dialog)) {
+    PmWindow* w = pmWindow(h);
+    if (!w || !w->widget || !w->widget->isVisible()) continue;
+    const QWidget* widget = w->widget.data();
+    SCOPED_TRACE("control " + std::to_string(w->id));
+    if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget)) {
+      texts << box->title();
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width()) << box->title().toStdString();
+    }
+    if (auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+      texts << radio->text();
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+      EXPECT_LE(radio->fontMetrics().horizontalAdvance(radio->text()), room.width()) << radio->text().toStdString();
+    } else if (auto* push = qobject_cast<const QPushButton*>(widget)) {
+      texts << push->text();
+      const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+      EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + margin, push->width())
+          << push->text().toStdString();
+    }
+  }
+  for (const QString& text : texts) {
+    if (english) {
+      EXPECT_FALSE(hasCyrillic(text)) << "Russian text left: " << text.toStdString();
+    }
+  }
+  EXPECT_GT(texts.size(), 1);
+  WinDestroyWindow(dialog);
+}
+
+// Every line of the key list is seen whole, without scrolling sideways.
+using KeyListTest = TemplateTest;
+
+TEST_P(KeyListTest, EveryLineFitsTheList) {
+  PmSetInterfaceLanguage(GetParam().language);
+  const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, keysHelpProc, NULLHANDLE, IDD_KEYS_HELP, nullptr);
+  ASSERT_NE(dialog, NULLHANDLE);
+  WinShowWindow(dialog, TRUE);
+  pump();
+  auto* list = qobject_cast<QListWidget*>(pmWindow(WinWindowFromID(dialog, IDC_KEYS_LIST))->widget.data());
+  ASSERT_NE(list, nullptr);
+  const KeysHelpList lines = keysHelpList();
+  ASSERT_EQ(list->count(), static_cast<int>(lines.count));
+  for (int i = 0; i < list->count(); ++i) {
+    const QString text = list->item(i)->text();
+    EXPECT_EQ(text.toStdString(), lines.lines[i]);
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->viewport()->width()) << text.toStdString();
+  }
+  WinDestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, KeyListTest, ::testing::ValuesIn(inBothLanguages({IDD_KEYS_HELP})), caseName);
+
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
-                         ::testing::Values(IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
-                                           IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_TEXT_PREVIEW,
-                                           IDD_GLYPH_SHAPE),
-                         [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
+                         ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
+                                                              IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_FONT_FINDER,
+                                                              IDD_TEXT_PREVIEW, IDD_GLYPH_SHAPE})),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(Templates, DialogButtonTest,
+                         ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_GLYPH_EDITOR, IDD_PROMPT_EXIT,
+                                                              IDD_PROMPT_OPEN, IDD_CHECKSUM, IDD_ROM_ADDRESSING,
+                                                              IDD_RECODE, IDD_VIOTBL, IDD_CODE_PAGE, IDD_KEYS_HELP,
+                                                              IDD_FONT_FINDER, IDD_TEXT_PREVIEW,
+                                                              IDD_GLYPH_SHAPE})),
+                         caseName);
 
 // The glyph editor's texts come from the glyph: the code, the code page's
 // name and the character, longest where the name is ("Macintosh Cyrillic")
@@ -163,8 +284,8 @@ TEST_F(ProgramTest, GlyphEditorFactsFitTheirFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogLayoutTest,
-                         ::testing::Values(IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING, IDD_RECODE, IDD_VIOTBL,
-                                           IDD_CODE_PAGE),
-                         [](const ::testing::TestParamInfo<ULONG>& info) { return std::to_string(info.param); });
+                         ::testing::ValuesIn(inBothLanguages({IDD_VIEW, IDD_CHECKSUM, IDD_ROM_ADDRESSING,
+                                                              IDD_RECODE, IDD_VIOTBL, IDD_CODE_PAGE})),
+                         caseName);
 
 }  // namespace

@@ -85,7 +85,22 @@ const PmDialogDef dialogs[] = {
     {kTestDialog + 1, badDialogItems, sizeof badDialogItems / sizeof badDialogItems[0]},
 };
 
-const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 4, dialogs, 2, bitmaps, 1};
+// English texts for a few items; the rest keep their base texts.
+const PmStringDef englishStrings[] = {{kTestStringCyrillic, "Receipt"}, {PMIDS_MB_YES, "Yes"}, {PMIDS_MB_NO, "No"}};
+const PmItemTextDef englishMenuTexts[] = {
+    {kTestMenu, kTestSubmenu, "~File"},
+    {kTestMenu, kTestItemDeep, "Deeper"},
+};
+const PmItemTextDef englishDialogTexts[] = {
+    {kTestDialog, kTestDialog, "Test"},
+    {kTestDialog, 110, "A longer label"},
+};
+const PmItemPlaceDef englishDialogPlaces[] = {{kTestDialog, 110, 5, 60, 90, 8}};
+const PmLanguageDef languages[] = {
+    {PMLANG_ENGLISH, englishStrings, 3, englishMenuTexts, 2, englishDialogTexts, 2, englishDialogPlaces, 1},
+};
+
+const PmResourceSet resources = {menus, 1, accelTables, 1, strings, 4, dialogs, 2, bitmaps, 1, languages, 1};
 
 }  // namespace
 

@@ -30,6 +30,7 @@ void ProgramTest::SetUp() {
   hmq = WinCreateMsgQueue(hab, 0);
   ASSERT_NE(hmq, NULLHANDLE);
   editorState().anchorBlock = hab;
+  PmSetInterfaceLanguage(PMLANG_RUSSIAN);  // a test may switch to English
   PmRegisterResources(programResources());
   WinLoadString(hab, NULLHANDLE, 1020, sizeof editorState().appTitle, editorState().appTitle);
   WinLoadString(hab, NULLHANDLE, 1030, sizeof editorState().windowPosKey,

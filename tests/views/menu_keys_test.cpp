@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -91,34 +93,39 @@ void checkMenu(const PmMenuItemDef* items, ULONG count, bool bar, const PmAccelT
   }
 }
 
-TEST(MenuKeys, MnemonicsAreUniqueAndShownKeysAreAccelerators) {
+// Both interface languages, as the layer builds the menus in each.
+struct LanguageCase {
+  const char* name;
+  ULONG language;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuLanguageTest : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  void SetUp() override {
+    PmSetInterfaceLanguage(GetParam().language);
+    PmRegisterResources(programResources());
+  }
+  void TearDown() override { PmSetInterfaceLanguage(PMLANG_RUSSIAN); }
+};
+
+TEST_P(MenuLanguageTest, MnemonicsAreUniqueAndShownKeysAreAccelerators) {
   ASSERT_GT(programMenuCount, 0u);
   for (ULONG i = 0; i < programMenuCount; ++i) {
-    const PmMenuDef& menu = programMenus[i];
-    checkMenu(menu.items, menu.count, true, accelTable(menu.id), "menu " + std::to_string(menu.id));
+    const PmMenuDef* menu = PmQueryMenuTemplate(programMenus[i].id);
+    ASSERT_NE(menu, nullptr);
+    checkMenu(menu->items, menu->count, true, accelTable(menu->id), "menu " + std::to_string(menu->id));
   }
-}
-
-TEST(MenuKeys, TheCheckCatchesAClashAndAWrongKey) {
-  const PmMenuItemDef clash[] = {
-      {IDM_OPEN, "~Откpыть\tCtrl+O", MIS_TEXT, 0, nullptr, 0},
-      {IDM_SAVE, "~отмена\tCtrl+S", MIS_TEXT, 0, nullptr, 0},
-  };
-  const PmAccelDef keys[] = {{AF_CHAR | AF_CONTROL, 'O', IDM_OPEN}, {AF_CHAR | AF_CONTROL, 'S', IDM_SAVE_AS}};
-  const PmAccelTableDef table = {1, keys, 2};
-  ::testing::TestPartResultArray failures;
-  {
-    ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    checkMenu(clash, 2, false, &table, "test");
-  }
-  EXPECT_EQ(failures.size(), 2) << "the letter о twice, and Ctrl+S runs another command";
 }
 
 // The key list names every accelerator of both frames and the glyph editor.
-TEST(MenuKeys, TheKeyListNamesEveryAcceleratorKey) {
+TEST_P(MenuLanguageTest, TheKeyListNamesEveryAcceleratorKey) {
+  const bool english = GetParam().language == PMLANG_ENGLISH;
+  const std::string arrows = english ? "arrows" : "стрелки";
+  const KeysHelpList lines = keysHelpList();
   std::string list;
-  for (unsigned i = 0; i < keysHelpLineCount; ++i) list += std::string(keysHelpLines[i]) + "\n";
+  for (unsigned i = 0; i < lines.count; ++i) list += std::string(lines.lines[i]) + "\n";
   for (ULONG t = 0; t < programAccelTableCount; ++t) {
     for (ULONG k = 0; k < programAccelTables[t].count; ++k) {
       const PmAccelDef& a = programAccelTables[t].entries[k];
@@ -134,10 +141,33 @@ TEST(MenuKeys, TheKeyListNamesEveryAcceleratorKey) {
         default: name = keyName(a); break;
       }
       if (arrow && (a.fs & AF_ALT)) name = keyName(a);
-      if (arrow && (a.fs & AF_CONTROL)) name = (a.fs & AF_SHIFT) ? "Shift+Ctrl+стрелки" : "Ctrl+стрелки";
+      if (arrow && (a.fs & AF_CONTROL)) name = ((a.fs & AF_SHIFT) ? "Shift+Ctrl+" : "Ctrl+") + arrows;
       EXPECT_NE(list.find(name), std::string::npos) << name << " (command " << a.cmd << ")";
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguageTest,
+                         ::testing::Values(LanguageCase{"Russian", PMLANG_RUSSIAN},
+                                           LanguageCase{"English", PMLANG_ENGLISH}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(MenuKeys, TheCheckCatchesAClashAndAWrongKey) {
+  const PmMenuItemDef clash[] = {
+      {IDM_OPEN, "~Откpыть\tCtrl+O", MIS_TEXT, 0, nullptr, 0},
+      {IDM_SAVE, "~отмена\tCtrl+S", MIS_TEXT, 0, nullptr, 0},
+  };
+  const PmAccelDef keys[] = {{AF_CHAR | AF_CONTROL, 'O', IDM_OPEN}, {AF_CHAR | AF_CONTROL, 'S', IDM_SAVE_AS}};
+  const PmAccelTableDef table = {1, keys, 2};
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    checkMenu(clash, 2, false, &table, "test");
+  }
+  EXPECT_EQ(failures.size(), 2) << "the letter о twice, and Ctrl+S runs another command";
 }
 
 }  // namespace
