@@ -1,5 +1,4 @@
-// pmvexa-tool import: a PSF1, PSF2, BDF or raw font into the 8xN font at an
-// offset of a file.
+// pmvexa-tool import: a font file into the font at an offset of a file.
 #include <cstdio>
 #include <cstring>
 
@@ -12,13 +11,16 @@ namespace {
 
 const CommandInfo kInfo = {
     "import",
-    "FILE [--offset N --height H [--width 8]] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
-    "Puts the glyphs of font file IN into the 256 glyphs of H rows at byte offset N\n"
-    "of FILE. IN is read by its content: PSF1, PSF2, BDF, or else raw bytes copied\n"
-    "from its start. A PSF with a Unicode table and a BDF with Unicode encodings are\n"
+    "FILE [--offset N --height H [--width W]] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
+    "Puts the glyphs of font file IN into the 256 glyphs of W x H pixels at byte\n"
+    "offset N of FILE. IN is read by its content: PSF1, PSF2, BDF, PCF or a C array,\n"
+    "each plain or gzip-compressed; a file of exactly 256 glyphs' size that is none\n"
+    "of these is taken as raw bytes, and any other file is refused. A PSF with a\n"
+    "Unicode table and a BDF or PCF with Unicode or a known legacy charset are\n"
     "placed by character through the code page of FILE's font; fonts without, and\n"
-    "any font with --codepage none, by glyph index. Only 8-wide fonts of height H\n"
-    "are taken. Glyphs IN lacks stay as they are.\n"
+    "any font with --codepage none, by glyph index. BDF and PCF glyphs wider than W\n"
+    "are left out and counted; other fonts must be W x H. Glyphs IN lacks stay.\n"
+    "  --width W      the glyph width in pixels (default 8)\n"
     "  --codepage CP  the code page of FILE's font (default none)\n"
     "  -o OUTFILE     write the result there; FILE itself is left alone\n"
     "  --dry-run      say what would change, write nothing\n"
@@ -28,6 +30,11 @@ const CommandInfo kInfo = {
     "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"
     "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
     "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
+
+std::string shapeText(const GlyphShape& shape) {
+  return std::to_string(shape.width) + " pixels wide and " + std::to_string(shape.height) +
+         " rows high";
+}
 
 }  // namespace
 
@@ -55,12 +62,13 @@ int runImport(int argc, char** argv, const Streams& io) {
   std::vector<std::uint8_t> font;
   std::string error;
   if (!readFontInput(target, &targetInput, &error)) return failure(kInfo, io, error);
-  if (!readGlyphSource(in, &font, &error)) return failure(kInfo, io, error);
+  // IN as it is on the disk: the reader takes gzip off and names it.
+  if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
   std::vector<std::uint8_t>& data = targetInput.bytes;
   std::uint32_t offset = 0;
   GlyphShape shape;
-  if (!resolveShape(options, targetInput, true, kInfo, io, &offset, &shape, &code)) return code;
-  const int height = shape.height;
+  if (!resolveShape(options, targetInput, false, kInfo, io, &offset, &shape, &code)) return code;
+  const int width = shape.width, height = shape.height;
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
                                   target + "' (" + std::to_string(data.size()) + " bytes)");
@@ -69,34 +77,43 @@ int runImport(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
 
   std::vector<std::uint8_t> block =
-      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, height);
+      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, shape);
   // The same import over a block of other bytes: a glyph that agrees in
   // both was placed from IN, one that differs was left as it was.
   std::vector<std::uint8_t> probe(block.size());
   for (std::size_t i = 0; i < probe.size(); ++i) probe[i] = static_cast<std::uint8_t>(~block[i]);
-  const ImportOutcome outcome = importFontFile(font.data(), font.size(), table, block.data(), height);
-  importFontFile(font.data(), font.size(), table, probe.data(), height);
+  const ImportOutcome outcome =
+      importFontFile(font.data(), font.size(), table, block.data(), shape, codePageLoader());
+  importFontFile(font.data(), font.size(), table, probe.data(), shape, codePageLoader());
   if (outcome.status == ImportOutcome::Unreadable)
     return failure(kInfo, io, "'" + in + "': " + outcome.error + "; nothing changed");
-  if (outcome.status == ImportOutcome::WrongHeight)
-    return failure(kInfo, io, "'" + in + "' has glyphs " + std::to_string(outcome.fileHeight) +
-                                  " rows high, the font at offset " + std::to_string(offset) +
-                                  " is " + std::to_string(height) + " rows high; nothing changed");
+  if (outcome.status == ImportOutcome::WrongShape) {
+    const bool sameWidth = outcome.fileShape.width == width;
+    return failure(kInfo, io,
+                   "'" + in + "' has glyphs " +
+                       (sameWidth ? std::to_string(outcome.fileShape.height) + " rows high"
+                                  : shapeText(outcome.fileShape)) +
+                       ", the font at offset " + std::to_string(offset) + " is " +
+                       (sameWidth ? std::to_string(height) + " rows high" : shapeText(shape)) +
+                       "; nothing changed");
+  }
   // Only the part of the block inside the file goes back: the glyphs past
   // its end are not placed, and a warning says so as export's does.
   const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - offset);
-  const unsigned rows = static_cast<unsigned>(height);
-  const unsigned fit = static_cast<unsigned>(inside / rows);
+  const unsigned glyphBytes = static_cast<unsigned>(shape.glyphBytes());
+  const unsigned glyphs = static_cast<unsigned>(shape.count);
+  const unsigned fit = static_cast<unsigned>(inside / glyphBytes);
   unsigned placed = 0, placedPast = 0;
-  for (unsigned g = 0; g < 256; ++g) {
+  for (unsigned g = 0; g < glyphs; ++g) {
     bool fromFont = false;
-    for (unsigned r = 0; r < rows && !fromFont; ++r) fromFont = block[g * rows + r] == probe[g * rows + r];
+    for (unsigned b = 0; b < glyphBytes && !fromFont; ++b)
+      fromFont = block[g * glyphBytes + b] == probe[g * glyphBytes + b];
     if (fromFont) ++(g < fit ? placed : placedPast);
   }
-  if (fit < 256)
-    std::fprintf(io.err, "pmvexa-tool import: only %u of the 256 glyphs at offset %u lie inside '%s'; "
+  if (fit < glyphs)
+    std::fprintf(io.err, "pmvexa-tool import: only %u of the %u glyphs at offset %u lie inside '%s'; "
                  "%u glyphs of '%s' past its end are left out\n",
-                 fit, offset, target.c_str(), placedPast, in.c_str());
+                 fit, glyphs, offset, target.c_str(), placedPast, in.c_str());
   std::size_t changed = 0;
   for (std::size_t i = 0; i < inside; ++i) {
     if (data[offset + i] != block[i]) ++changed;
@@ -106,17 +123,23 @@ int runImport(int argc, char** argv, const Streams& io) {
   const bool write = changed > 0 || outName != nullptr;
   if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
     return failure(kInfo, io, error);
+  const std::string format =
+      std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
   if (args.has("--json")) {
     std::fprintf(io.out,
-                 "{%s, \"format\": \"%s\", \"placed\": %u, \"fit\": %u, \"left_past_end\": %u, "
-                 "\"changed_bytes\": %zu, %s, \"written\": %s}\n",
-                 jsonNameField("input", in).c_str(), fontFormatName(outcome.format), placed, fit,
-                 placedPast, changed, jsonNameField("output", out).c_str(),
-                 write && !dryRun ? "true" : "false");
+                 "{%s, \"format\": \"%s\", \"compressed\": %s, \"placed\": %u, \"fit\": %u, "
+                 "\"left_past_end\": %u, \"left_out\": %u, \"changed_bytes\": %zu, %s, "
+                 "\"written\": %s}\n",
+                 jsonNameField("input", in).c_str(), fontFormatName(outcome.format),
+                 outcome.compressed ? "true" : "false", placed, fit, placedPast, outcome.leftOut,
+                 changed, jsonNameField("output", out).c_str(), write && !dryRun ? "true" : "false");
   } else {
     std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n",
-                 placed, in.c_str(), fontFormatName(outcome.format), changed,
+                 placed, in.c_str(), format.c_str(), changed,
                  !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
+    if (outcome.leftOut > 0)
+      std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, in.c_str(),
+                   outcome.leftOutReason.c_str());
   }
   return kExitOk;
 }

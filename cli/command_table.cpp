@@ -8,6 +8,7 @@ int runFind(int argc, char** argv, const Streams& io);
 int runInfo(int argc, char** argv, const Streams& io);
 int runExport(int argc, char** argv, const Streams& io);
 int runImport(int argc, char** argv, const Streams& io);
+int runConvert(int argc, char** argv, const Streams& io);
 int runChecksum(int argc, char** argv, const Streams& io);
 int runRom(int argc, char** argv, const Streams& io);
 int runRecode(int argc, char** argv, const Streams& io);
@@ -15,8 +16,9 @@ int runRecode(int argc, char** argv, const Streams& io);
 const Command kCommands[] = {
     {"find", "FILE [--json] [--all]", "list the fonts in FILE, best first", runFind},
     {"info", "FILE", "print FILE's size, ROM signature, checksum and font directory", runInfo},
-    {"export", "FILE [--offset N --height H] [--codepage CP] OUT", "an 8xN font to PSF2, BDF, PNG or raw", runExport},
-    {"import", "FILE [--offset N --height H] [--codepage CP] IN [-o OUTFILE]", "a PSF, BDF or raw font into an 8xN font", runImport},
+    {"export", "FILE [--offset N --height H [--width W]] [--codepage CP] [--psf1] [--equivalents] OUT", "a font to PSF, BDF, C, PNG or raw", runExport},
+    {"import", "FILE [--offset N --height H [--width W]] [--codepage CP] IN [-o OUTFILE]", "a PSF, BDF, PCF, C or raw font into a font", runImport},
+    {"convert", "IN OUT [--codepage CP] [--psf1] [--equivalents]", "a font file to PSF, BDF, C, PNG or raw", runConvert},
     {"checksum", "FILE [--write direct|inverse] [-o OUTFILE]", "a ROM image's checksums; store one", runChecksum},
     {"rom", "FILE --to direct|interleaved [-o OUTFILE]", "a ROM image between direct and interleaved order", runRom},
     {"recode", "FILE [--offset N --height H --width W] --from CP --to CP [--report] [-o OUTFILE]", "an 8xN font from one Cyrillic code page to another", runRecode},

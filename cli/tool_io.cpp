@@ -5,6 +5,7 @@
 
 #include "cli/file_bytes.h"
 #include "core/text/control_bytes.h"
+#include "core/text/utf8_code.h"
 #include "platform/pm.h"
 #include "platform/pm_gzip.h"
 
@@ -257,6 +258,31 @@ bool loadCodePageTable(CodePage page, CodePageTable* table) {
   return true;
 }
 
+bool widthOption(const Arguments& args, const CommandInfo& info, const Streams& io, int* width,
+                 int* exitCode) {
+  *width = 8;
+  const std::string* w = args.value("--width");
+  if (w == nullptr) return true;
+  std::uint32_t pixels = 0;
+  if (!parseUnsigned(*w, &pixels) || pixels == 0 || pixels > 32) {
+    *exitCode = usageError(info, io, "--width '" + *w + "' is not 1 to 32");
+    return false;
+  }
+  *width = static_cast<int>(pixels);
+  return true;
+}
+
+CodePageLoader codePageLoader() { return loadCodePageTable; }
+
+std::vector<std::string> loadEquivalents(CodePage page, const CodePageTable& table,
+                                         Equivalents* equivalents) {
+  const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
+    std::string ignored;
+    return readFile(path, bytes, &ignored);
+  };
+  return loadInstalledEquivalents(page, table, read, equivalents);
+}
+
 std::string hexByte(unsigned value) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
@@ -271,21 +297,7 @@ std::string codePointText(std::uint32_t u) {
 
 std::string utf8Of(std::uint32_t u) {
   std::string s;
-  if (u < 0x80) {
-    s += static_cast<char>(u);
-  } else if (u < 0x800) {
-    s += static_cast<char>(0xC0 | (u >> 6));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    s += static_cast<char>(0xE0 | (u >> 12));
-    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (u >> 18));
-    s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  }
+  appendUtf8(s, u);
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include "core/interchange/code_pages.h"
 #include "cli/json_text.h"
 #include "cli/tool_command.h"
+#include "core/interchange/font_exchange.h"
 
 namespace tool {
 
@@ -97,8 +98,18 @@ bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
 // The system's text for an error number.
 std::string systemReason(unsigned long error);
 
+// --width: 8 when absent, 1 to 32, a usage error otherwise.
+bool widthOption(const Arguments& args, const CommandInfo& info, const Streams& io, int* width,
+                 int* exitCode);
+
 // The table of a code page (empty for None); false when iconv lacks it.
 bool loadCodePageTable(CodePage page, CodePageTable* table);
+// loadCodePageTable as a font reader wants it, for legacy X11 charsets.
+CodePageLoader codePageLoader();
+// The console tools' equivalents for a code page from the installed data
+// files; the paths used.
+std::vector<std::string> loadEquivalents(CodePage page, const CodePageTable& table,
+                                         Equivalents* equivalents);
 
 std::string hexByte(unsigned value);       // "0x4F"
 std::string codePointText(std::uint32_t u);  // "U+0401"

@@ -22,6 +22,15 @@ int buttonOf(CodePage page) {
 }
 
 int chosenButton = 2;
+// A PSF export offers the two check boxes; their states are kept for the
+// next time.
+bool offerPsf = false;
+bool offerPsf1 = false;
+PsfChoices psfChosen;
+
+bool checked(HWND window, ULONG id) {
+  return LONGFROMMR(WinSendDlgItemMsg(window, id, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
+}
 
 }  // namespace
 
@@ -30,6 +39,13 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_INITDLG:
       WinSendDlgItemMsg(window, IDC_CP_FIRST + chosenButton, BM_SETCHECK, MPFROMSHORT(TRUE),
                         MPVOID());
+      WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS, BM_SETCHECK,
+                        MPFROMSHORT(offerPsf && psfChosen.equivalents), MPVOID());
+      WinSendDlgItemMsg(window, IDC_CP_PSF1, BM_SETCHECK,
+                        MPFROMSHORT(offerPsf1 && psfChosen.psf1), MPVOID());
+      // Only a PSF's Unicode table takes the equivalents; PSF1 only 8-wide glyphs.
+      WinEnableWindow(WinWindowFromID(window, IDC_CP_EQUIVALENTS), offerPsf);
+      WinEnableWindow(WinWindowFromID(window, IDC_CP_PSF1), offerPsf1);
       return 0;
     case WM_CONTROL: {
       const int b = SHORT1FROMMP(mp1) - static_cast<int>(IDC_CP_FIRST);
@@ -39,6 +55,8 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case IDC_CP_OK:
+          if (offerPsf) psfChosen.equivalents = checked(window, IDC_CP_EQUIVALENTS);
+          if (offerPsf1) psfChosen.psf1 = checked(window, IDC_CP_PSF1);
           WinDismissDlg(window, 1);
           break;
         case IDC_CP_CANCEL:
@@ -54,7 +72,10 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefDlgProc(window, msg, mp1, mp2);
 }
 
-bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
+bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, PsfChoices* psf,
+                     bool psf1Possible) {
+  offerPsf = psf != nullptr;
+  offerPsf1 = psf != nullptr && psf1Possible;
   CodePage remembered = CodePage::Cp866;
   codePageFromIndex(rememberedFontCodePage(), &remembered);
   chosenButton = buttonOf(remembered);
@@ -72,6 +93,10 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table) {
   s.activeDialog = before;
   if (result != 1) return false;
   *page = kButtonPages[chosenButton];
+  if (psf != nullptr) {
+    psf->equivalents = psfChosen.equivalents;
+    psf->psf1 = offerPsf1 && psfChosen.psf1;
+  }
   rememberFontCodePage(codePageIndex(*page));
   loadCodePageTable(*page, table);
   return true;

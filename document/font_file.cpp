@@ -1,13 +1,17 @@
-// Whole 8xN fonts to and from files of their own. Out: the format by the
-// chosen name's extension (.psf PSF2, .bdf BDF, .png the glyph sheet, raw
-// bytes otherwise); in: PSF1, PSF2, BDF or raw bytes, by content.
+// Whole fonts to and from files of their own. Out: the format by the
+// chosen name (.psf PSF2, .psf.gz and .bdf.gz compressed, .bdf BDF, .c/.h C
+// source, .png the glyph sheet, raw bytes otherwise); in: PSF1, PSF2, BDF,
+// PCF or C, plain or gzip, by content, and raw bytes only for a file of
+// exactly the font's size.
 #include "document/font_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "state/code_page_chars.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/resource_text.h"
@@ -30,39 +34,26 @@ void loadTitle(ULONG id, char* title) {
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
-// A raw file: the bytes that meet the font block, as always.
-void importRaw(const std::uint8_t* font, std::uint32_t length) {
-  EditorState& s = editorState();
-  const std::uint32_t count = bytesToCopy(length, s.glyphHeight, s.fileData != nullptr,
-                                          s.fileSize, s.fontOffset);
-  if (count > 0) replaceWorkingBytes(s.fontOffset, font, count);
-}
+// The view's shape: every reader and writer takes any width and height,
+// and a 512-glyph view writes a 512-glyph font.
+GlyphShape currentShape() { return viewShape(editorState()); }
 
-// Import and export read and write 8-wide fonts; any other width is
-// refused with the view's shape named.
-bool refuseOtherWidth() {
-  const EditorState& s = editorState();
-  if (s.glyphWidth == 8) return false;
-  char shape[32];
-  std::snprintf(shape, sizeof shape, "%dx%d", static_cast<int>(s.glyphWidth),
-                static_cast<int>(s.glyphHeight));
-  showErrorFor(IDS_FONT_NOT_8_WIDE, shape);
-  return true;
+std::string shapeText(const GlyphShape& shape) {
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
 }
 
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
   EditorState& s = editorState();
-  if (detectFontFormat(font, length) == FontFormat::Raw) {
-    importRaw(font, length);
-    return;
-  }
+  const GlyphShape shape = currentShape();
   CodePage page = CodePage::None;
   CodePageTable table;
   finishCodePageTable(CodePage::None, nullptr, &table);
   // The code page matters only for a font that carries characters.
-  if (fontFilePlacedByCharacter(font, length) && !askFontCodePage(owner, &page, &table)) return;
-  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
-  const ImportOutcome outcome = importFontFile(font, length, table, block.data(), s.glyphHeight);
+  if (fontFilePlacedByCharacter(font, length, shape) && !askFontCodePage(owner, &page, &table))
+    return;
+  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+  const ImportOutcome outcome =
+      importFontFile(font, length, table, block.data(), shape, loadCodePageTable);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     // The error may quote bytes of the file: a NUL must not cut it short.
@@ -70,16 +61,27 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }
-  if (outcome.status == ImportOutcome::WrongHeight) {
-    std::snprintf(text, sizeof text, resourceText(IDS_FONT_HEIGHTS).c_str(), outcome.fileHeight,
-                  static_cast<int>(s.glyphHeight));
+  if (outcome.status == ImportOutcome::WrongShape) {
+    std::snprintf(text, sizeof text, resourceText(IDS_FONT_HEIGHTS).c_str(),
+                  shapeText(outcome.fileShape).c_str(), shapeText(shape).c_str());
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
-  if (s.fileData != nullptr && s.fontOffset < s.fileSize)
-    replaceWorkingBytes(s.fontOffset, block.data(), static_cast<std::uint32_t>(block.size()));
-  std::snprintf(text, sizeof text, "%u", outcome.placed);
-  showInfoFor(IDS_FONT_PLACED, text);
+  if (s.fileData != nullptr && s.fontOffset < s.fileSize) {
+    // Only the part of the block inside the file goes back.
+    const std::uint32_t inside = std::min<std::uint32_t>(
+        static_cast<std::uint32_t>(block.size()), s.fileSize - s.fontOffset);
+    replaceWorkingBytes(s.fontOffset, block.data(), inside);
+  }
+  if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
+  if (outcome.leftOut == 0) {
+    std::snprintf(text, sizeof text, "%u", outcome.placed);
+    showInfoFor(IDS_FONT_PLACED, text);
+    return;
+  }
+  std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
+                outcome.leftOutReason.c_str());
+  showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ void importFont(HWND owner) {
   EditorState& s = editorState();
   char title[kTitleBytes];
   loadTitle(IDS_LOAD_FONT_TITLE, title);
-  if (owner == NULLHANDLE || refuseOtherWidth()) return;
+  if (owner == NULLHANDLE) return;
   std::string chosen;
   if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
@@ -111,11 +113,12 @@ void exportFont(HWND owner) {
   EditorState& s = editorState();
   char title[kTitleBytes];
   loadTitle(IDS_UNLOAD_FONT_TITLE, title);
-  if (owner == NULLHANDLE || refuseOtherWidth()) return;
+  if (owner == NULLHANDLE) return;
   std::string chosen;
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
-  const std::uint32_t count = bytesToCopy(fontBlockBytes(s.glyphHeight), s.glyphHeight,
+  const std::int32_t glyphBytes = currentShape().glyphBytes();
+  const std::uint32_t count = bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes,
                                           s.fileData != nullptr, s.fileSize, s.fontOffset);
   if (count == 0) return;  // no font bytes at this offset: nothing to write
   const ExportFormat format = exportFormatForName(chosen.c_str());
@@ -127,12 +130,38 @@ void exportFont(HWND owner) {
     CodePage page = CodePage::None;
     CodePageTable table;
     finishCodePageTable(CodePage::None, nullptr, &table);
-    if (exportUsesCodePage(format) && !askFontCodePage(owner, &page, &table)) return;
-    const std::vector<std::uint8_t> block =
-        fontBlock(s.fileData, s.fileSize, s.fontOffset, s.glyphHeight);
-    const std::vector<std::uint8_t> file =
-        exportFontFile(format, block.data(), s.glyphHeight, table, chosen.c_str());
-    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()), &keptBackup);
+    const bool psf = format == ExportFormat::Psf2 || format == ExportFormat::Psf1;
+    const GlyphShape shape = currentShape();
+    PsfChoices choices;
+    if (exportUsesCodePage(format) &&
+        !askFontCodePage(owner, &page, &table, psf ? &choices : nullptr, shape.width == 8))
+      return;
+    Equivalents equivalents;
+    ExportOptions options;
+    options.psf1 = choices.psf1;
+    if (choices.equivalents) {
+      const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (readWholeFile(path.c_str(), &data, &length) != 0) return false;
+        bytes->assign(data, data + length);
+        releaseFileBuffer(data);
+        return true;
+      };
+      loadInstalledEquivalents(page, table, read, &equivalents);
+      options.equivalents = &equivalents;
+    }
+    const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+    std::vector<std::uint8_t> file;
+    std::string error;
+    if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen.c_str(), options, &file, &error)) {
+      char text[CCHMAXPATH + 300];
+      std::snprintf(text, sizeof text, "%s  \n%s", chosen.c_str(), error.c_str());
+      showErrorFor(IDS_FONT_NOT_WRITTEN, text);
+      return;
+    }
+    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
+                           &keptBackup);
   }
   if (failed != 0) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
 }

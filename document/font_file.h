@@ -1,4 +1,5 @@
-// Loading a whole 8xN font from a file of its own and writing it to one.
+// Loading the shown font from a font file of its own (PSF, BDF, PCF, C, or
+// raw bytes of exactly its size) and writing it to one.
 #pragma once
 
 #include "platform/pm.h"

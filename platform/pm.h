@@ -301,6 +301,7 @@ inline constexpr PCSZ WC_LISTBOX = "#7";
 
 // Button styles.
 constexpr ULONG BS_PUSHBUTTON = 0x0000;
+constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
 constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
 constexpr ULONG BS_DEFAULT = 0x0400;
 // Static styles (low 7 bits are the kind; DT_* flags align text).

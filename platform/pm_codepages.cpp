@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/bytes/little_endian.h"
 #include "platform/pm.h"
 
 APIRET DosQueryCodePageChars(PCSZ iconvName, ULONG chars[256]) {
@@ -23,7 +24,7 @@ APIRET DosQueryCodePageChars(PCSZ iconvName, ULONG chars[256]) {
     // A byte the page leaves undefined fails and keeps 0.
     if (iconv(decode, &input, &inLeft, &output, &outLeft) == static_cast<std::size_t>(-1)) continue;
     if (inLeft != 0 || outLeft != 0) continue;
-    chars[b] = out[0] | (ULONG{out[1]} << 8) | (ULONG{out[2]} << 16) | (ULONG{out[3]} << 24);
+    chars[b] = readLe32(out);
   }
   iconv_close(decode);
   return 0;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -302,7 +303,19 @@ PmMade makePushButton(PmMakeContext& c) {
   return {b};
 }
 
-PmMade makeButton(PmMakeContext& c) { return isAutoRadio(c.item) ? makeRadioButton(c) : makePushButton(c); }
+// A check box: BN_CLICKED on each click, checked state through BM_*CHECK.
+PmMade makeCheckBox(PmMakeContext& c) {
+  HWND h = c.window->hwnd;
+  auto* b = new QCheckBox(c.text, c.parent);
+  QObject::connect(b, &QAbstractButton::clicked, b, [h] { notify(h, BN_CLICKED); });
+  return {b};
+}
+
+PmMade makeButton(PmMakeContext& c) {
+  if (isAutoRadio(c.item)) return makeRadioButton(c);
+  if ((c.item.style & 0x000F) == BS_AUTOCHECKBOX) return makeCheckBox(c);
+  return makePushButton(c);
+}
 
 PmMade makeGroupBox(PmMakeContext& c) {
   auto* g = new PmGroupBox(c.text, c.parent);

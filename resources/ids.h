@@ -32,12 +32,11 @@ constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview 
 constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
 constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
-constexpr unsigned IDS_FONT_NOT_8_WIDE = 1050;    // "%s": the view's shape
 constexpr unsigned IDS_SHAPE_OUT_OF_RANGE = 1051;  // the size dialog's refusal
 // Texts that code fills in; "%s", "%d", "%u", "%zu" as the comment says.
 constexpr unsigned IDS_NO_DISPLAY = 1060;            // standard error: DISPLAY empty
 constexpr unsigned IDS_DISPLAY_FAILED = 1061;        // "%s": the DISPLAY value
-constexpr unsigned IDS_FONT_HEIGHTS = 1062;          // "%d", "%d": the file's, the current height
+constexpr unsigned IDS_FONT_HEIGHTS = 1062;          // "%s", "%s": the file's, the current shape
 constexpr unsigned IDS_FF_DIRECT = 1063;             // the finder's layouts
 constexpr unsigned IDS_FF_INTERLEAVED = 1064;
 constexpr unsigned IDS_FF_NINE = 1065;
@@ -56,6 +55,8 @@ constexpr unsigned IDS_FF_PART = 1077;              // "%u", "%u": the first and
 constexpr unsigned IDS_FF_IN_GZIP = 1078;           // "%u": where the gzip stream starts
 constexpr unsigned IDS_NO_MEMORY_UNPACKED = 1079;   // a gzip font has no room once unpacked
 constexpr unsigned IDS_BACKUP_KEPT = 1090;       // "%s": the backup a failed save left
+constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1092;  // "%s": placed, left out and why
+constexpr unsigned IDS_FONT_NOT_WRITTEN = 1093;      // "%s": the path and why the format cannot hold the font
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -257,6 +258,8 @@ constexpr unsigned IDC_CP_GROUP = 551;
 constexpr unsigned IDC_CP_FIRST = 552;  // 552 to 560: 437 ... Macintosh Cyrillic, none
 constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
+constexpr unsigned IDC_CP_EQUIVALENTS = 563;  // check box: the console tools' equivalents
+constexpr unsigned IDC_CP_PSF1 = 564;         // check box: a .psf written as PSF1
 
 // The text preview window.
 constexpr unsigned IDD_TEXT_PREVIEW = 700;

@@ -125,22 +125,34 @@ assert len(font) == 4096, len(font)
 assert font == rom[29632:29632 + 4096]
 PY
 e2e_log "export: 4096 bytes equal to the ROM's 8x16 font"
+# Raw bytes go in only from a file of exactly the font's size: half of it
+# is refused with a message and changes nothing, the whole size replaces
+# the 256 glyphs.
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 37 + 11) % 256 for i in range(2048)))" \
   "$E2E_TMP/half.bin"
+python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 41 + 7) % 256 for i in range(4096)))" \
+  "$E2E_TMP/whole.bin"
 e2e_menu $FILE 4  # "Подгpузить фонт"
 e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/half.bin"
+box=$(e2e_wait_window '^pmVexa$' 10) || true
+[ -n "$box" ] || e2e_fail "no message after a 2048-byte file offered as an 8x16 font"
+e2e_key Return
+e2e_wait_gone '^pmVexa$'
+e2e_log "import: a 2048-byte file is refused for an 8x16 font"
+e2e_menu $FILE 4
+e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/whole.bin"
 e2e_wait_gone 'Подгрузить фонт из файла'
 save_file
-py "$ROM_SOURCE" "$ROM" "$E2E_TMP/half.bin" <<'PY'
+py "$ROM_SOURCE" "$ROM" "$E2E_TMP/whole.bin" <<'PY'
 import sys
 rom = open(sys.argv[1], 'rb').read()
 new = open(sys.argv[2], 'rb').read()
-half = open(sys.argv[3], 'rb').read()
+whole = open(sys.argv[3], 'rb').read()
 assert len(new) == len(rom)
-assert new[29632:29632 + 2048] == half, "glyphs 0-127 replaced"
-assert new[:29632] == rom[:29632] and new[29632 + 2048:] == rom[29632 + 2048:], "nothing else"
+assert new[29632:29632 + 4096] == whole, "glyphs 0-255 replaced"
+assert new[:29632] == rom[:29632] and new[29632 + 4096:] == rom[29632 + 4096:], "nothing else"
 PY
-e2e_log "import: a 2048-byte file replaced glyphs 0-127 only"
+e2e_log "import: a 4096-byte file replaced the 256 glyphs only"
 e2e_quit_app
 
 # ------------------------------------------------ recoding 866 -> KOI8-R

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bytes/little_endian.h"
 #include "state/editor_state.h"
 #include "state/font_document.h"
 #include "core/history/history.h"
@@ -183,8 +184,7 @@ int rememberedCodePage(ULONG keyString) {
   const bool found = PrfQueryProfileData(profile, s.appTitle, key, record, &length) != FALSE;
   PrfCloseProfile(profile);
   if (!found || length != sizeof record) return -1;
-  const std::uint32_t index = record[0] | (std::uint32_t{record[1]} << 8) |
-                              (std::uint32_t{record[2]} << 16) | (std::uint32_t{record[3]} << 24);
+  const std::uint32_t index = readLe32(record);
   return index < 64 ? static_cast<int>(index) : -1;
 }
 
@@ -194,10 +194,8 @@ void rememberCodePage(ULONG keyString, int index) {
   if (profile == NULLHANDLE) return;
   char key[96];
   codePageKey(keyString, key, sizeof key);
-  const std::uint32_t value = static_cast<std::uint32_t>(index);
-  const std::uint8_t record[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                  static_cast<std::uint8_t>(value >> 16),
-                                  static_cast<std::uint8_t>(value >> 24)};
+  std::uint8_t record[4];
+  writeLe32(record, static_cast<std::uint32_t>(index));
   PrfWriteProfileData(profile, s.appTitle, key, record, sizeof record);
   PrfCloseProfile(profile);
 }

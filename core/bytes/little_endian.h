@@ -1,6 +1,6 @@
 // Little-endian numbers in byte buffers: the one set of helpers that the
-// file formats (the profile, its history records, VIOTBL directories) read
-// and write them with. Header only; the layer may include it too.
+// file formats (the profile, its history records, VIOTBL directories, PSF,
+// the font containers) read and write them with. Header only; the layer may include it too.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,12 @@ inline void writeLe32(std::uint8_t* at, std::uint32_t value) {
   at[1] = static_cast<std::uint8_t>(value >> 8);
   at[2] = static_cast<std::uint8_t>(value >> 16);
   at[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+inline void appendLe16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+  std::uint8_t bytes[2];
+  writeLe16(bytes, value);
+  out.insert(out.end(), bytes, bytes + 2);
 }
 
 inline void appendLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {

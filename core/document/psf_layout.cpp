@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr std::uint8_t kPsf1Magic[2] = {0x36, 0x04};
-constexpr std::uint8_t kPsf2Magic[4] = {0x72, 0xB5, 0x4A, 0x86};
-constexpr std::size_t kPsf1HeaderSize = 4;
-constexpr std::size_t kPsf2HeaderSize = 32;
-constexpr std::uint8_t kPsf1Mode512 = 0x01;
 constexpr std::uint8_t kPsf1ModeTable = 0x06;
 constexpr std::uint32_t kPsf2FlagTable = 0x01;
 // A count beyond this is no font anyone made; it also keeps every product

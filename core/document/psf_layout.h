@@ -15,8 +15,8 @@
 #include <string>
 
 #include "core/font/glyph_shape.h"
+#include "core/interchange/psf_header.h"  // PsfKind and the magics
 
-enum class PsfKind { None, Psf1, Psf2 };
 
 struct PsfLayout {
   PsfKind kind = PsfKind::None;

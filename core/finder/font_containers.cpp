@@ -23,16 +23,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/bytes/little_endian.h"
 #include "core/finder/font_finder.h"
+#include "core/interchange/psf_header.h"
 #include "core/viotbl/vio_chain.h"
 
 namespace finder {
 namespace {
-
-std::uint32_t le16(const std::uint8_t* at) { return at[0] | (at[1] << 8); }
-std::uint32_t le32(const std::uint8_t* at) {
-  return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
-}
 
 bool viewableSize(unsigned width, unsigned height) {
   return (width == 8 || width == 9) && (height == 8 || height == 14 || height == 16);
@@ -58,28 +55,20 @@ bool fits(std::uint32_t size, std::uint64_t at, std::uint64_t need) {
   return at <= size && size - at >= need;
 }
 
-void psf1(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
-  if (size < 4 || data[0] != 0x36 || data[1] != 0x04) return;
-  const unsigned height = data[3];
-  const unsigned count = (data[2] & 1) ? 512 : 256;
-  if (height == 0 || !fits(size, 4, std::uint64_t{count} * height)) return;
-  out.push_back(header(Layout::Psf1, 4, 8, height, 0, true));
-}
-
-void psf2(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
-  static const std::uint8_t kMagic[4] = {0x72, 0xB5, 0x4A, 0x86};
-  if (size < 32 || std::memcmp(data, kMagic, 4) != 0) return;
-  const std::uint32_t headerSize = le32(data + 8), count = le32(data + 16);
-  const std::uint32_t glyphBytes = le32(data + 20), height = le32(data + 24), width = le32(data + 28);
-  if (headerSize < 32 || width == 0 || height == 0 || width > 255 || height > 255) return;
-  if (glyphBytes != height * ((width + 7) / 8)) return;  // both below 256: no wrap
-  if (count == 0 || !fits(size, headerSize, std::uint64_t{count} * glyphBytes)) return;
-  out.push_back(header(Layout::Psf2, headerSize, width, height, 0, width == 8 && count >= 256));
+// PSF1 and PSF2 through the one header parser, at the strictness for a
+// font inside other data.
+void psf(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
+  PsfHeader h;
+  if (!parsePsfHeader(data, size, PsfStrictness::Embedded, &h, nullptr)) return;
+  const bool psf1 = h.kind == PsfKind::Psf1;
+  out.push_back(header(psf1 ? Layout::Psf1 : Layout::Psf2, h.headerSize,
+                       static_cast<unsigned>(h.shape.width), static_cast<unsigned>(h.shape.height),
+                       0, psf1 || (h.shape.width == 8 && h.shape.count >= 256)));
 }
 
 void viotbl(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
   // The chain test and the directory read nothing past size.
-  if (size < 2 || le16(data) == 0 || isVioChain(data, size) == 0) return;
+  if (size < 2 || readLe16(data) == 0 || isVioChain(data, size) == 0) return;
   const unsigned rows = countCodePages(data, size);
   if (rows == 0) return;
   std::vector<CodePageFonts> table(rows);
@@ -117,7 +106,7 @@ bool codePageFonts(const std::uint8_t* data, std::uint32_t size, std::uint32_t i
                    unsigned codePage, Layout layout, const DrPools* dr,
                    std::vector<Candidate>& out) {
   if (!fits(size, info, 6)) return false;
-  const unsigned version = le16(data + info), fonts = le16(data + info + 2);
+  const unsigned version = readLe16(data + info), fonts = readLe16(data + info + 2);
   if (fonts == 0 || fonts > 16) return false;
   if (version > 2 || (version == 2) != (dr != nullptr)) return false;
   std::uint64_t at = std::uint64_t{info} + 6;
@@ -128,10 +117,10 @@ bool codePageFonts(const std::uint8_t* data, std::uint32_t size, std::uint32_t i
     const std::uint8_t* index = data + indexAt;
     bool consecutive = true;
     for (unsigned i = 1; i < 256 && consecutive; ++i)
-      consecutive = le16(index + 2 * i) == le16(index) + i;
+      consecutive = readLe16(index + 2 * i) == readLe16(index) + i;
     for (unsigned f = 0; f < fonts; ++f, at += 6) {
       const unsigned height = data[at], width = data[at + 1];
-      const std::uint64_t first = dr->pool[f] + std::uint64_t{le16(index)} * dr->cellSize[f];
+      const std::uint64_t first = dr->pool[f] + std::uint64_t{readLe16(index)} * dr->cellSize[f];
       if (first > size) continue;
       const bool whole = consecutive && fits(size, first, 256ull * height);
       out.push_back(header(layout, static_cast<std::uint32_t>(first), width, height, codePage,
@@ -141,7 +130,7 @@ bool codePageFonts(const std::uint8_t* data, std::uint32_t size, std::uint32_t i
   }
   for (unsigned f = 0; f < fonts; ++f) {
     if (!fits(size, at, 6)) return false;
-    const unsigned height = data[at], width = data[at + 1], glyphs = le16(data + at + 4);
+    const unsigned height = data[at], width = data[at + 1], glyphs = readLe16(data + at + 4);
     if (height == 0 || width == 0 || height > 64 || width > 64) return false;
     const std::uint64_t bytes = std::uint64_t{glyphs} * height * ((width + 7) / 8);
     if (!fits(size, at + 6, bytes)) return false;
@@ -163,33 +152,33 @@ void cpi(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& o
     if (pools.count == 0 || pools.count > 16 || !fits(size, 0x18, 5ull * pools.count)) return;
     for (unsigned f = 0; f < pools.count; ++f) {
       pools.cellSize[f] = data[0x18 + f];
-      pools.pool[f] = le32(data + 0x18 + pools.count + 4 * f);
+      pools.pool[f] = readLe32(data + 0x18 + pools.count + 4 * f);
     }
   }
-  const std::uint32_t infoAt = le32(data + 0x13);
+  const std::uint32_t infoAt = readLe32(data + 0x13);
   if (!fits(size, infoAt, 2)) return;
-  const unsigned pages = le16(data + infoAt);
+  const unsigned pages = readLe16(data + infoAt);
   std::uint64_t entry = std::uint64_t{infoAt} + 2;
   for (unsigned page = 0; page < pages && page < 256; ++page) {
     if (!fits(size, entry, 28)) return;
     const std::uint8_t* e = data + entry;
-    const unsigned codePage = le16(e + 16);
-    if (le16(e + 6) == 1) {  // a screen device; printers carry no fonts
-      if (!codePageFonts(data, size, le32(e + 24), codePage, Layout::Cpi,
+    const unsigned codePage = readLe16(e + 16);
+    if (readLe16(e + 6) == 1) {  // a screen device; printers carry no fonts
+      if (!codePageFonts(data, size, readLe32(e + 24), codePage, Layout::Cpi,
                          drfont ? &pools : nullptr, out)) {
         return;
       }
     }
-    const std::uint32_t next = le32(e + 2);
+    const std::uint32_t next = readLe32(e + 2);
     if (next <= entry) return;  // entries go forward only: no loops
     entry = next;
   }
 }
 
 void codePageEntry(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {
-  if (size < 34 || le16(data + 6) != 1 || !printableName(data + 8)) return;
+  if (size < 34 || readLe16(data + 6) != 1 || !printableName(data + 8)) return;
   std::vector<Candidate> fonts;
-  if (!codePageFonts(data, size, 28, le16(data + 16), Layout::CodePage, nullptr, fonts)) return;
+  if (!codePageFonts(data, size, 28, readLe16(data + 16), Layout::CodePage, nullptr, fonts)) return;
   out.insert(out.end(), fonts.begin(), fonts.end());
 }
 
@@ -198,8 +187,7 @@ void codePageEntry(const std::uint8_t* data, std::uint32_t size, std::vector<Can
 std::vector<Candidate> findContainerFonts(const std::uint8_t* data, std::uint32_t size) {
   std::vector<Candidate> out;
   if (data == nullptr) return out;
-  psf1(data, size, out);
-  psf2(data, size, out);
+  psf(data, size, out);
   cpi(data, size, out);
   if (out.empty()) codePageEntry(data, size, out);
   if (out.empty()) viotbl(data, size, out);

@@ -1,16 +1,20 @@
 // BDF 2.1: the reader and the writer. The reader accepts what X11 and
-// FontForge write for cell fonts 8 pixels wide: glyphs with any bounding
-// box, as long as their ink lies inside the 8 by height cell.
+// FontForge write for cell fonts: glyphs with any bounding box. Those whose
+// advance is wider than the cell or whose ink lies outside it are left out
+// and counted (Unifont's 16-wide glyphs in an 8-wide cell).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "core/interchange/font_formats.h"
+#include "core/interchange/x11_fonts.h"
 
 namespace {
 
 constexpr long kMaxNumber = 1000000;  // no sane BDF number comes near this
-constexpr int kMaxBoxWidth = 64;
+constexpr int kMaxBoxWidth = 256;
 constexpr int kMaxBoxHeight = 256;
 
 struct Line {
@@ -92,28 +96,18 @@ std::string unquote(const std::string& text) {
   return text;
 }
 
-bool equalsNoCase(const std::string& a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    char d = b[i];
-    if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 'a' + 'A');
-    if (c != d) return false;
-  }
-  return true;
-}
-
 struct Glyph {
   long encoding = -2;  // -2: no ENCODING line yet
   long byteCode = -1;  // the second number after ENCODING -1
+  long advance = -1;   // DWIDTH's first number
   long boxWidth = -1, boxHeight = 0, boxX = 0, boxY = 0;
 };
 
 class BdfReader {
  public:
-  BdfReader(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error)
-      : lines_(data, size), font_(font), error_(error) {}
+  BdfReader(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
+            std::string* error)
+      : lines_(data, size), cellWidth_(cellWidth), font_(font), error_(error) {}
 
   bool run();
 
@@ -143,18 +137,20 @@ class BdfReader {
   bool header();
   bool cell(const Line& line);
   bool glyph(const Line& startChar);
-  bool bitmap(const Line& at, const Glyph& g, std::size_t index);
+  bool bitmap(const Line& at, const Glyph& g);
 
   LineReader lines_;
+  int cellWidth_;
   FontGlyphs* font_;
   std::string* error_;
   long boundingBox_[4] = {0, 0, 0, 0};
   bool haveBox_ = false;
   long ascent_ = -1, descent_ = -1;
-  bool unicode_ = false;
+  std::string registry_, encoding_;
   long declaredChars_ = -1;
-  int height_ = 0;
+  long glyphsRead_ = 0;
   int ascentRows_ = 0;
+  unsigned wider_ = 0, outside_ = 0;
 };
 
 bool BdfReader::header() {
@@ -174,10 +170,13 @@ bool BdfReader::header() {
       } else if (key == "FONT_ASCENT" || key == "FONT_DESCENT") {
         long v = 0;
         if (!numbers(line, 1, &v)) return false;
-        if (v < 0 || v > kMaxHeight) return fail(line, key + " " + std::to_string(v) + " makes no sense");
+        if (v < 0 || v > kMaxGlyphHeight)
+          return fail(line, key + " " + std::to_string(v) + " makes no sense");
         (key == "FONT_ASCENT" ? ascent_ : descent_) = v;
       } else if (key == "CHARSET_REGISTRY") {
-        unicode_ = equalsNoCase(unquote(line.rest), "ISO10646");
+        registry_ = unquote(line.rest);
+      } else if (key == "CHARSET_ENCODING") {
+        encoding_ = unquote(line.rest);
       }
       continue;
     }
@@ -201,25 +200,31 @@ bool BdfReader::header() {
 }
 
 // The cell: FONT_ASCENT + FONT_DESCENT when both are given, else the
-// font's bounding box.
+// font's bounding box; as wide as asked, else as the bounding box (at most
+// 32 pixels).
 bool BdfReader::cell(const Line& line) {
+  int height = 0;
   if (ascent_ >= 0 && descent_ >= 0) {
-    height_ = static_cast<int>(ascent_ + descent_);
+    height = static_cast<int>(ascent_ + descent_);
     ascentRows_ = static_cast<int>(ascent_);
-  } else if (haveBox_) {
-    height_ = static_cast<int>(boundingBox_[1]);
+  } else if (haveBox_ && boundingBox_[1] > 0 && boundingBox_[1] <= kMaxBoxHeight) {
+    height = static_cast<int>(boundingBox_[1]);
     ascentRows_ = static_cast<int>(boundingBox_[1] + boundingBox_[3]);
   } else {
     return fail(line, "neither FONTBOUNDINGBOX nor FONT_ASCENT and FONT_DESCENT");
   }
-  if (height_ <= 0 || height_ > kMaxHeight)
-    return fail(line, "a cell " + std::to_string(height_) + " rows high makes no sense");
-  if (haveBox_ && boundingBox_[0] > 8)
-    return fail(line, "glyphs " + std::to_string(boundingBox_[0]) +
-                          " pixels wide; only 8-wide glyphs can be used");
+  if (height <= 0 || height > kMaxGlyphHeight)
+    return fail(line, "a cell " + std::to_string(height) + " rows high; 1 to " +
+                          std::to_string(kMaxGlyphHeight) + " can be used");
+  int width = cellWidth_;
+  if (width <= 0) {
+    width = haveBox_ && boundingBox_[0] > 0 ? static_cast<int>(boundingBox_[0]) : 8;
+    if (width > kMaxGlyphWidth) width = kMaxGlyphWidth;
+  }
   font_->format = FontFormat::Bdf;
-  font_->height = height_;
-  font_->byCharacter = unicode_;
+  font_->shape = GlyphShape{width, height, 0};
+  font_->charset = registry_ + "-" + encoding_;
+  font_->byCharacter = charsetGivesCharacters(registry_, encoding_);
   return true;
 }
 
@@ -231,13 +236,16 @@ bool BdfReader::run() {
     if (line.words.empty() || line.words[0] == "COMMENT") continue;
     if (line.words[0] == "ENDFONT") break;
     if (line.words[0] != "STARTCHAR") return fail(line, "'" + line.words[0] + "' outside a glyph");
-    if (font_->glyphCount() >= static_cast<std::size_t>(declaredChars_))
+    if (glyphsRead_ >= declaredChars_)
       return fail(line, "more glyphs than CHARS " + std::to_string(declaredChars_));
     if (!glyph(line)) return false;
+    ++glyphsRead_;
   }
-  if (font_->glyphCount() != static_cast<std::size_t>(declaredChars_))
+  if (glyphsRead_ != declaredChars_)
     return fail(line, "CHARS " + std::to_string(declaredChars_) + " but " +
-                          std::to_string(font_->glyphCount()) + " glyphs");
+                          std::to_string(glyphsRead_) + " glyphs");
+  font_->leftOut = wider_ + outside_;
+  font_->leftOutReason = leftOutReason(wider_, outside_, font_->shape);
   return true;
 }
 
@@ -261,8 +269,7 @@ bool BdfReader::glyph(const Line&) {
     } else if (key == "DWIDTH") {
       long v[2];
       if (!numbers(line, 2, v)) return false;
-      if (v[0] != 8) return fail(line, "a glyph " + std::to_string(v[0]) +
-                                           " pixels wide; only 8-wide glyphs can be used");
+      g.advance = v[0];
     } else if (key == "BBX") {
       long v[4];
       if (!numbers(line, 4, v)) return false;
@@ -276,16 +283,19 @@ bool BdfReader::glyph(const Line&) {
     } else if (key == "BITMAP") {
       if (g.encoding == -2) return fail(line, "BITMAP before ENCODING");
       if (g.boxWidth < 0) return fail(line, "BITMAP before BBX");
-      return bitmap(line, g, font_->glyphCount());
+      return bitmap(line, g);
     } else if (key == "ENDCHAR" || key == "STARTCHAR" || key == "ENDFONT") {
       return fail(line, key + " in a glyph without BITMAP");
     }
   }
 }
 
-bool BdfReader::bitmap(const Line& at, const Glyph& g, std::size_t index) {
+bool BdfReader::bitmap(const Line& at, const Glyph& g) {
+  const GlyphShape& shape = font_->shape;
   const std::size_t rowBytes = static_cast<std::size_t>((g.boxWidth + 7) / 8);
-  std::vector<std::uint8_t> cell(static_cast<std::size_t>(height_), 0);
+  const long advance = g.advance >= 0 ? g.advance : g.boxX + g.boxWidth;
+  bool fits = advance <= shape.width;
+  std::vector<std::uint8_t> cell(static_cast<std::size_t>(shape.glyphBytes()), 0);
   Line line = at;
   for (long r = 0; r < g.boxHeight; ++r) {
     if (!nextLine(&line)) return false;
@@ -296,20 +306,23 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g, std::size_t index) {
       return fail(line, "bitmap row too long for a glyph " + std::to_string(g.boxWidth) +
                             " pixels wide");
     if (hex.size() < rowBytes * 2) return fail(line, "bitmap row too short");
-    // Glyph row r lies at height boxY + boxHeight - 1 - r above the baseline.
-    const long cellRow = ascentRows_ - 1 - (g.boxY + g.boxHeight - 1 - r);
-    for (long x = 0; x < g.boxWidth; ++x) {
-      const int d = hexDigit(hex[static_cast<std::size_t>(x / 4)]);
-      if (d < 0) return fail(line, "'" + hex + "' is not hexadecimal");
-      if (((d >> (3 - x % 4)) & 1) == 0) continue;
-      const long column = g.boxX + x;
-      if (cellRow < 0 || cellRow >= height_ || column < 0 || column >= 8)
-        return fail(line, "glyph " + std::to_string(index) + " has ink outside the 8x" +
-                              std::to_string(height_) + " cell");
-      cell[static_cast<std::size_t>(cellRow)] |= static_cast<std::uint8_t>(0x80 >> column);
-    }
     for (char c : hex)
       if (hexDigit(c) < 0) return fail(line, "'" + hex + "' is not hexadecimal");
+    if (!fits) continue;
+    // Glyph row r lies at height boxY + boxHeight - 1 - r above the baseline.
+    const long cellRow = ascentRows_ - 1 - (g.boxY + g.boxHeight - 1 - r);
+    for (long x = 0; x < g.boxWidth && fits; ++x) {
+      const int d = hexDigit(hex[static_cast<std::size_t>(x / 4)]);
+      if (((d >> (3 - x % 4)) & 1) == 0) continue;
+      const long column = g.boxX + x;
+      if (cellRow < 0 || cellRow >= shape.height || column < 0 || column >= shape.width) {
+        fits = false;
+        ++outside_;
+        break;
+      }
+      cell[static_cast<std::size_t>(cellRow * shape.rowBytes() + column / 8)] |=
+          static_cast<std::uint8_t>(0x80 >> (column % 8));
+    }
   }
   for (;;) {
     if (!nextLine(&line)) return false;
@@ -317,19 +330,11 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g, std::size_t index) {
     if (line.words[0] == "ENDCHAR") break;
     return fail(line, "the bitmap has more rows than its BBX");
   }
-  font_->rows.insert(font_->rows.end(), cell.begin(), cell.end());
-  std::vector<std::uint32_t> chars;
-  int code = -1;
-  if (unicode_ && g.encoding >= 0) {
-    if (g.encoding <= 0x10FFFF) chars.push_back(static_cast<std::uint32_t>(g.encoding));
-  } else {
-    const long c = g.encoding >= 0 ? g.encoding : g.byteCode;
-    if (c >= 0 && c <= 255) code = static_cast<int>(c);
-  }
-  if (unicode_ && g.encoding == -1 && g.byteCode >= 0 && g.byteCode <= 255)
-    code = static_cast<int>(g.byteCode);
-  font_->chars.push_back(chars);
-  font_->codes.push_back(code);
+  if (advance > shape.width) ++wider_;
+  if (!fits) return true;
+  const long encoding = g.encoding >= 0 ? g.encoding : -1;
+  const long byteCode = g.encoding == -1 ? g.byteCode : -1;
+  addEncodedGlyph(font_, cell.data(), encoding, byteCode);
   return true;
 }
 
@@ -355,55 +360,158 @@ void appendLine(std::string& out, const char* format, long a = 0, long b = 0, lo
 
 }  // namespace
 
-bool readBdf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error) {
+bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
+             std::string* error) {
   *font = FontGlyphs{};
-  BdfReader reader(data, size, font, error);
+  BdfReader reader(data, size, cellWidth, font, error);
   return reader.run();
 }
 
-std::vector<std::uint8_t> writeBdf(const std::uint8_t* glyphs, int height,
-                                   const CodePageTable& table, const char* familyName) {
-  const int descent = fontDescent(glyphs, height);
+namespace {
+
+// The glyph a code stands for in the descent vote: by character where the
+// font has characters, by index otherwise.
+int descentOf(const FontGlyphs& font) {
+  const GlyphShape shape{font.shape.width, font.shape.height, 128};
+  std::vector<std::uint8_t> ascii(static_cast<std::size_t>(shape.fontBytes()), 0);
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    int code = -1;
+    for (std::uint32_t u : font.chars[g])
+      if (u < 128) code = static_cast<int>(u);
+    if (font.chars[g].empty() && !font.byCharacter && font.codes[g] >= 0 && font.codes[g] < 128)
+      code = font.codes[g];
+    if (code >= 0)
+      std::copy(font.glyph(g), font.glyph(g) + font.glyphBytes(),
+                ascii.begin() + static_cast<long>(code * font.glyphBytes()));
+  }
+  return fontDescent(ascii.data(), shape);
+}
+
+struct Entry {
+  std::size_t glyph;
+  long encoding;
+  std::string name;
+};
+
+// Each glyph once per character no earlier glyph took; a glyph left without
+// one at U+F000 + its code. Without characters at all: every glyph at its
+// code.
+std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
+  std::vector<Entry> entries;
+  char name[32];
+  if (!unicode) {
+    std::set<long> used;
+    for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+      const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
+      std::snprintf(name, sizeof name, "glyph%ld", code);
+      if (used.insert(code).second) entries.push_back({g, code, name});
+    }
+    return entries;
+  }
+  // A character belongs to the first glyph that has it.
+  std::map<std::uint32_t, std::size_t> owner;
+  for (std::size_t g = 0; g < font.glyphCount(); ++g)
+    for (std::uint32_t u : font.chars[g]) owner.emplace(u, g);
+  const auto add = [&](std::size_t g, long encoding) {
+    std::snprintf(name, sizeof name, encoding <= 0xFFFF ? "uni%04lX" : "u%05lX", encoding);
+    entries.push_back({g, encoding, name});
+  };
+  // First each glyph once, in glyph order (so that the file's order is the
+  // glyphs' order), then the further characters of each.
+  std::vector<std::vector<std::uint32_t>> further(font.glyphCount());
+  std::set<long> direct;
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    bool first = true;
+    for (std::uint32_t u : font.chars[g]) {
+      if (owner[u] != g) continue;
+      if (first) add(g, static_cast<long>(u));
+      else further[g].push_back(u);
+      first = false;
+      owner[u] = font.glyphCount();  // written: a repeat in the same glyph is not
+    }
+    const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
+    const long at = static_cast<long>(kDirectToFont) + code;
+    if (first && !owner.count(static_cast<std::uint32_t>(at)) && direct.insert(at).second)
+      add(g, at);
+  }
+  for (std::size_t g = 0; g < font.glyphCount(); ++g)
+    for (std::uint32_t u : further[g]) add(g, static_cast<long>(u));
+  return entries;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyName) {
+  const int width = font.shape.width, height = font.shape.height;
+  const int descent = descentOf(font);
   const std::string family = xlfdWord(familyName);
-  // 72 dpi: the point size equals the pixel size, and a cell of 8 pixels
-  // is 8000 / height thousandths of it.
-  const long swidth = (8000 + height / 2) / height;
+  bool unicode = false;
+  for (const auto& chars : font.chars) unicode = unicode || !chars.empty();
+  const std::vector<Entry> entries = bdfEntries(font, unicode);
+  const char* registry = unicode ? "ISO10646" : "FontSpecific";
+  const char* encoding = unicode ? "1" : "0";
+  // 72 dpi: the point size equals the pixel size, and a cell of `width`
+  // pixels is width * 1000 / height thousandths of it.
+  const long swidth = (width * 1000L + height / 2) / height;
+  std::string properties;
+  int propertyCount = 0;
+  auto property = [&](const std::string& line) {
+    properties += line + "\n";
+    ++propertyCount;
+  };
+  property("FOUNDRY \"pmVexa\"");
+  property("FAMILY_NAME \"" + family + "\"");
+  property("WEIGHT_NAME \"Medium\"");
+  property("SLANT \"R\"");
+  property("SETWIDTH_NAME \"Normal\"");
+  property("ADD_STYLE_NAME \"\"");
+  property("PIXEL_SIZE " + std::to_string(height));
+  property("POINT_SIZE " + std::to_string(height * 10));
+  property("RESOLUTION_X 72");
+  property("RESOLUTION_Y 72");
+  property("SPACING \"C\"");
+  property("AVERAGE_WIDTH " + std::to_string(width * 10));
+  property(std::string("CHARSET_REGISTRY \"") + registry + "\"");
+  property(std::string("CHARSET_ENCODING \"") + encoding + "\"");
+  property("FONT_ASCENT " + std::to_string(height - descent));
+  property("FONT_DESCENT " + std::to_string(descent));
+  for (const Entry& e : entries)
+    if (e.encoding == 0x20) property("DEFAULT_CHAR 32");
+  property("COPYRIGHT \"\"");
+  property("FONT_TYPE \"Bitmap\"");
+
   std::string out;
   out += "STARTFONT 2.1\n";
   out += "FONT -pmVexa-" + family + "-Medium-R-Normal--" + std::to_string(height) + "-" +
-         std::to_string(height * 10) + "-72-72-C-80-ISO10646-1\n";
+         std::to_string(height * 10) + "-72-72-C-" + std::to_string(width * 10) + "-" +
+         registry + "-" + encoding + "\n";
   appendLine(out, "SIZE %ld 72 72", height);
-  appendLine(out, "FONTBOUNDINGBOX 8 %ld 0 %ld", height, -descent);
-  out += "STARTPROPERTIES 19\n";
-  out += "FOUNDRY \"pmVexa\"\n";
-  out += "FAMILY_NAME \"" + family + "\"\n";
-  out += "WEIGHT_NAME \"Medium\"\nSLANT \"R\"\nSETWIDTH_NAME \"Normal\"\nADD_STYLE_NAME \"\"\n";
-  appendLine(out, "PIXEL_SIZE %ld", height);
-  appendLine(out, "POINT_SIZE %ld", height * 10);
-  out += "RESOLUTION_X 72\nRESOLUTION_Y 72\nSPACING \"C\"\nAVERAGE_WIDTH 80\n";
-  out += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n";
-  appendLine(out, "FONT_ASCENT %ld", height - descent);
-  appendLine(out, "FONT_DESCENT %ld", descent);
-  appendLine(out, "DEFAULT_CHAR %ld", table.main[0x20] != 0 ? table.main[0x20] : 0x20);
-  out += "COPYRIGHT \"\"\n";
-  out += "FONT_TYPE \"Bitmap\"\n";
-  out += "ENDPROPERTIES\nCHARS 256\n";
-  std::set<std::uint32_t> used;
-  for (int code = 0; code < 256; ++code) {
-    const std::uint32_t u = table.main[code];
-    const bool encoded = u != 0 && used.insert(u).second;  // a repeated character stays unencoded
-    if (encoded) {
-      appendLine(out, "STARTCHAR uni%04lX", static_cast<long>(u));
-      appendLine(out, "ENCODING %ld", static_cast<long>(u));
-    } else {
-      appendLine(out, "STARTCHAR byte%02lX", code);
-      appendLine(out, "ENCODING -1 %ld", code);
-    }
+  appendLine(out, "FONTBOUNDINGBOX %ld %ld 0 %ld", width, height, -descent);
+  appendLine(out, "STARTPROPERTIES %ld", propertyCount);
+  out += properties;
+  out += "ENDPROPERTIES\n";
+  appendLine(out, "CHARS %ld", static_cast<long>(entries.size()));
+  const int rowBytes = font.shape.rowBytes();
+  for (const Entry& e : entries) {
+    out += "STARTCHAR " + e.name + "\n";
+    appendLine(out, "ENCODING %ld", e.encoding);
     appendLine(out, "SWIDTH %ld 0", swidth);
-    out += "DWIDTH 8 0\n";
-    appendLine(out, "BBX 8 %ld 0 %ld", height, -descent);
+    appendLine(out, "DWIDTH %ld 0", width);
+    appendLine(out, "BBX %ld %ld 0 %ld", width, height, -descent);
     out += "BITMAP\n";
-    for (int r = 0; r < height; ++r) appendLine(out, "%02lX", glyphs[code * height + r]);
+    const std::uint8_t* glyph = font.glyph(e.glyph);
+    // Bits right of the width are padding (some console fonts leave ink
+    // there); BDF rows carry none.
+    const std::uint8_t lastMask = static_cast<std::uint8_t>(0xFF << (rowBytes * 8 - width));
+    for (int r = 0; r < height; ++r) {
+      for (int b = 0; b < rowBytes; ++b) {
+        char hex[3];
+        const std::uint8_t mask = b == rowBytes - 1 ? lastMask : 0xFF;
+        std::snprintf(hex, sizeof hex, "%02X", glyph[r * rowBytes + b] & mask);
+        out += hex;
+      }
+      out += '\n';
+    }
     out += "ENDCHAR\n";
   }
   out += "ENDFONT\n";

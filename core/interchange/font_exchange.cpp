@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/interchange/gzip_stream.h"
+
 namespace {
 
 bool endsWithNoCase(const char* path, const char* suffix) {
@@ -15,92 +17,148 @@ bool endsWithNoCase(const char* path, const char* suffix) {
   return true;
 }
 
-// The file name without folders and extension.
+// The file name without folders and extensions.
 std::string baseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
   std::string base = slash != nullptr ? slash + 1 : path;
-  const std::size_t dot = base.rfind('.');
+  const std::size_t dot = base.find('.');
   if (dot != std::string::npos && dot > 0) base.erase(dot);
   return base;
 }
 
+constexpr std::uint64_t kRawGlyphs = 256;
+
 }  // namespace
 
-ExportFormat exportFormatForName(const char* path) {
+ExportFormat exportFormatForName(const char* path, bool psf1) {
   if (path == nullptr) return ExportFormat::Raw;
-  if (endsWithNoCase(path, ".psf")) return ExportFormat::Psf2;
-  if (endsWithNoCase(path, ".bdf")) return ExportFormat::Bdf;
+  if (endsWithNoCase(path, ".psf") || endsWithNoCase(path, ".psf.gz"))
+    return psf1 ? ExportFormat::Psf1 : ExportFormat::Psf2;
+  if (endsWithNoCase(path, ".bdf") || endsWithNoCase(path, ".bdf.gz")) return ExportFormat::Bdf;
   if (endsWithNoCase(path, ".png")) return ExportFormat::Png;
+  if (endsWithNoCase(path, ".c") || endsWithNoCase(path, ".h")) return ExportFormat::CArray;
   return ExportFormat::Raw;
+}
+
+bool exportNameIsGzip(const char* path) {
+  return path != nullptr && (endsWithNoCase(path, ".psf.gz") || endsWithNoCase(path, ".bdf.gz"));
 }
 
 const char* exportFormatName(ExportFormat format) {
   switch (format) {
     case ExportFormat::Psf2: return "PSF2";
+    case ExportFormat::Psf1: return "PSF1";
     case ExportFormat::Bdf: return "BDF";
     case ExportFormat::Png: return "PNG";
+    case ExportFormat::CArray: return "C";
     case ExportFormat::Raw: break;
   }
   return "raw";
 }
 
 bool exportUsesCodePage(ExportFormat format) {
-  return format == ExportFormat::Psf2 || format == ExportFormat::Bdf;
+  return format == ExportFormat::Psf2 || format == ExportFormat::Psf1 ||
+         format == ExportFormat::Bdf || format == ExportFormat::CArray;
 }
 
 std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size,
-                                    std::uint32_t offset, int height) {
-  std::vector<std::uint8_t> block(256 * static_cast<std::size_t>(height), 0);
+                                    std::uint32_t offset, const GlyphShape& shape) {
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(shape.fontBytes()), 0);
   if (data == nullptr || offset >= size) return block;
   const std::size_t available = size - offset;
   std::memcpy(block.data(), data + offset, available < block.size() ? available : block.size());
   return block;
 }
 
-std::vector<std::uint8_t> exportFontFile(ExportFormat format, const std::uint8_t* block,
-                                         int height, const CodePageTable& table,
-                                         const char* name) {
+bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
+                 std::vector<std::uint8_t>* file, std::string* error) {
   switch (format) {
-    case ExportFormat::Psf2: return writePsf2(block, height, table);
-    case ExportFormat::Bdf: return writeBdf(block, height, table, baseName(name).c_str());
-    case ExportFormat::Png: return writeGlyphSheetPng(block, height);
-    case ExportFormat::Raw: break;
+    case ExportFormat::Psf1:
+    case ExportFormat::Psf2:
+      // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
+      if (format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1) {
+        if (!writePsf1(font, file, error)) return false;
+      } else {
+        *file = writePsf2(font);
+      }
+      break;
+    case ExportFormat::Bdf: *file = writeBdf(font, baseName(name).c_str()); break;
+    case ExportFormat::CArray: *file = writeCArray(font, name); break;
+    case ExportFormat::Png: {
+      // The sheet shows the first 256 glyphs; a smaller font is padded blank.
+      std::vector<std::uint8_t> glyphs(font.rows);
+      glyphs.resize(256 * font.glyphBytes(), 0);
+      const GlyphShape shape{font.shape.width, font.shape.height, 256};
+      *file = writeGlyphSheetPng(glyphs.data(), shape);
+      break;
+    }
+    case ExportFormat::Raw: *file = font.rows; break;
   }
-  return std::vector<std::uint8_t>(block, block + 256 * height);
+  if (exportNameIsGzip(name)) *file = gzipCompress(file->data(), file->size());
+  return true;
+}
+
+bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphShape& shape,
+                    const CodePageTable& table, const char* name, const ExportOptions& options,
+                    std::vector<std::uint8_t>* file, std::string* error) {
+  const bool psfTable = format == ExportFormat::Psf1 || format == ExportFormat::Psf2;
+  const FontGlyphs font =
+      fontFromGlyphs(block, shape, table, psfTable ? options.equivalents : nullptr);
+  return writeFontAs(format, font, name, options.psf1 || format == ExportFormat::Psf1, file,
+                     error);
+}
+
+bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const GlyphShape& shape,
+                      const CodePageLoader& loader, FontGlyphs* font, std::string* error) {
+  ReadRequest request;
+  request.cellWidth = shape.width;
+  request.arrayShape = GlyphShape{shape.width, shape.height, static_cast<int>(kRawGlyphs)};
+  if (!readFontFile(file, fileSize, request, font, error)) return false;
+  CodePage page = CodePage::None;
+  CodePageTable table;
+  if (!font->byCharacter && codePageForCharset(font->charset, &page) && loader &&
+      loader(page, &table))
+    giveCharsetCharacters(table, font);
+  return true;
 }
 
 ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
-                             const CodePageTable& table, std::uint8_t* block, int height) {
+                             const CodePageTable& table, std::uint8_t* block,
+                             const GlyphShape& shape, const CodePageLoader& loader) {
   ImportOutcome outcome;
-  outcome.format = detectFontFormat(file, fileSize);
-  if (outcome.format == FontFormat::Raw) {
-    const std::size_t blockBytes = 256 * static_cast<std::size_t>(height);
-    const std::size_t n = fileSize < blockBytes ? fileSize : blockBytes;
-    if (n == 0) {
-      outcome.error = "the file is empty";
-      return outcome;
-    }
-    std::memcpy(block, file, n);
-    outcome.status = ImportOutcome::Placed;
-    outcome.placed = static_cast<unsigned>((n + static_cast<std::size_t>(height) - 1) /
-                                           static_cast<std::size_t>(height));
+  if (fileSize == 0) {
+    outcome.error = "the file is empty";
     return outcome;
   }
   FontGlyphs font;
-  if (!readFontFile(file, fileSize, &font, &outcome.error)) return outcome;
-  if (font.height != height) {
-    outcome.status = ImportOutcome::WrongHeight;
-    outcome.fileHeight = font.height;
+  const std::uint64_t rawBytes = kRawGlyphs * static_cast<std::uint64_t>(shape.glyphBytes());
+  if (!readFontForShape(file, fileSize, shape, loader, &font, &outcome.error)) {
+    if (fileSize != rawBytes) return outcome;
+    // Exactly 256 glyphs of this shape and no font: the raw bytes.
+    std::memcpy(block, file, fileSize);
+    outcome = ImportOutcome{};
+    outcome.status = ImportOutcome::Placed;
+    outcome.placed = static_cast<unsigned>(kRawGlyphs);
+    return outcome;
+  }
+  outcome.format = font.format;
+  outcome.compressed = font.compressed;
+  if (font.shape.width != shape.width || font.shape.height != shape.height) {
+    outcome.status = ImportOutcome::WrongShape;
+    outcome.fileShape = font.shape;
     return outcome;
   }
   outcome.status = ImportOutcome::Placed;
-  outcome.placed = placeFontGlyphs(font, table, block, height);
+  outcome.placed = placeFontGlyphs(font, table, block, shape);
+  outcome.leftOut = font.leftOut;
+  outcome.leftOutReason = font.leftOutReason;
   return outcome;
 }
 
-bool fontFilePlacedByCharacter(const std::uint8_t* file, std::size_t fileSize) {
-  if (detectFontFormat(file, fileSize) == FontFormat::Raw) return false;
+bool fontFilePlacedByCharacter(const std::uint8_t* file, std::size_t fileSize,
+                               const GlyphShape& shape) {
   FontGlyphs font;
   std::string error;
-  return readFontFile(file, fileSize, &font, &error) && font.byCharacter;
+  return readFontForShape(file, fileSize, shape, {}, &font, &error) &&
+         (font.byCharacter || codePageForCharset(font.charset, nullptr));
 }

@@ -1,44 +1,78 @@
 // Export and import of the working font, shared by the program and the
-// command-line tool: the format by the file's extension on the way out and
-// by its content on the way in.
+// command-line tool: the format by the file's name on the way out and by
+// its content on the way in.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/interchange/equivalents.h"
 #include "core/interchange/font_formats.h"
 
-enum class ExportFormat { Raw, Psf2, Bdf, Png };
+enum class ExportFormat { Raw, Psf2, Psf1, Bdf, Png, CArray };
 
-// ".psf" PSF2, ".bdf" BDF, ".png" the glyph sheet (any case), raw otherwise.
-ExportFormat exportFormatForName(const char* path);
+// By the name, in any case: ".psf" PSF2 (PSF1 with `psf1`), ".bdf" BDF,
+// ".png" the glyph sheet, ".c"/".h" C source, raw otherwise; ".psf.gz" and
+// ".bdf.gz" the same compressed.
+ExportFormat exportFormatForName(const char* path, bool psf1 = false);
+bool exportNameIsGzip(const char* path);
 const char* exportFormatName(ExportFormat format);
-// PSF2 and BDF carry characters, so they need a code page.
+// PSF, BDF and C carry characters, so they need a code page.
 bool exportUsesCodePage(ExportFormat format);
 
-// The 256 glyphs at `offset`: the bytes inside the data, zeros past its end.
+// The glyphs of `shape` at `offset`: the bytes inside the data, zeros past
+// its end.
 std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size,
-                                    std::uint32_t offset, int height);
+                                    std::uint32_t offset, const GlyphShape& shape);
 
-// The file for a format other than Raw; `name` gives the BDF its family.
-std::vector<std::uint8_t> exportFontFile(ExportFormat format, const std::uint8_t* block,
-                                         int height, const CodePageTable& table,
-                                         const char* name);
-
-struct ImportOutcome {
-  enum Status { Placed, Unreadable, WrongHeight } status = Unreadable;
-  FontFormat format = FontFormat::Raw;
-  std::string error;     // Unreadable: what is wrong
-  int fileHeight = 0;    // WrongHeight: the glyph height of the file
-  unsigned placed = 0;   // Placed: glyphs (raw: bytes / height, a part counted whole)
+struct ExportOptions {
+  bool psf1 = false;
+  const Equivalents* equivalents = nullptr;  // added to a PSF's Unicode table
 };
 
-// Reads a font file and places it into `block` (256 * height bytes) by the
-// rules of placeFontGlyphs; a raw file is copied from its start, at most
-// one block. On any status but Placed the block is unchanged.
+// The file for a format other than Raw; `name` gives the BDF its family
+// and the C array its name, and a ".gz" name compresses. False with a
+// reason when the format cannot hold the font (PSF1 of a wide font).
+bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphShape& shape,
+                    const CodePageTable& table, const char* name, const ExportOptions& options,
+                    std::vector<std::uint8_t>* file, std::string* error);
+// A read font written again (pmvexa-tool convert): PSF keeps a PSF font's
+// header kind (PSF1 only with `psf1` for others), flags, table and trailing
+// bytes.
+bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
+                 std::vector<std::uint8_t>* file, std::string* error);
+
+// Gives the characters of a legacy X11 charset: the table of a code page;
+// false when it cannot be had.
+using CodePageLoader = std::function<bool(CodePage, CodePageTable*)>;
+
+// Reads any font file (gzip-compressed too) at the cell width of `shape`
+// (C arrays at its whole shape), and gives a legacy charset's bytes their
+// characters through `loader` (may be empty). False with the reason.
+bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const GlyphShape& shape,
+                      const CodePageLoader& loader, FontGlyphs* font, std::string* error);
+
+struct ImportOutcome {
+  enum Status { Placed, Unreadable, WrongShape } status = Unreadable;
+  FontFormat format = FontFormat::Raw;
+  bool compressed = false;
+  std::string error;       // Unreadable: what the file is or what is wrong
+  GlyphShape fileShape{};  // WrongShape: the glyphs of the file
+  unsigned placed = 0;     // Placed: glyphs
+  unsigned leftOut = 0;    // Placed: glyphs of the file that did not fit the cell
+  std::string leftOutReason;
+};
+
+// Places a font file into `block` (shape.fontBytes() bytes) by the rules of
+// placeFontGlyphs. A file of exactly 256 glyphs of the shape that is no font
+// is raw bytes, copied whole; any other file must be a font. On any status
+// but Placed the block is unchanged.
 ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
-                             const CodePageTable& table, std::uint8_t* block, int height);
+                             const CodePageTable& table, std::uint8_t* block,
+                             const GlyphShape& shape, const CodePageLoader& loader = {});
 // True when a font file would be placed by character (so that the code
 // page matters); false for raw bytes and fonts without characters.
-bool fontFilePlacedByCharacter(const std::uint8_t* file, std::size_t fileSize);
+bool fontFilePlacedByCharacter(const std::uint8_t* file, std::size_t fileSize,
+                               const GlyphShape& shape);

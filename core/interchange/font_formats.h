@@ -1,5 +1,8 @@
 // Font files of other programs: PSF1 and PSF2 (the Linux console), BDF 2.1
-// (X11, FontForge), and a PNG picture of the glyph sheet.
+// (X11, FontForge), PCF (X11's compiled fonts), C source arrays (firmware,
+// kernels), and a PNG picture of the glyph sheet. Every reader and writer
+// works on glyphs of any shape (GlyphShape: rows of ceil(width / 8) bytes,
+// most significant bit leftmost).
 //
 // PSF1 (all numbers little-endian):
 //   0  2  magic 0x36 0x04
@@ -7,7 +10,7 @@
 //         table has sequences
 //   3  1  bytes per glyph = height (the width is 8)
 //   4     glyphs, then with 0x02/0x04 the table: per glyph 16-bit code points
-//         up to 0xFFFF; 0xFFFE starts the glyph's sequences (ignored here)
+//         up to 0xFFFF; 0xFFFE starts each of the glyph's sequences
 // PSF2:
 //   0  4  magic 0x72 0xB5 0x4A 0x86     16  4  glyph count
 //   4  4  version 0                     20  4  bytes per glyph
@@ -15,69 +18,142 @@
 //  12  4  flags: 1 a Unicode table      28  4  width
 //   then glyphs at the header size, rows padded to whole bytes, then the
 //   table: per glyph UTF-8 characters up to 0xFF; 0xFE starts sequences.
+// Bytes after the font (after the table, or after the glyphs without one)
+// are accepted: import ignores them, a PSF rewritten keeps them.
 // BDF is text: STARTFONT, FONTBOUNDINGBOX, properties, CHARS, then per
 // glyph STARTCHAR ENCODING SWIDTH DWIDTH BBX BITMAP <hex rows> ENDCHAR, and
-// ENDFONT.
+// ENDFONT. PCF is described in pcf.cpp, the C arrays in c_array.cpp.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/font/glyph_shape.h"
 #include "core/interchange/code_pages.h"
+#include "core/interchange/psf_header.h"
 
-enum class FontFormat { Raw, Psf1, Psf2, Bdf };
+enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray };
 
-// A font read from a file: 8 pixels wide, `height` rows per glyph, one byte
-// per row, bit 7 leftmost.
+// The console's direct-to-font range: U+F000 + b is glyph b of the font
+// (kbd and the kernel use it). A glyph without a character is written to
+// BDF there, and read back from there to its byte.
+constexpr std::uint32_t kDirectToFont = 0xF000;
+
+// What a PSF file holds besides glyphs and single characters, kept so that
+// a PSF written again from it is the same file.
+struct PsfExtras {
+  std::uint8_t psf1Mode = 0;
+  std::uint32_t psf2Flags = 0;
+  std::vector<std::uint8_t> headerTail;  // PSF2 header bytes past the 32 known ones
+  std::vector<std::vector<std::vector<std::uint32_t>>> sequences;  // per glyph
+  std::vector<std::uint8_t> trailing;  // bytes after the font
+};
+
+// A font read from a file.
 struct FontGlyphs {
   FontFormat format = FontFormat::Raw;
-  int height = 0;
-  std::vector<std::uint8_t> rows;                 // glyphCount() * height bytes
+  bool compressed = false;  // the file was gzip-compressed
+  GlyphShape shape{8, 0, 0};  // shape.count == glyphCount()
+  std::vector<std::uint8_t> rows;                 // glyphCount() * glyphBytes()
   std::vector<std::vector<std::uint32_t>> chars;  // per glyph its code points
   std::vector<int> codes;  // per glyph the byte code it names, -1 none
   bool byCharacter = false;  // placed by character (a Unicode table or encodings)
+  std::string charset;  // BDF and PCF: CHARSET_REGISTRY-CHARSET_ENCODING ("ISO10646-1")
+  PsfExtras psf;
+  // BDF and PCF: glyphs that did not fit the cell, and why ("12 wider than
+  // 8 pixels").
+  unsigned leftOut = 0;
+  std::string leftOutReason;
 
   std::size_t glyphCount() const { return codes.size(); }
+  std::size_t glyphBytes() const { return static_cast<std::size_t>(shape.glyphBytes()); }
+  const std::uint8_t* glyph(std::size_t g) const { return rows.data() + g * glyphBytes(); }
+  // Appends a glyph of glyphBytes() bytes.
+  void addGlyph(const std::uint8_t* bitmap, std::vector<std::uint32_t> glyphChars, int code);
 };
 
 // The format by content: the PSF magics, "STARTFONT" at the start of a BDF,
-// raw bytes otherwise.
+// "\1fcp" of PCF, a C array's "] = {"; raw bytes otherwise. Gzip is taken
+// off first by readFontFile, not here.
 FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size);
 const char* fontFormatName(FontFormat format);
+// Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
+// comments.
+bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
+// What a file that is no font of ours is, for a message: "a PNG picture",
+// "a gzip stream of unknown content", "4000 bytes of unknown data".
+std::string describeUnknownContent(const std::uint8_t* data, std::size_t size);
 
-// Read a PSF1, PSF2 or BDF font. False with a message in `error` for
-// anything malformed; `font` is then unspecified.
-bool readFontFile(const std::uint8_t* data, std::size_t size, FontGlyphs* font,
-                  std::string* error);
-bool readPsf1(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error);
-bool readPsf2(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error);
-bool readBdf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error);
+// What a reader is asked for. BDF and PCF keep the glyphs that fit a cell
+// `cellWidth` pixels wide (0: the font's own cell, at most 32); a C array
+// has no shape of its own and takes `arrayShape` (its size must be exactly
+// that shape's size; with a count of 0 any whole number of glyphs).
+struct ReadRequest {
+  int cellWidth = 0;
+  GlyphShape arrayShape{8, 16, 256};
+};
+
+// Read a font file, plain or gzip-compressed. False with a message in
+// `error` for anything malformed or not a font; `font` is then unspecified.
+bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest& request,
+                  FontGlyphs* font, std::string* error);
+bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error);
+bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
+             std::string* error);
+bool readPcf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
+             std::string* error);
+bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& shape,
+                FontGlyphs* font, std::string* error);
+
+// The code page of a legacy X11 charset a BDF or PCF font names
+// ("KOI8-R", "ISO8859-5", "MICROSOFT-CP1251", any case); false for others.
+// ISO10646 and ISO8859-1 give characters by themselves and need none.
+bool codePageForCharset(const std::string& charset, CodePage* page);
+// Gives the glyphs of such a font the characters of their byte codes
+// through the code page's table; it is then placed by character.
+void giveCharsetCharacters(const CodePageTable& table, FontGlyphs* font);
 
 // Limits that keep a reader's work bounded.
 constexpr std::size_t kBdfMaxLine = 4096;
 constexpr std::uint32_t kMaxGlyphs = 65536;
-constexpr int kMaxHeight = 64;
 
-// Writers of the 256 glyphs (256 * height bytes at `glyphs`). The table
-// gives the characters; an empty table (CodePage::None) writes none.
-std::vector<std::uint8_t> writePsf2(const std::uint8_t* glyphs, int height,
-                                    const CodePageTable& table);
-std::vector<std::uint8_t> writeBdf(const std::uint8_t* glyphs, int height,
-                                   const CodePageTable& table, const char* familyName);
-// A 16 by 16 sheet at 1:1, glyph 0 top-left, a 1-pixel grid around every
-// cell: (16 * 9 + 1) by (16 * (height + 1) + 1) pixels, 8-bit grey.
-std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, int height);
+// The font a code page makes of the glyphs of a working font: glyph g has
+// the characters the table gives code g (main, second and, with
+// `equivalents`, what the console tools add), glyphs past 256 none.
+struct Equivalents;
+FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
+                          const CodePageTable& table, const Equivalents* equivalents);
+
+// The writers. PSF keeps a PSF font's extras (header kind and flags,
+// sequences, trailing bytes); PSF1 needs 8-wide glyphs and 256 or 512 of
+// them (false with a reason otherwise).
+std::vector<std::uint8_t> writePsf2(const FontGlyphs& font);
+bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::string* error);
+// Each glyph once per character it has (a character already written for
+// an earlier glyph is not written again); a glyph left without one at
+// U+F000 + its code. A font without any characters is FontSpecific, its
+// glyphs at their codes.
+std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyName);
+// `static const unsigned char <name>[] = {...};`, one glyph per line.
+std::vector<std::uint8_t> writeCArray(const FontGlyphs& font, const char* arrayName);
+// A 16 by 16 sheet at 1:1 of the first 256 glyphs, glyph 0 top-left, a
+// 1-pixel grid around every cell: (16 * (width + 1) + 1) by
+// (16 * (height + 1) + 1) pixels, 8-bit grey.
+std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const GlyphShape& shape);
 
 // The descent of the glyphs: rows under the row on which letters without
 // descenders stand (the lowest row of ink of A-Z, digits and such
 // lower-case letters, the most frequent one); a default for a blank font.
-int fontDescent(const std::uint8_t* glyphs, int height);
+int fontDescent(const std::uint8_t* glyphs, const GlyphShape& shape);
 
-// Places `font` into the 256 glyphs of `target` (256 * height bytes):
-// by character through `table` when both have characters (a target code
-// without a character takes a source glyph without one that names the same
-// code), by glyph index otherwise. Codes the font has nothing for stay as
-// they are. Returns the number of glyphs placed.
+// Places `font` into the glyphs of `target` (shape.fontBytes() bytes):
+// by character through `table` when both have characters, by glyph index
+// otherwise. By character: a glyph at U+F000 + b of a BDF or PCF font takes
+// code b; a character at several codes takes the font's glyphs for it in
+// order (the first glyph where the font has fewer); a code without a
+// character takes a glyph without one that names the same code. Codes the
+// font has nothing for stay as they are; the shapes' width and height must
+// agree. Returns the number of glyphs placed.
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
-                         std::uint8_t* target, int height);
+                         std::uint8_t* target, const GlyphShape& shape);

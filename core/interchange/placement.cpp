@@ -1,20 +1,42 @@
-// Telling formats apart, and placing a read font into the 256 glyphs of the
-// working font.
+// Telling formats apart, reading any of them (gzip taken off first), and
+// placing a read font into the glyphs of the working font.
 #include <cstring>
+#include <map>
 
+#include "core/interchange/equivalents.h"
 #include "core/interchange/font_formats.h"
+#include "core/interchange/gzip_stream.h"
+
+namespace {
+
+bool startsWith(const std::uint8_t* data, std::size_t size, const char* magic) {
+  const std::size_t n = std::strlen(magic);
+  return size >= n && std::memcmp(data, magic, n) == 0;
+}
+
+std::size_t bomLength(const std::uint8_t* data, std::size_t size) {
+  return size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+}
+
+}  // namespace
+
+void FontGlyphs::addGlyph(const std::uint8_t* bitmap, std::vector<std::uint32_t> glyphChars,
+                          int code) {
+  rows.insert(rows.end(), bitmap, bitmap + glyphBytes());
+  chars.push_back(std::move(glyphChars));
+  codes.push_back(code);
+  shape.count = static_cast<int>(codes.size());
+}
 
 FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size) {
-  if (size >= 2 && data[0] == 0x36 && data[1] == 0x04) return FontFormat::Psf1;
-  if (size >= 4 && data[0] == 0x72 && data[1] == 0xB5 && data[2] == 0x4A && data[3] == 0x86)
-    return FontFormat::Psf2;
+  if (startsWith(data, size, "\x36\x04")) return FontFormat::Psf1;
+  if (startsWith(data, size, "\x72\xB5\x4A\x86")) return FontFormat::Psf2;
+  if (startsWith(data, size, "\x01""fcp")) return FontFormat::Pcf;
   // A BDF may begin with a byte-order mark or blank lines.
-  std::size_t i = 0;
-  if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) i = 3;
+  std::size_t i = bomLength(data, size);
   while (i < size && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) ++i;
-  static const char kStart[] = "STARTFONT";
-  if (size - i >= sizeof kStart - 1 && std::memcmp(data + i, kStart, sizeof kStart - 1) == 0)
-    return FontFormat::Bdf;
+  if (startsWith(data + i, size - i, "STARTFONT")) return FontFormat::Bdf;
+  if (looksLikeCArray(data, size)) return FontFormat::CArray;
   return FontFormat::Raw;
 }
 
@@ -23,62 +45,112 @@ const char* fontFormatName(FontFormat format) {
     case FontFormat::Psf1: return "PSF1";
     case FontFormat::Psf2: return "PSF2";
     case FontFormat::Bdf: return "BDF";
+    case FontFormat::Pcf: return "PCF";
+    case FontFormat::CArray: return "C array";
     case FontFormat::Raw: break;
   }
   return "raw";
 }
 
-bool readFontFile(const std::uint8_t* data, std::size_t size, FontGlyphs* font,
-                  std::string* error) {
-  switch (detectFontFormat(data, size)) {
-    case FontFormat::Psf1: return readPsf1(data, size, font, error);
-    case FontFormat::Psf2: return readPsf2(data, size, font, error);
-    case FontFormat::Bdf: {
-      // The byte-order mark is not part of the first keyword.
-      const std::size_t skip =
-          size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
-      return readBdf(data + skip, size - skip, font, error);
-    }
-    case FontFormat::Raw: break;
-  }
-  *error = "not a PSF or BDF font";
-  return false;
+std::string describeUnknownContent(const std::uint8_t* data, std::size_t size) {
+  static const struct {
+    const char* magic;
+    std::size_t length;
+    const char* what;
+  } kKnown[] = {
+      {"\x89PNG", 4, "a PNG picture"},          {"GIF8", 4, "a GIF picture"},
+      {"\xFF\xD8\xFF", 3, "a JPEG picture"},    {"PK\x03\x04", 4, "a ZIP archive"},
+      {"\x7F" "ELF", 4, "an ELF program"},       {"%PDF", 4, "a PDF document"},
+      {"BZh", 3, "a bzip2 stream"},              {"\xFD" "7zXZ", 5, "an xz stream"},
+      {"\x28\xB5\x2F\xFD", 4, "a zstd stream"}, {"OTTO", 4, "an OpenType font"},
+      {"true", 4, "a TrueType font"},
+  };
+  for (const auto& k : kKnown)
+    if (size >= k.length && std::memcmp(data, k.magic, k.length) == 0) return k.what;
+  if (size >= 2 && data[0] == 0x55 && data[1] == 0xAA) return "a ROM image (55 AA)";
+  return std::to_string(size) + " bytes of unknown data";
 }
 
-int fontDescent(const std::uint8_t* glyphs, int height) {
+bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest& request,
+                  FontGlyphs* font, std::string* error) {
+  std::vector<std::uint8_t> inflated;
+  const bool compressed = looksLikeGzip(data, size);
+  if (compressed) {
+    if (!gunzip(data, size, &inflated, error)) return false;
+    data = inflated.data();
+    size = inflated.size();
+  }
+  bool ok = false;
+  switch (detectFontFormat(data, size)) {
+    case FontFormat::Psf1:
+    case FontFormat::Psf2: ok = readPsf(data, size, font, error); break;
+    case FontFormat::Bdf: {
+      // The byte-order mark is not part of the first keyword.
+      const std::size_t skip = bomLength(data, size);
+      ok = readBdf(data + skip, size - skip, request.cellWidth, font, error);
+      break;
+    }
+    case FontFormat::Pcf: ok = readPcf(data, size, request.cellWidth, font, error); break;
+    case FontFormat::CArray: ok = readCArray(data, size, request.arrayShape, font, error); break;
+    case FontFormat::Raw:
+      *error = compressed ? "a gzip stream of " + describeUnknownContent(data, size) +
+                                ", not a font"
+                          : describeUnknownContent(data, size) + ", not a font";
+      return false;
+  }
+  if (ok) font->compressed = compressed;
+  return ok;
+}
+
+int fontDescent(const std::uint8_t* glyphs, const GlyphShape& shape) {
   // Letters that stand on the baseline in every font of these code pages.
   static const char kStanding[] = "ABCDEFGHIKLMNOPRSTUVWXYZ0123456789abcdefhiklmnorstuvwxz";
-  int votes[kMaxHeight] = {};
+  const int height = shape.height;
+  const int rowBytes = shape.rowBytes();
+  int votes[kMaxGlyphHeight] = {};
   for (const char* c = kStanding; *c != '\0'; ++c) {
-    const std::uint8_t* glyph = glyphs + static_cast<unsigned char>(*c) * height;
+    const int code = static_cast<unsigned char>(*c);
+    if (code >= shape.count) continue;
+    const std::uint8_t* glyph = glyphs + static_cast<std::size_t>(code) * shape.glyphBytes();
     for (int r = height - 1; r >= 0; --r) {
-      if (glyph[r] != 0) {
+      bool ink = false;
+      for (int b = 0; b < rowBytes; ++b) ink = ink || glyph[r * rowBytes + b] != 0;
+      if (ink) {
         ++votes[r];
         break;
       }
     }
   }
   int best = -1;
-  for (int r = 0; r < height && r < kMaxHeight; ++r)
+  for (int r = 0; r < height && r < kMaxGlyphHeight; ++r)
     if (votes[r] > 0 && (best < 0 || votes[r] >= votes[best])) best = r;
   if (best < 0) return height <= 8 ? 1 : height / 4;  // a blank font: the usual VGA baseline
   return height - 1 - best;
 }
 
-namespace {
-
-bool glyphHas(const FontGlyphs& font, std::size_t g, std::uint32_t u) {
-  if (u == 0) return false;
-  for (std::uint32_t c : font.chars[g])
-    if (c == u) return true;
-  return false;
+FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
+                          const CodePageTable& table, const Equivalents* equivalents) {
+  FontGlyphs font;
+  font.shape = GlyphShape{shape.width, shape.height, 0};
+  for (int g = 0; g < shape.count; ++g) {
+    std::vector<std::uint32_t> chars;
+    if (g < 256 && table.main[g] != 0) chars.push_back(table.main[g]);
+    if (g < 256 && table.second[g] != 0) chars.push_back(table.second[g]);
+    font.addGlyph(glyphs + static_cast<std::size_t>(g) * shape.glyphBytes(), chars,
+                  g < 256 ? g : -1);
+  }
+  if (equivalents != nullptr) applyEquivalents(*equivalents, &font.chars);
+  font.byCharacter = !tableIsEmpty(table);
+  return font;
 }
 
-void copyGlyph(const FontGlyphs& font, std::size_t g, std::uint8_t* target, int code, int height,
+namespace {
+
+void copyGlyph(const FontGlyphs& font, std::size_t g, std::uint8_t* target, int code,
                bool* placed, unsigned* count) {
   if (placed[code]) return;
-  std::memcpy(target + code * height, font.rows.data() + g * static_cast<std::size_t>(height),
-              static_cast<std::size_t>(height));
+  std::memcpy(target + static_cast<std::size_t>(code) * font.glyphBytes(), font.glyph(g),
+              font.glyphBytes());
   placed[code] = true;
   ++*count;
 }
@@ -86,28 +158,58 @@ void copyGlyph(const FontGlyphs& font, std::size_t g, std::uint8_t* target, int 
 }  // namespace
 
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
-                         std::uint8_t* target, int height) {
-  if (font.height != height) return 0;
+                         std::uint8_t* target, const GlyphShape& shape) {
+  if (font.shape.width != shape.width || font.shape.height != shape.height) return 0;
+  const int codes = shape.count < 256 ? shape.count : 256;
   bool placed[256] = {};
   unsigned count = 0;
   const std::size_t glyphs = font.glyphCount();
   if (font.byCharacter && !tableIsEmpty(table)) {
-    for (int code = 0; code < 256; ++code) {
-      for (std::size_t g = 0; g < glyphs && !placed[code]; ++g) {
-        const bool match = table.main[code] != 0
-                               ? glyphHas(font, g, table.main[code]) ||
-                                     glyphHas(font, g, table.second[code])
-                               : font.chars[g].empty() && font.codes[g] == code;
-        if (match) copyGlyph(font, g, target, code, height, placed, &count);
+    // The glyphs of each character in the font's order, and of each
+    // direct-to-font code of an X11 font.
+    std::map<std::uint32_t, std::vector<std::size_t>> glyphsOf;
+    for (std::size_t g = 0; g < glyphs; ++g)
+      for (std::uint32_t u : font.chars[g]) {
+        auto& list = glyphsOf[u];
+        if (list.empty() || list.back() != g) list.push_back(g);
+      }
+    const bool encodedByX = font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
+    std::map<std::uint32_t, std::size_t> seen;  // codes so far of each character
+    for (int code = 0; code < codes; ++code) {
+      if (encodedByX) {
+        const auto direct = glyphsOf.find(kDirectToFont + static_cast<std::uint32_t>(code));
+        if (direct != glyphsOf.end()) {
+          copyGlyph(font, direct->second.front(), target, code, placed, &count);
+          if (table.main[code] != 0) ++seen[table.main[code]];
+          continue;
+        }
+      }
+      if (table.main[code] == 0) {
+        for (std::size_t g = 0; g < glyphs && !placed[code]; ++g)
+          if (font.chars[g].empty() && font.codes[g] == code)
+            copyGlyph(font, g, target, code, placed, &count);
+        continue;
+      }
+      const std::size_t nth = seen[table.main[code]]++;
+      for (std::uint32_t u : {table.main[code], table.second[code]}) {
+        const auto found = u != 0 ? glyphsOf.find(u) : glyphsOf.end();
+        if (found == glyphsOf.end()) continue;
+        const auto& list = found->second;
+        copyGlyph(font, nth < list.size() ? list[nth] : list.front(), target, code, placed,
+                  &count);
+        break;
       }
     }
     return count;
   }
-  // By index: the byte code a glyph names (PSF: its index; BDF: its
-  // encoding), else, for a BDF glyph that names none, its place in the file.
+  // By index: the byte code a glyph names (PSF: its index; BDF and PCF:
+  // its encoding), else, for a BDF or PCF glyph that names none, its place
+  // in the file.
   for (std::size_t g = 0; g < glyphs; ++g) {
-    const int code = font.codes[g] >= 0 ? font.codes[g] : (font.format == FontFormat::Bdf && g < 256 ? static_cast<int>(g) : -1);
-    if (code >= 0 && code < 256) copyGlyph(font, g, target, code, height, placed, &count);
+    const bool x11 = font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
+    const int code = font.codes[g] >= 0 ? font.codes[g]
+                     : (x11 && g < 256 ? static_cast<int>(g) : -1);
+    if (code >= 0 && code < codes) copyGlyph(font, g, target, code, placed, &count);
   }
   return count;
 }

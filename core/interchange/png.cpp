@@ -60,24 +60,33 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, int height) {
-  const std::uint32_t width = 16 * 9 + 1;
-  const std::uint32_t rows = 16 * static_cast<std::uint32_t>(height + 1) + 1;
+std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const GlyphShape& shape) {
+  const std::uint32_t cellWidth = static_cast<std::uint32_t>(shape.width) + 1;
+  const std::uint32_t cellHeight = static_cast<std::uint32_t>(shape.height) + 1;
+  const std::uint32_t width = 16 * cellWidth + 1;
+  const std::uint32_t rows = 16 * cellHeight + 1;
+  const std::size_t rowBytes = static_cast<std::size_t>(shape.rowBytes());
   std::vector<std::uint8_t> raw;
   raw.reserve((width + 1) * rows);
   for (std::uint32_t y = 0; y < rows; ++y) {
     raw.push_back(0);  // filter: none
-    const std::uint32_t cellRow = y / static_cast<std::uint32_t>(height + 1);
-    const std::uint32_t glyphRow = y % static_cast<std::uint32_t>(height + 1);
+    const std::uint32_t cellRow = y / cellHeight;
+    const std::uint32_t glyphRow = y % cellHeight;
     for (std::uint32_t x = 0; x < width; ++x) {
-      const std::uint32_t cellColumn = x / 9;
-      const std::uint32_t bit = x % 9;
-      if (glyphRow == 0 || bit == 0) {
+      const std::uint32_t cellColumn = x / cellWidth;
+      const std::uint32_t pixel = x % cellWidth;
+      if (glyphRow == 0 || pixel == 0 || cellRow >= 16 || cellColumn >= 16) {
         raw.push_back(kGrid);
         continue;
       }
-      const std::uint8_t byte = glyphs[(cellRow * 16 + cellColumn) * static_cast<std::uint32_t>(height) + glyphRow - 1];
-      raw.push_back(((byte >> (8 - bit)) & 1) != 0 ? kInk : kPaper);
+      const std::uint32_t code = cellRow * 16 + cellColumn;
+      const std::uint32_t column = pixel - 1;
+      const std::uint8_t byte =
+          code < static_cast<std::uint32_t>(shape.count)
+              ? glyphs[code * static_cast<std::size_t>(shape.glyphBytes()) +
+                       (glyphRow - 1) * rowBytes + column / 8]
+              : 0;
+      raw.push_back(((byte >> (7 - column % 8)) & 1) != 0 ? kInk : kPaper);
     }
   }
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -1,240 +1,196 @@
-// PSF1 and PSF2: readers and the PSF2 writer (layouts in font_formats.h).
-#include <cstdio>
+// PSF1 and PSF2: the reader and the writers (layouts in font_formats.h).
 #include <cstring>
 
+#include "core/bytes/little_endian.h"
 #include "core/interchange/font_formats.h"
+#include "core/text/utf8_code.h"
 
 namespace {
 
-constexpr std::uint8_t kPsf1Magic[2] = {0x36, 0x04};
-constexpr std::uint8_t kPsf2Magic[4] = {0x72, 0xB5, 0x4A, 0x86};
-constexpr std::size_t kPsf1HeaderSize = 4;
-constexpr std::size_t kPsf2HeaderSize = 32;
-constexpr std::uint8_t kPsf1Mode512 = 0x01;
-constexpr std::uint8_t kPsf1ModeHasTable = 0x02;
-constexpr std::uint8_t kPsf1ModeHasSequences = 0x04;
-constexpr std::uint32_t kPsf2HasTable = 0x01;
 constexpr std::uint32_t kPsf1Separator = 0xFFFF;
 constexpr std::uint32_t kPsf1StartSequence = 0xFFFE;
 constexpr std::uint8_t kPsf2Separator = 0xFF;
 constexpr std::uint8_t kPsf2StartSequence = 0xFE;
 
-std::uint32_t load16(const std::uint8_t* p) { return p[0] | (std::uint32_t{p[1]} << 8); }
+// One glyph's table entry: its single characters, then its sequences.
+struct Entry {
+  std::vector<std::uint32_t>* chars;
+  std::vector<std::vector<std::uint32_t>>* sequences;
+  void add(std::uint32_t u) { (sequences->empty() ? *chars : sequences->back()).push_back(u); }
+};
 
-std::uint32_t load32(const std::uint8_t* p) {
-  return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
-
-void store32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void appendUtf8(std::vector<std::uint8_t>& out, std::uint32_t u) {
-  if (u < 0x80) {
-    out.push_back(static_cast<std::uint8_t>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<std::uint8_t>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-  } else if (u < 0x10000) {
-    out.push_back(static_cast<std::uint8_t>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-  } else {
-    out.push_back(static_cast<std::uint8_t>(0xF0 | (u >> 18)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | ((u >> 12) & 0x3F)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
+bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_t* end,
+               FontGlyphs* font, std::string* error) {
+  const std::size_t count = static_cast<std::size_t>(header.shape.count);
+  font->psf.sequences.assign(count, {});
+  for (std::size_t g = 0; g < count; ++g) {
+    Entry entry{&font->chars[g], &font->psf.sequences[g]};
+    for (;;) {
+      std::uint32_t u = 0;
+      if (header.kind == PsfKind::Psf1) {
+        if (end - p < 2) {
+          *error = "PSF1: the Unicode table is truncated";
+          return false;
+        }
+        u = readLe16(p);
+        p += 2;
+        if (u == kPsf1Separator) break;
+        if (u == kPsf1StartSequence) {
+          entry.sequences->emplace_back();
+          continue;
+        }
+      } else {
+        if (p == end) {
+          *error = "PSF2: the Unicode table is truncated";
+          return false;
+        }
+        if (*p == kPsf2Separator) {
+          ++p;
+          break;
+        }
+        if (*p == kPsf2StartSequence) {
+          ++p;
+          entry.sequences->emplace_back();
+          continue;
+        }
+        const std::size_t taken = decodeUtf8(p, end, &u);
+        if (taken == 0) {
+          *error = "PSF2: bad UTF-8 in the Unicode table of glyph " + std::to_string(g);
+          return false;
+        }
+        p += taken;
+      }
+      entry.add(u);
+    }
   }
+  font->psf.trailing.assign(p, end);
+  return true;
 }
 
-// One UTF-8 character at p (before end); 0 bytes taken for a malformed one.
-std::size_t decodeUtf8(const std::uint8_t* p, const std::uint8_t* end, std::uint32_t* u) {
-  const std::uint8_t b = p[0];
-  std::size_t length;
-  std::uint32_t value;
-  if (b < 0x80) {
-    *u = b;
-    return 1;
-  } else if ((b & 0xE0) == 0xC0) {
-    length = 2;
-    value = b & 0x1F;
-  } else if ((b & 0xF0) == 0xE0) {
-    length = 3;
-    value = b & 0x0F;
-  } else if ((b & 0xF8) == 0xF0) {
-    length = 4;
-    value = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (static_cast<std::size_t>(end - p) < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (p[i] & 0x3F);
-  }
-  static const std::uint32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length] || value > 0x10FFFF) return 0;  // overlong or too large
-  *u = value;
-  return length;
+bool anySequences(const FontGlyphs& font) {
+  for (const auto& s : font.psf.sequences)
+    if (!s.empty()) return true;
+  return false;
 }
 
-void setFail(std::string* error, const char* text) { *error = text; }
+bool anyChars(const FontGlyphs& font) {
+  for (const auto& c : font.chars)
+    if (!c.empty()) return true;
+  return anySequences(font);
+}
 
-void prepare(FontGlyphs* font, FontFormat format, std::uint32_t count, int height,
-             const std::uint8_t* glyphs) {
-  font->format = format;
-  font->height = height;
-  font->rows.assign(glyphs, glyphs + std::size_t{count} * static_cast<std::size_t>(height));
-  font->chars.assign(count, {});
-  font->codes.resize(count);
-  for (std::uint32_t g = 0; g < count; ++g) font->codes[g] = g < 256 ? static_cast<int>(g) : -1;
-  font->byCharacter = false;
+const std::vector<std::vector<std::uint32_t>>& sequencesOf(const FontGlyphs& font, std::size_t g) {
+  static const std::vector<std::vector<std::uint32_t>> kNone;
+  return g < font.psf.sequences.size() ? font.psf.sequences[g] : kNone;
+}
+
+// A font read from PSF writes its table when its header said so; any other
+// font when it has characters.
+bool writesTable(const FontGlyphs& font) {
+  if (font.format == FontFormat::Psf1)
+    return (font.psf.psf1Mode & (kPsf1ModeHasTable | kPsf1ModeHasSequences)) != 0;
+  if (font.format == FontFormat::Psf2) return (font.psf.psf2Flags & kPsf2HasTable) != 0;
+  return anyChars(font);
 }
 
 }  // namespace
 
-bool readPsf1(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error) {
-  if (size < kPsf1HeaderSize || std::memcmp(data, kPsf1Magic, 2) != 0) {
-    setFail(error, "PSF1: the header is truncated");
-    return false;
+bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error) {
+  PsfHeader header;
+  if (!parsePsfHeader(data, size, PsfStrictness::File, &header, error)) return false;
+  *font = FontGlyphs{};
+  font->format = header.kind == PsfKind::Psf1 ? FontFormat::Psf1 : FontFormat::Psf2;
+  font->shape = header.shape;
+  font->psf.psf1Mode = header.psf1Mode;
+  font->psf.psf2Flags = header.psf2Flags;
+  if (header.kind == PsfKind::Psf2)
+    font->psf.headerTail.assign(data + kPsf2HeaderSize, data + header.headerSize);
+  const std::size_t count = static_cast<std::size_t>(header.shape.count);
+  const std::uint8_t* glyphs = data + header.headerSize;
+  font->rows.assign(glyphs, glyphs + count * header.glyphBytes);
+  font->chars.assign(count, {});
+  font->codes.resize(count);
+  for (std::size_t g = 0; g < count; ++g) font->codes[g] = g < 256 ? static_cast<int>(g) : -1;
+  const std::uint8_t* after = data + header.glyphsEnd();
+  if (!header.hasTable) {
+    font->psf.trailing.assign(after, data + size);
+    return true;
   }
-  const std::uint8_t mode = data[2];
-  const std::uint32_t height = data[3];
-  const std::uint32_t count = (mode & kPsf1Mode512) != 0 ? 512 : 256;
-  if (height == 0 || height > kMaxHeight) {
-    *error = "PSF1: glyph height " + std::to_string(height) + " is not 1 to " +
-             std::to_string(kMaxHeight);
-    return false;
-  }
-  // size >= 4 here; count * height is at most 512 * 64, no overflow.
-  if (count * height > size - kPsf1HeaderSize) {
-    setFail(error, "PSF1: the glyphs run past the end of the file");
-    return false;
-  }
-  prepare(font, FontFormat::Psf1, count, static_cast<int>(height), data + kPsf1HeaderSize);
-  if ((mode & (kPsf1ModeHasTable | kPsf1ModeHasSequences)) == 0) return true;
-
-  const std::uint8_t* p = data + kPsf1HeaderSize + count * height;
-  const std::uint8_t* end = data + size;
-  for (std::uint32_t g = 0; g < count; ++g) {
-    bool inSequence = false;
-    for (;;) {
-      if (end - p < 2) {
-        setFail(error, "PSF1: the Unicode table is truncated");
-        return false;
-      }
-      const std::uint32_t u = load16(p);
-      p += 2;
-      if (u == kPsf1Separator) break;
-      if (u == kPsf1StartSequence) {
-        inSequence = true;
-      } else if (!inSequence) {
-        font->chars[g].push_back(u);
-      }
-    }
-  }
+  if (!readTable(header, after, data + size, font, error)) return false;
   font->byCharacter = true;
   return true;
 }
 
-bool readPsf2(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error) {
-  if (size < kPsf2HeaderSize || std::memcmp(data, kPsf2Magic, 4) != 0) {
-    setFail(error, "PSF2: the header is truncated");
-    return false;
-  }
-  const std::uint32_t version = load32(data + 4);
-  const std::uint32_t headerSize = load32(data + 8);
-  const std::uint32_t flags = load32(data + 12);
-  const std::uint32_t count = load32(data + 16);
-  const std::uint32_t glyphBytes = load32(data + 20);
-  const std::uint32_t height = load32(data + 24);
-  const std::uint32_t width = load32(data + 28);
-  if (version != 0) {
-    *error = "PSF2: unknown version " + std::to_string(version);
-    return false;
-  }
-  if (headerSize < kPsf2HeaderSize || headerSize > size) {
-    *error = "PSF2: header size " + std::to_string(headerSize) + " does not fit the file";
-    return false;
-  }
-  if (width != 8) {
-    *error = "PSF2: glyphs are " + std::to_string(width) + " pixels wide; only 8 can be used";
-    return false;
-  }
-  if (height == 0 || height > kMaxHeight) {
-    *error = "PSF2: glyph height " + std::to_string(height) + " is not 1 to " +
-             std::to_string(kMaxHeight);
-    return false;
-  }
-  if (glyphBytes != height) {
-    *error = "PSF2: " + std::to_string(glyphBytes) + " bytes per glyph do not make " +
-             std::to_string(height) + " rows of 8 pixels";
-    return false;
-  }
-  if (count == 0 || count > kMaxGlyphs) {
-    *error = "PSF2: glyph count " + std::to_string(count) + " is not 1 to " +
-             std::to_string(kMaxGlyphs);
-    return false;
-  }
-  // Written as a division so that count * glyphBytes cannot overflow.
-  if (count > (size - headerSize) / glyphBytes) {
-    setFail(error, "PSF2: the glyphs run past the end of the file");
-    return false;
-  }
-  prepare(font, FontFormat::Psf2, count, static_cast<int>(height), data + headerSize);
-  if ((flags & kPsf2HasTable) == 0) return true;
-
-  const std::uint8_t* p = data + headerSize + std::size_t{count} * glyphBytes;
-  const std::uint8_t* end = data + size;
-  for (std::uint32_t g = 0; g < count; ++g) {
-    bool inSequence = false;
-    for (;;) {
-      if (p == end) {
-        setFail(error, "PSF2: the Unicode table is truncated");
-        return false;
-      }
-      if (*p == kPsf2Separator) {
-        ++p;
-        break;
-      }
-      if (*p == kPsf2StartSequence) {
-        inSequence = true;
-        ++p;
-        continue;
-      }
-      std::uint32_t u = 0;
-      const std::size_t taken = decodeUtf8(p, end, &u);
-      if (taken == 0) {
-        *error = "PSF2: bad UTF-8 in the Unicode table of glyph " + std::to_string(g);
-        return false;
-      }
-      p += taken;
-      if (!inSequence) font->chars[g].push_back(u);
-    }
-  }
-  font->byCharacter = true;
-  return true;
-}
-
-std::vector<std::uint8_t> writePsf2(const std::uint8_t* glyphs, int height,
-                                    const CodePageTable& table) {
-  const bool withTable = !tableIsEmpty(table);
+std::vector<std::uint8_t> writePsf2(const FontGlyphs& font) {
+  const bool withTable = writesTable(font);
+  const std::size_t count = font.glyphCount();
   std::vector<std::uint8_t> out(kPsf2Magic, kPsf2Magic + 4);
-  store32(out, 0);
-  store32(out, kPsf2HeaderSize);
-  store32(out, withTable ? kPsf2HasTable : 0);
-  store32(out, 256);
-  store32(out, static_cast<std::uint32_t>(height));
-  store32(out, static_cast<std::uint32_t>(height));
-  store32(out, 8);
-  out.insert(out.end(), glyphs, glyphs + 256 * height);
+  const std::uint32_t flags = font.format == FontFormat::Psf2
+                                  ? font.psf.psf2Flags
+                                  : (withTable ? kPsf2HasTable : 0);
+  appendLe32(out, 0);
+  appendLe32(out, kPsf2HeaderSize + static_cast<std::uint32_t>(font.psf.headerTail.size()));
+  appendLe32(out, flags);
+  appendLe32(out, static_cast<std::uint32_t>(count));
+  appendLe32(out, static_cast<std::uint32_t>(font.glyphBytes()));
+  appendLe32(out, static_cast<std::uint32_t>(font.shape.height));
+  appendLe32(out, static_cast<std::uint32_t>(font.shape.width));
+  out.insert(out.end(), font.psf.headerTail.begin(), font.psf.headerTail.end());
+  out.insert(out.end(), font.rows.begin(), font.rows.end());
   if (withTable) {
-    for (int code = 0; code < 256; ++code) {
-      if (table.main[code] != 0) appendUtf8(out, table.main[code]);
-      if (table.second[code] != 0) appendUtf8(out, table.second[code]);
+    for (std::size_t g = 0; g < count; ++g) {
+      for (std::uint32_t u : font.chars[g]) appendUtf8(out, u);
+      for (const auto& sequence : sequencesOf(font, g)) {
+        out.push_back(kPsf2StartSequence);
+        for (std::uint32_t u : sequence) appendUtf8(out, u);
+      }
       out.push_back(kPsf2Separator);
     }
   }
+  out.insert(out.end(), font.psf.trailing.begin(), font.psf.trailing.end());
   return out;
+}
+
+bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::string* error) {
+  const std::size_t count = font.glyphCount();
+  if (font.shape.width != 8 || (count != 256 && count != 512) || font.shape.height > 255) {
+    *error = "PSF1 holds 256 or 512 glyphs 8 pixels wide; this font has " +
+             std::to_string(count) + " glyphs " + std::to_string(font.shape.width) + "x" +
+             std::to_string(font.shape.height);
+    return false;
+  }
+  for (std::size_t g = 0; g < count; ++g) {
+    bool wide = false;
+    for (std::uint32_t u : font.chars[g]) wide = wide || u >= kPsf1StartSequence;
+    for (const auto& sequence : sequencesOf(font, g))
+      for (std::uint32_t u : sequence) wide = wide || u >= kPsf1StartSequence;
+    if (wide) {
+      *error = "PSF1 holds characters up to U+FFFD; glyph " + std::to_string(g) +
+               " has one above";
+      return false;
+    }
+  }
+  const bool withTable = writesTable(font);
+  std::uint8_t mode = font.format == FontFormat::Psf1 ? font.psf.psf1Mode : 0;
+  if (font.format != FontFormat::Psf1) {
+    if (count == 512) mode |= kPsf1Mode512;
+    if (withTable) mode |= kPsf1ModeHasTable;
+    if (anySequences(font)) mode |= kPsf1ModeHasSequences;
+  }
+  out->assign(kPsf1Magic, kPsf1Magic + 2);
+  out->push_back(mode);
+  out->push_back(static_cast<std::uint8_t>(font.shape.height));
+  out->insert(out->end(), font.rows.begin(), font.rows.end());
+  if (withTable) {
+    for (std::size_t g = 0; g < count; ++g) {
+      for (std::uint32_t u : font.chars[g]) appendLe16(*out, static_cast<std::uint16_t>(u));
+      for (const auto& sequence : sequencesOf(font, g)) {
+        appendLe16(*out, static_cast<std::uint16_t>(kPsf1StartSequence));
+        for (std::uint32_t u : sequence) appendLe16(*out, static_cast<std::uint16_t>(u));
+      }
+      appendLe16(*out, static_cast<std::uint16_t>(kPsf1Separator));
+    }
+  }
+  out->insert(out->end(), font.psf.trailing.begin(), font.psf.trailing.end());
+  return true;
 }

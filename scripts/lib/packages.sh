@@ -28,7 +28,8 @@ ensure_packages() {
 }
 
 # What building and running need.
-# zlib1g-dev: the font finder reads gzip members inside the data.
+# zlib1g-dev: gzip-compressed fonts (.psf.gz, .pcf.gz, .bdf.gz) and the gzip
+# members the font finder reads inside the data.
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev)
 # qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
 # dialogs and standard buttons.
@@ -44,3 +45,7 @@ PMVEXA_TEST_PACKAGES+=(kbd fontforge-nox xfonts-utils console-cyrillic)
 # The console fonts that the font finder's tests find (PSF1, PSF2 and DOS
 # code-page files).
 PMVEXA_TEST_PACKAGES+=(console-setup-linux console-data)
+# The interchange checks: pcf2bdf decodes PCF independently, bdf2psf (and its
+# equivalents tables) makes console fonts of BDF, gcc compiles the C arrays;
+# the X11 misc fonts (8x13, Terminus) and Unifont are real PCF and BDF input.
+PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)

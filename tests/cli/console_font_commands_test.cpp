@@ -131,11 +131,15 @@ TEST_F(ToolFontFiles, InfoOfAPlainPsf1WithoutTableAndOfADamagedOne) {
 TEST_F(ToolFontFiles, EightWideCommandsRefuseOtherWidthsAndRawNeedsItsShape) {
   const fs::path raw = dir / "raw.bin";
   { std::ofstream(raw, std::ios::binary) << std::string(256 * 48, '\x11'); }
+  // Export takes every width: a 12x24 BDF.
   ToolRun run = runToolWith({"export", raw.string(), "--offset", "0", "--height", "24", "--width", "12",
                              (dir / "out.bdf").string()});
-  EXPECT_EQ(run.exitCode, tool::kExitUsage);
-  EXPECT_NE(run.err.find("8-wide glyphs only"), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(dir / "out.bdf"));
+  EXPECT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  {
+    std::ifstream in(dir / "out.bdf");
+    const std::string bdf((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(bdf.find("\nFONTBOUNDINGBOX 12 24 "), std::string::npos);
+  }
   run = runToolWith({"export", raw.string(), (dir / "out.bdf").string()});
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
   EXPECT_NE(run.err.find("no PSF font"), std::string::npos) << run.err;
@@ -144,8 +148,10 @@ TEST_F(ToolFontFiles, EightWideCommandsRefuseOtherWidthsAndRawNeedsItsShape) {
   if (fs::exists(wide)) {
     run = runToolWith({"export", wide.string(), "--offset", "32", "--height", "32",
                        (dir / "wide.bdf").string()});
-    EXPECT_EQ(run.exitCode, tool::kExitUsage);
-    EXPECT_NE(run.err.find("the font is 16x32"), std::string::npos) << run.err;
+    EXPECT_EQ(run.exitCode, tool::kExitOk) << run.err;
+    std::ifstream in(dir / "wide.bdf");
+    const std::string bdf((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(bdf.find("\nFONTBOUNDINGBOX 16 32 "), std::string::npos);
   }
   run = runToolWith({"recode", raw.string(), "--offset", "0", "--height", "24", "--width", "33",
                      "--from", "866", "--to", "1251"});

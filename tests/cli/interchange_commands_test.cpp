@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterchangeHelp, EachCommandDescribesItself) {
-  for (const char* name : {"export", "import", "checksum", "rom", "recode"}) {
+  for (const char* name : {"export", "import", "convert", "checksum", "rom", "recode"}) {
     const ToolRun run = runToolWith({name, "--help"});
     EXPECT_EQ(run.exitCode, tool::kExitOk);
     EXPECT_EQ(run.out.rfind(std::string("Usage: pmvexa-tool ") + name, 0), 0u) << name;

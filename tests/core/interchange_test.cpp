@@ -1,6 +1,7 @@
 // PSF and BDF reading and writing, code-page tables and placement.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 
 #include <cstring>
@@ -40,6 +41,19 @@ CodePageTable noTable() {
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+GlyphShape shape8(int height) { return GlyphShape{8, height, 256}; }
+
+// The 256 glyphs with the characters a code page gives them.
+FontGlyphs fontOf(const Bytes& glyphs, int height, const CodePageTable& table) {
+  return fontFromGlyphs(glyphs.data(), shape8(height), table, nullptr);
+}
+
+bool readBack(const Bytes& file, FontGlyphs* font, std::string* error, int cellWidth = 0) {
+  ReadRequest request;
+  request.cellWidth = cellWidth;
+  return readFontFile(file.data(), file.size(), request, font, error);
+}
+
 struct NameCase {
   const char* written;
   bool known;
@@ -71,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"855", true, CodePage::Cp855}, NameCase{"none", true, CodePage::None},
                     NameCase{"866x", false, CodePage::None}, NameCase{"koi8-u", false, CodePage::None},
                     NameCase{"", false, CodePage::None},
-                    NameCase{"iso-8859-5-iso-8859-5-iso-8859-5", false, CodePage::None}));
+                    NameCase{"iso-8859-5-iso-8859-5-iso-8859-5", false, CodePage::None}),
+    [](const testing::TestParamInfo<NameCase>& info) {
+      std::string name = std::to_string(info.index) + "_";
+      for (const char* c = info.param.written; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(CodePageTables, DosPagesGetTheConsoleGraphicsAndOthersDropControls) {
   const CodePageTable dos = fakeTable(CodePage::Cp866);
@@ -91,14 +111,14 @@ TEST(CodePageTables, DosPagesGetTheConsoleGraphicsAndOthersDropControls) {
 TEST(Psf2, WrittenFontReadsBackWithItsTable) {
   const Bytes font = patternFont(16);
   const CodePageTable table = fakeTable(CodePage::Cp866);
-  const Bytes file = writePsf2(font.data(), 16, table);
+  const Bytes file = writePsf2(fontOf(font, 16, table));
   ASSERT_EQ(file.size() > 32 + font.size(), true);
   EXPECT_EQ(file[12], 1);  // the flag of a Unicode table
   FontGlyphs read;
   std::string error;
-  ASSERT_TRUE(readFontFile(file.data(), file.size(), &read, &error)) << error;
+  ASSERT_TRUE(readBack(file, &read, &error)) << error;
   EXPECT_EQ(read.format, FontFormat::Psf2);
-  EXPECT_EQ(read.height, 16);
+  EXPECT_EQ(read.shape, shape8(16));
   EXPECT_EQ(read.rows, font);
   EXPECT_TRUE(read.byCharacter);
   EXPECT_EQ(read.chars[0x10], (std::vector<std::uint32_t>{0x25B6, 0x25BA}));
@@ -106,7 +126,7 @@ TEST(Psf2, WrittenFontReadsBackWithItsTable) {
   EXPECT_TRUE(read.chars[0].empty());
 }
 
-TEST(Psf1, ReadsGlyphsAndTableSkippingSequences) {
+TEST(Psf1, ReadsGlyphsAndTableKeepingSequencesApart) {
   // Header: magic, mode 0x06 (table with sequences), 2 rows per glyph.
   Bytes file = {0x36, 0x04, 0x06, 0x02};
   for (int g = 0; g < 256; ++g) file.insert(file.end(), {static_cast<std::uint8_t>(g), 0xAA});
@@ -115,13 +135,18 @@ TEST(Psf1, ReadsGlyphsAndTableSkippingSequences) {
     file.insert(file.end(), {static_cast<std::uint8_t>(g), 0x10, 0xFE, 0xFF, 0x41, 0x00, 0x01,
                              0x03, 0xFF, 0xFF});
   }
+  file.insert(file.end(), {0xAB, 0xCD});  // bytes after the font are kept
   FontGlyphs read;
   std::string error;
-  ASSERT_TRUE(readFontFile(file.data(), file.size(), &read, &error)) << error;
-  EXPECT_EQ(read.height, 2);
-  EXPECT_EQ(read.glyphCount(), 256u);
+  ASSERT_TRUE(readBack(file, &read, &error)) << error;
+  EXPECT_EQ(read.shape, shape8(2));
   EXPECT_EQ(read.rows[2 * 0x41], 0x41);
   EXPECT_EQ(read.chars[0x41], (std::vector<std::uint32_t>{0x1041}));
+  EXPECT_EQ(read.psf.sequences[0x41], (std::vector<std::vector<std::uint32_t>>{{0x41, 0x301}}));
+  // Written again, the file is the same to the last byte.
+  Bytes again;
+  ASSERT_TRUE(writePsf1(read, &again, &error)) << error;
+  EXPECT_EQ(again, file);
 }
 
 TEST(Bdf, WrittenFontHasTheMetricsAndReadsBackGlyphForGlyph) {
@@ -129,23 +154,24 @@ TEST(Bdf, WrittenFontHasTheMetricsAndReadsBackGlyphForGlyph) {
   Bytes font(256 * 16, 0);
   for (int g = 0; g < 256; ++g) font[g * 16 + 11] = 0xFF;
   font['g' * 16 + 14] = 0x3C;  // a descender below it does not move the baseline
-  const Bytes file = writeBdf(font.data(), 16, fakeTable(CodePage::Cp866), "my-font.bdf");
+  const Bytes file = writeBdf(fontOf(font, 16, fakeTable(CodePage::Cp866)), "my font bdf");
   const std::string bdf = text(file);
   EXPECT_NE(bdf.find("\nFONTBOUNDINGBOX 8 16 0 -4\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nFONT_ASCENT 12\nFONT_DESCENT 4\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nFONT -pmVexa-my font bdf-Medium-R-Normal--16-160-72-72-C-80-ISO10646-1\n"),
             std::string::npos);
-  EXPECT_NE(bdf.find("STARTCHAR byte00\nENCODING -1 0\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -4\n"),
+  // Code 0 has no character: the console's direct-to-font U+F000.
+  EXPECT_NE(bdf.find("STARTCHAR uniF000\nENCODING 61440\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -4\n"),
             std::string::npos);
   EXPECT_NE(bdf.find("STARTCHAR uni263A\nENCODING 9786\n"), std::string::npos);
 
   FontGlyphs read;
   std::string error;
-  ASSERT_TRUE(readFontFile(file.data(), file.size(), &read, &error)) << error;
-  EXPECT_EQ(read.height, 16);
+  ASSERT_TRUE(readBack(file, &read, &error)) << error;
+  EXPECT_EQ(read.shape.height, 16);
   Bytes placed(256 * 16, 0x55);
-  EXPECT_EQ(placeFontGlyphs(read, fakeTable(CodePage::Cp866), placed.data(), 16), 256u);
+  EXPECT_EQ(placeFontGlyphs(read, fakeTable(CodePage::Cp866), placed.data(), shape8(16)), 256u);
   EXPECT_EQ(placed, font);
 }
 
@@ -156,9 +182,7 @@ TEST(Bdf, TightBoundingBoxesLandOnTheBaseline) {
       "BBX 2 3 3 -1\nBITMAP\n80\n40\nC0\nENDCHAR\nENDFONT\n";
   FontGlyphs read;
   std::string error;
-  ASSERT_TRUE(readFontFile(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &read,
-                           &error))
-      << error;
+  ASSERT_TRUE(readBack(bytes(file), &read, &error)) << error;
   // Ascent 6: cell row 5 stands on the baseline. The glyph's rows lie at
   // heights 1, 0 and -1: cell rows 4, 5 and 6; column 3 on is bit 0x10.
   const Bytes expected = {0, 0, 0, 0, 0x10, 0x08, 0x18, 0};
@@ -166,6 +190,49 @@ TEST(Bdf, TightBoundingBoxesLandOnTheBaseline) {
   EXPECT_EQ(read.codes[0], 7);
   EXPECT_FALSE(read.byCharacter);  // no ISO10646 registry: encodings are byte codes
 }
+
+// One header parser, two strictnesses: a file refuses what kbd refuses; a
+// font inside other data passes unknown bits and versions and larger sides.
+struct HeaderCase {
+  const char* name;
+  std::string header;
+  bool file, embedded;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class PsfHeaders : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(PsfHeaders, StrictnessIsTheCallers) {
+  const HeaderCase& c = GetParam();
+  const Bytes data = bytes(c.header + std::string(64 * 256 * 8, '\0'));
+  PsfHeader header;
+  std::string error;
+  EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::File, &header, &error), c.file)
+      << error;
+  EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::Embedded, &header, &error),
+            c.embedded)
+      << error;
+}
+
+std::string psf2HeaderWith(std::uint32_t version, std::uint32_t width, std::uint32_t height) {
+  std::string h = "\x72\xB5\x4A\x86";
+  for (std::uint32_t v : {version, 32u, 0u, 256u, height * ((width + 7) / 8), height, width})
+    for (int i = 0; i < 4; ++i) h += static_cast<char>(v >> (8 * i));
+  return h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsfHeaders,
+    testing::Values(HeaderCase{"Psf1Plain", std::string("\x36\x04\x00\x10", 4), true, true},
+                    HeaderCase{"Psf1KnownModes", std::string("\x36\x04\x07\x10", 4), true, true},
+                    HeaderCase{"Psf1UnknownMode", std::string("\x36\x04\x10\x10", 4), false, true},
+                    HeaderCase{"Psf1Height40", std::string("\x36\x04\x00\x28", 4), false, true},
+                    HeaderCase{"Psf2Version0", psf2HeaderWith(0, 16, 32), true, true},
+                    HeaderCase{"Psf2Version1", psf2HeaderWith(1, 8, 16), false, true},
+                    HeaderCase{"Psf2Width40", psf2HeaderWith(0, 40, 16), false, true},
+                    HeaderCase{"NoMagic", std::string("\x36\x05\x00\x10", 4), false, false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 struct BadCase {
   const char* name;
@@ -196,11 +263,12 @@ TEST_P(BadFont, IsRefusedWithAClearMessage) {
   FontGlyphs read;
   std::string error;
   const Bytes file = bytes(c.file);
-  EXPECT_FALSE(readFontFile(file.data(), file.size(), &read, &error));
+  EXPECT_FALSE(readBack(file, &read, &error));
   EXPECT_NE(error.find(c.message), std::string::npos) << error;
   // The import leaves the block as it was.
   Bytes block(256 * 2, 0x5A);
-  const ImportOutcome outcome = importFontFile(file.data(), file.size(), noTable(), block.data(), 2);
+  const ImportOutcome outcome =
+      importFontFile(file.data(), file.size(), noTable(), block.data(), shape8(2));
   EXPECT_EQ(outcome.status, ImportOutcome::Unreadable);
   EXPECT_EQ(block, Bytes(256 * 2, 0x5A));
 }
@@ -219,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "run past the end"},
         BadCase{"Psf2HugeCount", psf2Header(32, 0, 0xFFFFFFFF, 2, 2, 8), "glyph count"},
         BadCase{"Psf2HeaderSizePastEnd", psf2Header(0x7FFFFFFF, 0, 1, 2, 2, 8), "header size"},
-        BadCase{"Psf2Wide", psf2Header(32, 0, 1, 32, 16, 16) + std::string(32, 'x'), "only 8"},
+        BadCase{"Psf2Wider32", psf2Header(32, 0, 1, 80, 16, 33) + std::string(80, 'x'), "not 1 to 32"},
+        BadCase{"Psf1UnknownMode", std::string("\x36\x04\x08\x01", 4) + std::string(256, 'x'),
+                "unknown mode bits 8"},
+        BadCase{"Psf2Version1", psf2Header(32, 0, 1, 2, 2, 8).replace(4, 1, "\x01") + "xx",
+                "unknown version 1"},
         BadCase{"Psf2BytesNotRows", psf2Header(32, 0, 1, 3, 2, 8) + std::string(3, 'x'), "bytes per glyph"},
         BadCase{"Psf2BadUtf8", psf2Header(32, 1, 1, 2, 2, 8) + "xx\xC3\xFF", "bad UTF-8"},
         BadCase{"Psf2TableTruncated", psf2Header(32, 1, 2, 2, 2, 8) + "xxxxA\xFF" "B", "table is truncated"},
@@ -231,12 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BdfNoEndFont", bdfWith(kGlyph), "ends before ENDFONT"},
         BadCase{"BdfFewerGlyphs", bdfWith("ENDFONT\n"), "CHARS 1 but 0"},
         BadCase{"BdfMoreGlyphs", bdfWith(kGlyph + kGlyph + "ENDFONT\n"), "more glyphs than CHARS"},
-        BadCase{"BdfInkOutside", bdfWith("STARTCHAR a\nENCODING 65\nBBX 8 2 1 0\nBITMAP\n01\n00\nENDCHAR\nENDFONT\n"),
-                "ink outside the 8x2 cell"},
         BadCase{"BdfFewerRows", bdfWith("STARTCHAR a\nENCODING 65\nBBX 8 2 0 0\nBITMAP\nFF\nENDCHAR\nENDFONT\n"),
                 "fewer rows"},
-        BadCase{"BdfWide", bdfWith("STARTCHAR a\nENCODING 65\nDWIDTH 9 0\nBBX 8 2 0 0\nBITMAP\nFF\n00\nENDCHAR\nENDFONT\n"),
-                "only 8-wide"},
         BadCase{"BdfNotHex", bdfWith("STARTCHAR a\nENCODING 65\nBBX 8 2 0 0\nBITMAP\nZZ\n00\nENDCHAR\nENDFONT\n"),
                 "not hexadecimal"},
         BadCase{"BdfHugeBox", bdfWith("STARTCHAR a\nENCODING 65\nBBX 800000 2 0 0\nBITMAP\nENDCHAR\nENDFONT\n"),
@@ -248,54 +316,46 @@ TEST(Placement, ByCharacterLeavesCodesTheFontLacks) {
   CodePageTable two = noTable();
   FontGlyphs font;
   font.format = FontFormat::Psf2;
-  font.height = 2;
+  font.shape = GlyphShape{8, 2, 2};
   font.rows = {1, 1, 2, 2};
   font.chars = {{0x41}, {0x480}};
   font.codes = {0, 1};
   font.byCharacter = true;
   Bytes block(512, 0x77);
-  EXPECT_EQ(placeFontGlyphs(font, fakeTable(CodePage::Cp1251), block.data(), 2), 2u);
+  EXPECT_EQ(placeFontGlyphs(font, fakeTable(CodePage::Cp1251), block.data(), shape8(2)), 2u);
   EXPECT_EQ(block[0x41 * 2], 1);
   EXPECT_EQ(block[0x80 * 2], 2);
   EXPECT_EQ(block[0], 0x77);  // code 0: nothing in the font
   // Without a table the same font goes by index.
   Bytes byIndex(512, 0x77);
-  EXPECT_EQ(placeFontGlyphs(font, two, byIndex.data(), 2), 2u);
+  EXPECT_EQ(placeFontGlyphs(font, two, byIndex.data(), shape8(2)), 2u);
   EXPECT_EQ(byIndex[0], 1);
   EXPECT_EQ(byIndex[2], 2);
 }
 
-TEST(Placement, OtherHeightIsRefusedAndNamed) {
+TEST(Placement, OtherShapeIsRefusedAndNamed) {
   const Bytes font = patternFont(14);
-  const Bytes file = writePsf2(font.data(), 14, noTable());
+  const Bytes file = writePsf2(fontOf(font, 14, noTable()));
   Bytes block(256 * 16, 0x33);
-  const ImportOutcome outcome = importFontFile(file.data(), file.size(), noTable(), block.data(), 16);
-  EXPECT_EQ(outcome.status, ImportOutcome::WrongHeight);
-  EXPECT_EQ(outcome.fileHeight, 14);
+  const ImportOutcome outcome =
+      importFontFile(file.data(), file.size(), noTable(), block.data(), shape8(16));
+  EXPECT_EQ(outcome.status, ImportOutcome::WrongShape);
+  EXPECT_EQ(outcome.fileShape, shape8(14));
   EXPECT_EQ(block, Bytes(256 * 16, 0x33));
-}
-
-TEST(Placement, RawBytesCopyFromTheStartAtMostOneBlock) {
-  const Bytes file(5000, 0xC3);
-  Bytes block(256 * 8, 0);
-  const ImportOutcome outcome = importFontFile(file.data(), file.size(), noTable(), block.data(), 8);
-  EXPECT_EQ(outcome.format, FontFormat::Raw);
-  EXPECT_EQ(outcome.placed, 256u);
-  EXPECT_EQ(block, Bytes(256 * 8, 0xC3));
 }
 
 TEST(Descent, FromTheLettersWithoutDescenders) {
   Bytes font(256 * 8, 0);
   for (char c : std::string("ABCHXYZabc0123")) font[static_cast<unsigned char>(c) * 8 + 6] = 0x7E;
   font['Q' * 8 + 7] = 0x06;  // a tail on a letter left out of the count
-  EXPECT_EQ(fontDescent(font.data(), 8), 1);
+  EXPECT_EQ(fontDescent(font.data(), shape8(8)), 1);
   const Bytes blank(256 * 16, 0);
-  EXPECT_EQ(fontDescent(blank.data(), 16), 4);
+  EXPECT_EQ(fontDescent(blank.data(), shape8(16)), 4);
 }
 
 TEST(GlyphSheet, IsAPngOfTheSheetSize) {
   const Bytes font = patternFont(8);
-  const Bytes png = writeGlyphSheetPng(font.data(), 8);
+  const Bytes png = writeGlyphSheetPng(font.data(), shape8(8));
   ASSERT_GT(png.size(), 33u);
   EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
   // IHDR: width 145, height 16 * 9 + 1 = 145, 8-bit grey.
@@ -307,7 +367,12 @@ TEST(GlyphSheet, IsAPngOfTheSheetSize) {
 
 TEST(ExportFormats, ByExtensionInAnyCase) {
   EXPECT_EQ(exportFormatForName("/a/b.psf"), ExportFormat::Psf2);
+  EXPECT_EQ(exportFormatForName("/a/b.psf", true), ExportFormat::Psf1);
+  EXPECT_EQ(exportFormatForName("a.PSF.GZ"), ExportFormat::Psf2);
+  EXPECT_TRUE(exportNameIsGzip("a.PSF.GZ"));
   EXPECT_EQ(exportFormatForName("B.BDF"), ExportFormat::Bdf);
+  EXPECT_EQ(exportFormatForName("font.c"), ExportFormat::CArray);
+  EXPECT_EQ(exportFormatForName("font.H"), ExportFormat::CArray);
   EXPECT_EQ(exportFormatForName("x.Png"), ExportFormat::Png);
   EXPECT_EQ(exportFormatForName("font.psf.bin"), ExportFormat::Raw);
   EXPECT_EQ(exportFormatForName("psf"), ExportFormat::Raw);

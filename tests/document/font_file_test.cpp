@@ -79,13 +79,16 @@ struct ImportCase {
 
 void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
 
-// copied = min(256 * height, font file bytes, fileSize - fontOffset).
+// A file of bytes that are no font is taken whole when it holds exactly
+// 256 glyphs of the view's height, and refused with nothing changed
+// otherwise (copied 0).
 const ImportCase kImports[] = {
     {"Exact8x16", 65536, 16, 1000, 4096, 4096},
-    {"Half8x16", 65536, 16, 1000, 2048, 2048},
-    {"Font8x14While8x8", 65536, 8, 0, 3584, 2048},
+    {"Half8x16", 65536, 16, 1000, 2048, 0},
+    {"Font8x14While8x8", 65536, 8, 0, 3584, 0},
     {"BlockReachesFileEnd", 8192, 16, 4096, 4096, 4096},
-    {"LongerFileOnlyOneBlock", 65536, 14, 10, 10000, 3584},
+    {"PastTheFileEndOnlyTheBytesInside", 5000, 16, 2000, 4096, 3000},
+    {"LongerFile", 65536, 14, 10, 10000, 0},
 };
 
 class ImportTest : public FontFileTest, public ::testing::WithParamInterface<ImportCase> {};
@@ -105,11 +108,18 @@ TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
   std::fill_n(expected.begin() + c.fontOffset, c.copied, 0xF0);
   EXPECT_EQ(data(), expected);
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.fileModified, c.copied > 0 ? 1 : 0);
   EXPECT_EQ(std::string(s.fontFileName), answer);
   EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
   EXPECT_EQ(s.activeDialog, NULLHANDLE);
-  EXPECT_TRUE(messages.empty());
+  if (c.copied > 0) {
+    EXPECT_TRUE(messages.empty());
+  } else {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(std::to_string(c.fontFileBytes) + " bytes of unknown data"),
+              std::string::npos)
+        << messages[0];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ImportTest, ::testing::ValuesIn(kImports),

@@ -42,6 +42,11 @@ class FontInterchangeTest : public ProgramTest {
           return;
         }
         PmPressButton(m.hwnd, button);
+        for (unsigned box : boxes) {
+          const HWND item = WinWindowFromID(m.hwnd, box);
+          boxesEnabled.push_back(WinIsWindowEnabled(item) != FALSE);
+          if (boxesEnabled.back()) PmPressButton(m.hwnd, box);
+        }
         PmPressButton(m.hwnd, IDC_CP_OK);
       } else {
         PmPressEscape(m.hwnd);
@@ -62,6 +67,8 @@ class FontInterchangeTest : public ProgramTest {
   std::vector<std::string> messages;
   std::string answer;
   unsigned button = IDC_CP_FIRST + 2;  // 866
+  std::vector<unsigned> boxes;  // check boxes clicked before OK, where enabled
+  std::vector<bool> boxesEnabled;
   int codePageDialogs = 0;
 };
 
@@ -76,6 +83,31 @@ TEST_F(FontInterchangeTest, PsfExportAsksTheCodePageAndRemembersIt) {
   EXPECT_EQ(psf[12], 1);  // with a Unicode table
   EXPECT_EQ(psf[32 + 0x41 * 8], 0x41);
   EXPECT_EQ(rememberedFontCodePage(), codePageIndex(CodePage::Koi8r));
+}
+
+TEST_F(FontInterchangeTest, PsfCheckBoxesWritePsf1WithTheConsoleEquivalents) {
+  answer = writeFile("out.psf", {});
+  button = IDC_CP_FIRST + 0;  // 437
+  boxes = {IDC_CP_PSF1, IDC_CP_EQUIVALENTS};
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(boxesEnabled, (std::vector<bool>{true, true}));
+  const Bytes psf = contents(answer);
+  ASSERT_GT(psf.size(), 4u + 2048u);
+  EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x36, 0x04, 0x02, 8}));
+  // Glyph 0x04's entry: U+2666, then kbd's cp437 map adds U+25C6 (where
+  // console-data is installed, as scripts/lib/packages.sh has it), then
+  // bdf2psf's classes add more before the end of the entry.
+  std::size_t at = 4 + 2048;  // the table: each glyph's entries end in FF FF
+  for (int separators = 0; separators < 4; at += 2)
+    if (psf[at] == 0xFF && psf[at + 1] == 0xFF) ++separators;
+  const Bytes entry4(psf.begin() + static_cast<long>(at), psf.begin() + static_cast<long>(at) + 6);
+  EXPECT_EQ(Bytes(entry4.begin(), entry4.begin() + 4), (Bytes{0x66, 0x26, 0xC6, 0x25}));
+  EXPECT_NE(Bytes(entry4.begin() + 4, entry4.end()), (Bytes{0xFF, 0xFF}));
+  // The choices are kept; a BDF offers neither box.
+  answer = writeFile("out.bdf", {});
+  boxesEnabled.clear();
+  exportFont(editorState().mainClient);
+  EXPECT_EQ(boxesEnabled, (std::vector<bool>{false, false}));
 }
 
 TEST_F(FontInterchangeTest, CancelledCodePageWritesNothing) {
@@ -123,6 +155,21 @@ TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {
   EXPECT_NE(messages[0].find("в файле 8x16, у текущего фонта 8x8"), std::string::npos) << messages[0];
   EXPECT_EQ(editorState().fileModified, 0);
   EXPECT_EQ(editorState().fileData[100 + 8], 1);
+}
+
+TEST_F(FontInterchangeTest, WiderBdfGlyphsAreLeftOutAndCounted) {
+  const std::string bdf =
+      "STARTFONT 2.1\nFONTBOUNDINGBOX 16 8 0 0\nCHARS 2\n"
+      "STARTCHAR a\nENCODING 65\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n01\n02\n03\n04\n05\n06\n07\n08\nENDCHAR\n"
+      "STARTCHAR w\nENCODING 66\nDWIDTH 16 0\nBBX 16 1 0 0\nBITMAP\nFFFF\nENDCHAR\nENDFONT\n";
+  answer = writeFile("wide.bdf", Bytes(bdf.begin(), bdf.end()));
+  importFont(editorState().mainClient);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Подгружено / пропущено знаков (не помещаются в ячейку): 1 / 1, 1 wider than 8 pixels"),
+            std::string::npos)
+      << messages[0];
+  EXPECT_EQ(editorState().fileData[100 + 65 * 8 + 7], 8);  // by index: no Unicode registry
+  EXPECT_EQ(editorState().fileModified, 1);
 }
 
 TEST_F(FontInterchangeTest, DamagedBdfIsRefusedAndChangesNothing) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 
 #include "state/editor_state.h"
 #include "core/text/utf8_text.h"
@@ -17,8 +19,11 @@
 
 void ProgramTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  // A random part keeps two runs of the suite (two checkouts on one
+  // machine) out of each other's folders.
   folder = std::filesystem::temp_directory_path() /
-           ("pmvexa-" + std::string(info->test_suite_name()) + "-" + info->name());
+           ("pmvexa-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+            std::to_string(std::random_device{}()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "config");
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);

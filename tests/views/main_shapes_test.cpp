@@ -210,13 +210,12 @@ TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
   EXPECT_EQ(s.clientWidth, 17 * 30);
   EXPECT_EQ(s.fileModified, 0) << "a view changes no byte";
 
-  // Loading a font into a 10-wide view is refused before any file dialog.
+  // Loading a font into a 10-wide view asks for the file: every shape loads.
   script.install();
   command(IDM_LOAD_FONT);
   PmSetModalHook({});
-  ASSERT_EQ(script.seen.size(), 1u);
-  EXPECT_EQ(script.seen[0].kind, PmModalInfo::MessageBox);
-  EXPECT_NE(script.seen[0].text.find("10x20"), std::string::npos) << script.seen[0].text;
+  ASSERT_GE(script.seen.size(), 1u);
+  EXPECT_EQ(script.seen[0].kind, PmModalInfo::FileDialog);
 
   // "Просмотр" with OK keeps the shape (none of its three size buttons
   // names it); F9 opens no 9xN window beside a view 10 wide.

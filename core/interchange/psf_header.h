@@ -1,0 +1,52 @@
+// The PSF1 and PSF2 headers of Linux console fonts, read by one parser for
+// the font readers and the font finder (layouts in font_formats.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/font/glyph_shape.h"
+
+enum class PsfKind { None, Psf1, Psf2 };
+
+constexpr std::uint8_t kPsf1Magic[2] = {0x36, 0x04};
+constexpr std::uint8_t kPsf2Magic[4] = {0x72, 0xB5, 0x4A, 0x86};
+constexpr std::uint8_t kPsf1Mode512 = 0x01;
+constexpr std::uint8_t kPsf1ModeHasTable = 0x02;
+constexpr std::uint8_t kPsf1ModeHasSequences = 0x04;
+constexpr std::uint8_t kPsf1KnownModes = 0x07;
+constexpr std::uint32_t kPsf2HasTable = 0x01;
+constexpr std::uint32_t kPsf1HeaderSize = 4;
+constexpr std::uint32_t kPsf2HeaderSize = 32;
+constexpr std::uint32_t kPsfMaxGlyphs = 65536;
+
+struct PsfHeader {
+  PsfKind kind = PsfKind::Psf2;
+  std::uint32_t headerSize = 0;  // where the glyphs start
+  std::uint8_t psf1Mode = 0;
+  std::uint32_t psf2Flags = 0;
+  std::uint32_t glyphBytes = 0;
+  GlyphShape shape;
+  bool hasTable = false;
+
+  std::uint64_t glyphsEnd() const {
+    return headerSize + std::uint64_t{glyphBytes} * static_cast<std::uint64_t>(shape.count);
+  }
+};
+
+enum class PsfStrictness {
+  // A font file: the shape within what the program edits (1-32 by 1-32,
+  // at most 65536 glyphs), PSF2 version 0, and no PSF1 mode bit that kbd
+  // does not define (kbd refuses them too: they would mean a layout we do
+  // not know).
+  File,
+  // A font inside other data (the finder): the magic, sizes that agree with
+  // each other, glyphs inside the data; unknown bits and versions pass.
+  Embedded,
+};
+
+// The header at the start of data. Always checks that the glyphs lie
+// inside the data. False with a reason in `error` (may be null).
+bool parsePsfHeader(const std::uint8_t* data, std::size_t size, PsfStrictness strictness,
+                    PsfHeader* header, std::string* error);
