@@ -252,9 +252,11 @@ bool convertAsked(HWND dialog) {
 
 void showCandidate(const finder::Candidate& c) {
   EditorState& s = editorState();
-  s.sizeChoice = sizeOfGlyphHeight(c.height);
-  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
-  s.glyphWidth = 8;
+  // A 9-wide record list is shown by the 9xN window beside an 8xN view of
+  // its height; every other font in its own shape.
+  const int width = c.layout == finder::Layout::Nine || c.width == 9 || c.width == 0 ? 8 : c.width;
+  s.sizeChoice = sizeChoiceOfShape(width, c.height);
+  normaliseGlyphSize(s);
   if (c.layout == finder::Layout::Nine) {
     s.nineChoice = IDC_NINE_ANYWHERE;
     s.nineOffset = c.offset;

@@ -31,8 +31,11 @@
 namespace finder {
 namespace {
 
+// The main window shows any shape up to 32 by 32; a 9-wide record list
+// goes to the 9xN window, which has the three heights of the VGA.
 bool viewableSize(unsigned width, unsigned height) {
-  return (width == 8 || width == 9) && (height == 8 || height == 14 || height == 16);
+  if (width == 9) return height == 8 || height == 14 || height == 16;
+  return width >= 1 && width <= 32 && height >= 1 && height <= 32;
 }
 
 Candidate header(Layout layout, std::uint32_t offset, unsigned width, unsigned height,
@@ -63,7 +66,7 @@ void psf(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& o
   const bool psf1 = h.kind == PsfKind::Psf1;
   out.push_back(header(psf1 ? Layout::Psf1 : Layout::Psf2, h.headerSize,
                        static_cast<unsigned>(h.shape.width), static_cast<unsigned>(h.shape.height),
-                       0, psf1 || (h.shape.width == 8 && h.shape.count >= 256)));
+                       0, psf1 || h.shape.count >= 256));
 }
 
 void viotbl(const std::uint8_t* data, std::uint32_t size, std::vector<Candidate>& out) {

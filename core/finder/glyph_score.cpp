@@ -446,7 +446,7 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
                     unsigned height) {
   Candidate c;
   c.height = static_cast<std::uint8_t>(height);
-  c.viewable = height == 8 || height == 14 || height == 16;  // the sizes the program shows
+  c.viewable = height >= 1 && height <= 32;  // the main window shows every 8xN height
   const std::uint8_t* space = data + spaceAt;
   // The codes whose glyphs lie in the data: from lowest to 255.
   const unsigned lowest = 0x20 - std::min<std::uint32_t>(0x20, spaceAt / height);

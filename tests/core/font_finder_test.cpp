@@ -158,9 +158,9 @@ const ConsoleCase kConsoleFonts[] = {
     {"cyrillic_alt_8x14", "/usr/share/console-cyrillic/alt_8x14.psf", Layout::Psf1, 4, 14, 8, true},
     {"setup_Lat2_Terminus16", "/usr/share/consolefonts/Lat2-Terminus16.psf.gz", Layout::Psf1, 4, 16, 8, true},
     {"setup_Lat2_VGA14", "/usr/share/consolefonts/Lat2-VGA14.psf.gz", Layout::Psf1, 4, 14, 8, true},
-    {"setup_Uni2_Terminus32x16", "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz", Layout::Psf2, 32, 32, 16, false},
+    {"setup_Uni2_Terminus32x16", "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz", Layout::Psf2, 32, 32, 16, true},
     {"data_default8x16", "/usr/share/consolefonts/default8x16.psf.gz", Layout::Psf1, 4, 16, 8, true},
-    {"data_lat1_12", "/usr/share/consolefonts/lat1-12.psf.gz", Layout::Psf2, 32, 12, 8, false},
+    {"data_lat1_12", "/usr/share/consolefonts/lat1-12.psf.gz", Layout::Psf2, 32, 12, 8, true},
 };
 
 Bytes readFont(const std::string& path) {

@@ -324,7 +324,7 @@ TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
   EXPECT_NE(s.nineFrame, NULLHANDLE) << "the 9xN window opens on the list";
 }
 
-TEST_F(FontFinderTest, AFontTheProgramCannotShowIsListedButNotChosen) {
+TEST_F(FontFinderTest, AWideFontIsChosenInItsOwnShape) {
   // A PSF2 font 16 pixels wide: header of 32 bytes, 256 glyphs of 32 bytes.
   std::vector<std::uint8_t> bytes = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
                                      0,    1,    0,    0,    32, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0};
@@ -332,15 +332,12 @@ TEST_F(FontFinderTest, AFontTheProgramCannotShowIsListedButNotChosen) {
   openWith("wide.psf", bytes, IDC_SIZE_8X8, 0);
   runFinder([&](HWND dialog) {
     ASSERT_EQ(itemCount(dialog), 1);
-    EXPECT_EQ(item(dialog, 0), "32 (0x20)   16x16   PSF2   100   (не показывается)");
+    EXPECT_EQ(item(dialog, 0), "32 (0x20)   16x16   PSF2   100");
     PmPressEnter(dialog);
-    PmProcessPending();
-    EXPECT_TRUE(WinIsWindow(hab, dialog)) << "the dialog stays open";
-    EXPECT_EQ(text(dialog, IDC_FF_STATUS), "Этот шрифт программа не показывает");
-    PmPressEscape(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, 0u);
-  EXPECT_EQ(editorState().glyphHeight, 8);
+  EXPECT_EQ(editorState().fontOffset, 32u);
+  EXPECT_EQ(editorState().glyphWidth, 16);
+  EXPECT_EQ(editorState().glyphHeight, 16);
 }
 
 TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
