@@ -3,6 +3,7 @@
 // small tmpfs of their own, as nobody where permissions matter.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,9 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- links
 
 // Sets fs.protected_symlinks for the test's life and puts the old value back.
+// The setting is the machine's: a lock keeps every test that changes it (the
+// cases of this table run in parallel processes) from putting an old value
+// back under another one's feet.
 class ProtectedSymlinks {
  public:
   ProtectedSymlinks() {
+    lock_ = open("/tmp/pmvexa-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock_ >= 0) flock(lock_, LOCK_EX);
     std::ifstream in(kPath);
     in >> old_;
     if (!in) {
@@ -166,6 +172,7 @@ class ProtectedSymlinks {
   }
   ~ProtectedSymlinks() {
     if (changed_) std::ofstream(kPath) << old_ << "\n";
+    if (lock_ >= 0) close(lock_);  // releases the lock
   }
   bool active() const { return active_; }
   const std::string& why() const { return why_; }
@@ -176,6 +183,7 @@ class ProtectedSymlinks {
   std::string why_;
   bool active_ = false;
   bool changed_ = false;
+  int lock_ = -1;
 };
 
 struct LinkCase {
