@@ -72,7 +72,8 @@ bool choosable(const finder::Candidate& c) { return c.viewable && !c.inGzip; }
 // of its first drawn glyph. A partial font too near the start of the file
 // for that is shown from its first glyph.
 std::uint32_t viewOffset(const finder::Candidate& c) {
-  const std::uint64_t before = std::uint64_t{c.firstCode} * c.height;
+  const std::uint64_t rowBytes = c.width > 8 && c.layout != finder::Layout::Nine ? (c.width + 7u) / 8u : 1u;
+  const std::uint64_t before = std::uint64_t{c.firstCode} * c.height * rowBytes;
   return c.layout == finder::Layout::Nine || before > c.offset ? c.offset
                                                                 : static_cast<std::uint32_t>(c.offset - before);
 }
@@ -299,7 +300,9 @@ void paintPreview(HWND window) {
   if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
       editorState().fileData != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
-    if (choosable(c) && c.height > 0 && c.height <= 32) {
+    // The preview draws 8-pixel rows: a wider font is chosen but not drawn here.
+    const bool narrow = c.layout == finder::Layout::Nine || c.width <= 8;
+    if (choosable(c) && narrow && c.height > 0 && c.height <= 32) {
       GpiSetColor(hps, CLR_BLACK);
       GpiSetBackColor(hps, CLR_WHITE);
       GpiSetBackMix(hps, BM_OVERPAINT);
