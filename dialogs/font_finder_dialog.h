@@ -34,5 +34,11 @@ bool finderScanRunning();
 void endFinderScan();
 
 // Where the preview draws the top left pixel of letter i (0 = A) of a font
-// `height` rows high in an area of the given size.
-POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter);
+// whose glyphs take width x height window pixels, in an area of the given
+// size: the letters in rows as they fit. False for a letter left out (the
+// rows that fit the height hold fewer than 26).
+bool finderLetterAt(const RECTL& area, unsigned width, unsigned height, unsigned letter, POINTL* at);
+// Device pixels per font pixel in the preview: 1, or the screen's scale
+// when it has several device pixels to a window pixel and the letters
+// would not all fit at one window pixel each.
+unsigned finderPreviewScale(const RECTL& area, unsigned width, unsigned height, unsigned deviceScale);

@@ -54,6 +54,7 @@ constexpr unsigned IDS_CP_NONE = 1076;              // the code page "none" in l
 constexpr unsigned IDS_FF_PART = 1077;              // "%u", "%u": the first and last code of a part font
 constexpr unsigned IDS_FF_IN_GZIP = 1078;           // "%u": where the gzip stream starts
 constexpr unsigned IDS_NO_MEMORY_UNPACKED = 1079;   // a gzip font has no room once unpacked
+constexpr unsigned IDS_FF_IN_GZIP_WHY = 1099;       // why a font in a gzip member cannot be chosen
 constexpr unsigned IDS_BACKUP_KEPT = 1090;       // "%s": the backup a failed save left
 constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1092;  // "%s": placed, left out and why
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1093;      // "%s": the path and why the format cannot hold the font

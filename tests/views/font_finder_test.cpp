@@ -53,19 +53,26 @@ void select(HWND dialog, int index) {
 
 std::string text(HWND dialog, ULONG id) { return PmWindowText(WinWindowFromID(dialog, id)); }
 
-// The letters A to Z drawn in the preview as the rows of font `rows`
-// (height bytes a glyph, glyph 0 first): ink black, the rest white.
-::testing::AssertionResult previewShows(HWND dialog, const std::uint8_t* font, unsigned height) {
+// The letters A to Z drawn in the preview as the glyphs of font `glyphs`
+// (width x height, ceil(width / 8) bytes a row, glyph 0 first): ink black,
+// the rest white. At least `drawn` letters must be in the preview.
+::testing::AssertionResult previewShows(HWND dialog, const std::uint8_t* glyphs, unsigned width,
+                                        unsigned height, unsigned drawn = 26) {
   const HWND preview = WinWindowFromID(dialog, IDC_FF_PREVIEW);
   RECTL area{};
   WinQueryWindowRect(preview, &area);
+  const unsigned rowBytes = (width + 7) / 8;
+  unsigned letters = 0;
   for (unsigned letter = 0; letter < 26; ++letter) {
-    const POINTL at = finderLetterAt(area, height, letter);
-    const std::uint8_t* rows = font + (0x41 + letter) * height;
+    POINTL at{};
+    if (!finderLetterAt(area, width, height, letter, &at)) continue;
+    ++letters;
+    const std::uint8_t* rows = glyphs + (0x41 + letter) * rowBytes * height;
     for (unsigned r = 0; r < height; ++r) {
-      for (int c = 0; c < 8; ++c) {
-        const ULONG want = ((rows[r] >> (7 - c)) & 1) != 0 ? kRgbBlack : kRgbWhite;
-        const ULONG got = PmBackingPixel(preview, at.x + c, at.y - static_cast<LONG>(r));
+      for (unsigned c = 0; c < width; ++c) {
+        const bool ink = ((rows[r * rowBytes + c / 8] >> (7 - c % 8)) & 1) != 0;
+        const ULONG want = ink ? kRgbBlack : kRgbWhite;
+        const ULONG got = PmBackingPixel(preview, at.x + static_cast<LONG>(c), at.y - static_cast<LONG>(r));
         if (got != want) {
           return ::testing::AssertionFailure() << "letter " << char('A' + letter) << " row " << r
                                                << " column " << c << ": 0x" << std::hex << got;
@@ -73,6 +80,7 @@ std::string text(HWND dialog, ULONG id) { return PmWindowText(WinWindowFromID(di
       }
     }
   }
+  if (letters < drawn) return ::testing::AssertionFailure() << "only " << letters << " letters drawn";
   return ::testing::AssertionSuccess();
 }
 
@@ -137,9 +145,9 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
     EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
     // The best one is selected and its letters are drawn from the file.
     PmProcessPending();
-    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x16Offset, 8, 16));
     select(dialog, 2);
-    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x8Offset, 8));
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x8Offset, 8, 8));
     select(dialog, 0);
     PmPressEnter(dialog);
   });
@@ -193,7 +201,7 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
         ASSERT_GE(itemCount(dialog), 1);
         EXPECT_EQ(item(dialog, 0), want);
         PmProcessPending();
-        EXPECT_TRUE(previewShows(dialog, direct.data() + kSeabios8x16Offset, 16));
+        EXPECT_TRUE(previewShows(dialog, direct.data() + kSeabios8x16Offset, 8, 16));
         PmPressEnter(dialog);
       },
       [&](const PmModalInfo& box) {
@@ -311,7 +319,7 @@ TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
     ASSERT_GE(itemCount(dialog), 1);
     EXPECT_EQ(item(dialog, 0), "1000 (0x3E8)   9x16   записи 9xN   100");
     PmProcessPending();
-    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 8, 16));
     PmPressEnter(dialog);
   });
   const EditorState& s = editorState();
@@ -448,7 +456,7 @@ TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
     ASSERT_GE(itemCount(dialog), 4);
     EXPECT_NE(item(dialog, 0).find("в gzip с 16   (не показывается)"), std::string::npos) << item(dialog, 0);
     EXPECT_EQ(item(dialog, 1).rfind(std::to_string(romAt + kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 1);
-    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 8, 16));
     PmPressEnter(dialog);
   });
   EXPECT_EQ(editorState().fontOffset, romAt + kSeabios8x16Offset);
