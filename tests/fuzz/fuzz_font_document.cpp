@@ -1,7 +1,10 @@
-// The working file's reader on any bytes: a gzip stream (inflated through
+// The working file's reader on any bytes: gzip members (inflated through
 // zlib), a PSF1 or PSF2 header, and for a font it accepts the round trip
 // the program makes: every glyph unpacked into the editor's grid and
-// packed back, the bytes compressed again and read back unchanged.
+// packed back, the bytes compressed again and read back unchanged. The
+// program's reading (any gzip content) and the tool's (only a font's) agree
+// on everything but a gzip file of other bytes, whose content the program
+// compresses back unchanged too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +31,19 @@ bool inflateLimited(const std::uint8_t* data, std::size_t size, std::size_t limi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FontDocument document;
   std::string reason;
-  if (readFontDocument(data, size, inflateLimited, &document, &reason) != DocumentRead::Font) return 0;
+  const DocumentRead read = readFontDocument(data, size, inflateLimited, &document, &reason, GzipContent::Any);
+  FontDocument fontOnly;
+  std::string fontOnlyReason;
+  const DocumentRead readFontOnly = readFontDocument(data, size, inflateLimited, &fontOnly, &fontOnlyReason);
+  if (read != readFontOnly || (read == DocumentRead::Raw && fontOnly.gzip)) std::abort();
+  if (read == DocumentRead::Raw && document.gzip) {
+    std::vector<std::uint8_t> packed, back;
+    if (document.inflated.empty() || !pmGzip(document.inflated.data(), document.inflated.size(), &packed))
+      std::abort();
+    if (!pmGunzip(packed.data(), packed.size(), kFuzzInflateLimit, &back, &reason) || back != document.inflated)
+      std::abort();
+  }
+  if (read != DocumentRead::Font) return 0;
   std::vector<std::uint8_t> bytes =
       document.gzip ? document.inflated : std::vector<std::uint8_t>(data, data + size);
   const PsfLayout& layout = document.layout;
