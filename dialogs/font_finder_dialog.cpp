@@ -425,7 +425,7 @@ namespace {
 
 // The rows and columns of the preview's letters, each width x height window
 // pixels: as many to a row as fit with a pixel between them, in as few rows
-// as that allows, evened out; rows 2 pixels apart.
+// as that allows; rows 2 pixels apart.
 struct LetterGrid {
   LONG perRow, rows, step, left, top, pitch;
 };
@@ -437,13 +437,15 @@ LetterGrid letterGrid(const RECTL& area, unsigned width, unsigned height) {
   const LONG letters = static_cast<LONG>(kLetterCount);
   const LONG fit = std::clamp<LONG>(areaWidth / cell, 1, letters);
   LetterGrid g{};
-  g.rows = (letters + fit - 1) / fit;
-  g.perRow = (letters + g.rows - 1) / g.rows;
+  g.pitch = static_cast<LONG>(height) + 2;
+  const LONG needed = (letters + fit - 1) / fit;
+  // The rows that fit the height; one at least, cut at the edges if need be.
+  g.rows = std::clamp<LONG>((areaHeight + 2) / g.pitch, 1, needed);
+  // All the letters in the rows evened out; when they do not all fit, full
+  // rows, so that as many as possible are shown.
+  g.perRow = g.rows == needed ? (letters + g.rows - 1) / g.rows : fit;
   g.step = std::max<LONG>(cell, areaWidth / g.perRow);
   g.left = area.xLeft + (areaWidth - g.step * g.perRow) / 2 + (g.step - static_cast<LONG>(width)) / 2;
-  g.pitch = static_cast<LONG>(height) + 2;
-  // The rows that fit the height; one at least, cut at the edges if need be.
-  g.rows = std::clamp<LONG>((areaHeight + 2) / g.pitch, 1, g.rows);
   const LONG block = g.rows * g.pitch - 2;
   g.top = area.yBottom + (areaHeight + block) / 2;
   return g;

@@ -49,7 +49,7 @@ const PmStringDef englishStrings[] = {
     {IDS_CP_NONE, "no table"},
     {IDS_FF_PART, "glyphs %u-%u"},
     {IDS_FF_IN_GZIP, "in gzip at %u"},
-    {IDS_FF_IN_GZIP_WHY, "The font is packed inside the file (gzip): unpack it first"},
+    {IDS_FF_IN_GZIP_WHY, "The font is packed (gzip) inside the file: unpack it first"},
     {IDS_FINDER_SHOWN_OF, "Showing %u of %u"},
     {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked font"},
     {IDS_BACKUP_KEPT, "Copy: %s"},

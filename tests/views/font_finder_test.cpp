@@ -520,7 +520,7 @@ TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
   std::uint32_t romAt = 0;
   openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
   ASSERT_EQ(editorState().documentGzip, 0);
-  const std::string why = "Шрифт сжат внутри файла (gzip): сначала распакуйте его";
+  const std::string why = "Шрифт сжат (gzip) внутри файла: распакуйте его";
   int enterSeen = 0;
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 2);
