@@ -4,7 +4,9 @@
 // or "Перейти") shows it: fontOffset and the size, for a 9xN list nineOffset
 // placed anywhere; the view goes into the history. A font of an interleaved
 // ROM image is shown after the file is converted to direct addressing, which
-// the user is asked first. A file larger than the background threshold is
+// the user is asked first. A font the program cannot show (one inside a
+// gzip member of a larger file) is listed; selecting it says why in the
+// status line. A file larger than the background threshold is
 // scanned on a worker thread, with a progress bar and "Отмена" to stop it.
 #pragma once
 
