@@ -7,6 +7,7 @@
 // refused with message 1028 and the reason.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -260,5 +261,41 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GzipFileSaves, ::testing::ValuesIn(kSaveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save that cannot reach the disk is reported and loses nothing: the
+// edit stays in memory as unsaved, and the next save that can write it
+// writes it compressed.
+TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
+  fs::create_directories(folder / "sub");
+  const Bytes plain = ramp(9000);
+  const std::string path = writeFile("sub/data.gz", gzipOf(plain));
+  loadFile(path);
+  EditorState& s = editorState();
+  ASSERT_EQ(s.documentGzip, 1);
+  const std::uint8_t changed = static_cast<std::uint8_t>(plain[4000] ^ 0x01);
+  ASSERT_EQ(writeFileBytes(4000, &changed, 1), 0);
+  fs::remove_all(folder / "sub");
+  std::vector<std::string> texts;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind != PmModalInfo::MessageBox) return;
+    texts.push_back(m.text);
+    PmPressEnter(m.hwnd);
+  });
+  EXPECT_EQ(saveWorkingFile(), 1);
+  PmSetModalHook({});
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
+  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.documentGzip, 1);
+  ASSERT_EQ(s.fileSize, plain.size());
+  EXPECT_EQ(s.fileData[4000], changed);
+
+  fs::create_directories(folder / "sub");
+  ASSERT_EQ(saveWorkingFile(), 0);
+  EXPECT_EQ(s.fileModified, 0);
+  Bytes want = plain;
+  want[4000] = changed;
+  EXPECT_EQ(gunzipped(path, folder / "scratch"), want);
+}
 
 }  // namespace
