@@ -154,13 +154,15 @@ ULONG listSelection(HWND dialog) {
 
 void showStatus(HWND dialog, const char* text) { WinSetDlgItemText(dialog, IDC_FF_STATUS, text); }
 
-// The status of the selected row: why it cannot be chosen, or what the
-// list holds.
+// The status of the selected row: why it cannot be chosen ("Перейти" is
+// then disabled), or what the list holds.
 void showSelectionStatus(HWND dialog) {
   const FinderState& f = finderState();
   if (f.scanning) return;
-  if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
-      !choosable(f.shown[static_cast<std::size_t>(f.selected)])) {
+  const bool any = f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size();
+  const bool refused = any && !choosable(f.shown[static_cast<std::size_t>(f.selected)]);
+  WinEnableWindow(WinWindowFromID(dialog, DID_OK), any && !refused ? TRUE : FALSE);
+  if (refused) {
     showStatus(dialog, notChoosableText(f.shown[static_cast<std::size_t>(f.selected)]).c_str());
     return;
   }
@@ -193,8 +195,6 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
     std::snprintf(status, sizeof status, resourceText(IDS_FF_FOUND).c_str(), f.shown.size());
   }
   f.listStatus = status;
-  showStatus(dialog, status);
-  WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
   // The best font the program can show is selected (one in a gzip member
   // may score higher).
   f.selected = -1;

@@ -514,8 +514,9 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
 }
 
 // A font inside a gzip member of a larger file cannot be chosen: selecting
-// its row says why in the status line, Enter leaves the dialog open, and a
-// row the program can show brings the list's status back.
+// its row says why in the status line and disables "Перейти", Enter leaves
+// the dialog open, and a row the program can show brings the list's status
+// and the button back.
 TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
   std::uint32_t romAt = 0;
   openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
@@ -527,14 +528,17 @@ TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
     ASSERT_NE(item(dialog, 0).find("в gzip с 16"), std::string::npos) << item(dialog, 0);
     const std::string found = text(dialog, IDC_FF_STATUS);
     EXPECT_EQ(found.rfind("Найдено шрифтов: ", 0), 0u) << found;
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
     select(dialog, 0);
     EXPECT_EQ(text(dialog, IDC_FF_STATUS), why);
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
     PmPressEnter(dialog);
     PmProcessPending();
     EXPECT_EQ(text(dialog, IDC_FF_STATUS), why);
     ++enterSeen;
     select(dialog, 1);
     EXPECT_EQ(text(dialog, IDC_FF_STATUS), found);
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
     select(dialog, 0);
     PmPressEscape(dialog);
   });
