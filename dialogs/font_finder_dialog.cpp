@@ -18,6 +18,7 @@
 #include "state/user_messages.h"
 #include "core/finder/font_finder.h"
 #include "core/font/font_size.h"
+#include "core/preview/letter_grid.h"
 #include "state/file_changes.h"
 #include "resources/ids.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr unsigned kFontScore = 50;     // candidates below are not listed
 constexpr std::size_t kMaxListed = 200;  // the best ones of a file full of fonts
 constexpr unsigned kFirstLetter = 0x41;  // A
-constexpr unsigned kLetterCount = 26;    // A to Z
+constexpr unsigned kLetterCount = kPreviewLetters;  // A to Z
 constexpr auto kProgressStep = std::chrono::milliseconds(100);
 
 std::uint32_t backgroundThreshold = kFinderBackgroundBytes;
@@ -421,51 +422,17 @@ void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> ga
   workerGate = std::move(gate);
 }
 
-namespace {
-
-// The rows and columns of the preview's letters, each width x height window
-// pixels: as many to a row as fit with a pixel between them, in as few rows
-// as that allows; rows 2 pixels apart.
-struct LetterGrid {
-  LONG perRow, rows, step, left, top, pitch;
-};
-
-LetterGrid letterGrid(const RECTL& area, unsigned width, unsigned height) {
-  const LONG areaWidth = area.xRight - area.xLeft;
-  const LONG areaHeight = area.yTop - area.yBottom;
-  const LONG cell = std::max<LONG>(9, static_cast<LONG>(width) + 1);
-  const LONG letters = static_cast<LONG>(kLetterCount);
-  const LONG fit = std::clamp<LONG>(areaWidth / cell, 1, letters);
-  LetterGrid g{};
-  g.pitch = static_cast<LONG>(height) + 2;
-  const LONG needed = (letters + fit - 1) / fit;
-  // The rows that fit the height; one at least, cut at the edges if need be.
-  g.rows = std::clamp<LONG>((areaHeight + 2) / g.pitch, 1, needed);
-  // All the letters in the rows evened out; when they do not all fit, full
-  // rows, so that as many as possible are shown.
-  g.perRow = g.rows == needed ? (letters + g.rows - 1) / g.rows : fit;
-  g.step = std::max<LONG>(cell, areaWidth / g.perRow);
-  g.left = area.xLeft + (areaWidth - g.step * g.perRow) / 2 + (g.step - static_cast<LONG>(width)) / 2;
-  const LONG block = g.rows * g.pitch - 2;
-  g.top = area.yBottom + (areaHeight + block) / 2;
-  return g;
-}
-
-}  // namespace
-
 bool finderLetterAt(const RECTL& area, unsigned width, unsigned height, unsigned letter, POINTL* at) {
-  const LetterGrid g = letterGrid(area, width, height);
-  const LONG row = static_cast<LONG>(letter) / g.perRow;
-  const LONG column = static_cast<LONG>(letter) % g.perRow;
-  if (letter >= kLetterCount || row >= g.rows) return false;
-  *at = POINTL{g.left + column * g.step, g.top - row * g.pitch};
+  const GridRect grid{area.xLeft, area.yBottom, area.xRight, area.yTop};
+  std::int32_t x = 0, y = 0;
+  if (!previewLetterAt(grid, width, height, letter, &x, &y)) return false;
+  *at = POINTL{x, y};
   return true;
 }
 
 unsigned finderPreviewScale(const RECTL& area, unsigned width, unsigned height, unsigned deviceScale) {
-  POINTL at;
-  if (deviceScale <= 1 || finderLetterAt(area, width, height, kLetterCount - 1, &at)) return 1;
-  return deviceScale;
+  return previewLetterScale(GridRect{area.xLeft, area.yBottom, area.xRight, area.yTop}, width, height,
+                            deviceScale);
 }
 
 MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
