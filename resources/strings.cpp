@@ -48,7 +48,7 @@ const PmStringDef programStrings[] = {
     {IDS_FF_PART, "знаки %u-%u"},
     {IDS_FF_IN_GZIP, "в gzip с %u"},
     {IDS_FF_IN_GZIP_WHY, "Шрифт сжат (gzip) внутри файла: распакуйте его"},
-    {IDS_NO_MEMORY_UNPACKED, "нет памяти для распакованного фонта"},
+    {IDS_NO_MEMORY_UNPACKED, "нет памяти для распакованного файла"},
     {IDS_BACKUP_KEPT, "Копия: %s"},
     {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},

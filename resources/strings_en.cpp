@@ -51,7 +51,7 @@ const PmStringDef englishStrings[] = {
     {IDS_FF_IN_GZIP, "in gzip at %u"},
     {IDS_FF_IN_GZIP_WHY, "The font is packed (gzip) inside the file: unpack it first"},
     {IDS_FINDER_SHOWN_OF, "Showing %u of %u"},
-    {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked font"},
+    {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked file"},
     {IDS_BACKUP_KEPT, "Copy: %s"},
     {IDS_SHAPE_OUT_OF_RANGE, "Glyph width and height are whole numbers from 1 to 32."},
     {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
