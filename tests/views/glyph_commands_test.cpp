@@ -277,4 +277,50 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   EXPECT_EQ(s.previewArea, NULLHANDLE);
 }
 
+// The line wraps at spaces at one and at two pixels per font pixel: a word
+// that does not fit on the line starts the next one whole.
+TEST_F(GlyphCommands, TheTextPreviewWrapsAtSpaces) {
+  EditorState& s = editorState();
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  command(CMD_TEXT_PREVIEW);
+  ASSERT_NE(s.previewFrame, NULLHANDLE);
+  SWP area{};
+  WinQueryWindowPos(s.previewArea, &area);
+  const int room = static_cast<int>(area.cx) - 8;
+  const int perLine1 = room / 8;
+  const int perLine2 = room / 16;
+  ASSERT_GT(perLine2, 3);
+  // Whether glyph `code` is drawn as character `column` of the line whose
+  // top edge is `top` image pixels below the area's top, at `scale`.
+  auto drawnAt = [&](int code, int scale, int top, int column) {
+    const Bytes glyph = glyphBytes(code);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const int px = 4 + (column * 8 + x) * scale;
+        const int py = top + y * scale;
+        const bool ink = PmBackingPixel(s.previewArea, px, area.cy - 1 - py) == 0x000000u;
+        if (ink != (((glyph[y] >> (7 - x)) & 1) != 0)) return false;
+      }
+    }
+    return true;
+  };
+  // One pixel: a line of A's two short of full, then "WR", which must go on
+  // the next line whole.
+  std::string text = std::string(static_cast<std::size_t>(perLine1 - 2), 'A') + " WR";
+  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  settle();
+  EXPECT_TRUE(drawnAt('A', 1, 4, perLine1 - 3));
+  EXPECT_TRUE(drawnAt('W', 1, 4 + 16, 0)) << "the word starts the second line";
+  EXPECT_TRUE(drawnAt('R', 1, 4 + 16, 1));
+  // Two pixels, below the one-pixel block (here one line) and its gap.
+  text = std::string(static_cast<std::size_t>(perLine2 - 2), 'A') + " WR";
+  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  settle();
+  const int top2 = 4 + 16 + 8;
+  EXPECT_TRUE(drawnAt('W', 1, 4, perLine2 - 1)) << "one line at one pixel";
+  EXPECT_TRUE(drawnAt('A', 2, top2, perLine2 - 3));
+  EXPECT_TRUE(drawnAt('W', 2, top2 + 32, 0)) << "the word starts the second line";
+  EXPECT_TRUE(drawnAt('R', 2, top2 + 32, 1));
+}
+
 }  // namespace
