@@ -146,6 +146,42 @@ TEST_F(GlyphCommands, ASelectionIsCopiedAndPastedInOrderAsOneStep) {
   EXPECT_FALSE(canUndoFileChange());
 }
 
+// A paste that runs past glyph 255, or past the end of the file, places
+// the glyphs that fit, in one step, and says how many went in and how many
+// did not.
+TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
+  EditorState& s = editorState();
+  std::vector<std::string> messages;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) messages.push_back(m.text);
+    PmPressEnter(m.hwnd);
+  });
+  s.cursorCell = 0x41;
+  s.selectionAnchor = s.selectionFirst = 0x41;
+  s.selectionLast = 0x43;
+  command(IDM_EDIT_COPY);
+  const Bytes copied = glyphs(0x41, 3);
+  cursorTo(0xFE);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(glyphs(0xFE, 2), Bytes(copied.begin(), copied.begin() + 32));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Вставлено / пропущено знаков (не помещаются в таблицу): 2 / 1");
+  command(IDM_UNDO);
+  EXPECT_EQ(bytes(), original) << "one step";
+  // The font's last glyph inside the file is glyph 9 here.
+  s.fontOffset = s.fileSize - 10 * 16;
+  cursorTo(9);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(Bytes(s.fileData + s.fileSize - 16, s.fileData + s.fileSize),
+            Bytes(copied.begin(), copied.begin() + 16));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], "Вставлено / пропущено знаков (не помещаются в таблицу): 1 / 2");
+  // A paste that fits says nothing.
+  cursorTo(0);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(messages.size(), 2u);
+}
+
 // Ctrl+A and an operation change all 256 glyphs in one step; Ctrl+Delete
 // clears a selection; Escape ends it, and the commands go back to the
 // cursor's glyph.
