@@ -1,0 +1,12 @@
+#include "core/font/viewed_font.h"
+
+#include "core/text/shape_status.h"
+
+ViewedFont viewedFont(std::uint32_t viewOffset, int viewWidth, int viewHeight,
+                      const GlyphShape& header, std::uint32_t glyphStart) {
+  const ViewedFont view{viewOffset, GlyphShape{viewWidth, viewHeight, 256}};
+  if (header.width != viewWidth || header.height != viewHeight || header.count < 1) return view;
+  const auto glyphBytes = static_cast<std::uint32_t>(header.glyphBytes());
+  if (firstGlyphInView(viewOffset, glyphStart, glyphBytes, header.count) < 0) return view;
+  return ViewedFont{glyphStart, header};
+}
