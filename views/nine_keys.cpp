@@ -69,7 +69,7 @@ void pasteIntoRecords(HWND client, Cell cursor) {
   if (leftOut > 0) {
     char text[32];
     std::snprintf(text, sizeof text, "%d / %d", placed, leftOut);
-    showInfoFor(IDS_NINE_PASTE_LEFT_OUT, text);
+    showInfoOver(nineFrameOf(client), IDS_NINE_PASTE_LEFT_OUT, text);
   }
 }
 
