@@ -1,7 +1,7 @@
 // The program's own export ("Выгpузить фонт") of a 512-glyph font: real
 // 512-glyph console fonts opened as the working file and written out as
-// PSF2, PSF1, BDF and raw bytes through the file dialog and the code-page
-// dialog; the field's tools read what it wrote.
+// PSF2, PSF1, BDF, PNG and raw bytes through the file dialog and the
+// code-page dialog; the field's tools read what it wrote.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -191,6 +191,36 @@ TEST_P(Export512, BdfCarriesEveryGlyphThroughBdftopcf) {
     EXPECT_EQ(found->second, Bytes(glyphs.begin() + static_cast<long>(g * glyphBytes),
                                    glyphs.begin() + static_cast<long>((g + 1) * glyphBytes)))
         << "glyph " << g;
+  }
+}
+
+// The glyph sheet has a row of 16 cells for every 16 glyphs, 32 rows for
+// 512; ImageMagick decodes it and every cell holds its glyph (black ink on
+// white, a grey grid).
+TEST_P(Export512, PngSheetShowsAll512Glyphs) {
+  exported("out.png");
+  const int width = GetParam().width;
+  const int height = GetParam().height;
+  const int sheetWidth = 16 * (width + 1) + 1;
+  const int sheetHeight = 32 * (height + 1) + 1;
+  ASSERT_TRUE(run("identify -format '%w %h' out.png > size.txt")) << "imagemagick installs identify";
+  EXPECT_EQ(textOf((folder / "size.txt").string()),
+            std::to_string(sheetWidth) + " " + std::to_string(sheetHeight));
+  ASSERT_TRUE(run("convert out.png -depth 8 gray:out.gray"));
+  const Bytes grey = contents((folder / "out.gray").string());
+  ASSERT_EQ(grey.size(), static_cast<std::size_t>(sheetWidth) * sheetHeight);
+  const int rowBytes = (width + 7) / 8;
+  for (int g = 0; g < 512; ++g) {
+    const int left = (g % 16) * (width + 1) + 1;
+    const int top = (g / 16) * (height + 1) + 1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t byte = glyphs[g * glyphBytes + static_cast<std::size_t>(y * rowBytes + x / 8)];
+        const std::uint8_t want = ((byte >> (7 - x % 8)) & 1) != 0 ? 0x00 : 0xFF;
+        ASSERT_EQ(grey[static_cast<std::size_t>(top + y) * sheetWidth + left + x], want)
+            << "glyph " << g << " pixel " << x << "," << y;
+      }
+    }
   }
 }
 
