@@ -4,8 +4,9 @@
 # put the main table's cursor on 0x54, a Shift+click on 0x59 selects 0x54
 # to 0x59 and Ctrl+C copies them; in the 9xN window Ctrl+arrows go to 0x54
 # and Ctrl+V pastes: the records 0x54 and 0x56 to 0x59 take their codes'
-# glyphs, 0x55 has no record, and a message says "5 / 1". Ctrl+Z there
-# takes the whole paste back, Ctrl+Y brings it again. Then 0x76 to 0x79,
+# glyphs, 0x55 has no record, and a message over the 9xN window says "5 /
+# 1". Ctrl+Z there, with no click after the message, takes the whole paste
+# back, Ctrl+Y brings it again. Then 0x76 to 0x79,
 # selected with Shift+Ctrl+Down, pasted at 0x76: the list ends at 0x77, "2 /
 # 2". F3 saves, and the file holds exactly the pasted glyphs.
 source "$(dirname "$0")/lib/e2e.sh"
@@ -37,6 +38,13 @@ nine_same() { e2e_same_window "$nine" "$1"; }
 paste_with_message() {  # <shot name>
   e2e_key ctrl+v
   e2e_wait_for "no message after the paste" 10 box_shown
+  # Centred on the 9xN window, which it thus is not hidden behind.
+  local box bx bw nx nw
+  box="$(e2e_wait_window '^pmVexa$' 5)"
+  read -r bx _ bw _ <<<"$(e2e_window_geometry "$box")"
+  read -r nx _ nw _ <<<"$(e2e_window_geometry "$nine")"
+  [ $((bx + bw / 2 - nx - nw / 2)) -ge -4 ] && [ $((bx + bw / 2 - nx - nw / 2)) -le 4 ] ||
+    e2e_fail "the message box at x $bx (width $bw) is not over the 9xN window at $nx (width $nw)"
   e2e_shot "$E2E_TMP/$1.png"
   e2e_key Return
   e2e_wait_for "the message stayed" 10 box_gone
@@ -63,7 +71,7 @@ e2e_wait_for "the paste did not change the 9xN window" 10 nine_changed "$E2E_TMP
 e2e_shot "$E2E_TMP/nine_pasted.png" "$nine"
 
 e2e_log "Ctrl+Z takes the paste back whole, Ctrl+Y brings it again"
-e2e_activate "$nine"
+# No click in between: the keys go back to the 9xN window with the box.
 e2e_key ctrl+z
 e2e_wait_for "Ctrl+Z did not undo the paste" 10 nine_same "$E2E_TMP/nine_before.png"
 e2e_key ctrl+y
