@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/font/glyph_reshape.h"
 #include "core/nine/nine_paste.h"
 #include "state/editor_state.h"
 #include "resources/ids.h"
@@ -54,24 +55,34 @@ void copyGlyphToClipboard(const std::uint8_t* glyph, int rows, int width) {
   copyGlyphsToClipboard(glyph, 1, rows, width);
 }
 
-bool clipboardGlyph(int index, std::uint8_t* out, int rows) {
+namespace {
+
+// The copied glyphs' shape: their width, and as many whole rows as they kept.
+GlyphShape clipboardShape() {
   const EditorState& s = editorState();
-  if (index < 0 || index >= s.glyphClipboardCount || rows <= 0) return false;
-  std::memset(out, 0, static_cast<std::size_t>(rows));
-  const int taken = rows < s.glyphClipboardRows ? rows : s.glyphClipboardRows;
-  std::memcpy(out, s.glyphClipboard + static_cast<std::size_t>(index) * s.glyphClipboardRows,
-              static_cast<std::size_t>(taken));
+  GlyphShape copied{s.glyphClipboardWidth, 1, 1};
+  copied.height = s.glyphClipboardRows / copied.rowBytes();
+  return copied;
+}
+
+const std::uint8_t* clipboardBytes(int index) {
+  const EditorState& s = editorState();
+  return s.glyphClipboard + static_cast<std::size_t>(index) * s.glyphClipboardRows;
+}
+
+}  // namespace
+
+bool clipboardGlyph(int index, std::uint8_t* out, const GlyphShape& shape) {
+  const EditorState& s = editorState();
+  if (index < 0 || index >= s.glyphClipboardCount || !shape.valid()) return false;
+  reshapeGlyph(clipboardBytes(index), clipboardShape(), out, shape);
   return true;
 }
 
 bool clipboardGlyphAsRecord(int index, std::uint8_t* out, int rows) {
   const EditorState& s = editorState();
   if (index < 0 || index >= s.glyphClipboardCount || rows <= 0) return false;
-  // The copied glyph's shape: its width, and as many whole rows as it kept.
-  GlyphShape copied{s.glyphClipboardWidth, 1, 1};
-  copied.height = s.glyphClipboardRows / copied.rowBytes();
   const int height = rows > static_cast<int>(kMaxNineGlyphHeight) ? static_cast<int>(kMaxNineGlyphHeight) : rows;
-  nineRowsOfGlyph(s.glyphClipboard + static_cast<std::size_t>(index) * s.glyphClipboardRows, copied,
-                  out, height);
+  nineRowsOfGlyph(clipboardBytes(index), clipboardShape(), out, height);
   return true;
 }

@@ -46,14 +46,17 @@ void copyGlyphs() {
 }
 
 // The copied glyphs from the cursor on, as many as lie inside the data and
-// the table; a paste cut short says how many went in and how many did not.
+// the table, each in the view's cell (copied from another shape: its
+// top-left pixels); a paste cut short says how many went in and how many
+// did not.
 void pasteGlyphs() {
   const EditorState& s = editorState();
-  const int bytes = currentGlyphShape().glyphBytes();
+  const GlyphShape shape = currentGlyphShape();
+  const int bytes = shape.glyphBytes();
   const GlyphRun run = glyphsFrom(s.cursorCell, s.glyphClipboardCount);
   if (run.count == 0) return;
   changeFileSpan(glyphOffset(run.first), runBytes(run), [&](std::uint8_t* glyphs) {
-    for (int i = 0; i < run.count; ++i) clipboardGlyph(i, glyphs + i * bytes, bytes);
+    for (int i = 0; i < run.count; ++i) clipboardGlyph(i, glyphs + i * bytes, shape);
   });
   showChangedBytes();
   if (run.count < s.glyphClipboardCount) {

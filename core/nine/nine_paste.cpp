@@ -1,5 +1,7 @@
 #include "core/nine/nine_paste.h"
 
+#include "core/font/glyph_reshape.h"
+
 std::vector<int> ninePasteTargets(const NineIndex& index, int cursor, int count) {
   std::vector<int> targets(count > 0 ? static_cast<std::size_t>(count) : 0, -1);
   if (cursor < 0 || cursor > 255 || index.glyph[cursor] == nullptr) return targets;
@@ -11,8 +13,5 @@ std::vector<int> ninePasteTargets(const NineIndex& index, int cursor, int count)
 
 void nineRowsOfGlyph(const std::uint8_t* glyph, const GlyphShape& shape, std::uint8_t* rows,
                      int height) {
-  const int rowBytes = shape.rowBytes();
-  for (int y = 0; y < height; ++y) {
-    rows[y] = y < shape.height ? glyph[static_cast<std::size_t>(y) * rowBytes] : 0;
-  }
+  reshapeGlyph(glyph, shape, rows, GlyphShape{8, height, 1});
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/font/font_size.h"
 #include "core/interchange/code_pages.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
@@ -180,6 +181,40 @@ TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
   cursorTo(0);
   command(IDM_EDIT_PASTE);
   EXPECT_EQ(messages.size(), 2u);
+}
+
+// Glyphs copied in one shape and pasted in another keep their pixels from
+// the top-left corner: an 8x16 'A' and 'B' in a 16x32 cell fill its left
+// half's upper rows; back in 8x8 a 16x32 glyph gives its top-left 8x8.
+TEST_F(GlyphCommands, APasteIntoAnotherShapeKeepsThePixelsWhereTheyAre) {
+  EditorState& s = editorState();
+  cursorTo(0x41);
+  s.selectionAnchor = s.selectionFirst = 0x41;
+  s.selectionLast = 0x42;
+  const Bytes a = glyphBytes(0x41);
+  const Bytes b = glyphBytes(0x42);
+  command(IDM_EDIT_COPY);
+  command(CMD_CLEAR_SELECTION);
+  s.sizeChoice = sizeChoiceOfShape(16, 32);
+  normaliseGlyphSize(s);
+  ASSERT_EQ(currentGlyphShape().glyphBytes(), 64);
+  cursorTo(0);
+  command(IDM_EDIT_PASTE);
+  for (int g = 0; g < 2; ++g) {
+    const Bytes& source = g == 0 ? a : b;
+    Bytes want(64, 0);
+    for (int y = 0; y < 16; ++y) want[static_cast<std::size_t>(y * 2)] = source[static_cast<std::size_t>(y)];
+    EXPECT_EQ(Bytes(s.fileData + s.fontOffset + g * 64, s.fileData + s.fontOffset + (g + 1) * 64), want)
+        << "glyph " << g;
+  }
+  // The 16x32 glyph 0 copied, pasted into an 8x8 view.
+  command(IDM_EDIT_COPY);
+  s.sizeChoice = sizeChoiceOfShape(8, 8);
+  normaliseGlyphSize(s);
+  cursorTo(0x10);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(Bytes(s.fileData + s.fontOffset + 0x10 * 8, s.fileData + s.fontOffset + 0x11 * 8),
+            Bytes(a.begin(), a.begin() + 8));
 }
 
 // Ctrl+A and an operation change all 256 glyphs in one step; Ctrl+Delete
