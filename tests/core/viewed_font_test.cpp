@@ -1,5 +1,5 @@
 // Which font the export takes from the view: a font file's whole font on
-// any of its pages, else the 256 glyphs in view.
+// either of its pages, else the 256 glyphs in view.
 #include "core/font/viewed_font.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewedFontOf : public ::testing::TestWithParam<ViewCase> {};
 
-TEST_P(ViewedFontOf, TakesTheWholeFontWhileTheViewShowsIt) {
+TEST_P(ViewedFontOf, TakesTheWholeFontWhileTheViewShowsAPageOfIt) {
   const ViewCase& c = GetParam();
   EXPECT_EQ(viewedFont(c.offset, c.width, c.height, c.header, c.glyphStart), c.font);
 }
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"RawBytes", 100, 8, 16, {0, 0, 256}, 0, {100, {8, 16, 256}}},
         ViewCase{"FirstPage", 4, 8, 16, k512, 4, {4, k512}},
         ViewCase{"SecondPage", 4 + 256 * 16, 8, 16, k512, 4, {4, k512}},
-        ViewCase{"AnyGlyphOfTheFont", 4 + 100 * 16, 8, 16, k512, 4, {4, k512}},
+        ViewCase{"MovedByAFewGlyphs", 4 + 100 * 16, 8, 16, k512, 4, {4 + 100 * 16, {8, 16, 256}}},
         ViewCase{"WidePsf2SecondPage", 32 + 256 * 64, 16, 32, kWide512, 32, {32, kWide512}},
         ViewCase{"BetweenTwoGlyphs", 5, 8, 16, k512, 4, {5, {8, 16, 256}}},
         ViewCase{"InTheHeader", 0, 8, 16, k512, 4, {0, {8, 16, 256}}},

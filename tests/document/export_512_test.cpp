@@ -241,9 +241,9 @@ TEST_P(Export512, Psf1ForAn8WideFontOnly) {
   EXPECT_EQ(psfxtableEntries(), expectedEntries());
 }
 
-// On the font's second page, or any glyph of it, the export is still the
-// whole font; in another shape it is the 256 glyphs in view.
-TEST_P(Export512, TheWholeFontFromAnyPageAnd256GlyphsInAnotherShape) {
+// On the font's second page the export is still the whole font; in another
+// shape, or moved by a glyph, it is the 256 glyphs in view.
+TEST_P(Export512, TheWholeFontFromEitherPageAnd256GlyphsInAnotherView) {
   EditorState& s = editorState();
   s.fontOffset = s.psfGlyphStart + static_cast<std::uint32_t>(256 * glyphBytes);
   EXPECT_EQ(contents(exported("page2.raw")), glyphs);
@@ -251,6 +251,12 @@ TEST_P(Export512, TheWholeFontFromAnyPageAnd256GlyphsInAnotherShape) {
   ASSERT_GE(psf.size(), 32 + glyphs.size());
   EXPECT_EQ(psf[16] | psf[17] << 8, 512);
   EXPECT_EQ(Bytes(psf.begin() + 32, psf.begin() + 32 + static_cast<long>(glyphs.size())), glyphs);
+  // One glyph on: the 256 glyphs in view, from glyph 257 (the last of them
+  // the first bytes of the Unicode table behind the font).
+  s.fontOffset += static_cast<std::uint32_t>(glyphBytes);
+  EXPECT_EQ(contents(exported("moved.raw")),
+            Bytes(s.fileData + s.fontOffset, s.fileData + s.fontOffset + 256 * glyphBytes));
+  s.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
   // Half the height: a view of 256 glyphs of 8 or 16 rows at the same offset.
   s.glyphHeight = GetParam().height / 2;
   const Bytes half = contents(exported("half.raw"));
