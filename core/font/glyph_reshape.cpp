@@ -7,6 +7,11 @@ void reshapeGlyph(const std::uint8_t* glyph, const GlyphShape& from, std::uint8_
   std::memset(out, 0, static_cast<std::size_t>(to.glyphBytes()));
   const int width = from.width < to.width ? from.width : to.width;
   const int height = from.height < to.height ? from.height : to.height;
+  if (from.width == to.width) {
+    // Rows of the same width go as they are, the bits right of the glyph too.
+    std::memcpy(out, glyph, static_cast<std::size_t>(height) * to.rowBytes());
+    return;
+  }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = glyph + static_cast<std::size_t>(y) * from.rowBytes();
     std::uint8_t* target = out + static_cast<std::size_t>(y) * to.rowBytes();

@@ -1,7 +1,9 @@
 // A glyph put into a cell of another shape, as a paste between views of
 // different shapes puts it: its pixels stay where they are from the top-left
 // corner, those past the new width or height are dropped, and the pixels it
-// does not reach are blank.
+// does not reach are blank. Rows of the same width are copied whole, the
+// padding bits right of the glyph included, as a copy between cells of one
+// shape copies bytes.
 #pragma once
 
 #include <cstdint>

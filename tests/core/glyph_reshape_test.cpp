@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReshapeGlyph,
     ::testing::Values(
         ReshapeCase{"SameShape", {8, 2, 1}, {0x81, 0x7E}, {8, 2, 1}, {0x81, 0x7E}},
+        ReshapeCase{"SameWidthKeepsThePaddingBits", {10, 1, 1}, {0xFF, 0xFF}, {10, 2, 1},
+                    {0xFF, 0xFF, 0, 0}},
+        ReshapeCase{"OtherWidthDropsThePaddingBits", {10, 1, 1}, {0xFF, 0xFF}, {12, 1, 1}, {0xFF, 0xC0}},
         ReshapeCase{"TallerCellGetsBlankRowsBelow", {8, 2, 1}, {0x81, 0x7E}, {8, 3, 1}, {0x81, 0x7E, 0}},
         ReshapeCase{"ShorterCellDropsTheLastRows", {8, 3, 1}, {1, 2, 3}, {8, 2, 1}, {1, 2}},
         ReshapeCase{"WiderCellGetsBlankColumnsRight", {8, 2, 1}, {0xFF, 0x01}, {16, 2, 1},
