@@ -34,6 +34,8 @@ box_shown() { [ "$(boxes)" -ge 2 ]; }
 box_gone() { [ "$(boxes)" -lt 2 ]; }
 nine_changed() { e2e_window_changed "$nine" "$1"; }
 nine_same() { e2e_same_window "$nine" "$1"; }
+# A screenshot of the 9xN window that the next one equals: it has painted.
+nine_settled() { e2e_screenshot "$1" "$nine" && nine_same "$1"; }
 
 paste_with_message() {  # <shot name>
   e2e_key ctrl+v
@@ -62,13 +64,13 @@ e2e_key ctrl+c
 
 e2e_log "paste at 0x54 in the 9xN window"
 e2e_activate "$nine"
+e2e_screenshot "$E2E_TMP/nine_start.png" "$nine"
 e2e_key ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Right ctrl+Down ctrl+Down ctrl+Down ctrl+Down
-e2e_wait_for "the 9xN cursor did not move" 10 nine_changed /dev/null
-sleep 0.3
-e2e_shot "$E2E_TMP/nine_before.png" "$nine"
+e2e_wait_for "the 9xN cursor did not move" 10 nine_changed "$E2E_TMP/nine_start.png"
+e2e_wait_for "the 9xN window did not settle" 10 nine_settled "$E2E_TMP/nine_before.png"
 paste_with_message paste_message
 e2e_wait_for "the paste did not change the 9xN window" 10 nine_changed "$E2E_TMP/nine_before.png"
-e2e_shot "$E2E_TMP/nine_pasted.png" "$nine"
+e2e_wait_for "the 9xN window did not settle" 10 nine_settled "$E2E_TMP/nine_pasted.png"
 
 e2e_log "Ctrl+Z takes the paste back whole, Ctrl+Y brings it again"
 # No click in between: the keys go back to the 9xN window with the box.
@@ -87,7 +89,7 @@ e2e_activate "$nine"
 # From 0x54 (column 5, row 4) to 0x76.
 e2e_key ctrl+Right ctrl+Right ctrl+Down ctrl+Down
 paste_with_message paste_message_end
-e2e_shot "$E2E_TMP/nine_end.png" "$nine"
+e2e_wait_for "the 9xN window did not settle" 10 nine_settled "$E2E_TMP/nine_end.png"
 e2e_keep_shots
 
 e2e_activate "$wid"
