@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/finder/braille.h"
 #include "core/finder/letter_model.h"
 
 #if defined(__SSE2__)
@@ -24,12 +25,19 @@ constexpr int kMostWithoutMargin = 8, kMostBlankMiddles = 2;
 // printable glyphs have ink in it.
 constexpr unsigned kMarginRowShare = 32;
 // The second 256 glyphs of a font of 512 have at least this many drawn
-// glyphs, and their row profile (the share of drawn glyphs with ink in each
-// row) follows the first 256's: correlated at least this much and nowhere
-// further off than this. Half of the 512-glyph console fonts pass; no
-// stretch of the programs and libraries of the finder's tests does.
+// glyphs, their row profile (the share of drawn glyphs with ink in each
+// row) follows the first 256's, correlated at least this much, and at
+// least k512Kin distinct ones of them repeat rows of first-half glyphs
+// (kinGlyphs). Stretches of programs and libraries placed behind a font
+// have row profiles that correlate as well (0.96 for some string tables
+// behind an 8x8 font), but share rows with at most 19 of its glyphs
+// (sampled over ls, bash, gdb, cmake, python3.11, libc, libstdc++,
+// libcrypto and Qt6Core behind the console fonts); the 512-glyph console
+// fonts have 32 and more, but for three whose second half is mostly
+// uninitialised bytes.
 constexpr unsigned k512Drawn = 96;
-constexpr double k512Correlation = 0.92, k512ProfileGap = 0.3;
+constexpr double k512Correlation = 0.75;
+constexpr unsigned k512Kin = 32;
 const ScoreWeights& W = kScoreWeights;
 const NineWeights& N = kNineWeights;
 
@@ -333,15 +341,44 @@ bool sameRowProfile(const std::uint8_t* first, const std::uint8_t* second, unsig
     meanA += a[r] / height;
     meanB += b[r] / height;
   }
-  double cross = 0, varA = 0, varB = 0, gap = 0;
+  double cross = 0, varA = 0, varB = 0;
   for (unsigned r = 0; r < height; ++r) {
     cross += (a[r] - meanA) * (b[r] - meanB);
     varA += (a[r] - meanA) * (a[r] - meanA);
     varB += (b[r] - meanB) * (b[r] - meanB);
-    gap = std::max(gap, a[r] > b[r] ? a[r] - b[r] : b[r] - a[r]);
   }
-  if (varA <= 0 || varB <= 0 || gap > k512ProfileGap) return false;
+  if (varA <= 0 || varB <= 0) return false;
   return cross * cross >= k512Correlation * k512Correlation * varA * varB && cross > 0;
+}
+
+// Up to enough distinct glyphs of the 256 at second that share rows with a
+// glyph of the 256 at first: at least three ink rows equal in the same
+// places, and more than half of the glyph's ink rows (a row of full ink
+// does not count; fill and bar tables have them everywhere). An accented
+// letter keeps its base letter's rows, a Cyrillic or Greek capital those
+// of its Latin twin, line drawing the first half's line drawing.
+unsigned kinGlyphs(const std::uint8_t* first, const std::uint8_t* second, unsigned height,
+                   unsigned enough) {
+  std::uint64_t found[256];
+  unsigned count = 0;
+  for (unsigned g = 0; g < 256 && count < enough; ++g) {
+    const std::uint8_t* rows = second + g * height;
+    unsigned ink = 0;
+    for (unsigned r = 0; r < height; ++r) ink += rows[r] != 0;
+    if (ink < 3) continue;
+    bool kin = false;
+    for (unsigned f = 0; f < 256 && !kin; ++f) {
+      const std::uint8_t* other = first + f * height;
+      unsigned same = 0;
+      for (unsigned r = 0; r < height; ++r) same += rows[r] != 0 && rows[r] != 0xFF && rows[r] == other[r];
+      kin = same >= 3 && same * 2 > ink;
+    }
+    if (!kin) continue;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
+    for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
+    if (std::find(found, found + count, h) == found + count) found[count++] = h;
+  }
+  return count;
 }
 
 // The ink row pairs the 26 capitals of a font have at least: each keeps
@@ -585,7 +622,10 @@ void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c) 
   const std::uint8_t* font = data + c.offset;
   // A second font right behind the first has letters of its own.
   const std::uint8_t* second = font + 256 * height;
-  if (sameRowProfile(font, second, height) && !mayHaveLetters(second + 0x20 * height, height)) {
+  const bool drawnAlike = sameRowProfile(font, second, height) &&
+                          !mayHaveLetters(second + 0x20 * height, height) &&
+                          kinGlyphs(font, second, height, k512Kin) >= k512Kin;
+  if (drawnAlike || isBrailleSet(second, height)) {
     c.glyphs = 512;
     c.lastCode = 511;
   }
@@ -601,6 +641,16 @@ unsigned fontLetters(const std::uint8_t* space, unsigned height) {
   CanonicalLetters letters;
   if (!canonicalLetters(space, height, letters)) return 0;
   return recognisedLetters(letters);
+}
+
+Candidate brailleCandidate(std::uint32_t offset, unsigned height) {
+  Candidate c;
+  c.offset = offset;
+  c.height = static_cast<std::uint8_t>(height);
+  c.reasons = kBrailleDots | kGlyphsDistinct | kInkInsideCells;
+  c.rank = W.braille;
+  c.score = static_cast<std::uint8_t>(W.braille);
+  return c;
 }
 
 void addLetters(Candidate& c, unsigned recognised) {

@@ -25,7 +25,8 @@
 // code 0 or 255 that way is taken to reach it. A font drawn over all 256 codes is
 // whole; one drawn over fewer is partial (the ASCII-only fonts of boot
 // loaders and firmware). A whole font followed by 256 more glyphs drawn in
-// the same rows of their cells is one font of 512.
+// the same rows of their cells is one font of 512, and so is one followed
+// by a braille set.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,9 @@ struct ScoreWeights {
   // runOnFloor (over runOnRamp) marks a view of a taller font as a shorter
   // one, which loses up to runOnPenalty of its score.
   double runOnFloor = 0.15, runOnRamp = 0.25, runOnPenalty = 0.4;
+  // A braille set (core/finder/braille.h) has no letters; its 256 glyphs
+  // are the dot patterns exactly, which no other data is.
+  double braille = 95;
 };
 constexpr ScoreWeights kScoreWeights{};
 
@@ -148,6 +152,8 @@ bool mayHaveLetters(const std::uint8_t* space, unsigned height);
 // it are drawn in the same rows of their cells and are no font of letters
 // of their own.
 void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c);
+// The candidate of a braille set of 256 glyphs at offset.
+Candidate brailleCandidate(std::uint32_t offset, unsigned height);
 // Completes a candidate of scoreRows with its letters: the final score.
 void addLetters(Candidate& c, unsigned recognised);
 
