@@ -679,6 +679,9 @@ Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
   Alignment a;
   for (unsigned g = 0; g < count; ++g) {
     const std::uint8_t* rows = font + g * height;
+    bool solid = rows[0] != 0;
+    for (unsigned r = 1; r < height && solid; ++r) solid = rows[r] == rows[0];
+    a.solid += solid;
     a.lastInk += rows[height - 1] != 0;
     if (g + 1 == count || rows[height - 1] == 0 || rows[height] == 0) continue;
     ++a.touching;
@@ -707,6 +710,8 @@ Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
 }
 
 bool betterAlignment(const Alignment& a, const Alignment& b) {
+  if (a.solid > b.solid + kSolidSlack) return true;
+  if (b.solid > a.solid + kSolidSlack) return false;
   if (a.smoothTouching + kTouchingSlack < b.smoothTouching) return true;
   if (b.smoothTouching + kTouchingSlack < a.smoothTouching) return false;
   const double offA = std::abs(a.topShare - kTypicalTopShare);

@@ -172,12 +172,20 @@ Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint
 //     blank rows the one nearer a third is the font's;
 //   - then glyphs whose ink merely touches across the boundary, then ink in
 //     the cells' last rows (fewer is better).
+// Before all of these, glyphs of one row repeated from the first row to
+// the last (the full, left and right half blocks, a vertical line): in the
+// font's own view they fill the cell; shifted by a row, most of them take
+// a row of a different neighbour (more is better). This tells the views of
+// a font apart whose letters keep a blank top row and no blank bottom one,
+// where the other tests favour the view shifted by that row.
 struct Alignment {
+  unsigned solid = 0;
   unsigned smoothTouching = 0, touching = 0, lastInk = 0;
   double topShare = 0;
 };
 constexpr double kTypicalTopShare = 0.35;
 // Differences up to these count as equal.
+constexpr unsigned kSolidSlack = 1;
 constexpr unsigned kTouchingSlack = 2;
 constexpr double kShareSlack = 0.05;
 Alignment alignmentOf(const std::uint8_t* data, const Candidate& c);
