@@ -30,12 +30,18 @@ inline unsigned brailleOffCentre(const BrailleMargins& m) {
 
 // A quick look for the scan: a run of zero bytes ends at end (data[end]
 // is nonzero) and glyph 0 of a braille set of this height may end in it,
-// so that data[end] is the first ink of glyph 1 (dot 1). Then glyph 2
-// (dot 2) is blank in that row and glyph 3 (dots 1 and 2) has the same
-// ink there. Reads data[end + height] and data[end + 2 * height], which
+// so that data[end] is the first ink of glyph 1 (dot 1). Then in that row
+// the one-dot glyphs of the other dots of the left column are blank, that
+// of dot 4 beside it has ink wholly to its right, and those of the rest of
+// the right column are blank. Reads up to data[end + 127 * height], which
 // the caller keeps inside the data.
 inline bool mayBeBrailleAfterRun(const std::uint8_t* data, std::uint32_t end, unsigned height) {
-  return data[end + height] == 0 && data[end + 2 * height] == data[end];
+  const unsigned dot1 = data[end], dot4 = data[end + 7 * height];
+  if (data[end + height] != 0 || dot4 == 0 || dot4 >= (dot1 & (0u - dot1))) return false;
+  constexpr unsigned kBlankThere[] = {4, 16, 32, 64, 128};
+  for (unsigned glyph : kBlankThere)
+    if (data[end + (glyph - 1) * height] != 0) return false;
+  return true;
 }
 
 }  // namespace finder

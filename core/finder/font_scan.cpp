@@ -102,7 +102,7 @@ struct Scanner {
     std::uint32_t length = kShortestHeight;
     while (length < 2 * kTallestHeight - 1 && length < end && data[end - length - 1] == 0) ++length;
     for (unsigned height = kShortestHeight; height <= length && height <= kTallestHeight; ++height) {
-      if (std::uint64_t{end} + 2 * height < size && mayBeBrailleAfterRun(data, end, height))
+      if (std::uint64_t{end} + 127 * height < size && mayBeBrailleAfterRun(data, end, height))
         brailleAt(end, length, height);
       // The space glyph at p: p >= end - length, and glyph 0x21 (which has
       // ink) starts before end: p + height <= end < p + 2 * height. Glyphs
