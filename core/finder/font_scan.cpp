@@ -100,9 +100,11 @@ struct Scanner {
     // (the top margin of glyph 0x21): a run is measured up to twice the
     // tallest height.
     std::uint32_t length = kShortestHeight;
+    // Dot 1 of a braille set has dot 4 to its right: never in the last column.
+    const bool dotRow = (data[end] & 1u) == 0;
     while (length < 2 * kTallestHeight - 1 && length < end && data[end - length - 1] == 0) ++length;
     for (unsigned height = kShortestHeight; height <= length && height <= kTallestHeight; ++height) {
-      if (std::uint64_t{end} + 127 * height < size && mayBeBrailleAfterRun(data, end, height))
+      if (dotRow && std::uint64_t{end} + 127 * height < size && mayBeBrailleAfterRun(data, end, height))
         brailleAt(end, length, height);
       // The space glyph at p: p >= end - length, and glyph 0x21 (which has
       // ink) starts before end: p + height <= end < p + 2 * height. Glyphs
