@@ -9,14 +9,15 @@
 
 namespace finder {
 
-// True when the 256 glyphs of height rows at glyphs (all readable) are a
-// braille set: glyph 0 blank, the eight one-dot glyphs drawn, disjoint and
-// in their places of the grid, and nearly every other glyph exactly the
-// union of the dots of its bits.
-// With margins, the blank rows above dot 1 and below dot 7 go there.
+// The blank rows of a braille set's cells above dot 1 and below dot 7.
 struct BrailleMargins {
   unsigned top = 0, bottom = 0;
 };
+
+// True when the 256 glyphs of height rows at glyphs (all readable) are a
+// braille set: glyph 0 blank, the eight one-dot glyphs drawn, disjoint and
+// in their places of the grid, and nearly every other glyph exactly the
+// union of the dots of its bits. With margins, the set's margins go there.
 bool isBrailleSet(const std::uint8_t* glyphs, unsigned height, BrailleMargins* margins = nullptr);
 
 // Of the views of one braille set shifted by whole rows (all of which are

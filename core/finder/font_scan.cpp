@@ -124,9 +124,8 @@ struct Scanner {
 
   // A braille set whose glyph 0 lies in the run of length zero bytes that
   // ends at end, glyph 1's first ink row there: glyph 0 at end - height - t
-  // for t blank rows on top of glyph 1.
-  // Of the views shifted by rows that pass, the one with its dots in the
-  // middle of the cell.
+  // for t blank rows on top of glyph 1. Of the views shifted by rows that
+  // pass, the one with its dots in the middle of the cell is kept.
   void brailleAt(std::uint32_t end, unsigned length, unsigned height) {
     bool found = false;
     std::uint32_t best = 0;

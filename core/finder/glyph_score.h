@@ -25,8 +25,8 @@
 // code 0 or 255 that way is taken to reach it. A font drawn over all 256 codes is
 // whole; one drawn over fewer is partial (the ASCII-only fonts of boot
 // loaders and firmware). A whole font followed by 256 more glyphs drawn in
-// the same rows of their cells is one font of 512, and so is one followed
-// by a braille set.
+// the same rows of their cells, many of which repeat rows of the first
+// 256, is one font of 512, and so is one followed by a braille set.
 #pragma once
 
 #include <cstdint>
@@ -149,8 +149,9 @@ constexpr std::uint64_t kLetterSample = 0x0421'0842'1084'2108ull;  // every fift
 constexpr unsigned kLetterSampleFloor = 4;
 bool mayHaveLetters(const std::uint8_t* space, unsigned height);
 // Makes c (a whole 8xN font) one of 512 glyphs when the 256 glyphs behind
-// it are drawn in the same rows of their cells and are no font of letters
-// of their own.
+// it are drawn in the same rows of their cells, at least 32 of them share
+// rows with its own glyphs and they are no font of letters of their own,
+// or when they are a braille set.
 void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c);
 // The candidate of a braille set of 256 glyphs at offset.
 Candidate brailleCandidate(std::uint32_t offset, unsigned height);
