@@ -357,22 +357,42 @@ bool sameRowProfile(const std::uint8_t* first, const std::uint8_t* second, unsig
 // does not count; fill and bar tables have them everywhere). An accented
 // letter keeps its base letter's rows, a Cyrillic or Greek capital those
 // of its Latin twin, line drawing the first half's line drawing.
+// The first half's glyphs are indexed by row and byte, so that a glyph of
+// the second half meets only those with one of its rows.
 unsigned kinGlyphs(const std::uint8_t* first, const std::uint8_t* second, unsigned height,
                    unsigned enough) {
+  // Per row: the first-half glyphs sorted by their byte in it, and where
+  // each byte value's glyphs start.
+  std::uint16_t start[kMaxHeight][257];
+  std::uint8_t byByte[kMaxHeight][256];
+  for (unsigned r = 0; r < height; ++r) {
+    std::uint16_t count[257] = {};
+    for (unsigned f = 0; f < 256; ++f) ++count[first[f * height + r] + 1u];
+    for (unsigned v = 1; v <= 256; ++v) count[v] = static_cast<std::uint16_t>(count[v] + count[v - 1]);
+    std::copy(count, count + 257, start[r]);
+    for (unsigned f = 0; f < 256; ++f) byByte[r][count[first[f * height + r]]++] = static_cast<std::uint8_t>(f);
+  }
   std::uint64_t found[256];
+  std::uint8_t same[256] = {};  // rows shared with each first-half glyph
+  std::uint8_t met[256];        // the first-half glyphs with any
   unsigned count = 0;
   for (unsigned g = 0; g < 256 && count < enough; ++g) {
     const std::uint8_t* rows = second + g * height;
     unsigned ink = 0;
     for (unsigned r = 0; r < height; ++r) ink += rows[r] != 0;
     if (ink < 3) continue;
+    unsigned metCount = 0;
     bool kin = false;
-    for (unsigned f = 0; f < 256 && !kin; ++f) {
-      const std::uint8_t* other = first + f * height;
-      unsigned same = 0;
-      for (unsigned r = 0; r < height; ++r) same += rows[r] != 0 && rows[r] != 0xFF && rows[r] == other[r];
-      kin = same >= 3 && same * 2 > ink;
+    for (unsigned r = 0; r < height; ++r) {
+      const unsigned v = rows[r];
+      if (v == 0 || v == 0xFF) continue;
+      for (unsigned i = start[r][v]; i < start[r][v + 1]; ++i) {
+        const std::uint8_t f = byByte[r][i];
+        if (same[f]++ == 0) met[metCount++] = f;
+        kin = kin || (same[f] >= 3 && same[f] * 2u > ink);
+      }
     }
+    for (unsigned i = 0; i < metCount; ++i) same[met[i]] = 0;
     if (!kin) continue;
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
     for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
