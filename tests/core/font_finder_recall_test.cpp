@@ -233,6 +233,8 @@ TEST_P(FollowedFont, Keeps256Glyphs) {
   append(data, font.glyphs);
   append(data, after);
   const std::vector<Candidate> list = find(data);
+  // With nothing but data behind it, the font is the best of all.
+  if (c.afterHeight == 0) expectFontAt(list, kAt, font.height);
   const Candidate top = best(list, font.height, Layout::Direct);
   EXPECT_EQ(top.offset, kAt);
   EXPECT_GE(top.score, 50);
