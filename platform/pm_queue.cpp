@@ -21,6 +21,7 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/pm_font_config.h"
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 
@@ -185,7 +186,9 @@ HAB WinInitialize(ULONG) {
       static int argc = 1;
       static char name[] = "pmvexa";
       static char* argv[] = {name, nullptr};
+      PmFontConfigStart fontConfig;
       s.app = new QApplication(argc, argv);
+      fontConfig.join();
       QApplication::setQuitOnLastWindowClosed(false);
     }
   }
