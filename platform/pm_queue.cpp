@@ -21,9 +21,9 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/pm_font_config.h"
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
+#include "platform/pm_thread_beside.h"
 
 namespace {
 
@@ -186,7 +186,8 @@ HAB WinInitialize(ULONG) {
       static int argc = 1;
       static char name[] = "pmvexa";
       static char* argv[] = {name, nullptr};
-      PmFontConfigStart fontConfig;
+      // Fontconfig gets ready beside Qt's opening of the display.
+      PmThreadBeside fontConfig(pmSetUpFontConfig);
       s.app = new QApplication(argc, argv);
       fontConfig.join();
       QApplication::setQuitOnLastWindowClosed(false);
