@@ -179,7 +179,8 @@ BOOL WinCalcFrameRect(HWND frameHandle, RECTL* rect, BOOL clientFromFrame) {
   const QMargins decoration = decorationOf(frame->widget);
   const LONG clientWidth = clientFromFrame ? rect->xRight - rect->xLeft - decoration.left() - decoration.right()
                                            : rect->xRight - rect->xLeft;
-  // The menu bar spans the client's width and wraps its items to fit it.
+  // The menu bar spans the client's width (what does not fit goes behind
+  // its extension button).
   LONG menuHeight = 0;
   if (PmWindow* menu = pmWindow(frame->menu); menu && menu->widget) {
     auto* bar = static_cast<QMenuBar*>(menu->widget.data());
