@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "cli/tool_command.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
+#include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
 
 namespace {
@@ -73,14 +74,14 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
   fs::copy_file(source, copy);
   const Bytes packed = readAll(copy);
   Bytes before, after;
-  std::string reason;
-  ASSERT_TRUE(pmGunzip(packed.data(), packed.size(), 1u << 30, &before, &reason));
+  ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &before).ok());
   const ToolRun run = runToolWith({"recode", copy.string(), "--from", "koi8-r", "--to", "866"});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
   const Bytes saved = readAll(copy);
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(saved[0], 0x1F) << "still gzip";
-  ASSERT_TRUE(pmGunzip(saved.data(), saved.size(), 1u << 30, &after, &reason)) << reason;
+  const Reason reason = gunzipWhole(saved.data(), saved.size(), GzipMembers::One, &after);
+  ASSERT_TRUE(reason.ok()) << reason;
   ASSERT_EQ(after.size(), before.size());
   // 32-byte header, 256 glyphs of 64 bytes moved, everything behind them kept.
   const std::size_t glyphsEnd = 32 + 256 * 64;
@@ -97,8 +98,7 @@ TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesItsFirstPage) {
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
   const Bytes packed = readAll(source);
   Bytes plain, exported;
-  std::string reason;
-  ASSERT_TRUE(pmGunzip(packed.data(), packed.size(), 1u << 30, &plain, &reason));
+  ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain).ok());
   const fs::path out = dir / "page.raw";
   const ToolRun run = runToolWith({"export", source.string(), out.string()});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;

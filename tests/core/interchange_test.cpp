@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/interchange/font_exchange.h"
+#include "resources/reason_english.h"
 
 namespace {
 
@@ -48,10 +49,14 @@ FontGlyphs fontOf(const Bytes& glyphs, int height, const CodePageTable& table) {
   return fontFromGlyphs(glyphs.data(), shape8(height), table, nullptr);
 }
 
+// The reason of a refusal is checked in the English the tool prints.
 bool readBack(const Bytes& file, FontGlyphs* font, std::string* error, int cellWidth = 0) {
   ReadRequest request;
   request.cellWidth = cellWidth;
-  return readFontFile(file.data(), file.size(), request, font, error);
+  Reason why;
+  const bool read = readFontFile(file.data(), file.size(), request, font, &why);
+  *error = englishReasonText(why);
+  return read;
 }
 
 struct NameCase {
@@ -145,7 +150,8 @@ TEST(Psf1, ReadsGlyphsAndTableKeepingSequencesApart) {
   EXPECT_EQ(read.psf.sequences[0x41], (std::vector<std::vector<std::uint32_t>>{{0x41, 0x301}}));
   // Written again, the file is the same to the last byte.
   Bytes again;
-  ASSERT_TRUE(writePsf1(read, &again, &error)) << error;
+  Reason why;
+  ASSERT_TRUE(writePsf1(read, &again, &why)) << englishReasonText(why);
   EXPECT_EQ(again, file);
 }
 
@@ -207,12 +213,12 @@ TEST_P(PsfHeaders, StrictnessIsTheCallers) {
   const HeaderCase& c = GetParam();
   const Bytes data = bytes(c.header + std::string(64 * 256 * 8, '\0'));
   PsfHeader header;
-  std::string error;
+  Reason error;
   EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::File, &header, &error), c.file)
-      << error;
+      << englishReasonText(error);
   EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::Embedded, &header, &error),
             c.embedded)
-      << error;
+      << englishReasonText(error);
 }
 
 std::string psf2HeaderWith(std::uint32_t version, std::uint32_t width, std::uint32_t height) {

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "core/document/font_document.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "platform/pm_testing.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
 #include "state/font_document.h"
 #include "state/profile.h"
+#include "state/reason_text.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
@@ -54,7 +55,7 @@ Bytes psf2(int width, int height, int count, bool table = true) {
 
 Bytes gzipOf(const Bytes& plain) {
   Bytes out;
-  EXPECT_TRUE(pmGzip(plain.data(), plain.size(), &out));
+  EXPECT_TRUE(gzipCompress(plain.data(), plain.size(), &out));
   return out;
 }
 
@@ -129,14 +130,14 @@ TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFont, ::testing::ValuesIn(damagedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Gunzip, RefusesAStreamLargerThanTheLimit) {
+TEST_F(ProgramTest, AStreamLargerThanTheLimitIsRefusedWithTheLimitInTheReason) {
   const Bytes packed = gzipOf(Bytes(4097, 0));
   Bytes out;
-  std::string reason;
-  EXPECT_FALSE(pmGunzip(packed.data(), packed.size(), 4096, &out, &reason));
-  EXPECT_NE(reason.find("1 ГиБ"), std::string::npos);
+  const Reason why = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &out, 4096);
+  EXPECT_EQ(why.code, ReasonCode::GzipTooLarge);
+  EXPECT_NE(reasonText(why).find("1 ГиБ"), std::string::npos) << reasonText(why);
   EXPECT_TRUE(out.empty());
-  EXPECT_TRUE(pmGunzip(packed.data(), packed.size(), 4097, &out, &reason));
+  EXPECT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &out, 4097).ok());
   EXPECT_EQ(out, Bytes(4097, 0));
 }
 
@@ -163,15 +164,13 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
   ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
   Bytes saved;
-  std::string reason;
-  FontDocument document;
   {
     std::vector<std::uint8_t> raw;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     for (int ch; (ch = std::fgetc(f)) != EOF;) raw.push_back(static_cast<std::uint8_t>(ch));
     std::fclose(f);
-    ASSERT_TRUE(pmGunzip(raw.data(), raw.size(), kMaxInflatedBytes, &saved, &reason)) << reason;
+    ASSERT_TRUE(gunzipWhole(raw.data(), raw.size(), GzipMembers::One, &saved).ok());
   }
   ASSERT_EQ(saved.size(), plain.size());
   int bits = 0;
