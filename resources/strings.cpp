@@ -141,9 +141,9 @@ const PmStringDef programStrings[] = {
     {reasonStringId(ReasonCode::CNotWholeGlyphs), "C: %s байт массива не составляют целого числа знаков %sx%s"},
     {reasonStringId(ReasonCode::CWrongSize), "C: в массиве %s байт, а в фонте %s (%s знаков %sx%s)"},
     {reasonStringId(ReasonCode::FileEmpty), "файл пуст"},
-    {reasonStringId(ReasonCode::NotAFont), "это файл %s, а не фонт"},
+    {reasonStringId(ReasonCode::NotAFont), "данные %s, а не фонт"},
     {reasonStringId(ReasonCode::NotAFontUnknown), "%s байт неизвестных данных, это не фонт"},
-    {reasonStringId(ReasonCode::GzipOfNotAFont), "поток gzip с файлом %s, а не фонт"},
+    {reasonStringId(ReasonCode::GzipOfNotAFont), "поток gzip с данными %s, а не фонт"},
     {reasonStringId(ReasonCode::GzipOfNotAFontUnknown), "поток gzip с %s байт неизвестных данных, это не фонт"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

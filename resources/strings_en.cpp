@@ -142,9 +142,9 @@ const PmStringDef englishStrings[] = {
     {reasonStringId(ReasonCode::CNotWholeGlyphs), "C: the array's %s bytes are no whole number of %sx%s glyphs"},
     {reasonStringId(ReasonCode::CWrongSize), "C: the array has %s bytes, the font %s (%s glyphs %sx%s)"},
     {reasonStringId(ReasonCode::FileEmpty), "the file is empty"},
-    {reasonStringId(ReasonCode::NotAFont), "a %s file, not a font"},
+    {reasonStringId(ReasonCode::NotAFont), "%s data, not a font"},
     {reasonStringId(ReasonCode::NotAFontUnknown), "%s bytes of unknown data, not a font"},
-    {reasonStringId(ReasonCode::GzipOfNotAFont), "a gzip stream of a %s file, not a font"},
+    {reasonStringId(ReasonCode::GzipOfNotAFont), "a gzip stream of %s data, not a font"},
     {reasonStringId(ReasonCode::GzipOfNotAFontUnknown), "a gzip stream of %s bytes of unknown data, not a font"},
 };
 const ULONG englishStringCount = sizeof englishStrings / sizeof englishStrings[0];

@@ -21,11 +21,24 @@ struct Inflated {
   std::size_t used = 0;      // input bytes taken
 };
 
+// The length a stream's last four bytes give (modulo 2^32): for a file of
+// one member its content's size, a good first capacity. Only a hint: the
+// bytes come from outside.
+std::size_t statedLength(const std::uint8_t* data, std::size_t size) {
+  if (size < 18) return 0;
+  const std::uint8_t* p = data + size - 4;
+  return static_cast<std::size_t>(p[0]) | (static_cast<std::size_t>(p[1]) << 8) |
+         (static_cast<std::size_t>(p[2]) << 16) | (static_cast<std::size_t>(p[3]) << 24);
+}
+
 // Appends the member at the start of the bytes to *out until it ends, the
-// input ends or is damaged, or *out holds `cap` bytes.
+// input ends or is damaged, or *out holds `cap` bytes; `hint` is room to
+// reserve first (reserved, not filled: a false hint costs address space,
+// not memory, and a true one saves the copies of growing).
 Inflated inflateMember(const std::uint8_t* data, std::size_t size, std::size_t cap,
-                       std::vector<std::uint8_t>* out) {
+                       std::size_t hint, std::vector<std::uint8_t>* out) {
   Inflated result;
+  if (out->size() < cap) out->reserve(out->size() + std::min(hint, cap - out->size()));
   z_stream z{};
   if (inflateInit2(&z, kGzipWindow) != Z_OK) {
     result.status = Z_MEM_ERROR;
@@ -105,7 +118,7 @@ Reason gunzipFirst(const std::uint8_t* data, std::size_t size, std::size_t limit
   out->clear();
   if (!looksLikeGzip(data, size)) return Reason(ReasonCode::GzipNotGzip);
   // One byte past the limit is enough to refuse.
-  const Inflated inflated = inflateMember(data, size, limit + 1, out);
+  const Inflated inflated = inflateMember(data, size, limit + 1, statedLength(data, size), out);
   if (inflated.status == Z_STREAM_END && out->size() <= limit) {
     *used = inflated.used;
     return Reason();
@@ -125,7 +138,8 @@ Reason gunzipWhole(const std::uint8_t* data, std::size_t size, GzipMembers membe
       out->clear();
       return Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - at)});
     }
-    const Inflated inflated = inflateMember(data + at, size - at, limit + 1, out);
+    const Inflated inflated =
+        inflateMember(data + at, size - at, limit + 1, statedLength(data, size), out);
     if (inflated.status != Z_STREAM_END || out->size() > limit) {
       const Reason reason = refusal(inflated, out->size(), limit);
       out->clear();
@@ -140,7 +154,7 @@ std::vector<std::uint8_t> inflateAsFarAsItGoes(const std::uint8_t* data, std::si
                                                std::size_t offset, std::size_t limit) {
   std::vector<std::uint8_t> out;
   if (data == nullptr || offset >= size || size - offset < kHeaderBytes) return out;
-  inflateMember(data + offset, size - offset, limit, &out);
+  inflateMember(data + offset, size - offset, limit, 0, &out);
   return out;
 }
 

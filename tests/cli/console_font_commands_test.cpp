@@ -16,6 +16,7 @@
 #include "core/gzip/gzip.h"
 #include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
+#include "tests/support/damaged_fonts.h"
 
 namespace {
 
@@ -158,5 +159,46 @@ TEST_F(ToolFontFiles, EightWideCommandsRefuseOtherWidthsAndRawNeedsItsShape) {
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
   EXPECT_NE(run.err.find("--width '33' is not 1 to 32"), std::string::npos) << run.err;
 }
+
+}  // namespace
+
+namespace {
+
+bool hasCyrillic(const std::string& text) {
+  for (unsigned char c : text)
+    if (c == 0xD0 || c == 0xD1) return true;
+  return false;
+}
+
+class ToolDamagedFonts : public testing::TestWithParam<damaged_fonts::Case> {
+ protected:
+  void TearDown() override {
+    if (!path.empty()) fs::remove(path);
+  }
+  std::string path;
+};
+
+// info and a command that takes the font (recode) name the file and give
+// the reason in English.
+TEST_P(ToolDamagedFonts, AreRefusedWithTheEnglishReason) {
+  path = (fs::temp_directory_path() /
+          ("pmvexa-damaged-" + std::string(GetParam().name) + ".psf.gz")).string();
+  const Bytes bytes = GetParam().make();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"info", path}, std::vector<std::string>{"recode", path, "--from", "cp866", "--to", "koi8-r", "--dry-run"}}) {
+    SCOPED_TRACE(args[0]);
+    const ToolRun run = runToolWith(args);
+    EXPECT_EQ(run.exitCode, tool::kExitFailure);
+    EXPECT_NE(run.err.find("'" + path + "' is a damaged font file: " + GetParam().english),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(hasCyrillic(run.err)) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolDamagedFonts, testing::ValuesIn(damaged_fonts::cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"DamagedGzip", Bytes{0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3, 1, 2},
                    ImportOutcome::Unreadable, "gzip"},
         ImportCase{"PngPicture", bytes("\x89PNG\r\n\x1A\n0000"), ImportOutcome::Unreadable,
-                   "a PNG file, not a font"},
+                   "PNG data, not a font"},
         ImportCase{"TruncatedPcf", bytes(std::string("\1fcp\1\0\0\0", 8)),
                    ImportOutcome::Unreadable, "PCF:"},
         ImportCase{"CArrayOfTheFontsSize",

@@ -18,6 +18,7 @@
 #include "state/reason_text.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
+#include "tests/support/damaged_fonts.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -241,5 +242,47 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
   ASSERT_NE(s.fileData, nullptr);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), lookalike);
 }
+
+}  // namespace
+
+namespace {
+
+bool hasCyrillic(const std::string& text) {
+  for (unsigned char c : text)
+    if (c == 0xD0 || c == 0xD1) return true;
+  return false;
+}
+
+// Under English the reason of message 1028 is English too, and the whole
+// message has no Russian word.
+class DamagedFontInEnglish : public ProgramTest,
+                             public ::testing::WithParamInterface<damaged_fonts::Case> {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    PmSetInterfaceLanguage(PMLANG_ENGLISH);
+  }
+};
+
+TEST_P(DamagedFontInEnglish, IsRefusedWithTheEnglishReason) {
+  const std::string path = writeFile("font.psf.gz", GetParam().make());
+  std::vector<std::string> texts;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) {
+      texts.push_back(m.text);
+      PmPressEnter(m.hwnd);
+    }
+  });
+  loadFile(path);
+  PmSetModalHook({});
+  EXPECT_EQ(editorState().fileData, nullptr);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind("File not accessible:", 0), 0u) << texts[0];
+  EXPECT_NE(texts[0].find(GetParam().english), std::string::npos) << texts[0];
+  EXPECT_FALSE(hasCyrillic(texts[0])) << texts[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFontInEnglish, ::testing::ValuesIn(damaged_fonts::cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
