@@ -117,7 +117,7 @@ int runConvert(int argc, char** argv, const Streams& io) {
                font.shape.height, file.size());
   if (font.leftOut > 0)
     std::fprintf(io.out, "left out %u glyphs of %s: %s\n", font.leftOut, in.c_str(),
-                 font.leftOutReason.c_str());
+                 englishReasonText(font.leftOutReason).c_str());
   return kExitOk;
 }
 

@@ -140,7 +140,7 @@ int runImport(int argc, char** argv, const Streams& io) {
                  !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
     if (outcome.leftOut > 0)
       std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, in.c_str(),
-                   outcome.leftOutReason.c_str());
+                   englishReasonText(outcome.leftOutReason).c_str());
   }
   return kExitOk;
 }

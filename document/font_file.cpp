@@ -81,7 +81,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     return;
   }
   std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
-                outcome.leftOutReason.c_str());
+                reasonText(outcome.leftOutReason).c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
 

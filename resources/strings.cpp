@@ -145,5 +145,8 @@ const PmStringDef programStrings[] = {
     {reasonStringId(ReasonCode::NotAFontUnknown), "%s байт неизвестных данных, это не фонт"},
     {reasonStringId(ReasonCode::GzipOfNotAFont), "поток gzip с данными %s, а не фонт"},
     {reasonStringId(ReasonCode::GzipOfNotAFontUnknown), "поток gzip с %s байт неизвестных данных, это не фонт"},
+    {reasonStringId(ReasonCode::LeftOutWider), "%s шире %s точек"},
+    {reasonStringId(ReasonCode::LeftOutOutside), "%s с точками вне клетки %sx%s"},
+    {reasonStringId(ReasonCode::LeftOutBoth), "%s шире %s точек, %s с точками вне клетки %sx%s"},
 };
 const ULONG programStringCount = sizeof programStrings / sizeof programStrings[0];

@@ -146,5 +146,8 @@ const PmStringDef englishStrings[] = {
     {reasonStringId(ReasonCode::NotAFontUnknown), "%s bytes of unknown data, not a font"},
     {reasonStringId(ReasonCode::GzipOfNotAFont), "a gzip stream of %s data, not a font"},
     {reasonStringId(ReasonCode::GzipOfNotAFontUnknown), "a gzip stream of %s bytes of unknown data, not a font"},
+    {reasonStringId(ReasonCode::LeftOutWider), "%s wider than %s pixels"},
+    {reasonStringId(ReasonCode::LeftOutOutside), "%s with ink outside the %sx%s cell"},
+    {reasonStringId(ReasonCode::LeftOutBoth), "%s wider than %s pixels, %s with ink outside the %sx%s cell"},
 };
 const ULONG englishStringCount = sizeof englishStrings / sizeof englishStrings[0];

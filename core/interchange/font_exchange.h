@@ -62,7 +62,7 @@ struct ImportOutcome {
   GlyphShape fileShape{};  // WrongShape: the glyphs of the file
   unsigned placed = 0;     // Placed: glyphs
   unsigned leftOut = 0;    // Placed: glyphs of the file that did not fit the cell
-  std::string leftOutReason;
+  Reason leftOutReason;
 };
 
 // Places a font file into `block` (shape.fontBytes() bytes) by the rules of

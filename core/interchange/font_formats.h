@@ -64,7 +64,7 @@ struct FontGlyphs {
   // BDF and PCF: glyphs that did not fit the cell, and why ("12 wider than
   // 8 pixels").
   unsigned leftOut = 0;
-  std::string leftOutReason;
+  Reason leftOutReason;  // why leftOut glyphs did not fit
 
   std::size_t glyphCount() const { return codes.size(); }
   std::size_t glyphBytes() const { return static_cast<std::size_t>(shape.glyphBytes()); }

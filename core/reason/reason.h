@@ -106,6 +106,11 @@ enum class ReasonCode : std::uint16_t {
   GzipOfNotAFont,  // what it is
   GzipOfNotAFontUnknown,  // size
 
+  // Why glyphs of an imported font were left out (not a refusal).
+  LeftOutWider,  // glyphs, the cell's width
+  LeftOutOutside,  // glyphs, the cell's width, height
+  LeftOutBoth,  // wider glyphs, the cell's width, glyphs with ink outside, width, height
+
   Count  // not a reason: the number of codes
 };
 

@@ -260,7 +260,7 @@ TEST(BdfIn, WiderGlyphsAreLeftOutAndCounted) {
   ASSERT_EQ(outcome.status, ImportOutcome::Placed) << outcome.error;
   EXPECT_EQ(outcome.placed, 2u);
   EXPECT_EQ(outcome.leftOut, 2u);
-  EXPECT_EQ(outcome.leftOutReason, "1 wider than 8 pixels, 1 with ink outside the 8x2 cell");
+  EXPECT_EQ(englishReasonText(outcome.leftOutReason), "1 wider than 8 pixels, 1 with ink outside the 8x2 cell");
   EXPECT_EQ(Bytes(block.begin() + 'A' * 2, block.begin() + 'A' * 2 + 4), (Bytes{0x81, 0x7E, 0x42, 0x24}));
   // Read at its own cell, the font is 16 wide and keeps the wide glyph.
   FontGlyphs whole;
@@ -291,7 +291,7 @@ TEST_P(PcfIn, DecodesEveryBitAndByteOrder) {
   EXPECT_EQ(font.shape, (GlyphShape{10, 4, 2}));
   EXPECT_TRUE(font.byCharacter);
   EXPECT_EQ(font.leftOut, 1u);
-  EXPECT_EQ(font.leftOutReason, "1 wider than 10 pixels");
+  EXPECT_EQ(englishReasonText(font.leftOutReason), "1 wider than 10 pixels");
   ASSERT_EQ(font.glyphCount(), 2u);
   EXPECT_EQ(font.chars[0], std::vector<std::uint32_t>{'A'});
   EXPECT_EQ(font.chars[1], std::vector<std::uint32_t>{0x416});
