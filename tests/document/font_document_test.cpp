@@ -105,20 +105,30 @@ std::vector<DamagedCase> damagedCases() {
   return cases;
 }
 
-class DamagedFont : public ProgramTest, public ::testing::WithParamInterface<DamagedCase> {};
+// The program loads a file as from the command line; the texts of the
+// message boxes it shows, each answered with Enter.
+class LoadTest : public ProgramTest {
+ protected:
+  std::vector<std::string> messagesOfLoading(const std::string& path) {
+    std::vector<std::string> texts;
+    PmSetModalHook([&](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::MessageBox) {
+        texts.push_back(m.text);
+        PmPressEnter(m.hwnd);
+      }
+    });
+    loadFile(path);
+    PmSetModalHook({});
+    return texts;
+  }
+};
+
+class DamagedFont : public LoadTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
   const DamagedCase& c = GetParam();
   const std::string path = writeFile("font.psf.gz", c.bytes);
-  std::vector<std::string> texts;
-  PmSetModalHook([&](const PmModalInfo& m) {
-    if (m.kind == PmModalInfo::MessageBox) {
-      texts.push_back(m.text);
-      PmPressEnter(m.hwnd);
-    }
-  });
-  loadFile(path);
-  PmSetModalHook({});
+  const std::vector<std::string> texts = messagesOfLoading(path);
   const EditorState& s = editorState();
   EXPECT_EQ(s.fileData, nullptr);
   EXPECT_EQ(s.fileSize, 0u);
@@ -255,26 +265,18 @@ bool hasCyrillic(const std::string& text) {
 
 // Under English the reason of message 1028 is English too, and the whole
 // message has no Russian word.
-class DamagedFontInEnglish : public ProgramTest,
+class DamagedFontInEnglish : public LoadTest,
                              public ::testing::WithParamInterface<damaged_fonts::Case> {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
+    LoadTest::SetUp();
     PmSetInterfaceLanguage(PMLANG_ENGLISH);
   }
 };
 
 TEST_P(DamagedFontInEnglish, IsRefusedWithTheEnglishReason) {
   const std::string path = writeFile("font.psf.gz", GetParam().make());
-  std::vector<std::string> texts;
-  PmSetModalHook([&](const PmModalInfo& m) {
-    if (m.kind == PmModalInfo::MessageBox) {
-      texts.push_back(m.text);
-      PmPressEnter(m.hwnd);
-    }
-  });
-  loadFile(path);
-  PmSetModalHook({});
+  const std::vector<std::string> texts = messagesOfLoading(path);
   EXPECT_EQ(editorState().fileData, nullptr);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind("File not accessible:", 0), 0u) << texts[0];
