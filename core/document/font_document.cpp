@@ -13,11 +13,6 @@ DocumentRead readLayout(const std::uint8_t* data, std::size_t size, PsfHeader* l
 
 }  // namespace
 
-bool isGzipStream(const std::uint8_t* data, std::size_t size) {
-  return data != nullptr && size >= 10 && data[0] == 0x1F && data[1] == 0x8B && data[2] == 8 &&
-         (data[3] & 0xE0) == 0;
-}
-
 DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
                               Reason* reason, std::size_t limit) {
   *document = FontDocument{};

@@ -14,11 +14,6 @@
 // A gzip stream that would decompress to more than this is refused.
 constexpr std::size_t kMaxInflatedBytes = kGzipMaxOutput;
 
-// Whether the bytes begin as a gzip stream does: 0x1F 0x8B, the deflate
-// method 8, no reserved flag bits, and room for the 10-byte header. Any
-// other file, also one that merely begins with 0x1F 0x8B, is no gzip file.
-bool isGzipStream(const std::uint8_t* data, std::size_t size);
-
 struct FontDocument {
   bool gzip = false;                   // the file is a gzip stream of the font
   PsfHeader layout;                    // kind None: raw bytes

@@ -90,6 +90,11 @@ bool looksLikeGzip(const std::uint8_t* data, std::size_t size) {
   return data != nullptr && size >= 2 && data[0] == 0x1F && data[1] == 0x8B;
 }
 
+bool isGzipStream(const std::uint8_t* data, std::size_t size) {
+  return data != nullptr && size >= kHeaderBytes && data[0] == 0x1F && data[1] == 0x8B &&
+         data[2] == 8 && (data[3] & 0xE0) == 0;
+}
+
 bool plausibleGzipHeader(const std::uint8_t* h) {
   if (h[0] != 0x1F || h[1] != 0x8B || h[2] != 0x08) return false;
   if ((h[3] & 0xE0) != 0) return false;                   // reserved flag bits

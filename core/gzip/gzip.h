@@ -20,6 +20,11 @@ constexpr std::size_t kGzipMaxOutput = std::size_t{1} << 30;  // 1 GiB
 // True when the data begins with the gzip magic 0x1F 0x8B.
 bool looksLikeGzip(const std::uint8_t* data, std::size_t size);
 
+// Whether the bytes begin as a gzip stream does: 0x1F 0x8B, the deflate
+// method 8, no reserved flag bits, and room for the 10-byte header. A file
+// that merely begins with 0x1F 0x8B is no gzip file.
+bool isGzipStream(const std::uint8_t* data, std::size_t size);
+
 // True when a member header that a real compressor writes starts at h (ten
 // bytes): the deflate method, no reserved flag bit, XFL 0, 2 or 4, OS at
 // most 13 or 255.
