@@ -21,14 +21,19 @@ struct Inflated {
   std::size_t used = 0;      // input bytes taken
 };
 
+// deflate makes at most about 1032 bytes of one compressed byte.
+constexpr std::size_t kMostInflatedPerByte = 1032;
+
 // The length a stream's last four bytes give (modulo 2^32): for a file of
-// one member its content's size, a good first capacity. Only a hint: the
-// bytes come from outside.
+// one member its content's size, a good first capacity. Only a hint, as the
+// bytes come from outside: never more than deflate can make of them.
 std::size_t statedLength(const std::uint8_t* data, std::size_t size) {
   if (size < 18) return 0;
   const std::uint8_t* p = data + size - 4;
-  return static_cast<std::size_t>(p[0]) | (static_cast<std::size_t>(p[1]) << 8) |
-         (static_cast<std::size_t>(p[2]) << 16) | (static_cast<std::size_t>(p[3]) << 24);
+  const std::size_t stated = static_cast<std::size_t>(p[0]) | (static_cast<std::size_t>(p[1]) << 8) |
+                             (static_cast<std::size_t>(p[2]) << 16) |
+                             (static_cast<std::size_t>(p[3]) << 24);
+  return std::min(stated, size * kMostInflatedPerByte);
 }
 
 // Appends the member at the start of the bytes to *out until it ends, the
