@@ -58,8 +58,13 @@ Inflated inflateMember(const std::uint8_t* data, std::size_t size, std::size_t c
       fed += z.avail_in;
     }
     if (filled == cap) break;
-    // Grows by doubling up to the cap; most streams never reach it.
-    if (out->size() == filled) out->resize(std::min(cap, filled + std::max(kFirstChunk, filled)));
+    // Grows by doubling up to the cap, within the reserved room while there
+    // is some; most streams never reach the cap.
+    if (out->size() == filled) {
+      std::size_t grown = filled + std::max(kFirstChunk, filled);
+      if (out->capacity() > filled) grown = std::min(grown, out->capacity());
+      out->resize(std::min(cap, grown));
+    }
     const std::size_t room = std::min(out->size() - filled, kMaxStep);
     z.next_out = out->data() + filled;
     z.avail_out = static_cast<uInt>(room);

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+// A code's texts stand in both string tables of resources/ at its id
+// (resources/reason_ids.h); the comment names its values in order.
 enum class ReasonCode : std::uint16_t {
   None,  // nothing wrong
 
