@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/preview/text_line.h"
+#include "core/preview/text_wrap.h"
 #include "state/code_page_chars.h"
 #include "core/font/glyph_rows.h"
 #include "state/editor_state.h"
@@ -38,18 +39,18 @@ void startPaint(HWND window, HPS hps, RECTL& area) {
   GpiSetMix(hps, FM_OVERPAINT);
 }
 
-// The line in rows of as many characters as the width holds; returns the
-// height taken.
+// The line wrapped at spaces to the control's width, one row of glyphs a
+// line; returns the height taken.
 LONG drawWrapped(HPS hps, LONG controlWidth, LONG controlHeight, LONG top, const FontView& font,
-                 const std::vector<int>& codes, int scale) {
+                 const std::vector<std::uint32_t>& chars, const std::vector<int>& codes,
+                 int scale) {
   const LONG cell = font.shape.width * scale;
-  const LONG perRow = cell > 0 && controlWidth - 2 * kMargin >= cell ? (controlWidth - 2 * kMargin) / cell : 1;
+  const LONG room = controlWidth - 2 * kMargin;
+  const int perLine = cell > 0 && room >= cell ? static_cast<int>(room / cell) : 1;
   LONG y = top;
-  for (std::size_t at = 0; at < codes.size(); at += static_cast<std::size_t>(perRow)) {
-    const std::size_t end = at + static_cast<std::size_t>(perRow) < codes.size()
-                                ? at + static_cast<std::size_t>(perRow)
-                                : codes.size();
-    const std::vector<int> row(codes.begin() + static_cast<long>(at), codes.begin() + static_cast<long>(end));
+  for (const TextLineSpan& line : wrapAtSpaces(chars, perLine)) {
+    const auto first = codes.begin() + static_cast<long>(line.first);
+    const std::vector<int> row(first, first + static_cast<long>(line.length));
     drawImage(hps, controlHeight, kMargin, y, renderGlyphLine(font, row, scale));
     y += font.shape.height * scale;
   }
@@ -65,12 +66,13 @@ void paintText(HWND window) {
   const EditorState& s = editorState();
   if (s.fileData != nullptr) {
     const FontView font = {s.fileData, s.fileSize, s.fontOffset, currentGlyphShape()};
+    const std::vector<std::uint32_t> chars = decodeUtf8(s.previewText);
     std::vector<int> codes;
-    for (std::uint32_t u : decodeUtf8(s.previewText)) codes.push_back(codeOfChar(theTable, !haveTable, u));
+    for (std::uint32_t u : chars) codes.push_back(codeOfChar(theTable, !haveTable, u));
     const LONG width = area.xRight - area.xLeft;
     const LONG height = area.yTop - area.yBottom;
-    const LONG first = drawWrapped(hps, width, height, kMargin, font, codes, 1);
-    drawWrapped(hps, width, height, kMargin + first + kGap, font, codes, 2);
+    const LONG first = drawWrapped(hps, width, height, kMargin, font, chars, codes, 1);
+    drawWrapped(hps, width, height, kMargin + first + kGap, font, chars, codes, 2);
   }
   WinEndPaint(hps);
 }

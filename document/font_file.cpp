@@ -16,11 +16,12 @@
 #include "state/messages.h"
 #include "state/reason_text.h"
 #include "state/resource_text.h"
-#include "core/font/font_block.h"
+#include "core/font/viewed_font.h"
 #include "core/interchange/font_exchange.h"
 #include "core/text/control_bytes.h"
 #include "dialogs/code_page_dialog.h"
 #include "state/file_changes.h"
+#include "state/font_document.h"
 #include "dialogs/file_dialog.h"
 #include "state/file_io.h"
 #include "state/working_bytes.h"
@@ -35,8 +36,7 @@ void loadTitle(ULONG id, char* title) {
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
-// The view's shape: every reader and writer takes any width and height,
-// and a 512-glyph view writes a 512-glyph font.
+// The view's shape: every reader takes any width and height.
 GlyphShape currentShape() { return viewShape(editorState()); }
 
 std::string shapeText(const GlyphShape& shape) {
@@ -118,21 +118,24 @@ void exportFont(HWND owner) {
   std::string chosen;
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
 
-  const std::int32_t glyphBytes = currentShape().glyphBytes();
-  const std::uint32_t count = bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes,
-                                          s.fileData != nullptr, s.fileSize, s.fontOffset);
-  if (count == 0) return;  // no font bytes at this offset: nothing to write
+  // A font file's whole font while the view shows it (every page of a
+  // 512-glyph font), else the 256 glyphs in view.
+  const ViewedFont font =
+      viewedFont(s.fontOffset, s.glyphWidth, s.glyphHeight, documentShape(), s.psfGlyphStart);
+  if (s.fileData == nullptr || font.offset >= s.fileSize) return;  // no font bytes here
+  const std::uint32_t count = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(font.shape.fontBytes(), s.fileSize - font.offset));
   const ExportFormat format = exportFormatForName(chosen.c_str());
   int failed = 0;
   std::string keptBackup;
   if (format == ExportFormat::Raw) {
-    failed = writeWholeFile(chosen.c_str(), s.fileData + s.fontOffset, count, &keptBackup);
+    failed = writeWholeFile(chosen.c_str(), s.fileData + font.offset, count, &keptBackup);
   } else {
     CodePage page = CodePage::None;
     CodePageTable table;
     finishCodePageTable(CodePage::None, nullptr, &table);
     const bool psf = format == ExportFormat::Psf2 || format == ExportFormat::Psf1;
-    const GlyphShape shape = currentShape();
+    const GlyphShape shape = font.shape;
     PsfChoices choices;
     if (exportUsesCodePage(format) &&
         !askFontCodePage(owner, &page, &table, psf ? &choices : nullptr, shape.width == 8))
@@ -152,7 +155,7 @@ void exportFont(HWND owner) {
       loadInstalledEquivalents(page, table, read, &equivalents);
       options.equivalents = &equivalents;
     }
-    const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+    const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, font.offset, shape);
     std::vector<std::uint8_t> file;
     Reason error;
     if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen.c_str(), options, &file, &error)) {

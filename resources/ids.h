@@ -57,6 +57,8 @@ constexpr unsigned IDS_NO_MEMORY_UNPACKED = 1079;   // a gzip font has no room o
 constexpr unsigned IDS_BACKUP_KEPT = 1090;       // "%s": the backup a failed save left
 constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1092;  // "%s": placed, left out and why
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1093;      // "%s": the path and why the format cannot hold the font
+constexpr unsigned IDS_PASTE_LEFT_OUT = 1096;        // "%s": glyphs pasted and left out (no room)
+constexpr unsigned IDS_NINE_PASTE_LEFT_OUT = 1097;   // "%s": the same in the 9xN window (no record)
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;

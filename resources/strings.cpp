@@ -52,6 +52,8 @@ const PmStringDef programStrings[] = {
     {IDS_BACKUP_KEPT, "Копия: %s"},
     {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},
+    {IDS_PASTE_LEFT_OUT, "Вставлено / пропущено знаков (не помещаются в таблицу): %s"},
+    {IDS_NINE_PASTE_LEFT_OUT, "Вставлено / пропущено знаков (у их кодов нет записей 9xN): %s"},
     // The message box's buttons (the layer's ids, platform/pm.h).
     {PMIDS_MB_OK, "OK"},
     {PMIDS_MB_YES, "Да"},

@@ -34,6 +34,8 @@ const PmStringDef englishStrings[] = {
     {IDS_FONT_HEIGHTS, "%s in the file, %s in the current font"},
     {IDS_FONT_PLACED_LEFT_OUT, "Glyphs imported / left out (they do not fit the cell): %s"},
     {IDS_FONT_NOT_WRITTEN, "The font was not exported:  \n%s"},
+    {IDS_PASTE_LEFT_OUT, "Glyphs pasted / left out (they do not fit the table): %s"},
+    {IDS_NINE_PASTE_LEFT_OUT, "Glyphs pasted / left out (their codes have no 9xN record): %s"},
     {IDS_FF_DIRECT, "linear"},
     {IDS_FF_INTERLEAVED, "ROM, interleaved"},
     {IDS_FF_NINE, "9xN records"},

@@ -92,13 +92,14 @@ struct EditorState {
 
   // The keyboard: the cursor cell (glyph index column * 16 + row) of each
   // table, and the glyphs that Ctrl+C copied: glyphClipboardCount glyphs of
-  // glyphClipboardRows rows each, back to back (0 glyphs: nothing copied
-  // yet).
+  // glyphClipboardRows bytes each, back to back, glyphClipboardWidth pixels
+  // wide (0 glyphs: nothing copied yet).
   std::int16_t cursorCell;
   std::int16_t nineCursorCell;
   std::uint8_t glyphClipboard[256 * kMaxGlyphBytes];
   std::int32_t glyphClipboardRows;
   std::int32_t glyphClipboardCount;
+  std::int32_t glyphClipboardWidth;
 
   // The selection of the main table: the glyphs selectionFirst to
   // selectionLast (glyph indices, -1 for none), grown from selectionAnchor.

@@ -35,13 +35,15 @@ void loadCut(ULONG id, char* out, unsigned outSize, unsigned maxChars) {
   copyUtf8Cut(out, outSize, loaded, maxChars);
 }
 
-void showBox(const char* text, ULONG style) {
+void showBox(const char* text, ULONG style, HWND over = NULLHANDLE) {
   char caption[kCaptionChars * kBytesPerChar + 1];
   loadCut(IDS_APP_TITLE, caption, sizeof caption, kCaptionChars);  // loaded afresh each time
   // Owned by the window the user works in, so that the box stays above it
   // and is centred on it.
   const EditorState& s = editorState();
-  const HWND owner = s.activeDialog != NULLHANDLE ? s.activeDialog : s.mainFrame;
+  const HWND owner = over != NULLHANDLE        ? over
+                     : s.activeDialog != NULLHANDLE ? s.activeDialog
+                                                    : s.mainFrame;
   WinMessageBox(HWND_DESKTOP, owner != NULLHANDLE ? owner : HWND_DESKTOP, text, caption,
                 ID_MESSAGE_BOX, style);
 }
@@ -60,12 +62,12 @@ void showError(ULONG stringId) { showString(stringId, kStyleError); }
 
 namespace {
 
-void showFormatted(ULONG stringId, const char* text, ULONG style) {
+void showFormatted(ULONG stringId, const char* text, ULONG style, HWND over = NULLHANDLE) {
   char format[kTextChars * kBytesPerChar + 1];
   loadCut(stringId, format, sizeof format, kTextChars);
   char message[kFormattedBytes];
   formatWithText(message, sizeof message, format, text);
-  showBox(message, style);
+  showBox(message, style, over);
 }
 
 }  // namespace
@@ -73,6 +75,10 @@ void showFormatted(ULONG stringId, const char* text, ULONG style) {
 void showErrorFor(ULONG stringId, const char* text) { showFormatted(stringId, text, kStyleError); }
 
 void showInfoFor(ULONG stringId, const char* text) { showFormatted(stringId, text, kStyleInfo); }
+
+void showInfoOver(HWND frame, ULONG stringId, const char* text) {
+  showFormatted(stringId, text, kStyleInfo, frame);
+}
 
 namespace {
 

@@ -16,3 +16,6 @@ void showFileError(const char* path, unsigned long error, const char* keptBackup
 // line of its own.
 void showFileErrorReason(const char* path, const char* reason);
 void showInfoFor(ULONG stringId, const char* text);   // the same as information
+// The same, owned by and centred on `frame` (a window other than the main
+// one that the user works in, such as the 9xN window).
+void showInfoOver(HWND frame, ULONG stringId, const char* text);

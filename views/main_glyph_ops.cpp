@@ -1,6 +1,7 @@
 // The main window's commands on glyphs as a whole: the "Знак" operations,
 // and copy, paste and clear, on the selection or the cursor's glyph. Each
 // command is one step of the edit history.
+#include <cstdio>
 #include <cstring>
 
 #include "core/glyph_ops/glyph_ops.h"
@@ -8,6 +9,7 @@
 #include "state/editor_state.h"
 #include "state/file_changes.h"
 #include "state/glyph_op_commands.h"
+#include "state/messages.h"
 #include "views/cell_cursor.h"
 #include "views/main_selection.h"
 #include "views/main_window_parts.h"
@@ -38,20 +40,30 @@ void applyOp(GlyphOp op) {
 void copyGlyphs() {
   const GlyphRun run = targetGlyphs();
   if (run.count == 0) return;
+  const GlyphShape shape = currentGlyphShape();
   copyGlyphsToClipboard(editorState().fileData + glyphOffset(run.first), run.count,
-                        currentGlyphShape().glyphBytes());
+                        shape.glyphBytes(), shape.width);
 }
 
-// The copied glyphs from the cursor on, as many as lie inside the data.
+// The copied glyphs from the cursor on, as many as lie inside the data and
+// the table, each in the view's cell (copied from another shape: its
+// top-left pixels); a paste cut short says how many went in and how many
+// did not.
 void pasteGlyphs() {
   const EditorState& s = editorState();
-  const int bytes = currentGlyphShape().glyphBytes();
+  const GlyphShape shape = currentGlyphShape();
+  const int bytes = shape.glyphBytes();
   const GlyphRun run = glyphsFrom(s.cursorCell, s.glyphClipboardCount);
   if (run.count == 0) return;
   changeFileSpan(glyphOffset(run.first), runBytes(run), [&](std::uint8_t* glyphs) {
-    for (int i = 0; i < run.count; ++i) clipboardGlyph(i, glyphs + i * bytes, bytes);
+    for (int i = 0; i < run.count; ++i) clipboardGlyph(i, glyphs + i * bytes, shape);
   });
   showChangedBytes();
+  if (run.count < s.glyphClipboardCount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / %d", run.count, s.glyphClipboardCount - run.count);
+    showInfoFor(IDS_PASTE_LEFT_OUT, text);
+  }
 }
 
 void clearGlyphs() {

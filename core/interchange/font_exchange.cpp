@@ -85,10 +85,12 @@ bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, 
     case ExportFormat::Bdf: *file = writeBdf(font, baseName(name).c_str()); break;
     case ExportFormat::CArray: *file = writeCArray(font, name); break;
     case ExportFormat::Png: {
-      // The sheet shows the first 256 glyphs; a smaller font is padded blank.
+      // The sheet shows every glyph, 16 a row; a font of fewer than 256 is
+      // padded blank to the 16 by 16 sheet.
+      const std::size_t count = font.glyphCount() > 256 ? font.glyphCount() : 256;
       std::vector<std::uint8_t> glyphs(font.rows);
-      glyphs.resize(256 * font.glyphBytes(), 0);
-      const GlyphShape shape{font.shape.width, font.shape.height, 256};
+      glyphs.resize(count * font.glyphBytes(), 0);
+      const GlyphShape shape{font.shape.width, font.shape.height, static_cast<int>(count)};
       *file = writeGlyphSheetPng(glyphs.data(), shape);
       break;
     }

@@ -137,9 +137,10 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* e
 std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyName);
 // `static const unsigned char <name>[] = {...};`, one glyph per line.
 std::vector<std::uint8_t> writeCArray(const FontGlyphs& font, const char* arrayName);
-// A 16 by 16 sheet at 1:1 of the first 256 glyphs, glyph 0 top-left, a
-// 1-pixel grid around every cell: (16 * (width + 1) + 1) by
-// (16 * (height + 1) + 1) pixels, 8-bit grey.
+// A sheet at 1:1 of the glyphs, 16 a row, glyph 0 top-left, a 1-pixel grid
+// around every cell: (16 * (width + 1) + 1) by (R * (height + 1) + 1)
+// pixels, 8-bit grey, with R = 16 rows for up to 256 glyphs and as many as
+// the glyphs take beyond (32 for 512).
 std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const GlyphShape& shape);
 
 // The descent of the glyphs: rows under the row on which letters without

@@ -63,8 +63,10 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
 std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const GlyphShape& shape) {
   const std::uint32_t cellWidth = static_cast<std::uint32_t>(shape.width) + 1;
   const std::uint32_t cellHeight = static_cast<std::uint32_t>(shape.height) + 1;
+  // 16 glyphs a row, as many rows as the glyphs take (32 for 512 glyphs).
+  const std::uint32_t sheetRows = shape.count > 256 ? (static_cast<std::uint32_t>(shape.count) + 15) / 16 : 16;
   const std::uint32_t width = 16 * cellWidth + 1;
-  const std::uint32_t rows = 16 * cellHeight + 1;
+  const std::uint32_t rows = sheetRows * cellHeight + 1;
   const std::size_t rowBytes = static_cast<std::size_t>(shape.rowBytes());
   std::vector<std::uint8_t> raw;
   raw.reserve((width + 1) * rows);
@@ -75,7 +77,7 @@ std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const G
     for (std::uint32_t x = 0; x < width; ++x) {
       const std::uint32_t cellColumn = x / cellWidth;
       const std::uint32_t pixel = x % cellWidth;
-      if (glyphRow == 0 || pixel == 0 || cellRow >= 16 || cellColumn >= 16) {
+      if (glyphRow == 0 || pixel == 0 || cellRow >= sheetRows || cellColumn >= 16) {
         raw.push_back(kGrid);
         continue;
       }

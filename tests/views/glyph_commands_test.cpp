@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/font/font_size.h"
 #include "core/interchange/code_pages.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
@@ -146,6 +147,76 @@ TEST_F(GlyphCommands, ASelectionIsCopiedAndPastedInOrderAsOneStep) {
   EXPECT_FALSE(canUndoFileChange());
 }
 
+// A paste that runs past glyph 255, or past the end of the file, places
+// the glyphs that fit, in one step, and says how many went in and how many
+// did not.
+TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
+  EditorState& s = editorState();
+  std::vector<std::string> messages;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) messages.push_back(m.text);
+    PmPressEnter(m.hwnd);
+  });
+  s.cursorCell = 0x41;
+  s.selectionAnchor = s.selectionFirst = 0x41;
+  s.selectionLast = 0x43;
+  command(IDM_EDIT_COPY);
+  const Bytes copied = glyphs(0x41, 3);
+  cursorTo(0xFE);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(glyphs(0xFE, 2), Bytes(copied.begin(), copied.begin() + 32));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Вставлено / пропущено знаков (не помещаются в таблицу): 2 / 1");
+  command(IDM_UNDO);
+  EXPECT_EQ(bytes(), original) << "one step";
+  // The font's last glyph inside the file is glyph 9 here.
+  s.fontOffset = s.fileSize - 10 * 16;
+  cursorTo(9);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(Bytes(s.fileData + s.fileSize - 16, s.fileData + s.fileSize),
+            Bytes(copied.begin(), copied.begin() + 16));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], "Вставлено / пропущено знаков (не помещаются в таблицу): 1 / 2");
+  // A paste that fits says nothing.
+  cursorTo(0);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(messages.size(), 2u);
+}
+
+// Glyphs copied in one shape and pasted in another keep their pixels from
+// the top-left corner: an 8x16 'A' and 'B' in a 16x32 cell fill its left
+// half's upper rows; back in 8x8 a 16x32 glyph gives its top-left 8x8.
+TEST_F(GlyphCommands, APasteIntoAnotherShapeKeepsThePixelsWhereTheyAre) {
+  EditorState& s = editorState();
+  cursorTo(0x41);
+  s.selectionAnchor = s.selectionFirst = 0x41;
+  s.selectionLast = 0x42;
+  const Bytes a = glyphBytes(0x41);
+  const Bytes b = glyphBytes(0x42);
+  command(IDM_EDIT_COPY);
+  command(CMD_CLEAR_SELECTION);
+  s.sizeChoice = sizeChoiceOfShape(16, 32);
+  normaliseGlyphSize(s);
+  ASSERT_EQ(currentGlyphShape().glyphBytes(), 64);
+  cursorTo(0);
+  command(IDM_EDIT_PASTE);
+  for (int g = 0; g < 2; ++g) {
+    const Bytes& source = g == 0 ? a : b;
+    Bytes want(64, 0);
+    for (int y = 0; y < 16; ++y) want[static_cast<std::size_t>(y * 2)] = source[static_cast<std::size_t>(y)];
+    EXPECT_EQ(Bytes(s.fileData + s.fontOffset + g * 64, s.fileData + s.fontOffset + (g + 1) * 64), want)
+        << "glyph " << g;
+  }
+  // The 16x32 glyph 0 copied, pasted into an 8x8 view.
+  command(IDM_EDIT_COPY);
+  s.sizeChoice = sizeChoiceOfShape(8, 8);
+  normaliseGlyphSize(s);
+  cursorTo(0x10);
+  command(IDM_EDIT_PASTE);
+  EXPECT_EQ(Bytes(s.fileData + s.fontOffset + 0x10 * 8, s.fileData + s.fontOffset + 0x11 * 8),
+            Bytes(a.begin(), a.begin() + 8));
+}
+
 // Ctrl+A and an operation change all 256 glyphs in one step; Ctrl+Delete
 // clears a selection; Escape ends it, and the commands go back to the
 // cursor's glyph.
@@ -275,6 +346,52 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   settle();
   EXPECT_EQ(s.previewFrame, NULLHANDLE);
   EXPECT_EQ(s.previewArea, NULLHANDLE);
+}
+
+// The line wraps at spaces at one and at two pixels per font pixel: a word
+// that does not fit on the line starts the next one whole.
+TEST_F(GlyphCommands, TheTextPreviewWrapsAtSpaces) {
+  EditorState& s = editorState();
+  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  command(CMD_TEXT_PREVIEW);
+  ASSERT_NE(s.previewFrame, NULLHANDLE);
+  SWP area{};
+  WinQueryWindowPos(s.previewArea, &area);
+  const int room = static_cast<int>(area.cx) - 8;
+  const int perLine1 = room / 8;
+  const int perLine2 = room / 16;
+  ASSERT_GT(perLine2, 3);
+  // Whether glyph `code` is drawn as character `column` of the line whose
+  // top edge is `top` image pixels below the area's top, at `scale`.
+  auto drawnAt = [&](int code, int scale, int top, int column) {
+    const Bytes glyph = glyphBytes(code);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const int px = 4 + (column * 8 + x) * scale;
+        const int py = top + y * scale;
+        const bool ink = PmBackingPixel(s.previewArea, px, area.cy - 1 - py) == 0x000000u;
+        if (ink != (((glyph[y] >> (7 - x)) & 1) != 0)) return false;
+      }
+    }
+    return true;
+  };
+  // One pixel: a line of A's two short of full, then "WR", which must go on
+  // the next line whole.
+  std::string text = std::string(static_cast<std::size_t>(perLine1 - 2), 'A') + " WR";
+  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  settle();
+  EXPECT_TRUE(drawnAt('A', 1, 4, perLine1 - 3));
+  EXPECT_TRUE(drawnAt('W', 1, 4 + 16, 0)) << "the word starts the second line";
+  EXPECT_TRUE(drawnAt('R', 1, 4 + 16, 1));
+  // Two pixels, below the one-pixel block (here one line) and its gap.
+  text = std::string(static_cast<std::size_t>(perLine2 - 2), 'A') + " WR";
+  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  settle();
+  const int top2 = 4 + 16 + 8;
+  EXPECT_TRUE(drawnAt('W', 1, 4, perLine2 - 1)) << "one line at one pixel";
+  EXPECT_TRUE(drawnAt('A', 2, top2, perLine2 - 3));
+  EXPECT_TRUE(drawnAt('W', 2, top2 + 32, 0)) << "the word starts the second line";
+  EXPECT_TRUE(drawnAt('R', 2, top2 + 32, 1));
 }
 
 }  // namespace

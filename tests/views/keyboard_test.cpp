@@ -207,4 +207,111 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
 }
 
+// Several glyphs copied in the main table and pasted into the 9xN window:
+// glyph i goes to the record of the cursor's code + i, as the main table
+// pastes them; codes without a record take nothing and the window says how
+// many glyphs went in and how many did not. One step of the history.
+struct NinePasteCase {
+  const char* name;
+  std::vector<std::uint8_t> recordCodes;  // record k's glyph rows hold 0xE0 + k
+  int copyFirst;                          // the main table's selection
+  int copyCount;
+  int nineCursor;
+  std::vector<std::uint8_t> rowsAfter;    // each record's rows after the paste
+  const char* message;                    // the message box's text, "" for none
+};
+
+void PrintTo(const NinePasteCase& c, std::ostream* os) { *os << c.name; }
+
+class NinePaste : public KeyboardTest, public ::testing::WithParamInterface<NinePasteCase> {};
+
+TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
+  const NinePasteCase& c = GetParam();
+  std::vector<ninetest::Record> records;
+  for (std::size_t k = 0; k < c.recordCodes.size(); ++k)
+    records.push_back({c.recordCodes[k], static_cast<std::uint8_t>(0xE0 + k)});
+  openWith("font9.bin", ninetest::fontAndRecords(records), IDC_SIZE_8X16, 0);
+  EditorState& s = editorState();
+  std::vector<std::string> messages;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) messages.push_back(m.text);
+    PmPressEnter(m.hwnd);
+  });
+  main(CMD_NINE_WINDOW);
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  // The font's glyph g holds g in every row.
+  s.cursorCell = static_cast<std::int16_t>(c.copyFirst);
+  if (c.copyCount > 1) {
+    s.selectionAnchor = s.selectionFirst = static_cast<std::int16_t>(c.copyFirst);
+    s.selectionLast = static_cast<std::int16_t>(c.copyFirst + c.copyCount - 1);
+  }
+  main(IDM_EDIT_COPY);
+  ASSERT_EQ(s.glyphClipboardCount, c.copyCount);
+  s.nineCursorCell = static_cast<std::int16_t>(c.nineCursor);
+  const std::vector<std::uint8_t> before(s.fileData, s.fileData + s.fileSize);
+  command(s.nineClient, IDM_EDIT_PASTE);
+  settle();
+
+  std::vector<std::uint8_t> want = before;
+  for (std::size_t k = 0; k < c.rowsAfter.size(); ++k) {
+    const std::size_t glyph = ninetest::kFontBytes + k * ninetest::kRecordSize + 1;
+    std::fill(want.begin() + static_cast<long>(glyph),
+              want.begin() + static_cast<long>(glyph + ninetest::kHeight), c.rowsAfter[k]);
+  }
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
+  const bool changed = want != before;
+  EXPECT_EQ(s.fileModified, changed ? 1 : 0);
+  if (std::string(c.message).empty()) {
+    EXPECT_TRUE(messages.empty()) << messages.front();
+  } else {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], c.message);
+  }
+  // One undo takes the whole paste back.
+  main(IDM_UNDO);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), before);
+  EXPECT_EQ(s.fileModified, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NinePaste,
+    ::testing::Values(
+        NinePasteCase{"EveryCodeHasARecord", {0x41, 0x42, 0x43, 0x44}, 0x61, 3, 0x42,
+                      {0xE0, 0x61, 0x62, 0x63}, ""},
+        NinePasteCase{"ACodeWithoutARecordIsLeftOut", {0x41, 0x43, 0x44}, 0x61, 3, 0x41,
+                      {0x61, 0x63, 0xE2},
+                      "Вставлено / пропущено знаков (у их кодов нет записей 9xN): 2 / 1"},
+        NinePasteCase{"PastTheEndOfTheList", {0x41, 0x42}, 0x61, 4, 0x41, {0x61, 0x62},
+                      "Вставлено / пропущено знаков (у их кодов нет записей 9xN): 2 / 2"},
+        NinePasteCase{"PastCode255", {0xFE, 0xFF}, 0x61, 3, 0xFE, {0x61, 0x62},
+                      "Вставлено / пропущено знаков (у их кодов нет записей 9xN): 2 / 1"},
+        NinePasteCase{"BoxDrawingCodesTakeTheirGlyphUnseen", {0xAF, 0xB0, 0xB1}, 0x61, 3, 0xAF,
+                      {0x61, 0x62, 0x63}, ""},
+        NinePasteCase{"TheCursorsCodeWithoutARecordTakesNothing", {0x42, 0x43}, 0x61, 3, 0x41,
+                      {0xE0, 0xE1}, ""},
+        NinePasteCase{"OneGlyphAsBefore", {0x41, 0x42}, 0x61, 1, 0x42, {0xE0, 0x61}, ""}),
+    [](const ::testing::TestParamInfo<NinePasteCase>& info) { return std::string(info.param.name); });
+
+// A glyph copied from a view wider than 8 pixels keeps its leftmost 8 in the
+// record; the ninth column is not stored.
+TEST_F(KeyboardTest, A9WideGlyphPastesItsFirstEightColumnsIntoARecord) {
+  openWith("font9.bin", ninetest::fontAndRecords({{0x41, 0xE0}, {0x42, 0xE1}}), IDC_SIZE_8X16, 0);
+  EditorState& s = editorState();
+  main(CMD_NINE_WINDOW);
+  ASSERT_NE(s.nineClient, NULLHANDLE);
+  // Two 9x16 glyphs: rows 0x5A|0x80 and 0xA5|0x80 (two bytes a row).
+  std::vector<std::uint8_t> wide;
+  for (int g = 0; g < 2; ++g)
+    for (int y = 0; y < 16; ++y) wide.insert(wide.end(), {static_cast<std::uint8_t>(g ? 0xA5 : 0x5A), 0x80});
+  copyGlyphsToClipboard(wide.data(), 2, 32, 9);
+  s.nineCursorCell = 0x41;
+  command(s.nineClient, IDM_EDIT_PASTE);
+  settle();
+  for (std::uint32_t y = 0; y < 16; ++y) {
+    EXPECT_EQ(s.fileData[ninetest::kFontBytes + 1 + y], 0x5A) << "row " << y;
+    EXPECT_EQ(s.fileData[ninetest::kFontBytes + ninetest::kRecordSize + 1 + y], 0xA5) << "row " << y;
+  }
+  EXPECT_EQ(s.fileData[ninetest::kFontBytes + ninetest::kRecordSize], 0x42) << "the next code stays";
+}
+
 }  // namespace
