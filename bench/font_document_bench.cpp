@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "document/working_file.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "platform/pm_resources.h"
 #include "resources/resources.h"
 #include "state/editor_state.h"
@@ -98,7 +98,7 @@ std::vector<std::uint8_t> fileBytes(const char* path) {
 bool prepareImage(HAB* hab, const std::vector<std::uint8_t>& image, const char* name) {
   if (image.empty() || !prepare(hab)) return false;
   std::vector<std::uint8_t> packed;
-  if (!pmGzip(image.data(), image.size(), &packed)) return false;
+  if (!gzipCompress(image.data(), image.size(), &packed)) return false;
   const fs::path path = fs::temp_directory_path() / "pmvexa-document-bench" / name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));

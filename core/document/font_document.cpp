@@ -2,20 +2,30 @@
 
 namespace {
 
+// Raw, Font or Refused by the header at the start of the bytes.
+DocumentRead readLayout(const std::uint8_t* data, std::size_t size, PsfHeader* layout,
+                        Reason* reason) {
+  if (psfMagicKind(data, size) == PsfKind::None) return DocumentRead::Raw;
+  if (parsePsfHeader(data, size, PsfStrictness::Document, layout, reason)) return DocumentRead::Font;
+  *layout = PsfHeader{};
+  return DocumentRead::Refused;
+}
+
 // The content of the gzip members at the start of the bytes, one after
-// another, while another member header follows; *used is where the last
-// one ended. False with the reason when a member cannot be decompressed.
-bool inflateMembers(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
-                    std::vector<std::uint8_t>* content, std::string* reason, std::size_t* used) {
+// another while another member header follows, at most `limit` bytes in
+// all; *used is where the last one ended. Refused when a member cannot be
+// decompressed.
+Reason inflateMembers(const std::uint8_t* data, std::size_t size, std::size_t limit,
+                      std::vector<std::uint8_t>* content, std::size_t* used) {
   content->clear();
   *used = 0;
   std::vector<std::uint8_t> member;
   do {
     std::size_t memberSize = 0;
-    if (!inflate(data + *used, size - *used, kMaxInflatedBytes - content->size(), &member, reason,
-                 &memberSize)) {
+    if (Reason why = gunzipFirst(data + *used, size - *used, limit - content->size(), &member, &memberSize);
+        !why.ok()) {
       content->clear();
-      return false;
+      return why;
     }
     if (content->empty()) {
       content->swap(member);
@@ -24,51 +34,46 @@ bool inflateMembers(const std::uint8_t* data, std::size_t size, InflateFunction 
     }
     *used += memberSize;
   } while (*used < size && isGzipStream(data + *used, size - *used));
-  return true;
+  return Reason();
 }
 
 }  // namespace
 
-bool isGzipStream(const std::uint8_t* data, std::size_t size) {
-  return data != nullptr && size >= 10 && data[0] == 0x1F && data[1] == 0x8B && data[2] == 8 &&
-         (data[3] & 0xE0) == 0;
-}
-
-DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
-                              FontDocument* document, std::string* reason, GzipContent content) {
+DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
+                              Reason* reason, std::size_t limit, GzipContent content) {
   *document = FontDocument{};
-  if (isGzipStream(data, size) && inflate != nullptr) {
-    std::vector<std::uint8_t> inflated;
-    std::size_t used = 0;
-    if (!inflateMembers(data, size, inflate, &inflated, reason, &used)) return DocumentRead::Refused;
-    PsfLayout layout;
-    const PsfCheck check = readPsfLayout(inflated.data(), inflated.size(), &layout, reason);
-    if (check == PsfCheck::Damaged) return DocumentRead::Refused;
-    const bool whole = used == size;
-    if (check == PsfCheck::NotPsf) {
-      // An empty content has nothing to edit: the file opens as it is.
-      if (!whole || content == GzipContent::FontOnly || inflated.empty()) return DocumentRead::Raw;
-      reason->clear();
-      document->gzip = true;
-      document->inflated = std::move(inflated);
-      return DocumentRead::Raw;
-    }
-    if (!whole) {
-      *reason = "за потоком gzip лишние байты";
-      return DocumentRead::Refused;
-    }
-    document->gzip = true;
-    document->layout = layout;
-    document->inflated = std::move(inflated);
-    return DocumentRead::Font;
-  }
-  const PsfCheck check = readPsfLayout(data, size, &document->layout, reason);
-  if (check == PsfCheck::NotPsf) return DocumentRead::Raw;
-  if (check == PsfCheck::Damaged) {
-    *document = FontDocument{};
+  if (!isGzipStream(data, size)) return readLayout(data, size, &document->layout, reason);
+  std::vector<std::uint8_t> inflated;
+  std::size_t used = 0;
+  if (Reason why = inflateMembers(data, size, limit, &inflated, &used); !why.ok()) {
+    if (reason != nullptr) *reason = std::move(why);
     return DocumentRead::Refused;
   }
+  PsfHeader layout;
+  const DocumentRead read = readLayout(inflated.data(), inflated.size(), &layout, reason);
+  if (read == DocumentRead::Refused) return read;
+  const bool whole = used == size;
+  if (read == DocumentRead::Raw) {
+    // An empty content has nothing to edit: the file opens as it is.
+    if (!whole || content == GzipContent::FontOnly || inflated.empty()) return DocumentRead::Raw;
+    document->gzip = true;
+    document->inflated = std::move(inflated);
+    return DocumentRead::Raw;
+  }
+  if (!whole) {
+    if (reason != nullptr) *reason = Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)});
+    return DocumentRead::Refused;
+  }
+  document->gzip = true;
+  document->layout = layout;
+  document->inflated = std::move(inflated);
   return DocumentRead::Font;
+}
+
+PsfHeader documentLayout(const std::uint8_t* data, std::size_t size) {
+  PsfHeader layout;
+  if (readLayout(data, size, &layout, nullptr) != DocumentRead::Font) return PsfHeader{};
+  return layout;
 }
 
 std::string documentFormatName(const FontDocument& document) {

@@ -1,7 +1,5 @@
 // What a working file is, by its content: raw bytes, or a PSF1/PSF2 font,
-// plain or inside a gzip stream. The gzip inflater comes from the caller
-// (the window layer's display-free part has it), so that this stays plain
-// logic.
+// plain or inside a gzip stream.
 #pragma once
 
 #include <cstddef>
@@ -9,26 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/document/psf_layout.h"
+#include "core/gzip/gzip.h"
+#include "core/interchange/psf_header.h"
+#include "core/reason/reason.h"
 
 // A gzip stream that would decompress to more than this is refused.
-constexpr std::size_t kMaxInflatedBytes = std::size_t{1} << 30;
-
-// Decompresses the gzip stream at the start of the bytes, at most `limit`
-// bytes of content; *used its length (bytes may follow it). False with the
-// reason in *reason.
-using InflateFunction = bool (*)(const std::uint8_t* data, std::size_t size, std::size_t limit,
-                                 std::vector<std::uint8_t>* out, std::string* reason,
-                                 std::size_t* used);
-
-// Whether the bytes begin as a gzip stream does: 0x1F 0x8B, the deflate
-// method 8, no reserved flag bits, and room for the 10-byte header. Any
-// other file, also one that merely begins with 0x1F 0x8B, is no gzip file.
-bool isGzipStream(const std::uint8_t* data, std::size_t size);
+constexpr std::size_t kMaxInflatedBytes = kGzipMaxOutput;
 
 struct FontDocument {
-  bool gzip = false;                  // the file is a gzip stream of `inflated`
-  PsfLayout layout;                   // kind None: raw bytes
+  bool gzip = false;                   // the file is a gzip stream of `inflated`
+  PsfHeader layout;                    // kind None: raw bytes
   std::vector<std::uint8_t> inflated;  // the content when gzip
 };
 
@@ -44,17 +32,21 @@ enum class GzipContent {
   Any,       // whatever it holds (the program edits any content)
 };
 
-// A file that begins with a gzip header is read member after member (as
-// `cat a.gz b.gz` makes them); a member that cannot be decompressed is
-// refused. When the members fill the file, their content is the document:
-// a PSF font, or with GzipContent::Any any other bytes but none (Raw with
-// document->gzip set). When other bytes follow them, the file is no gzip
-// file but one that begins with a gzip member (an image with a packed
-// part): raw, as the bytes it is; a PSF font in such a stream is refused
-// as damaged.
-DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
-                              FontDocument* document, std::string* reason,
+// A file that begins with a gzip header (isGzipStream) is read member after
+// member (as `cat a.gz b.gz` makes them), at most `limit` bytes in all; a
+// member that cannot be decompressed refuses the file. When the members
+// fill the file, their content is the document: a PSF font, or with
+// GzipContent::Any any other bytes but none (Raw with document->gzip set).
+// When other bytes follow them, the file is no gzip file but one that
+// begins with a gzip member (an image with a packed part): raw, as the
+// bytes it is; a PSF font in such a stream is refused as damaged.
+DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
+                              Reason* reason, std::size_t limit = kMaxInflatedBytes,
                               GzipContent content = GzipContent::FontOnly);
+
+// The PSF header of a working file by the document's rules; kind None for
+// any other file or a damaged header.
+PsfHeader documentLayout(const std::uint8_t* data, std::size_t size);
 
 // The status text of a document's format: "PSF2", "PSF1 gzip", "gzip" for
 // a gzip file of other bytes, "" for raw.

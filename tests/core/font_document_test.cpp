@@ -1,41 +1,26 @@
-// The document reader's walk over gzip members, with an inflater of its own
-// that the test controls: the members' contents are joined, the 1 GiB
-// limit counts over all of them, a member that fails refuses the file, and
-// the two readings (any content, or only a font's) differ only on a gzip
-// file of other bytes.
+// The document reader's walk over gzip members: the members' contents are
+// joined, the limit counts over all of them, a member that fails refuses
+// the file, and the two readings (any content, or only a font's) differ
+// only on a gzip file of other bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/document/font_document.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A member for the fake inflater: a gzip header whose time field holds the
-// content's length and whose OS byte is the content's fill byte; 0xEE as
-// the fill makes the member fail.
-Bytes member(std::uint32_t length, std::uint8_t fill) {
-  return {0x1F, 0x8B, 0x08, 0x00, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-          static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24), 0x00, fill};
-}
-
-std::vector<std::size_t> limitsSeen;
-
-bool fakeInflate(const std::uint8_t* data, std::size_t size, std::size_t limit, Bytes* out,
-                 std::string* reason, std::size_t* used) {
-  limitsSeen.push_back(limit);
-  const std::uint32_t length = data[4] | (data[5] << 8) | (data[6] << 16) | (std::uint32_t{data[7]} << 24);
-  if (size < 10 || data[9] == 0xEE || length > limit) {
-    *reason = "broken";
-    return false;
-  }
-  out->assign(length, data[9]);
-  *used = 10;
-  return true;
+Bytes packed(std::size_t length, std::uint8_t fill) {
+  const Bytes plain(length, fill);
+  Bytes out;
+  EXPECT_TRUE(gzipCompress(plain.data(), plain.size(), &out));
+  return out;
 }
 
 Bytes join(const std::vector<Bytes>& parts) {
@@ -45,29 +30,34 @@ Bytes join(const std::vector<Bytes>& parts) {
 }
 
 TEST(FontDocumentMembers, JoinsTheContentsAndCountsTheLimitOverAll) {
-  limitsSeen.clear();
-  const Bytes file = join({member(300, 0x11), member(200, 0x22), member(5, 0x33)});
+  const Bytes file = join({packed(300, 0x11), packed(200, 0x22), packed(5, 0x33)});
   FontDocument document;
-  std::string reason;
-  EXPECT_EQ(readFontDocument(file.data(), file.size(), fakeInflate, &document, &reason, GzipContent::Any),
+  Reason reason;
+  EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, 505, GzipContent::Any),
             DocumentRead::Raw);
   EXPECT_TRUE(document.gzip);
   Bytes want(300, 0x11);
   want.insert(want.end(), 200, 0x22);
   want.insert(want.end(), 5, 0x33);
   EXPECT_EQ(document.inflated, want);
-  EXPECT_EQ(limitsSeen, (std::vector<std::size_t>{kMaxInflatedBytes, kMaxInflatedBytes - 300,
-                                                  kMaxInflatedBytes - 500}));
   EXPECT_EQ(documentFormatName(document), "gzip");
+  // One byte less in all: the last member goes past the limit.
+  EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, 504, GzipContent::Any),
+            DocumentRead::Refused);
+  EXPECT_EQ(reason.code, ReasonCode::GzipTooLarge);
+  EXPECT_FALSE(document.gzip);
+  EXPECT_TRUE(document.inflated.empty());
 }
 
 TEST(FontDocumentMembers, AFailingMemberRefusesTheFileAndKeepsNothing) {
-  const Bytes file = join({member(300, 0x11), member(10, 0xEE)});
+  Bytes second = packed(100, 0x44);
+  second[second.size() - 8] ^= 0x01;  // its CRC-32
+  const Bytes file = join({packed(300, 0x11), second});
   FontDocument document;
-  std::string reason;
-  EXPECT_EQ(readFontDocument(file.data(), file.size(), fakeInflate, &document, &reason, GzipContent::Any),
+  Reason reason;
+  EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, kMaxInflatedBytes, GzipContent::Any),
             DocumentRead::Refused);
-  EXPECT_EQ(reason, "broken");
+  EXPECT_EQ(reason.code, ReasonCode::GzipBadChecksum);
   EXPECT_FALSE(document.gzip);
   EXPECT_TRUE(document.inflated.empty());
 }
@@ -81,13 +71,13 @@ struct ReadingCase {
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ReadingCase> readingCases() {
-  Bytes trailing = member(64, 0x41);
+  Bytes trailing = packed(64, 0x41);
   trailing.push_back(0x00);
   return {
-      {"OneMember", member(64, 0x41), true},
-      {"TwoMembers", join({member(64, 0x41), member(1, 0x42)}), true},
+      {"OneMember", packed(64, 0x41), true},
+      {"TwoMembers", join({packed(64, 0x41), packed(1, 0x42)}), true},
       {"BytesBehindTheMembers", trailing, false},
-      {"EmptyContent", member(0, 0x41), false},
+      {"EmptyContent", packed(0, 0x41), false},
   };
 }
 
@@ -96,11 +86,12 @@ class FontDocumentReadings : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(FontDocumentReadings, DifferOnlyOnAGzipFileOfOtherBytes) {
   const ReadingCase& c = GetParam();
   FontDocument any, fontOnly;
-  std::string reason;
-  EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), fakeInflate, &any, &reason, GzipContent::Any),
+  Reason reason;
+  EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), &any, &reason, kMaxInflatedBytes, GzipContent::Any),
             DocumentRead::Raw);
-  EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), fakeInflate, &fontOnly, &reason), DocumentRead::Raw);
+  EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), &fontOnly, &reason), DocumentRead::Raw);
   EXPECT_EQ(any.gzip, c.gzipWhenAny);
+  EXPECT_EQ(any.inflated.empty(), !c.gzipWhenAny);
   EXPECT_FALSE(fontOnly.gzip);
   EXPECT_TRUE(fontOnly.inflated.empty());
 }

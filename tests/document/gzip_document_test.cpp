@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/document/font_document.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "platform/pm_testing.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 Bytes gzipOf(const Bytes& plain) {
   Bytes out;
-  EXPECT_TRUE(pmGzip(plain.data(), plain.size(), &out));
+  EXPECT_TRUE(gzipCompress(plain.data(), plain.size(), &out));
   return out;
 }
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "state/editor_state.h"
 #include "core/finder/font_finder.h"
 #include "core/tools/rom_addressing_logic.h"
@@ -493,7 +493,7 @@ std::vector<std::uint8_t> imageWithGzipMember(std::uint32_t* romAt) {
 TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
   const std::vector<std::uint8_t> rom = seabiosVgaImage();
   std::vector<std::uint8_t> packed;
-  ASSERT_TRUE(pmGzip(rom.data(), rom.size(), &packed));
+  ASSERT_TRUE(gzipCompress(rom.data(), rom.size(), &packed));
   openWith("vgabios.bin.gz", packed, IDC_SIZE_8X8, 0);
   ASSERT_EQ(editorState().documentGzip, 1);
   runFinder([&](HWND dialog) {
@@ -570,7 +570,7 @@ TEST_P(FinderPreviewTest, DrawsTheLettersInTheirShape) {
     for (unsigned i = 0; i < glyphBytes; ++i)
       font.push_back(static_cast<std::uint8_t>(g * 37 + i * 11 + (i * i) / 3));
   std::vector<std::uint8_t> packed;
-  ASSERT_TRUE(pmGzip(font.data(), font.size(), &packed));
+  ASSERT_TRUE(gzipCompress(font.data(), font.size(), &packed));
   openWith("font.psf.gz", packed, IDC_SIZE_8X8, 0);
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 1);
