@@ -18,6 +18,7 @@
 #include "state/user_messages.h"
 #include "core/finder/font_finder.h"
 #include "core/font/font_size.h"
+#include "core/preview/letter_grid.h"
 #include "state/file_changes.h"
 #include "resources/ids.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr unsigned kFontScore = 50;     // candidates below are not listed
 constexpr std::size_t kMaxListed = 200;  // the best ones of a file full of fonts
 constexpr unsigned kFirstLetter = 0x41;  // A
-constexpr unsigned kLetterCount = 26;    // A to Z
+constexpr unsigned kLetterCount = kPreviewLetters;  // A to Z
 constexpr auto kProgressStep = std::chrono::milliseconds(100);
 
 std::uint32_t backgroundThreshold = kFinderBackgroundBytes;
@@ -42,6 +43,7 @@ struct FinderState {
   std::uint64_t total = 0;
   finder::ScanResult result;  // written by the worker until it has ended
   bool scanning = false;
+  std::string listStatus;  // what the status says of the list
   HWND dialog = NULLHANDLE;  // the open dialog
 };
 
@@ -67,6 +69,11 @@ std::string layoutText(const finder::Candidate& c) {
 // The program shows a candidate of its own buffer at a size it has; the
 // bytes of a gzip member are not in the buffer.
 bool choosable(const finder::Candidate& c) { return c.viewable && !c.inGzip; }
+
+// Why the program cannot show a candidate, for the status line.
+std::string notChoosableText(const finder::Candidate& c) {
+  return resourceText(c.inGzip ? IDS_FF_IN_GZIP_WHY : IDS_FF_NOT_VIEWABLE);
+}
 
 // Where code 0 of an 8xN candidate lies: a partial font's offset is that
 // of its first drawn glyph. A partial font too near the start of the file
@@ -114,8 +121,14 @@ std::uint8_t imageByte(const finder::Candidate& c, std::uint64_t at) {
   return at < s.fileSize ? s.fileData[at] : 0;
 }
 
-// The rows of letter `code` (height bytes into rows); false when the
-// candidate does not hold it.
+// Pixels in a row of the candidate's glyphs: a 9xN record keeps 8 of its
+// 9 columns.
+unsigned drawnWidth(const finder::Candidate& c) {
+  return c.layout == finder::Layout::Nine || c.width == 0 ? 8u : c.width;
+}
+
+// The rows of letter `code` (ceil(width / 8) bytes a row, height rows);
+// false when the candidate does not hold it.
 bool letterRows(const finder::Candidate& c, unsigned code, std::uint8_t* rows) {
   const unsigned height = c.height;
   if (c.layout == finder::Layout::Nine) {
@@ -129,8 +142,9 @@ bool letterRows(const finder::Candidate& c, unsigned code, std::uint8_t* rows) {
     return false;
   }
   if (code < c.firstCode || code > c.lastCode) return false;
-  const std::uint64_t at = c.offset + std::uint64_t{code - c.firstCode} * height;
-  for (unsigned r = 0; r < height; ++r) rows[r] = imageByte(c, at + r);
+  const unsigned glyphBytes = (drawnWidth(c) + 7u) / 8u * height;
+  const std::uint64_t at = c.offset + std::uint64_t{code - c.firstCode} * glyphBytes;
+  for (unsigned i = 0; i < glyphBytes; ++i) rows[i] = imageByte(c, at + i);
   return true;
 }
 
@@ -140,6 +154,21 @@ ULONG listSelection(HWND dialog) {
 }
 
 void showStatus(HWND dialog, const char* text) { WinSetDlgItemText(dialog, IDC_FF_STATUS, text); }
+
+// The status of the selected row: why it cannot be chosen ("Перейти" is
+// then disabled), or what the list holds.
+void showSelectionStatus(HWND dialog) {
+  const FinderState& f = finderState();
+  if (f.scanning) return;
+  const bool any = f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size();
+  const bool refused = any && !choosable(f.shown[static_cast<std::size_t>(f.selected)]);
+  WinEnableWindow(WinWindowFromID(dialog, DID_OK), any && !refused ? TRUE : FALSE);
+  if (refused) {
+    showStatus(dialog, notChoosableText(f.shown[static_cast<std::size_t>(f.selected)]).c_str());
+    return;
+  }
+  showStatus(dialog, f.listStatus.c_str());
+}
 
 void fillList(HWND dialog, const finder::ScanResult& result) {
   FinderState& f = finderState();
@@ -166,8 +195,7 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
   } else {
     std::snprintf(status, sizeof status, resourceText(IDS_FF_FOUND).c_str(), f.shown.size());
   }
-  showStatus(dialog, status);
-  WinEnableWindow(WinWindowFromID(dialog, DID_OK), f.shown.empty() ? FALSE : TRUE);
+  f.listStatus = status;
   // The best font the program can show is selected (one in a gzip member
   // may score higher).
   f.selected = -1;
@@ -179,6 +207,7 @@ void fillList(HWND dialog, const finder::ScanResult& result) {
                       MPFROMSHORT(TRUE));
     WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_FF_LIST));
   }
+  showSelectionStatus(dialog);
   WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
 }
 
@@ -275,7 +304,7 @@ void chooseSelected(HWND dialog) {
   if (f.scanning || index < 0 || static_cast<std::size_t>(index) >= f.shown.size()) return;
   const finder::Candidate c = f.shown[static_cast<std::size_t>(index)];
   if (!choosable(c)) {
-    showStatus(dialog, resourceText(IDS_FF_NOT_VIEWABLE).c_str());
+    showStatus(dialog, notChoosableText(c).c_str());
     return;
   }
   if (c.layout == finder::Layout::Interleaved) {
@@ -300,20 +329,31 @@ void paintPreview(HWND window) {
   if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
       editorState().fileData != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
-    // The preview draws 8-pixel rows: a wider font is chosen but not drawn here.
-    const bool narrow = c.layout == finder::Layout::Nine || c.width <= 8;
-    if (choosable(c) && narrow && c.height > 0 && c.height <= 32) {
+    const unsigned width = drawnWidth(c);
+    if (choosable(c) && width <= 32 && c.height > 0 && c.height <= 32) {
       GpiSetColor(hps, CLR_BLACK);
       GpiSetBackColor(hps, CLR_WHITE);
       GpiSetBackMix(hps, BM_OVERPAINT);
       GpiSetMix(hps, FM_OVERPAINT);
-      std::uint8_t rows[32];
+      // Letters too large for all 26 to fit are drawn at one device pixel
+      // per font pixel where the screen has several, as the table does.
+      const unsigned scale = finderPreviewScale(area, width, c.height,
+                                                static_cast<unsigned>(WinQueryDeviceScale(window)));
+      const unsigned shownWidth = (width + scale - 1) / scale;
+      const unsigned shownHeight = (c.height + scale - 1) / scale;
+      std::uint8_t rows[32 * 4];
+      const SIZEL size = {static_cast<LONG>(width), c.height};
+      const LONG length = static_cast<LONG>((width + 7) / 8 * c.height);
       for (unsigned i = 0; i < kLetterCount; ++i) {
+        POINTL at;
+        if (!finderLetterAt(area, shownWidth, shownHeight, i, &at)) continue;
         if (!letterRows(c, kFirstLetter + i, rows)) continue;
-        POINTL at = finderLetterAt(area, c.height, i);
-        const SIZEL size = {8, c.height};
         GpiSetCurrentPosition(hps, &at);
-        GpiImage(hps, IMAGE_ONE_BIT, &size, c.height, rows);
+        if (scale > 1) {
+          GpiImageDevicePixels(hps, IMAGE_ONE_BIT, &size, length, rows);
+        } else {
+          GpiImage(hps, IMAGE_ONE_BIT, &size, length, rows);
+        }
       }
     }
   }
@@ -382,13 +422,17 @@ void setFinderWorkerGate(std::function<void(const std::atomic<bool>& cancel)> ga
   workerGate = std::move(gate);
 }
 
-POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter) {
-  // Letters 9 pixels apart or more, spread over the width, centred.
-  const LONG width = area.xRight - area.xLeft;
-  const LONG step = std::max<LONG>(9, width / static_cast<LONG>(kLetterCount));
-  const LONG left = area.xLeft + (width - step * static_cast<LONG>(kLetterCount)) / 2;
-  return POINTL{left + static_cast<LONG>(letter) * step + (step - 8) / 2,
-                area.yBottom + (area.yTop - area.yBottom + static_cast<LONG>(height)) / 2};
+bool finderLetterAt(const RECTL& area, unsigned width, unsigned height, unsigned letter, POINTL* at) {
+  const GridRect grid{area.xLeft, area.yBottom, area.xRight, area.yTop};
+  std::int32_t x = 0, y = 0;
+  if (!previewLetterAt(grid, width, height, letter, &x, &y)) return false;
+  *at = POINTL{x, y};
+  return true;
+}
+
+unsigned finderPreviewScale(const RECTL& area, unsigned width, unsigned height, unsigned deviceScale) {
+  return previewLetterScale(GridRect{area.xLeft, area.yBottom, area.xRight, area.yTop}, width, height,
+                            deviceScale);
 }
 
 MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -408,6 +452,7 @@ MRESULT fontFinderProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (SHORT2FROMMP(mp1) == LN_SELECT) {
           const auto index = static_cast<SHORT>(listSelection(dialog));
           f.selected = index;
+          showSelectionStatus(dialog);
           WinInvalidateRect(WinWindowFromID(dialog, IDC_FF_PREVIEW), nullptr, FALSE);
           return MRFROMLONG(0);
         }

@@ -4,7 +4,9 @@
 // or "Перейти") shows it: fontOffset and the size, for a 9xN list nineOffset
 // placed anywhere; the view goes into the history. A font of an interleaved
 // ROM image is shown after the file is converted to direct addressing, which
-// the user is asked first. A file larger than the background threshold is
+// the user is asked first. A font the program cannot show (one inside a
+// gzip member of a larger file) is listed; selecting it says why in the
+// status line. A file larger than the background threshold is
 // scanned on a worker thread, with a progress bar and "Отмена" to stop it.
 #pragma once
 
@@ -34,5 +36,11 @@ bool finderScanRunning();
 void endFinderScan();
 
 // Where the preview draws the top left pixel of letter i (0 = A) of a font
-// `height` rows high in an area of the given size.
-POINTL finderLetterAt(const RECTL& area, unsigned height, unsigned letter);
+// whose glyphs take width x height window pixels, in an area of the given
+// size: the letters in rows as they fit. False for a letter left out (the
+// rows that fit the height hold fewer than 26).
+bool finderLetterAt(const RECTL& area, unsigned width, unsigned height, unsigned letter, POINTL* at);
+// Device pixels per font pixel in the preview: 1, or the screen's scale
+// when it has several device pixels to a window pixel and the letters
+// would not all fit at one window pixel each.
+unsigned finderPreviewScale(const RECTL& area, unsigned width, unsigned height, unsigned deviceScale);

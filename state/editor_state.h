@@ -38,8 +38,9 @@ struct EditorState {
   std::int16_t nineMarkedCell;
 
   // The working file's kind (core/interchange/psf_header.h): raw bytes, or a
-  // PSF1/PSF2 font whose glyphs begin at psfGlyphStart, kept compressed on
-  // the disk when documentGzip. fileData then holds the decompressed font.
+  // PSF1/PSF2 font whose glyphs begin at psfGlyphStart; either kept
+  // compressed on the disk when documentGzip. fileData then holds the
+  // decompressed content.
   std::int32_t psfKind;       // PsfKind
   std::int32_t documentGzip;
   std::uint32_t psfGlyphStart;

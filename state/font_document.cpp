@@ -32,7 +32,7 @@ std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
 std::string documentKindText() {
   const EditorState& s = editorState();
   std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
-  if (!kind.empty() && s.documentGzip) kind += " gzip";
+  if (s.documentGzip) kind += kind.empty() ? "gzip" : " gzip";
   return kind;
 }
 
@@ -58,12 +58,14 @@ bool decodeWorkingDocument(std::string* reason) {
   forgetWorkingDocument();
   FontDocument document;
   Reason why;
-  const DocumentRead read = readFontDocument(s.fileData, s.fileSize, &document, &why);
+  const DocumentRead read =
+      readFontDocument(s.fileData, s.fileSize, &document, &why, kMaxInflatedBytes, GzipContent::Any);
   if (read == DocumentRead::Refused) {
     *reason = reasonText(why);
     return false;
   }
-  if (read == DocumentRead::Raw) return true;
+  if (read == DocumentRead::Raw && !document.gzip) return true;
+  // A gzip file is edited as its content, whatever that is.
   if (document.gzip) {
     std::uint8_t* inflated = copyWithTail(document.inflated);
     if (inflated == nullptr) {
@@ -73,9 +75,10 @@ bool decodeWorkingDocument(std::string* reason) {
     releaseFileBuffer(s.fileData);
     s.fileData = inflated;
     s.fileSize = static_cast<std::uint32_t>(document.inflated.size());
+    s.documentGzip = 1;
   }
+  if (read == DocumentRead::Raw) return true;
   s.psfKind = static_cast<std::int32_t>(document.layout.kind);
-  s.documentGzip = document.gzip ? 1 : 0;
   s.psfGlyphStart = document.layout.headerSize;
   s.glyphCount = document.layout.shape.count;
   // The header's shape, kept here until settleDocumentView applies it.

@@ -1,6 +1,7 @@
 // The working file as a font document: a PSF1 or PSF2 font, plain or
 // gzip-compressed, is edited as its decompressed bytes and written back as
-// the same kind of file; any other file is its raw bytes.
+// the same kind of file; so is a gzip file of any other content. Any other
+// file is its raw bytes.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,15 @@
 #include "core/font/glyph_shape.h"
 
 // After readWholeFile: looks at fileData's content and sets psfKind,
-// documentGzip, psfGlyphStart and glyphCount. A gzip-compressed font
-// replaces fileData with its decompressed bytes (with the zero tail). False,
+// documentGzip, psfGlyphStart and glyphCount. A gzip file (its members
+// filling it) replaces fileData with its decompressed bytes (with the zero
+// tail), whatever they are. False,
 // with the reason, for a damaged PSF header or gzip stream; fileData is then
 // as it was, for the caller to release.
 bool decodeWorkingDocument(std::string* reason);
 
-// "PSF1", "PSF2", "PSF2 gzip"...; "" for raw bytes.
+// "PSF1", "PSF2", "PSF2 gzip"...; "gzip" for a gzip file of other bytes;
+// "" for raw bytes.
 std::string documentKindText();
 
 // The shape and count of the working file's PSF header; 0 x 0 with 256

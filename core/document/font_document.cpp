@@ -11,23 +11,57 @@ DocumentRead readLayout(const std::uint8_t* data, std::size_t size, PsfHeader* l
   return DocumentRead::Refused;
 }
 
+// The content of the gzip members at the start of the bytes, one after
+// another while another member header follows, at most `limit` bytes in
+// all; *used is where the last one ended. Refused when a member cannot be
+// decompressed.
+Reason inflateMembers(const std::uint8_t* data, std::size_t size, std::size_t limit,
+                      std::vector<std::uint8_t>* content, std::size_t* used) {
+  content->clear();
+  *used = 0;
+  std::vector<std::uint8_t> member;
+  do {
+    std::size_t memberSize = 0;
+    if (Reason why = gunzipFirst(data + *used, size - *used, limit - content->size(), &member, &memberSize);
+        !why.ok()) {
+      content->clear();
+      return why;
+    }
+    if (content->empty()) {
+      content->swap(member);
+    } else {
+      content->insert(content->end(), member.begin(), member.end());
+    }
+    *used += memberSize;
+  } while (*used < size && isGzipStream(data + *used, size - *used));
+  return Reason();
+}
+
 }  // namespace
 
 DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
-                              Reason* reason, std::size_t limit) {
+                              Reason* reason, std::size_t limit, GzipContent content) {
   *document = FontDocument{};
   if (!isGzipStream(data, size)) return readLayout(data, size, &document->layout, reason);
   std::vector<std::uint8_t> inflated;
   std::size_t used = 0;
-  if (Reason why = gunzipFirst(data, size, limit, &inflated, &used); !why.ok()) {
-    *reason = std::move(why);
+  if (Reason why = inflateMembers(data, size, limit, &inflated, &used); !why.ok()) {
+    if (reason != nullptr) *reason = std::move(why);
     return DocumentRead::Refused;
   }
   PsfHeader layout;
   const DocumentRead read = readLayout(inflated.data(), inflated.size(), &layout, reason);
-  if (read != DocumentRead::Font) return read;
-  if (used != size) {
-    *reason = Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)});
+  if (read == DocumentRead::Refused) return read;
+  const bool whole = used == size;
+  if (read == DocumentRead::Raw) {
+    // An empty content has nothing to edit: the file opens as it is.
+    if (!whole || content == GzipContent::FontOnly || inflated.empty()) return DocumentRead::Raw;
+    document->gzip = true;
+    document->inflated = std::move(inflated);
+    return DocumentRead::Raw;
+  }
+  if (!whole) {
+    if (reason != nullptr) *reason = Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)});
     return DocumentRead::Refused;
   }
   document->gzip = true;
@@ -44,6 +78,6 @@ PsfHeader documentLayout(const std::uint8_t* data, std::size_t size) {
 
 std::string documentFormatName(const FontDocument& document) {
   std::string name = psfKindName(document.layout.kind);
-  if (document.gzip && !name.empty()) name += " gzip";
+  if (document.gzip) name += name.empty() ? "gzip" : " gzip";
   return name;
 }

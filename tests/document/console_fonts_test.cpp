@@ -68,7 +68,7 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     if (entry.path().extension() != ".gz") continue;
     const std::vector<std::uint8_t> plain = gunzipped(entry.path(), scratch);
     HeaderShape header{};
-    if (!headerShape(plain, &header)) continue;  // a mapping table, no font
+    if (!headerShape(plain, &header)) continue;  // no PSF font: the next test
     SCOPED_TRACE(entry.path().filename().string());
     loadFile(entry.path().string());
     const EditorState& s = editorState();
@@ -91,6 +91,35 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
   }
   // console-setup-linux, console-data and console-cyrillic as of Debian 12.
   EXPECT_EQ(checked, 650);
+}
+
+// The other gzip files there (console-data's .sbf fonts, a text of the
+// glyphs' pixels) open as their decompressed content and save back the same.
+TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
+  const fs::path fonts = "/usr/share/consolefonts";
+  if (!fs::is_directory(fonts)) GTEST_SKIP() << "no console fonts installed";
+  int checked = 0;
+  const fs::path scratch = folder / "plain";
+  for (const auto& entry : fs::directory_iterator(fonts)) {
+    if (entry.path().extension() != ".gz") continue;
+    const std::vector<std::uint8_t> plain = gunzipped(entry.path(), scratch);
+    HeaderShape header{};
+    if (plain.empty() || headerShape(plain, &header)) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    loadFile(entry.path().string());
+    const EditorState& s = editorState();
+    ASSERT_NE(s.fileData, nullptr);
+    EXPECT_TRUE(s.documentGzip);
+    EXPECT_EQ(s.psfKind, 0);
+    EXPECT_EQ(documentKindText(), "gzip");
+    ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);
+    const fs::path copy = folder / "copy.gz";
+    ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
+    EXPECT_EQ(gunzipped(copy, scratch), plain);
+    ++checked;
+  }
+  // lat0-16.sbf.gz and lat1u-16.sbf.gz (console-data).
+  EXPECT_EQ(checked, 2);
 }
 
 }  // namespace

@@ -214,7 +214,9 @@ TEST_F(FontDocumentTest, HistoryKeepsThePageButNotAnotherShapeOrTheHeader) {
   }
 }
 
-TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
+// (gzip files of other bytes, and files that only begin like one:
+// gzip_document_test.cpp.)
+TEST_F(FontDocumentTest, PlainPsf1StaysPlain) {
   Bytes psf1 = {0x36, 0x04, 0x00, 14};
   psf1.resize(4 + 256 * 14, 0x3C);
   const std::string path = writeFile("font.psf", psf1);
@@ -226,31 +228,6 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
   EXPECT_EQ(s.glyphHeight, 14);
   EXPECT_EQ(s.fontOffset, 4u);
   EXPECT_EQ(documentKindText(), "PSF1");
-
-  // A gzip stream of something else is edited as the compressed bytes.
-  const Bytes packed = gzipOf(Bytes(1000, 7));
-  loadFile(writeFile("text.gz", packed));
-  EXPECT_EQ(s.psfKind, 0);
-  EXPECT_EQ(s.documentGzip, 0);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), packed);
-
-  // So is a gzip stream of other bytes that more data follows (a member
-  // inside an image).
-  Bytes image = packed;
-  image.insert(image.end(), 3000, 0x5A);
-  loadFile(writeFile("image.bin", image));
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(s.psfKind, 0);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), image);
-
-  // Bytes that only begin with 0x1F 0x8B (no deflate method behind them) are
-  // no gzip stream: raw bytes, opened as they are.
-  Bytes lookalike(4096, 0x33);
-  lookalike[0] = 0x1F;
-  lookalike[1] = 0x8B;
-  loadFile(writeFile("rom.bin", lookalike));
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), lookalike);
 }
 
 }  // namespace

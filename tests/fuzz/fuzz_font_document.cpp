@@ -1,7 +1,10 @@
-// The working file's reader on any bytes: a gzip stream (inflated through
+// The working file's reader on any bytes: gzip members (inflated through
 // zlib), a PSF1 or PSF2 header, and for a font it accepts the round trip
 // the program makes: every glyph unpacked into the editor's grid and
-// packed back, the bytes compressed again and read back unchanged.
+// packed back, the bytes compressed again and read back unchanged. The
+// program's reading (any gzip content) and the tool's (only a font's) agree
+// on everything but a gzip file of other bytes, whose content the program
+// compresses back unchanged too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +26,22 @@ constexpr std::size_t kFuzzInflateLimit = 16u << 20;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FontDocument document;
   Reason reason;
-  if (readFontDocument(data, size, &document, &reason, kFuzzInflateLimit) != DocumentRead::Font) return 0;
+  const DocumentRead read =
+      readFontDocument(data, size, &document, &reason, kFuzzInflateLimit, GzipContent::Any);
+  FontDocument fontOnly;
+  Reason fontOnlyReason;
+  const DocumentRead readFontOnly = readFontDocument(data, size, &fontOnly, &fontOnlyReason, kFuzzInflateLimit);
+  if (read != readFontOnly || (read == DocumentRead::Raw && fontOnly.gzip)) std::abort();
+  if (read == DocumentRead::Raw && document.gzip) {
+    std::vector<std::uint8_t> packed, back;
+    if (document.inflated.empty() ||
+        !gzipCompress(document.inflated.data(), document.inflated.size(), &packed))
+      std::abort();
+    if (!gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &back, kFuzzInflateLimit).ok() ||
+        back != document.inflated)
+      std::abort();
+  }
+  if (read != DocumentRead::Font) return 0;
   std::vector<std::uint8_t> bytes =
       document.gzip ? document.inflated : std::vector<std::uint8_t>(data, data + size);
   const PsfHeader& layout = document.layout;

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/gzip/gzip.h"
 #include "state/editor_state.h"
 #include "core/finder/font_finder.h"
 #include "core/tools/rom_addressing_logic.h"
@@ -53,19 +55,26 @@ void select(HWND dialog, int index) {
 
 std::string text(HWND dialog, ULONG id) { return PmWindowText(WinWindowFromID(dialog, id)); }
 
-// The letters A to Z drawn in the preview as the rows of font `rows`
-// (height bytes a glyph, glyph 0 first): ink black, the rest white.
-::testing::AssertionResult previewShows(HWND dialog, const std::uint8_t* font, unsigned height) {
+// The letters A to Z drawn in the preview as the glyphs of font `glyphs`
+// (width x height, ceil(width / 8) bytes a row, glyph 0 first): ink black,
+// the rest white. At least `drawn` letters must be in the preview.
+::testing::AssertionResult previewShows(HWND dialog, const std::uint8_t* glyphs, unsigned width,
+                                        unsigned height, unsigned drawn = 26) {
   const HWND preview = WinWindowFromID(dialog, IDC_FF_PREVIEW);
   RECTL area{};
   WinQueryWindowRect(preview, &area);
+  const unsigned rowBytes = (width + 7) / 8;
+  unsigned letters = 0;
   for (unsigned letter = 0; letter < 26; ++letter) {
-    const POINTL at = finderLetterAt(area, height, letter);
-    const std::uint8_t* rows = font + (0x41 + letter) * height;
+    POINTL at{};
+    if (!finderLetterAt(area, width, height, letter, &at)) continue;
+    ++letters;
+    const std::uint8_t* rows = glyphs + (0x41 + letter) * rowBytes * height;
     for (unsigned r = 0; r < height; ++r) {
-      for (int c = 0; c < 8; ++c) {
-        const ULONG want = ((rows[r] >> (7 - c)) & 1) != 0 ? kRgbBlack : kRgbWhite;
-        const ULONG got = PmBackingPixel(preview, at.x + c, at.y - static_cast<LONG>(r));
+      for (unsigned c = 0; c < width; ++c) {
+        const bool ink = ((rows[r * rowBytes + c / 8] >> (7 - c % 8)) & 1) != 0;
+        const ULONG want = ink ? kRgbBlack : kRgbWhite;
+        const ULONG got = PmBackingPixel(preview, at.x + static_cast<LONG>(c), at.y - static_cast<LONG>(r));
         if (got != want) {
           return ::testing::AssertionFailure() << "letter " << char('A' + letter) << " row " << r
                                                << " column " << c << ": 0x" << std::hex << got;
@@ -73,6 +82,7 @@ std::string text(HWND dialog, ULONG id) { return PmWindowText(WinWindowFromID(di
       }
     }
   }
+  if (letters < drawn) return ::testing::AssertionFailure() << "only " << letters << " letters drawn";
   return ::testing::AssertionSuccess();
 }
 
@@ -137,9 +147,9 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
     EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(dialog, IDC_FF_PROGRESS)));
     // The best one is selected and its letters are drawn from the file.
     PmProcessPending();
-    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x16Offset, 8, 16));
     select(dialog, 2);
-    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x8Offset, 8));
+    EXPECT_TRUE(previewShows(dialog, original.data() + kSeabios8x8Offset, 8, 8));
     select(dialog, 0);
     PmPressEnter(dialog);
   });
@@ -193,7 +203,7 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
         ASSERT_GE(itemCount(dialog), 1);
         EXPECT_EQ(item(dialog, 0), want);
         PmProcessPending();
-        EXPECT_TRUE(previewShows(dialog, direct.data() + kSeabios8x16Offset, 16));
+        EXPECT_TRUE(previewShows(dialog, direct.data() + kSeabios8x16Offset, 8, 16));
         PmPressEnter(dialog);
       },
       [&](const PmModalInfo& box) {
@@ -311,7 +321,7 @@ TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
     ASSERT_GE(itemCount(dialog), 1);
     EXPECT_EQ(item(dialog, 0), "1000 (0x3E8)   9x16   записи 9xN   100");
     PmProcessPending();
-    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 8, 16));
     PmPressEnter(dialog);
   });
   const EditorState& s = editorState();
@@ -448,9 +458,136 @@ TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
     ASSERT_GE(itemCount(dialog), 4);
     EXPECT_NE(item(dialog, 0).find("в gzip с 16   (не показывается)"), std::string::npos) << item(dialog, 0);
     EXPECT_EQ(item(dialog, 1).rfind(std::to_string(romAt + kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 1);
-    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 16));
+    EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 8, 16));
     PmPressEnter(dialog);
   });
   EXPECT_EQ(editorState().fontOffset, romAt + kSeabios8x16Offset);
   EXPECT_EQ(editorState().glyphHeight, 16);
 }
+
+// ---------------------------------------------------------------- gzip files
+namespace {
+
+std::vector<std::uint8_t> fileBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// 16 bytes, a gzip member of a PSF font, then the SeaBIOS image: a file
+// that holds a gzip member but is no gzip file.
+std::vector<std::uint8_t> imageWithGzipMember(std::uint32_t* romAt) {
+  const std::vector<std::uint8_t> packed = fileBytes("/usr/share/consolefonts/Lat2-Terminus16.psf.gz");
+  EXPECT_FALSE(packed.empty());
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> bytes(16, 0);
+  bytes.insert(bytes.end(), packed.begin(), packed.end());
+  bytes.insert(bytes.end(), rom.begin(), rom.end());
+  *romAt = static_cast<std::uint32_t>(16 + packed.size());
+  return bytes;
+}
+
+}  // namespace
+
+// A gzip file is opened as its content, so the fonts of a gzipped ROM are
+// the file's own: listed at their offsets in the content, drawn, chosen.
+TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
+  const std::vector<std::uint8_t> rom = seabiosVgaImage();
+  std::vector<std::uint8_t> packed;
+  ASSERT_TRUE(gzipCompress(rom.data(), rom.size(), &packed));
+  openWith("vgabios.bin.gz", packed, IDC_SIZE_8X8, 0);
+  ASSERT_EQ(editorState().documentGzip, 1);
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 3);
+    for (int i = 0; i < itemCount(dialog); ++i) {
+      EXPECT_EQ(item(dialog, i).find("gzip"), std::string::npos) << item(dialog, i);
+      EXPECT_EQ(item(dialog, i).find("(не показывается)"), std::string::npos) << item(dialog, i);
+    }
+    EXPECT_EQ(item(dialog, 0).rfind(std::to_string(kSeabios8x16Offset) + " ", 0), 0u) << item(dialog, 0);
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x16Offset, 8, 16));
+    select(dialog, 1);
+    EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x14Offset, 8, 14));
+    PmPressEnter(dialog);
+  });
+  EXPECT_EQ(editorState().fontOffset, kSeabios8x14Offset);
+  EXPECT_EQ(editorState().glyphHeight, 14);
+  EXPECT_EQ(editorState().fileModified, 0);
+}
+
+// A font inside a gzip member of a larger file cannot be chosen: selecting
+// its row says why in the status line and disables "Перейти", Enter leaves
+// the dialog open, and a row the program can show brings the list's status
+// and the button back.
+TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
+  std::uint32_t romAt = 0;
+  openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
+  ASSERT_EQ(editorState().documentGzip, 0);
+  const std::string why = "Шрифт сжат (gzip) внутри файла: распакуйте его";
+  int enterSeen = 0;
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 2);
+    ASSERT_NE(item(dialog, 0).find("в gzip с 16"), std::string::npos) << item(dialog, 0);
+    const std::string found = text(dialog, IDC_FF_STATUS);
+    EXPECT_EQ(found.rfind("Найдено шрифтов: ", 0), 0u) << found;
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    select(dialog, 0);
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), why);
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    PmPressEnter(dialog);
+    PmProcessPending();
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), why);
+    ++enterSeen;
+    select(dialog, 1);
+    EXPECT_EQ(text(dialog, IDC_FF_STATUS), found);
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
+    select(dialog, 0);
+    PmPressEscape(dialog);
+  });
+  EXPECT_EQ(enterSeen, 1);
+  EXPECT_EQ(editorState().fontOffset, 5u) << "nothing was chosen";
+}
+
+// The preview draws the letters in the candidate's own shape, wide and tall
+// ones in rows; a PSF2 font of each shape, with glyphs of their own bits.
+struct PreviewCase {
+  const char* name;
+  unsigned width, height;
+  unsigned letters;  // drawn at least
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
+
+class FinderPreviewTest : public FontFinderTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(FinderPreviewTest, DrawsTheLettersInTheirShape) {
+  const PreviewCase& c = GetParam();
+  const unsigned glyphBytes = (c.width + 7) / 8 * c.height;
+  std::vector<std::uint8_t> font = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+                                    0,    1,    0,    0,    0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0};
+  font[20] = static_cast<std::uint8_t>(glyphBytes);
+  font[24] = static_cast<std::uint8_t>(c.height);
+  font[28] = static_cast<std::uint8_t>(c.width);
+  for (unsigned g = 0; g < 256; ++g)
+    for (unsigned i = 0; i < glyphBytes; ++i)
+      font.push_back(static_cast<std::uint8_t>(g * 37 + i * 11 + (i * i) / 3));
+  std::vector<std::uint8_t> packed;
+  ASSERT_TRUE(gzipCompress(font.data(), font.size(), &packed));
+  openWith("font.psf.gz", packed, IDC_SIZE_8X8, 0);
+  runFinder([&](HWND dialog) {
+    ASSERT_GE(itemCount(dialog), 1);
+    EXPECT_EQ(item(dialog, 0).rfind("32 (0x20)   " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                        "   PSF2",
+                                    0),
+              0u)
+        << item(dialog, 0);
+    EXPECT_TRUE(previewShows(dialog, font.data() + 32, c.width, c.height, c.letters));
+    PmPressEscape(dialog);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FinderPreviewTest,
+                         ::testing::Values(PreviewCase{"Narrow6x12", 6, 12, 26}, PreviewCase{"Vga8x16", 8, 16, 26},
+                                           PreviewCase{"Wide12x24", 12, 24, 26},
+                                           PreviewCase{"Tall16x32", 16, 32, 26},
+                                           // Two rows of 33-pixel cells: fewer than 26 fit.
+                                           PreviewCase{"Square32x32", 32, 32, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
