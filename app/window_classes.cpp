@@ -47,7 +47,17 @@ HWND createMainFrame(PCSZ title) {
 }
 
 BOOL placeMainFrame() {
-  const EditorState& s = editorState();
+  EditorState& s = editorState();
+  // What the frame adds around the client as far as it is known before the
+  // frame is shown (its menu bar; a window manager's decoration comes once
+  // it frames the window): the frame then appears at once around a client
+  // of the wanted size, and the first paint, which measures the overhead
+  // again, usually has nothing left to change.
+  RECTL frame = {0, 0, s.clientWidth, s.clientHeight};
+  if (s.fitPending && WinCalcFrameRect(s.mainFrame, &frame, FALSE)) {
+    s.frameExtraWidth = frame.xRight - frame.xLeft - s.clientWidth;
+    s.frameExtraHeight = frame.yTop - frame.yBottom - s.clientHeight;
+  }
   static_assert((SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE) == 0x8B);
   return WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY,
                          s.clientWidth + s.frameExtraWidth, s.clientHeight + s.frameExtraHeight,

@@ -505,6 +505,10 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
 BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);  // (0,0) to (cx,cy)
 BOOL WinGetMaxPosition(HWND hwnd, SWP* swp);      // where the window would stand maximised
+// A frame's rectangle around a client rectangle (clientFromFrame FALSE), or
+// the client's inside a frame rectangle (TRUE): the menu bar at that width
+// and the decoration the display server has added so far.
+BOOL WinCalcFrameRect(HWND frame, RECTL* rect, BOOL clientFromFrame);
 BOOL WinShowWindow(HWND hwnd, BOOL show);
 BOOL WinIsWindowVisible(HWND hwnd);
 BOOL WinSetActiveWindow(HWND desktop, HWND hwnd);

@@ -175,6 +175,8 @@ void pmInvalidate(PmWindow* window, const QRegion& region);  // Qt coordinates
 void pmInvalidateAll(PmWindow* window, bool includeChildren);
 void pmDeliverPaint(PmWindow* window);  // sends WM_PAINT now if invalid and visible
 void pmPostPaintRequest(PmWindow* window);
+// Once shown: the clients of the top-level window paint when it is exposed.
+void pmPaintWhenExposed(PmWindow* top);
 // True while a shown window still waits for the paint that its last
 // invalidation asked for.
 bool pmAnyPaintPending();

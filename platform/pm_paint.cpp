@@ -2,6 +2,8 @@
 // and outside a paint. All drawing goes into the window's backing image;
 // the widget only copies that image to the screen.
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QWindow>
 
 #include <cstring>
@@ -59,7 +61,35 @@ RECTL toWindow(const QRect& r, int height) {
   return RECTL{r.left(), height - 1 - r.bottom(), r.right() + 1, height - r.top()};
 }
 
+// Paints the invalid clients of a top-level window as soon as the display
+// server exposes it, before Qt draws the window: its first picture on the
+// screen is then the painted one, not a blank one followed by a second.
+class ExposeWatcher : public QObject {
+ public:
+  ExposeWatcher(HWND top, QObject* parent) : QObject(parent), top_(top) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose) {
+      auto* window = qobject_cast<QWindow*>(watched);
+      if (window && window->isExposed()) WinUpdateWindow(top_);
+    }
+    return false;
+  }
+
+ private:
+  HWND top_;
+};
+
 }  // namespace
+
+void pmPaintWhenExposed(PmWindow* top) {
+  if (!top->widget || !top->widget->isWindow()) return;
+  QWindow* window = top->widget->windowHandle();
+  if (!window || window->property("pmExposeWatched").toBool()) return;
+  window->setProperty("pmExposeWatched", true);
+  window->installEventFilter(new ExposeWatcher(top->hwnd, window));
+}
 
 PmPresentationSpace* pmPresentationSpace(HPS hps) {
   auto& t = spaces();

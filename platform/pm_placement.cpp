@@ -3,6 +3,7 @@
 // sizes: the decoration that the display server reports is measured on
 // every call, never assumed. Positions the server refuses stay refused.
 #include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -22,7 +23,10 @@ void showWidget(PmWindow* w) {
   QWidget* widget = w->widget;
   if (widget->isVisible()) return;
   widget->show();
-  if (widget->isWindow()) widget->raise();  // stacking order without a window manager
+  if (widget->isWindow()) {
+    widget->raise();  // stacking order without a window manager
+    pmPaintWhenExposed(w);
+  }
   invalidateForShow(w);
 }
 
@@ -166,6 +170,29 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
     pmRaiseWithOwned(w);
     widget->activateWindow();
   }
+  return TRUE;
+}
+
+BOOL WinCalcFrameRect(HWND frameHandle, RECTL* rect, BOOL clientFromFrame) {
+  PmWindow* frame = pmWindow(frameHandle);
+  if (!frame || frame->kind != PmKind::Frame || !frame->widget || !rect) return FALSE;
+  const QMargins decoration = decorationOf(frame->widget);
+  const LONG clientWidth = clientFromFrame ? rect->xRight - rect->xLeft - decoration.left() - decoration.right()
+                                           : rect->xRight - rect->xLeft;
+  // The menu bar spans the client's width (what does not fit goes behind
+  // its extension button).
+  LONG menuHeight = 0;
+  if (PmWindow* menu = pmWindow(frame->menu); menu && menu->widget) {
+    auto* bar = static_cast<QMenuBar*>(menu->widget.data());
+    menuHeight = bar->heightForWidth(static_cast<int>(std::max<LONG>(1, clientWidth)));
+    if (menuHeight < 0) menuHeight = bar->sizeHint().height();
+  }
+  // Window coordinates: y grows upwards, the menu bar and the title lie on top.
+  const LONG sign = clientFromFrame ? 1 : -1;
+  rect->xLeft += sign * decoration.left();
+  rect->xRight -= sign * decoration.right();
+  rect->yBottom += sign * decoration.bottom();
+  rect->yTop -= sign * (decoration.top() + menuHeight);
   return TRUE;
 }
 

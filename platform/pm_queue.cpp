@@ -23,6 +23,7 @@
 
 #include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
+#include "platform/pm_thread_beside.h"
 
 namespace {
 
@@ -185,7 +186,10 @@ HAB WinInitialize(ULONG) {
       static int argc = 1;
       static char name[] = "pmvexa";
       static char* argv[] = {name, nullptr};
+      // Fontconfig gets ready beside Qt's opening of the display.
+      PmThreadBeside fontConfig(pmSetUpFontConfig);
       s.app = new QApplication(argc, argv);
+      fontConfig.join();
       QApplication::setQuitOnLastWindowClosed(false);
     }
   }

@@ -77,16 +77,18 @@ void updateMenuStatus() {
 
 void keepFrameOnScreen();
 
-// The first paint measures what the frame adds around the client (the frame
-// is then exactly clientWidth by clientHeight) and fits the frame around a
-// client of the wanted size.
+// The first paint measures what the frame adds around the client (the
+// frame as it stands now, a window manager's decoration included) and fits
+// the frame around a client of the wanted size.
 void fitFrameAroundClient(HWND client) {
   EditorState& s = editorState();
   s.fitPending = 0;
   RECTL rect;
   WinQueryWindowRect(client, &rect);
-  s.frameExtraWidth = s.clientWidth + rect.xLeft - rect.xRight;
-  s.frameExtraHeight = s.clientHeight + rect.yBottom - rect.yTop;
+  RECTL frame;
+  WinQueryWindowRect(s.mainFrame, &frame);
+  s.frameExtraWidth = (frame.xRight - frame.xLeft) - (rect.xRight - rect.xLeft);
+  s.frameExtraHeight = (frame.yTop - frame.yBottom) - (rect.yTop - rect.yBottom);
   // The first file's shape may want larger cells than the frame came with.
   s.clientWidth = 17 * mainCellSize();
   s.clientHeight = s.clientWidth;

@@ -16,7 +16,8 @@ const char* const kReasonTexts[kReasonCount] = {
     "space glyph blank",    "printable glyphs drawn", "rows continue",
     "blank edge rows",      "glyph-like ink share",   "glyphs distinct",
     "whole font drawn",     "ink inside cells",       "ascending codes",
-    "end mark",             "container header",       "letters recognised"};
+    "end mark",             "container header",       "letters recognised",
+    "braille dot patterns"};
 
 bool isContainer(Layout layout) {
   return layout != Layout::Direct && layout != Layout::Interleaved && layout != Layout::Nine;
@@ -62,7 +63,56 @@ std::uint64_t scanWork(const std::uint8_t* data, std::uint32_t size) {
   return looksInterleaved(data, size) && size <= kInterleavedLimit ? 2ull * size : size;
 }
 
+namespace {
+
+// A font of 512 glyphs whose second half holds a font found on its own
+// (one of another height right behind a font of 256, which its own height
+// reads as glyphs much like the first half's) is a font of 256.
+// A braille set right behind a font of 256 is its second half (the
+// braille glyphs of a console font of 512), not a font of its own.
+void splitDoubleFonts(std::vector<Candidate>& all) {
+  struct Start {
+    int image;
+    std::uint32_t offset;
+    std::size_t index;
+    bool operator<(const Start& o) const {
+      return image != o.image ? image < o.image : offset < o.offset;
+    }
+  };
+  std::vector<Start> starts;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].score >= 50 && all[i].glyphs != 512)
+      starts.push_back({all[i].layout == Layout::Interleaved, all[i].offset, i});
+  std::sort(starts.begin(), starts.end());
+  std::vector<bool> drop(all.size(), false);
+  for (Candidate& c : all) {
+    if (c.glyphs != 512 || (c.layout != Layout::Direct && c.layout != Layout::Interleaved)) continue;
+    const int image = c.layout == Layout::Interleaved;
+    const std::uint32_t second = c.offset + 256u * c.height, end = c.offset + 512u * c.height;
+    auto it = std::lower_bound(starts.begin(), starts.end(), Start{image, second, 0});
+    bool split = false;
+    for (; it != starts.end() && it->image == image && it->offset < end; ++it) {
+      const Candidate& inner = all[it->index];
+      if (inner.offset == second && inner.height == c.height && (inner.reasons & kBrailleDots) != 0)
+        drop[it->index] = true;
+      else
+        split = true;
+    }
+    if (split) {
+      c.glyphs = 256;
+      c.lastCode = 255;
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (!drop[i]) all[kept++] = all[i];
+  all.resize(kept);
+}
+
+}  // namespace
+
 std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t size) {
+  splitDoubleFonts(all);
   std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.offset < b.offset;

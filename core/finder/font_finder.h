@@ -4,7 +4,7 @@
 // What it finds:
 //   direct       8xN fonts (N = 6 .. 32) at any offset: 256 glyphs, 512, or
 //                a partial font that draws only some codes (the printable
-//                ASCII ones, other data around them)
+//                ASCII ones, other data around them); braille sets too
 //   interleaved  the same inside an interleaved ROM image (even-address bytes
 //                in the first half, odd ones in the second), known by its
 //                0x55 0xAA signature or by its fonts; the offset is the one
@@ -46,8 +46,9 @@ enum Reason : std::uint32_t {
   kEndMark = 1u << 9,           // 9xN: a code byte 0 ends the list
   kHeader = 1u << 10,           // a container's header names the font
   kLettersRecognised = 1u << 11,  // the digits and letters have their shapes
+  kBrailleDots = 1u << 12,        // the glyphs are the 256 braille dot patterns
 };
-constexpr unsigned kReasonCount = 12;
+constexpr unsigned kReasonCount = 13;
 // A short English phrase per reason bit index (0 .. kReasonCount - 1).
 const char* reasonText(unsigned bit);
 

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/finder/braille.h"
 #include "core/finder/font_finder.h"
 #include "core/finder/glyph_score.h"
 #include "core/finder/gzip_members.h"
@@ -99,8 +100,12 @@ struct Scanner {
     // (the top margin of glyph 0x21): a run is measured up to twice the
     // tallest height.
     std::uint32_t length = kShortestHeight;
+    // Dot 1 of a braille set has dot 4 to its right: never in the last column.
+    const bool dotRow = (data[end] & 1u) == 0;
     while (length < 2 * kTallestHeight - 1 && length < end && data[end - length - 1] == 0) ++length;
     for (unsigned height = kShortestHeight; height <= length && height <= kTallestHeight; ++height) {
+      if (dotRow && std::uint64_t{end} + 127 * height < size && mayBeBrailleAfterRun(data, end, height))
+        brailleAt(end, length, height);
       // The space glyph at p: p >= end - length, and glyph 0x21 (which has
       // ink) starts before end: p + height <= end < p + 2 * height. Glyphs
       // 0x20..0x7F lie in the data.
@@ -115,6 +120,31 @@ struct Scanner {
       }
       chooseView(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last), height);
     }
+  }
+
+  // A braille set whose glyph 0 lies in the run of length zero bytes that
+  // ends at end, glyph 1's first ink row there: glyph 0 at end - height - t
+  // for t blank rows on top of glyph 1. Of the views shifted by rows that
+  // pass, the one with its dots in the middle of the cell is kept.
+  void brailleAt(std::uint32_t end, unsigned length, unsigned height) {
+    bool found = false;
+    std::uint32_t best = 0;
+    unsigned bestOff = 0;
+    for (unsigned t = 0; t < height && height + t <= length; ++t) {
+      const std::uint32_t p = end - height - t;
+      BrailleMargins margins;
+      if (std::uint64_t{p} + 256 * height > size || !isBrailleSet(data + p, height, &margins)) continue;
+      const unsigned off = brailleOffCentre(margins);
+      if (!found || off < bestOff) {
+        found = true;
+        best = p;
+        bestOff = off;
+      }
+    }
+    if (!found) return;
+    Candidate c = brailleCandidate(best, height);
+    c.layout = layout;
+    keep(c);
   }
 
   // The views with glyph 0x20 at first..last are one font shifted by a few

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/finder/braille.h"
 #include "core/finder/letter_model.h"
 
 #if defined(__SSE2__)
@@ -24,12 +25,19 @@ constexpr int kMostWithoutMargin = 8, kMostBlankMiddles = 2;
 // printable glyphs have ink in it.
 constexpr unsigned kMarginRowShare = 32;
 // The second 256 glyphs of a font of 512 have at least this many drawn
-// glyphs, and their row profile (the share of drawn glyphs with ink in each
-// row) follows the first 256's: correlated at least this much and nowhere
-// further off than this. Half of the 512-glyph console fonts pass; no
-// stretch of the programs and libraries of the finder's tests does.
+// glyphs, their row profile (the share of drawn glyphs with ink in each
+// row) follows the first 256's, correlated at least this much, and at
+// least k512Kin distinct ones of them repeat rows of first-half glyphs
+// (kinGlyphs). Stretches of programs and libraries placed behind a font
+// have row profiles that correlate as well (0.96 for some string tables
+// behind an 8x8 font), but share rows with at most 19 of its glyphs
+// (sampled over ls, bash, gdb, cmake, python3.11, libc, libstdc++,
+// libcrypto and Qt6Core behind the console fonts); the 512-glyph console
+// fonts have 32 and more, but for three whose second half is mostly
+// uninitialised bytes.
 constexpr unsigned k512Drawn = 96;
-constexpr double k512Correlation = 0.92, k512ProfileGap = 0.3;
+constexpr double k512Correlation = 0.75;
+constexpr unsigned k512Kin = 32;
 const ScoreWeights& W = kScoreWeights;
 const NineWeights& N = kNineWeights;
 
@@ -333,15 +341,64 @@ bool sameRowProfile(const std::uint8_t* first, const std::uint8_t* second, unsig
     meanA += a[r] / height;
     meanB += b[r] / height;
   }
-  double cross = 0, varA = 0, varB = 0, gap = 0;
+  double cross = 0, varA = 0, varB = 0;
   for (unsigned r = 0; r < height; ++r) {
     cross += (a[r] - meanA) * (b[r] - meanB);
     varA += (a[r] - meanA) * (a[r] - meanA);
     varB += (b[r] - meanB) * (b[r] - meanB);
-    gap = std::max(gap, a[r] > b[r] ? a[r] - b[r] : b[r] - a[r]);
   }
-  if (varA <= 0 || varB <= 0 || gap > k512ProfileGap) return false;
+  if (varA <= 0 || varB <= 0) return false;
   return cross * cross >= k512Correlation * k512Correlation * varA * varB && cross > 0;
+}
+
+// Up to enough distinct glyphs of the 256 at second that share rows with a
+// glyph of the 256 at first: at least three ink rows equal in the same
+// places, and more than half of the glyph's ink rows (a row of full ink
+// does not count; fill and bar tables have them everywhere). An accented
+// letter keeps its base letter's rows, a Cyrillic or Greek capital those
+// of its Latin twin, line drawing the first half's line drawing.
+// The first half's glyphs are indexed by row and byte, so that a glyph of
+// the second half meets only those with one of its rows.
+unsigned kinGlyphs(const std::uint8_t* first, const std::uint8_t* second, unsigned height,
+                   unsigned enough) {
+  // Per row: the first-half glyphs sorted by their byte in it, and where
+  // each byte value's glyphs start.
+  std::uint16_t start[kMaxHeight][257];
+  std::uint8_t byByte[kMaxHeight][256];
+  for (unsigned r = 0; r < height; ++r) {
+    std::uint16_t count[257] = {};
+    for (unsigned f = 0; f < 256; ++f) ++count[first[f * height + r] + 1u];
+    for (unsigned v = 1; v <= 256; ++v) count[v] = static_cast<std::uint16_t>(count[v] + count[v - 1]);
+    std::copy(count, count + 257, start[r]);
+    for (unsigned f = 0; f < 256; ++f) byByte[r][count[first[f * height + r]]++] = static_cast<std::uint8_t>(f);
+  }
+  std::uint64_t found[256];
+  std::uint8_t same[256] = {};  // rows shared with each first-half glyph
+  std::uint8_t met[256];        // the first-half glyphs with any
+  unsigned count = 0;
+  for (unsigned g = 0; g < 256 && count < enough; ++g) {
+    const std::uint8_t* rows = second + g * height;
+    unsigned ink = 0;
+    for (unsigned r = 0; r < height; ++r) ink += rows[r] != 0;
+    if (ink < 3) continue;
+    unsigned metCount = 0;
+    bool kin = false;
+    for (unsigned r = 0; r < height; ++r) {
+      const unsigned v = rows[r];
+      if (v == 0 || v == 0xFF) continue;
+      for (unsigned i = start[r][v]; i < start[r][v + 1]; ++i) {
+        const std::uint8_t f = byByte[r][i];
+        if (same[f]++ == 0) met[metCount++] = f;
+        kin = kin || (same[f] >= 3 && same[f] * 2u > ink);
+      }
+    }
+    for (unsigned i = 0; i < metCount; ++i) same[met[i]] = 0;
+    if (!kin) continue;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
+    for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
+    if (std::find(found, found + count, h) == found + count) found[count++] = h;
+  }
+  return count;
 }
 
 // The ink row pairs the 26 capitals of a font have at least: each keeps
@@ -585,7 +642,10 @@ void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c) 
   const std::uint8_t* font = data + c.offset;
   // A second font right behind the first has letters of its own.
   const std::uint8_t* second = font + 256 * height;
-  if (sameRowProfile(font, second, height) && !mayHaveLetters(second + 0x20 * height, height)) {
+  const bool drawnAlike = sameRowProfile(font, second, height) &&
+                          !mayHaveLetters(second + 0x20 * height, height) &&
+                          kinGlyphs(font, second, height, k512Kin) >= k512Kin;
+  if (drawnAlike || isBrailleSet(second, height)) {
     c.glyphs = 512;
     c.lastCode = 511;
   }
@@ -601,6 +661,16 @@ unsigned fontLetters(const std::uint8_t* space, unsigned height) {
   CanonicalLetters letters;
   if (!canonicalLetters(space, height, letters)) return 0;
   return recognisedLetters(letters);
+}
+
+Candidate brailleCandidate(std::uint32_t offset, unsigned height) {
+  Candidate c;
+  c.offset = offset;
+  c.height = static_cast<std::uint8_t>(height);
+  c.reasons = kBrailleDots | kGlyphsDistinct | kInkInsideCells;
+  c.rank = W.braille;
+  c.score = static_cast<std::uint8_t>(W.braille);
+  return c;
 }
 
 void addLetters(Candidate& c, unsigned recognised) {
@@ -629,6 +699,9 @@ Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
   Alignment a;
   for (unsigned g = 0; g < count; ++g) {
     const std::uint8_t* rows = font + g * height;
+    bool solid = rows[0] != 0;
+    for (unsigned r = 1; r < height && solid; ++r) solid = rows[r] == rows[0];
+    a.solid += solid;
     a.lastInk += rows[height - 1] != 0;
     if (g + 1 == count || rows[height - 1] == 0 || rows[height] == 0) continue;
     ++a.touching;
@@ -657,6 +730,8 @@ Alignment alignmentOf(const std::uint8_t* data, const Candidate& c) {
 }
 
 bool betterAlignment(const Alignment& a, const Alignment& b) {
+  if (a.solid > b.solid + kSolidSlack) return true;
+  if (b.solid > a.solid + kSolidSlack) return false;
   if (a.smoothTouching + kTouchingSlack < b.smoothTouching) return true;
   if (b.smoothTouching + kTouchingSlack < a.smoothTouching) return false;
   const double offA = std::abs(a.topShare - kTypicalTopShare);

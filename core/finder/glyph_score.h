@@ -25,7 +25,8 @@
 // code 0 or 255 that way is taken to reach it. A font drawn over all 256 codes is
 // whole; one drawn over fewer is partial (the ASCII-only fonts of boot
 // loaders and firmware). A whole font followed by 256 more glyphs drawn in
-// the same rows of their cells is one font of 512.
+// the same rows of their cells, many of which repeat rows of the first
+// 256, is one font of 512, and so is one followed by a braille set.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,9 @@ struct ScoreWeights {
   // runOnFloor (over runOnRamp) marks a view of a taller font as a shorter
   // one, which loses up to runOnPenalty of its score.
   double runOnFloor = 0.15, runOnRamp = 0.25, runOnPenalty = 0.4;
+  // A braille set (core/finder/braille.h) has no letters; its 256 glyphs
+  // are the dot patterns exactly, which no other data is.
+  double braille = 95;
 };
 constexpr ScoreWeights kScoreWeights{};
 
@@ -145,9 +149,12 @@ constexpr std::uint64_t kLetterSample = 0x0421'0842'1084'2108ull;  // every fift
 constexpr unsigned kLetterSampleFloor = 4;
 bool mayHaveLetters(const std::uint8_t* space, unsigned height);
 // Makes c (a whole 8xN font) one of 512 glyphs when the 256 glyphs behind
-// it are drawn in the same rows of their cells and are no font of letters
-// of their own.
+// it are drawn in the same rows of their cells, at least 32 of them share
+// rows with its own glyphs and they are no font of letters of their own,
+// or when they are a braille set.
 void findSecondHalf(const std::uint8_t* data, std::uint32_t size, Candidate& c);
+// The candidate of a braille set of 256 glyphs at offset.
+Candidate brailleCandidate(std::uint32_t offset, unsigned height);
 // Completes a candidate of scoreRows with its letters: the final score.
 void addLetters(Candidate& c, unsigned recognised);
 
@@ -166,12 +173,20 @@ Candidate scoreGlyphView(const std::uint8_t* data, std::uint32_t size, std::uint
 //     blank rows the one nearer a third is the font's;
 //   - then glyphs whose ink merely touches across the boundary, then ink in
 //     the cells' last rows (fewer is better).
+// Before all of these, glyphs of one row repeated from the first row to
+// the last (the full, left and right half blocks, a vertical line): in the
+// font's own view they fill the cell; shifted by a row, most of them take
+// a row of a different neighbour (more is better). This tells the views of
+// a font apart whose letters keep a blank top row and no blank bottom one,
+// where the other tests favour the view shifted by that row.
 struct Alignment {
+  unsigned solid = 0;
   unsigned smoothTouching = 0, touching = 0, lastInk = 0;
   double topShare = 0;
 };
 constexpr double kTypicalTopShare = 0.35;
 // Differences up to these count as equal.
+constexpr unsigned kSolidSlack = 1;
 constexpr unsigned kTouchingSlack = 2;
 constexpr double kShareSlack = 0.05;
 Alignment alignmentOf(const std::uint8_t* data, const Candidate& c);

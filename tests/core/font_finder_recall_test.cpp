@@ -1,6 +1,7 @@
 // The font finder on fonts: designs its letter model has not learned,
-// every height from 6 to 32, fonts of 512 glyphs, ASCII-only (partial)
-// fonts, a short font after random bytes, and fonts inside gzip members.
+// every height from 6 to 32, fonts of 512 glyphs, braille sets, ASCII-only
+// (partial) fonts, a short font after random bytes, and fonts inside gzip
+// members.
 // Every font must be the top candidate of its height at its exact offset.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "core/finder/gzip_members.h"
@@ -160,22 +162,162 @@ TEST_P(FiveHundredTwelve, OneCandidateOfAllItsGlyphs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, FiveHundredTwelve,
-    testing::Values(UnseenCase{"setup_Uni1_VGA8", "/usr/share/consolefonts/Uni1-VGA8.psf.gz"},
-                    UnseenCase{"setup_Uni2_Terminus16", "/usr/share/consolefonts/Uni2-Terminus16.psf.gz"}),
+    testing::Values(
+        UnseenCase{"setup_Uni1_VGA8", "/usr/share/consolefonts/Uni1-VGA8.psf.gz"},
+        UnseenCase{"setup_Uni2_Terminus16", "/usr/share/consolefonts/Uni2-Terminus16.psf.gz"},
+        // Accented capitals reach rows the first half leaves blank.
+        UnseenCase{"setup_FullGreek_VGA16", "/usr/share/consolefonts/FullGreek-VGA16.psf.gz"},
+        // Ethiopic syllables behind the Latin half, drawn in other rows.
+        UnseenCase{"data_Goha_14", "/usr/share/consolefonts/Goha-14.psf.gz"},
+        // A braille set behind the Latin half.
+        UnseenCase{"data_lat9wbrl_08", "/usr/share/consolefonts/lat9wbrl-08.psf.gz"},
+        // A blank top row and none at the bottom, as lat4-08.
+        UnseenCase{"data_LatArCyrHeb_08", "/usr/share/consolefonts/LatArCyrHeb-08.psf.gz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A font of 256 glyphs followed by a program is no font of 512.
-TEST(FinderGlyphCount, AFontBeforeAProgramKeeps256) {
-  const PsfGlyphs font = psfGlyphs("/usr/share/console-cyrillic/866_8x16.psf");
-  ASSERT_EQ(font.count, 256u);
+// The search table of an ELF file's .eh_frame_hdr, as every program and
+// library has one: pairs of 32-bit offsets, both rising. Read as 8-row
+// glyphs, its rows repeat in every cell much as a font's do.
+Bytes unwindTable(unsigned entries, unsigned seed) {
+  std::mt19937 random(seed);
+  Bytes out;
+  std::uint32_t code = 0xFFEE9404u, frame = 0x00011DF0u;
+  auto put = [&](std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  };
+  for (unsigned i = 0; i < entries; ++i) {
+    put(code);
+    put(frame);
+    code += 16 * (1 + random() % 64);
+    frame += 20 + 4 * (random() % 8);
+  }
+  return out;
+}
+
+// A font of 256 glyphs followed by other data is no font of 512, and the
+// data behind it keeps its own font.
+struct FollowedCase {
+  const char* name;
+  const char* font;
+  Bytes (*after)();
+  unsigned afterHeight;  // of a font in the data behind; 0: none
+};
+
+void PrintTo(const FollowedCase& c, std::ostream* out) { *out << c.name; }
+
+Bytes glyphsOf(const char* path) { return psfGlyphs(path).glyphs; }
+
+const FollowedCase kFollowed[] = {
+    {"cyrillic_866_8x16_then_libc", "/usr/share/console-cyrillic/866_8x16.psf",
+     [] { return readFile("/usr/lib/x86_64-linux-gnu/libc.so.6"); }, 0},
+    {"data_lat1_08_then_unwind_table", "/usr/share/consolefonts/lat1-08.psf.gz",
+     [] { return unwindTable(2048, 3); }, 0},
+    {"data_lat0_08_then_unwind_table", "/usr/share/consolefonts/lat0-08.psf.gz",
+     [] { return unwindTable(2048, 4); }, 0},
+    // Its own height reads the taller font as glyphs much like its own.
+    {"data_gr8x7_then_an_8x8_font", "/usr/share/consolefonts/gr8x7.psf.gz",
+     [] { return glyphsOf("/usr/share/consolefonts/Greek-VGA8.psf.gz"); }, 8},
+    {"data_default8x9_then_an_8x16_font", "/usr/share/consolefonts/default8x9.psf.gz",
+     [] { return glyphsOf("/usr/share/consolefonts/lat9-16.psf.gz"); }, 16},
+};
+
+class FollowedFont : public testing::TestWithParam<FollowedCase> {};
+
+TEST_P(FollowedFont, Keeps256Glyphs) {
+  const FollowedCase& c = GetParam();
+  const PsfGlyphs font = psfGlyphs(c.font);
+  ASSERT_EQ(font.count, 256u) << c.font;
+  const Bytes after = c.after();
+  ASSERT_FALSE(after.empty());
   Bytes data = randomBytes(kAt, 4);
   append(data, font.glyphs);
-  append(data, readFile("/usr/lib/x86_64-linux-gnu/libc.so.6"));
+  append(data, after);
   const std::vector<Candidate> list = find(data);
-  expectFontAt(list, kAt, 16);
-  EXPECT_EQ(list[0].glyphs, 256);
-  EXPECT_FALSE(list[0].partial());
+  // With nothing but data behind it, the font is the best of all.
+  if (c.afterHeight == 0) expectFontAt(list, kAt, font.height);
+  const Candidate top = best(list, font.height, Layout::Direct);
+  EXPECT_EQ(top.offset, kAt);
+  EXPECT_GE(top.score, 50);
+  EXPECT_EQ(top.glyphs, 256);
+  EXPECT_FALSE(top.partial());
+  if (c.afterHeight != 0) {
+    const Candidate behind = best(list, c.afterHeight, Layout::Direct);
+    EXPECT_EQ(behind.offset, kAt + 256 * font.height);
+    EXPECT_GE(behind.score, 50);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Data, FollowedFont, testing::ValuesIn(kFollowed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- braille sets
+// Braille sets drawn here in shapes no console font has: found by their
+// structure (glyph n the dots of the bits of n in the order of U+2800 + n),
+// not by known bytes; the same dots in another order, or with many glyphs
+// drawn otherwise, are no braille set.
+struct BrailleCase {
+  const char* name;
+  unsigned height;
+  unsigned dotRows[4];    // first row of each dot row
+  unsigned dotSize;       // rows and columns of a dot
+  unsigned columns[2];    // leftmost pixel of each dot column (0 at the left)
+  bool rowMajor;          // bits numbered along the rows instead
+  unsigned broken;        // glyphs replaced by other bytes
+  bool isFont;
+};
+
+void PrintTo(const BrailleCase& c, std::ostream* out) { *out << c.name; }
+
+Bytes brailleSet(const BrailleCase& c) {
+  // Bit of the dot at dot row r, column k: U+2800 numbers the left column
+  // 0, 1, 2, 6 and the right one 3, 4, 5, 7 from the top.
+  const unsigned unicode[4][2] = {{0, 3}, {1, 4}, {2, 5}, {6, 7}};
+  Bytes out(256 * c.height, 0);
+  for (unsigned n = 0; n < 256; ++n) {
+    for (unsigned r = 0; r < 4; ++r) {
+      for (unsigned k = 0; k < 2; ++k) {
+        const unsigned bit = c.rowMajor ? 2 * r + k : unicode[r][k];
+        if (((n >> bit) & 1u) == 0) continue;
+        for (unsigned y = 0; y < c.dotSize; ++y)
+          for (unsigned x = 0; x < c.dotSize; ++x)
+            out[n * c.height + c.dotRows[r] + y] |= static_cast<std::uint8_t>(0x80u >> (c.columns[k] + x));
+      }
+    }
+  }
+  const Bytes noise = randomBytes(c.broken * c.height, 31);
+  for (unsigned i = 0; i < c.broken; ++i)  // every tenth glyph from 9 on, none of one dot
+    std::copy(noise.begin() + i * c.height, noise.begin() + (i + 1) * c.height,
+              out.begin() + (9 + 10 * i) * c.height);
+  return out;
+}
+
+const BrailleCase kBraille[] = {
+    {"tall_square_dots", 20, {2, 6, 10, 14}, 3, {0, 4}, false, 0, true},
+    {"short_single_pixel_dots", 6, {1, 2, 3, 4}, 1, {2, 4}, false, 0, true},
+    {"a_few_glyphs_drawn_otherwise", 12, {2, 4, 6, 8}, 1, {1, 4}, false, 4, true},
+    {"dots_numbered_along_rows", 20, {2, 6, 10, 14}, 3, {0, 4}, true, 0, false},
+    {"many_glyphs_drawn_otherwise", 12, {2, 4, 6, 8}, 1, {1, 4}, false, 16, false},
+};
+
+class BrailleSet : public testing::TestWithParam<BrailleCase> {};
+
+TEST_P(BrailleSet, KnownByItsDots) {
+  const BrailleCase& c = GetParam();
+  const std::vector<Candidate> list = find(between(brailleSet(c)));
+  if (!c.isFont) {
+    for (const Candidate& other : list) EXPECT_LT(other.score, 50) << other.offset;
+    return;
+  }
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list[0].offset, kAt);
+  EXPECT_EQ(list[0].height, c.height);
+  EXPECT_EQ(list[0].glyphs, 256);
+  EXPECT_GE(list[0].score, 50);
+  EXPECT_TRUE(list[0].reasons & finder::kBrailleDots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, BrailleSet, testing::ValuesIn(kBraille),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- a short font after random bytes
 // The SeaBIOS 8x8 font at an odd offset after random bytes in a larger

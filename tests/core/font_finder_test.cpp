@@ -161,6 +161,12 @@ const ConsoleCase kConsoleFonts[] = {
     {"setup_Uni2_Terminus32x16", "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz", Layout::Psf2, 32, 32, 16, true},
     {"data_default8x16", "/usr/share/consolefonts/default8x16.psf.gz", Layout::Psf1, 4, 16, 8, true},
     {"data_lat1_12", "/usr/share/consolefonts/lat1-12.psf.gz", Layout::Psf2, 32, 12, 8, true},
+    // Its letters keep a blank top row and none at the bottom, so the view
+    // one row further reads as well; the block glyphs tell them apart.
+    {"data_lat4_08", "/usr/share/consolefonts/lat4-08.psf.gz", Layout::Psf1, 4, 8, 8, true},
+    // Braille sets: no letters, the dot patterns instead.
+    {"data_brl_08", "/usr/share/consolefonts/brl-08.psf.gz", Layout::Psf1, 4, 8, 8, true},
+    {"data_brl_16", "/usr/share/consolefonts/brl-16.psf.gz", Layout::Psf1, 4, 16, 8, true},
 };
 
 Bytes readFont(const std::string& path) {

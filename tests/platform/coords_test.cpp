@@ -82,6 +82,78 @@ TEST_F(LayerTest, FramePositionAndSizeAreTheWholeFrame) {
   EXPECT_EQ(origin.y, 50 + (outer.bottom() - fw->geometry().bottom()));
 }
 
+struct FrameRectCase {
+  const char* name;
+  LONG clientWidth, clientHeight;
+  bool shownBefore;  // the frame was shown (and measured) before the calculation
+};
+
+void PrintTo(const FrameRectCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameRectTest : public LayerTest, public ::testing::WithParamInterface<FrameRectCase> {};
+
+QSize decorationOf(HWND frame) {
+  const QWidget* widget = pmWindow(frame)->widget;
+  return widget->frameGeometry().size() - widget->geometry().size();
+}
+
+// The frame rectangle calculated around a client rectangle is the size that
+// gives the client exactly that size, once the display server has added
+// what it adds on showing (here the offscreen platform's border); the client
+// rectangle calculated inside it is the client's again.
+TEST_P(FrameRectTest, FrameAroundAClientGivesTheClientItsSize) {
+  const FrameRectCase& c = GetParam();
+  ULONG fcf = FCF_TITLEBAR | FCF_MENU;
+  HWND client = NULLHANDLE;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "spyWindow", "test", 0, NULLHANDLE, kTestMenu, &client);
+  ASSERT_NE(frame, NULLHANDLE);
+  frames.push_back(frame);
+  if (c.shownBefore) {
+    ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, 10, 10, 500, 300, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+    PmProcessPending();
+  }
+  const QSize decorationKnown = decorationOf(frame);
+  RECTL outer = {0, 0, c.clientWidth, c.clientHeight};
+  ASSERT_TRUE(WinCalcFrameRect(frame, &outer, FALSE));
+  const LONG cx = outer.xRight - outer.xLeft;
+  const LONG cy = outer.yTop - outer.yBottom;
+  ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, 30, 30, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+  PmProcessPending();
+  const QSize added = decorationOf(frame) - decorationKnown;
+  RECTL rc{};
+  ASSERT_TRUE(WinQueryWindowRect(client, &rc));
+  EXPECT_EQ(rc.xRight - rc.xLeft, c.clientWidth - added.width());
+  EXPECT_EQ(rc.yTop - rc.yBottom, c.clientHeight - added.height());
+  EXPECT_GE(cy - c.clientHeight, pmWindow(WinWindowFromID(frame, FID_MENU))->widget->height());
+
+  // Measured now, the frame holds the client exactly.
+  RECTL inner = {0, 0, cx, cy};
+  ASSERT_TRUE(WinCalcFrameRect(frame, &inner, TRUE));
+  EXPECT_EQ(inner.xRight - inner.xLeft, rc.xRight - rc.xLeft);
+  EXPECT_EQ(inner.yTop - inner.yBottom, rc.yTop - rc.yBottom);
+}
+
+const FrameRectCase kFrameRects[] = {
+    {"BeforeShowing", 442, 442, false},
+    {"OnceShown", 300, 200, true},
+    // Narrower than the menu bar's items (the rest go behind its extension).
+    {"NarrowerThanTheMenuBar", 30, 100, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clients, FrameRectTest, ::testing::ValuesIn(kFrameRects),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayerTest, FrameRectNeedsAFrameAndARectangle) {
+  HWND client = NULLHANDLE;
+  HWND frame = openFrame(20, 20, 200, 200, &client);
+  RECTL r = {0, 0, 100, 100};
+  EXPECT_FALSE(WinCalcFrameRect(client, &r, FALSE));
+  EXPECT_FALSE(WinCalcFrameRect(frame, nullptr, FALSE));
+  EXPECT_FALSE(WinCalcFrameRect(NULLHANDLE, &r, TRUE));
+  EXPECT_EQ(r.xRight, 100);
+  EXPECT_EQ(r.yTop, 100);
+}
+
 struct ClampCase {
   const char* name;
   LONG x, y;

@@ -1,5 +1,10 @@
 // Drawing into the backing image: every primitive checked pixel by pixel
 // at window coordinates (y up), and the WM_PAINT cycle.
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/pm_internal.h"
 #include "platform/pm_testing.h"
 #include "tests/platform/layer_fixture.h"
 
@@ -198,6 +203,52 @@ TEST_F(LayerTest, UnansweredPaintIsAskedAgain) {
   EXPECT_EQ(seen.yTop, 40);
   PmProcessPending();
   EXPECT_EQ(paints, 3);  // valid now: no further paint
+}
+
+// Counts the paint events Qt delivers to a widget.
+class QtPaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A window's clients paint as soon as the window is exposed, before Qt
+// draws it: the client's first picture on the screen is the painted one,
+// not a blank one followed by a second.
+TEST_F(LayerTest, ClientPaintsBeforeItsWindowIsFirstDrawn) {
+  QtPaintCounter counter;
+  int qtPaintsBeforeFirstPaint = -1;
+  spy().reaction = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg != WM_PAINT) return false;
+    if (qtPaintsBeforeFirstPaint < 0) qtPaintsBeforeFirstPaint = counter.paints;
+    HPS ps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    WinEndPaint(ps);
+    return true;
+  };
+  ULONG fcf = FCF_TITLEBAR | FCF_MENU;
+  HWND client = NULLHANDLE;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "spyWindow", "test", 0, NULLHANDLE, kTestMenu, &client);
+  ASSERT_NE(frame, NULLHANDLE);
+  frames.push_back(frame);
+  pmWindow(client)->widget->installEventFilter(&counter);
+  ASSERT_TRUE(WinSetWindowPos(frame, HWND_TOP, 20, 20, 200, 200, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+  PmProcessPending();
+  EXPECT_EQ(qtPaintsBeforeFirstPaint, 0);
+  EXPECT_GE(counter.paints, 1) << "the window was never drawn";
+  // Shown again after hiding: painted again before it is drawn.
+  qtPaintsBeforeFirstPaint = -1;
+  counter.paints = 0;
+  ASSERT_TRUE(WinShowWindow(frame, FALSE));
+  PmProcessPending();
+  ASSERT_TRUE(WinShowWindow(frame, TRUE));
+  PmProcessPending();
+  EXPECT_EQ(qtPaintsBeforeFirstPaint, 0);
+  pmWindow(client)->widget->removeEventFilter(&counter);
 }
 
 }  // namespace

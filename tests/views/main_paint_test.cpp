@@ -2,6 +2,8 @@
 // menu-bar status fields and the frame fitting of the first paint.
 #include <gtest/gtest.h>
 
+#include "app/window_classes.h"
+#include "document/working_file.h"
 #include "state/grid_rectl.h"
 #include "state/editor_state.h"
 #include "resources/ids.h"
@@ -43,6 +45,58 @@ TEST_F(MainWindowTest, FirstPaintFitsTheClientTo442Square) {
   ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &frame));
   // The menu bar at least lies between frame and client.
   EXPECT_GT(s.frameExtraHeight, 0);
+  EXPECT_EQ(frame.cx, 442 + s.frameExtraWidth);
+  EXPECT_EQ(frame.cy, 442 + s.frameExtraHeight);
+}
+
+// The frame is placed around the client's size from the start (its menu
+// bar is known before it is shown): the first paint, measuring again, only
+// adds what the display server added on showing it (nothing on a desktop
+// without a window manager; a border on Qt's offscreen platform).
+TEST_F(MainWindowTest, FrameIsPlacedAroundTheClientBeforeTheFirstPaint) {
+  char title[256];
+  buildMainTitle(title, sizeof title);
+  ASSERT_NE(createMainFrame(title), NULLHANDLE);
+  ASSERT_TRUE(placeMainFrame());
+  EditorState& s = editorState();
+  EXPECT_EQ(s.fitPending, 1);
+  EXPECT_GT(s.frameExtraHeight, 0) << "the menu bar is known before the first paint";
+  const LONG placedExtraWidth = s.frameExtraWidth;
+  const LONG placedExtraHeight = s.frameExtraHeight;
+  SWP placed{};
+  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &placed));
+  RECTL shown = {0, 0, 442, 442};
+  ASSERT_TRUE(WinCalcFrameRect(s.mainFrame, &shown, FALSE));
+  const LONG addedWidth = shown.xRight - shown.xLeft - 442 - placedExtraWidth;
+  const LONG addedHeight = shown.yTop - shown.yBottom - 442 - placedExtraHeight;
+  settle();
+  EXPECT_EQ(s.fitPending, 0);
+  SWP painted{};
+  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &painted));
+  EXPECT_EQ(painted.cx, placed.cx + addedWidth);
+  EXPECT_EQ(painted.cy, placed.cy + addedHeight);
+  RECTL client{};
+  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, 442);
+  EXPECT_EQ(client.yTop - client.yBottom, 442);
+}
+
+// A frame of another size at its first paint (a window manager's choice)
+// is measured as it stands and fitted around a 442 by 442 client.
+TEST_F(MainWindowTest, FirstPaintFitsAFrameOfAnySize) {
+  char title[256];
+  buildMainTitle(title, sizeof title);
+  ASSERT_NE(createMainFrame(title), NULLHANDLE);
+  EditorState& s = editorState();
+  ASSERT_TRUE(WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 520, 380, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+  settle();
+  EXPECT_EQ(s.fitPending, 0);
+  RECTL client{};
+  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, 442);
+  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  SWP frame{};
+  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &frame));
   EXPECT_EQ(frame.cx, 442 + s.frameExtraWidth);
   EXPECT_EQ(frame.cy, 442 + s.frameExtraHeight);
 }
