@@ -158,8 +158,11 @@ void sized(HWND window, LONG cx, LONG cy) {
   l.frameMeasured = true;
   SWP box{};
   WinQueryWindowPos(window, &box);
-  WinSetWindowPos(window, NULLHANDLE, box.x, box.y, box.cx + std::max<LONG>(0, l.wantedCx - cx),
-                  box.cy + std::max<LONG>(0, l.wantedCy - cy), SWP_SIZE);
+  const LONG wider = std::max<LONG>(0, l.wantedCx - cx), higher = std::max<LONG>(0, l.wantedCy - cy);
+  WinSetWindowPos(window, NULLHANDLE, box.x, box.y, box.cx + wider, box.cy + higher, SWP_SIZE);
+  // A resize asked for while this one is handled may come without a
+  // WM_SIZE of its own: the items take the size it gives.
+  layOut(window, cx + wider, cy + higher);
 }
 
 }  // namespace
