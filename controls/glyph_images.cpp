@@ -75,6 +75,7 @@ void paintText(HWND window) {
     drawWrapped(hps, width, height, kMargin + first + kGap, font, chars, codes, 2);
   }
   WinEndPaint(hps);
+  WinPostMsg(WinQueryWindow(window, QW_PARENT), WM_PREVIEW_SHAPE, MPVOID(), MPVOID());
 }
 
 void paintGlyph(HWND window) {

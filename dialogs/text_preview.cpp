@@ -79,6 +79,8 @@ struct Layout {
   LONG templateCx = 0, templateCy = 0;
   LONG wantedCx = 0, wantedCy = 0;
   bool frameMeasured = false;  // the window was grown once by its frame
+  LONG frameCx = 0, frameCy = 0;  // what a window manager's frame takes
+  int fittedWidth = 0, fittedHeight = 0;  // the glyph shape fitted for
   bool known = false;
 };
 Layout theLayout;
@@ -138,13 +140,23 @@ void fitToFont(HWND window) {
                        static_cast<int>(screen.cy - (l.templateCy - area.cy))};
   const PreviewArea fit =
       fitPreviewArea(currentGlyphShape(), decodeUtf8(s.previewText), least, most);
-  l.wantedCx = l.templateCx + fit.width - area.cx;
-  l.wantedCy = l.templateCy + fit.height - area.cy;
-  if (l.wantedCx == l.templateCx && l.wantedCy == l.templateCy) return;
+  const GlyphShape shape = currentGlyphShape();
+  const LONG wantedCx = l.templateCx + fit.width - area.cx;
+  const LONG wantedCy = l.templateCy + fit.height - area.cy;
+  const bool first = l.fittedWidth == 0;
+  l.fittedWidth = shape.width;
+  l.fittedHeight = shape.height;
   SWP box{};
   WinQueryWindowPos(window, &box);
-  WinSetWindowPos(window, NULLHANDLE, box.x, box.y, l.wantedCx, l.wantedCy, SWP_SIZE);
-  layOut(window, l.wantedCx, l.wantedCy);
+  if (wantedCx == l.wantedCx && wantedCy == l.wantedCy && !first) return;
+  if (first && wantedCx == l.templateCx && wantedCy == l.templateCy) return;
+  l.wantedCx = wantedCx;
+  l.wantedCy = wantedCy;
+  // The top edge stays where it is (the title bar on the screen).
+  const LONG cx = wantedCx + l.frameCx, cy = wantedCy + l.frameCy;
+  const LONG y = std::max<LONG>(0, box.y + box.cy - cy);
+  WinSetWindowPos(window, NULLHANDLE, box.x, y, cx, cy, first ? SWP_SIZE : SWP_SIZE | SWP_MOVE);
+  layOut(window, wantedCx, wantedCy);
 }
 
 // A window manager's frame, once it is drawn, takes its room from the
@@ -159,6 +171,8 @@ void sized(HWND window, LONG cx, LONG cy) {
   SWP box{};
   WinQueryWindowPos(window, &box);
   const LONG wider = std::max<LONG>(0, l.wantedCx - cx), higher = std::max<LONG>(0, l.wantedCy - cy);
+  l.frameCx = wider;
+  l.frameCy = higher;
   WinSetWindowPos(window, NULLHANDLE, box.x, box.y, box.cx + wider, box.cy + higher, SWP_SIZE);
   // A resize asked for while this one is handled may come without a
   // WM_SIZE of its own: the items take the size it gives.
@@ -178,6 +192,14 @@ MRESULT textPreviewDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_SIZE:
       sized(window, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
       return MRFROMLONG(0);
+    case WM_PREVIEW_SHAPE: {
+      // Another shape of font (a size key, another file): the window is
+      // fitted to it, larger or back to its template.
+      const GlyphShape shape = currentGlyphShape();
+      if (shape.width != theLayout.fittedWidth || shape.height != theLayout.fittedHeight)
+        fitToFont(window);
+      return MRFROMLONG(0);
+    }
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == IDC_TP_CLOSE || SHORT1FROMMP(mp1) == DID_CANCEL) closeTextPreview();
       return MRFROMLONG(0);

@@ -20,6 +20,7 @@
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
+#include "views/main_window.h"
 
 namespace {
 
@@ -124,6 +125,46 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
     }
   }
   EXPECT_GT(inked, 0) << "the glyph has ink to see";
+}
+
+class PreviewRefit : public ProgramTest {};
+
+// Open while other files are opened: the window follows the font's shape,
+// larger for a 16x32 font and back to its first size for an 8x16 one.
+TEST_F(PreviewRefit, FollowsTheShapeOfANewlyOpenedFont) {
+  for (const char* f : {"Uni2-Fixed16.psf.gz", "Uni2-Terminus32x16.psf.gz"})
+    ASSERT_TRUE(fs::exists(std::string("/usr/share/consolefonts/") + f))
+        << "console-setup-linux (scripts/lib/packages.sh) installs it";
+  const std::string small = writeFile("small.psf", contents("/usr/share/consolefonts/Uni2-Fixed16.psf.gz"));
+  const std::string large =
+      writeFile("large.psf", contents("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz"));
+  loadFile(small);
+  EditorState& s = editorState();
+  openMainWindow();
+  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  for (int i = 0; i < 3; ++i) pump();
+  ASSERT_NE(s.previewArea, NULLHANDLE);
+  SWP first{};
+  WinQueryWindowPos(s.previewArea, &first);
+  const std::vector<std::uint32_t> text = decodeUtf8(s.previewText);
+
+  // As the menu's and the history's opening does.
+  loadFile(large);
+  refreshViews();
+  for (int i = 0; i < 4; ++i) pump();
+  ASSERT_EQ(s.glyphWidth, 16);
+  SWP grown{};
+  WinQueryWindowPos(s.previewArea, &grown);
+  EXPECT_GT(grown.cy, first.cy);
+  EXPECT_LE(previewTextHeight({16, 32, 256}, text, static_cast<int>(grown.cx)), grown.cy);
+
+  loadFile(small);
+  refreshViews();
+  for (int i = 0; i < 4; ++i) pump();
+  SWP back{};
+  WinQueryWindowPos(s.previewArea, &back);
+  EXPECT_EQ(back.cx, first.cx);
+  EXPECT_EQ(back.cy, first.cy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
