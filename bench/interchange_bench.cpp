@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/interchange/font_exchange.h"
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_ReadConsolePsfGz(benchmark::State& state) {
   }
   for (auto _ : state) {
     FontGlyphs font;
-    std::string error;
+    Reason error;
     benchmark::DoNotOptimize(readFontFile(file.data(), file.size(), {}, &font, &error));
   }
 }
@@ -64,7 +64,7 @@ BENCHMARK(BM_ReadConsolePsfGz)->Unit(benchmark::kMillisecond);
 void BM_WriteConsolePsfGz(benchmark::State& state) {
   const Bytes file = fileBytes(kTerminus);
   FontGlyphs font;
-  std::string error;
+  Reason error;
   if (file.empty() || !readFontFile(file.data(), file.size(), {}, &font, &error)) {
     state.SkipWithError("install console-setup-linux");
     return;

@@ -4,6 +4,7 @@
 
 #include "core/interchange/font_exchange.h"
 #include "cli/tool_io.h"
+#include "resources/reason_english.h"
 
 namespace tool {
 namespace {
@@ -67,10 +68,10 @@ int runConvert(int argc, char** argv, const Streams& io) {
   ReadRequest request;
   request.arrayShape = GlyphShape{width, static_cast<int>(height), 0};
   FontGlyphs font;
-  if (!readFontFile(bytes.data(), bytes.size(), request, &font, &error)) {
+  if (Reason why; !readFontFile(bytes.data(), bytes.size(), request, &font, &why)) {
     const GlyphShape raw{width, static_cast<int>(height), 256};
     if (bytes.size() != raw.fontBytes() || args.value("--height") == nullptr)
-      return failure(kInfo, io, "'" + in + "': " + error);
+      return failure(kInfo, io, "'" + in + "': " + englishReasonText(why));
     // Raw glyphs of the shape asked for.
     font = FontGlyphs{};
     font.shape = GlyphShape{width, static_cast<int>(height), 0};
@@ -105,8 +106,8 @@ int runConvert(int argc, char** argv, const Streams& io) {
     applyEquivalents(equivalents, &font.chars);
   }
   std::vector<std::uint8_t> file;
-  if (!writeFontAs(format, font, out.c_str(), args.has("--psf1"), &file, &error))
-    return failure(kInfo, io, "'" + out + "': " + error);
+  if (Reason why; !writeFontAs(format, font, out.c_str(), args.has("--psf1"), &file, &why))
+    return failure(kInfo, io, "'" + out + "': " + englishReasonText(why));
   const bool dryRun = args.has("--dry-run");
   if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
   std::fprintf(io.out, "%s %s: %s%s from %s%s, %zu glyphs %dx%d, %zu bytes\n",
@@ -116,7 +117,7 @@ int runConvert(int argc, char** argv, const Streams& io) {
                font.shape.height, file.size());
   if (font.leftOut > 0)
     std::fprintf(io.out, "left out %u glyphs of %s: %s\n", font.leftOut, in.c_str(),
-                 font.leftOutReason.c_str());
+                 englishReasonText(font.leftOutReason).c_str());
   return kExitOk;
 }
 

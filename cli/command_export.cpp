@@ -5,6 +5,7 @@
 #include "core/interchange/font_exchange.h"
 #include "cli/same_file.h"
 #include "cli/tool_io.h"
+#include "resources/reason_english.h"
 
 namespace tool {
 namespace {
@@ -89,9 +90,9 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (format == ExportFormat::Raw) {
     // The whole font, the bytes past the end of FILE as zeros.
     file = block;
-  } else if (!exportFontFile(format, block.data(), shape, table, out.c_str(), exportOptions,
-                             &file, &error)) {
-    return failure(kInfo, io, error);
+  } else if (Reason why; !exportFontFile(format, block.data(), shape, table, out.c_str(),
+                                         exportOptions, &file, &why)) {
+    return failure(kInfo, io, englishReasonText(why));
   }
   const bool dryRun = args.has("--dry-run");
   if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);

@@ -5,6 +5,7 @@
 #include "core/interchange/font_exchange.h"
 #include "cli/same_file.h"
 #include "cli/tool_io.h"
+#include "resources/reason_english.h"
 
 namespace tool {
 namespace {
@@ -100,7 +101,7 @@ int runImport(int argc, char** argv, const Streams& io) {
       importFontFile(font.data(), font.size(), table, block.data(), shape, codePageLoader());
   importFontFile(font.data(), font.size(), table, probe.data(), shape, codePageLoader());
   if (outcome.status == ImportOutcome::Unreadable)
-    return failure(kInfo, io, "'" + in + "': " + outcome.error + "; nothing changed");
+    return failure(kInfo, io, "'" + in + "': " + englishReasonText(outcome.error) + "; nothing changed");
   if (outcome.status == ImportOutcome::WrongShape) {
     const bool sameWidth = outcome.fileShape.width == width;
     return failure(kInfo, io,
@@ -153,7 +154,7 @@ int runImport(int argc, char** argv, const Streams& io) {
                  !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
     if (outcome.leftOut > 0)
       std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, in.c_str(),
-                   outcome.leftOutReason.c_str());
+                   englishReasonText(outcome.leftOutReason).c_str());
   }
   return kExitOk;
 }

@@ -6,8 +6,8 @@
 #include "core/tools/checksum_logic.h"
 #include "cli/file_bytes.h"
 #include "core/document/font_document.h"
-#include "platform/pm_gzip.h"
 #include "core/text/control_bytes.h"
+#include "resources/reason_english.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -80,21 +80,22 @@ int runInfo(int argc, char** argv, const Streams& io) {
     std::fprintf(io.out, "checksum\t0x%02X %s\n", sum, sum == 0 ? "valid" : "invalid");
   }
   FontDocument document;
-  std::string reason;
-  const DocumentRead read = readFontDocument(data, size, pmGunzipFirst, &document, &reason);
+  Reason why;
+  const DocumentRead read = readFontDocument(data, size, &document, &why);
   if (read == DocumentRead::Refused) {
-    std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path, reason.c_str());
+    std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
+                 englishReasonText(why).c_str());
     return kExitFailure;
   }
   const std::uint8_t* content = data;
   std::uint32_t contentSize = size;
   if (read == DocumentRead::Font) {
-    const PsfLayout& layout = document.layout;
+    const PsfHeader& layout = document.layout;
     std::fprintf(io.out, "format\t%s%s\n", layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
                  document.gzip ? " gzip" : "");
     std::fprintf(io.out, "shape\t%dx%d\n", layout.shape.width, layout.shape.height);
     std::fprintf(io.out, "glyphs\t%d\n", layout.shape.count);
-    std::fprintf(io.out, "unicode\t%s\n", layout.unicodeTable ? "yes" : "no");
+    std::fprintf(io.out, "unicode\t%s\n", layout.hasTable ? "yes" : "no");
     if (document.gzip) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());

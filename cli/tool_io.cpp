@@ -7,7 +7,7 @@
 #include "core/text/control_bytes.h"
 #include "core/text/utf8_code.h"
 #include "platform/pm.h"
-#include "platform/pm_gzip.h"
+#include "resources/reason_english.h"
 
 namespace tool {
 
@@ -150,10 +150,10 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
   std::vector<std::uint8_t> raw;
   if (!readFile(path, &raw, error)) return false;
   FontDocument document;
-  std::string reason;
-  switch (readFontDocument(raw.data(), raw.size(), pmGunzipFirst, &document, &reason)) {
+  Reason why;
+  switch (readFontDocument(raw.data(), raw.size(), &document, &why)) {
     case DocumentRead::Refused:
-      *error = "'" + path + "' is a damaged font file: " + reason;
+      *error = "'" + path + "' is a damaged font file: " + englishReasonText(why);
       return false;
     case DocumentRead::Raw:
       input->bytes = std::move(raw);
@@ -171,9 +171,10 @@ bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, 
   if (!readFile(path, bytes, error)) return false;
   if (!isGzipStream(bytes->data(), bytes->size())) return true;
   std::vector<std::uint8_t> inflated;
-  std::string reason;
-  if (!pmGunzip(bytes->data(), bytes->size(), kMaxInflatedBytes, &inflated, &reason)) {
-    *error = "'" + path + "' is a damaged gzip file: " + reason;
+  if (const Reason why = gunzipWhole(bytes->data(), bytes->size(), GzipMembers::One, &inflated,
+                                     kMaxInflatedBytes);
+      !why.ok()) {
+    *error = "'" + path + "' is a damaged gzip file: " + englishReasonText(why);
     return false;
   }
   *bytes = std::move(inflated);
@@ -184,7 +185,7 @@ bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& by
                     std::string* error) {
   if (!gzip) return saveFile(path, bytes, error);
   std::vector<std::uint8_t> compressed;
-  if (!pmGzip(bytes.data(), bytes.size(), &compressed)) {
+  if (!gzipCompress(bytes.data(), bytes.size(), &compressed)) {
     *error = "cannot compress '" + path + "'; it is left as it was";
     return false;
   }

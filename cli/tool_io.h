@@ -51,7 +51,7 @@ bool parseUnsigned(const std::string& text, std::uint32_t* value);
 struct FontInput {
   std::vector<std::uint8_t> bytes;
   bool gzip = false;
-  PsfLayout layout;  // kind None for raw bytes
+  PsfHeader layout;  // kind None for raw bytes
 };
 // False with a message for an unreadable file and for a damaged PSF
 // header or gzip stream.

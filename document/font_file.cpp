@@ -14,6 +14,7 @@
 #include "state/code_page_chars.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
+#include "state/reason_text.h"
 #include "state/resource_text.h"
 #include "core/font/viewed_font.h"
 #include "core/interchange/font_exchange.h"
@@ -63,7 +64,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     // The error may quote bytes of the file: a NUL must not cut it short.
-    const std::string what = s.fontFileName + "  \n" + escapeControlBytes(outcome.error);
+    const std::string what = s.fontFileName + "  \n" + escapeControlBytes(reasonText(outcome.error));
     showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }
@@ -86,7 +87,7 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     return;
   }
   std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
-                outcome.leftOutReason.c_str());
+                reasonText(outcome.leftOutReason).c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
 
@@ -161,10 +162,10 @@ void exportFont(HWND owner) {
     }
     const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, font.offset, shape);
     std::vector<std::uint8_t> file;
-    std::string error;
+    Reason error;
     if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen.c_str(), options, &file, &error)) {
       char text[CCHMAXPATH + 300];
-      std::snprintf(text, sizeof text, "%s  \n%s", chosen.c_str(), error.c_str());
+      std::snprintf(text, sizeof text, "%s  \n%s", chosen.c_str(), reasonText(error).c_str());
       showErrorFor(IDS_FONT_NOT_WRITTEN, text);
       return;
     }

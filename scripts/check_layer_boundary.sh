@@ -36,9 +36,10 @@ fi
 
 # The program's folders, bottom first: a folder includes only the folders
 # listed before it and itself. core/ and platform/ are beside each other at
-# the bottom; cli/ is the command-line program on core/ and platform/ alone.
+# the bottom; cli/ is the command-line program on core/, platform/ and the
+# string tables of resources/ (the readers' reasons in English) alone.
 layers=(core resources state controls dialogs document views app)
-declare -A allowed=([cli]="core platform cli")
+declare -A allowed=([cli]="core platform resources cli")
 below="platform"
 for layer in "${layers[@]}"; do
   allowed[$layer]="$below $layer"

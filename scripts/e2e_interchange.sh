@@ -280,7 +280,7 @@ cp rom.bin refuse.bin
 if "$TOOL" import refuse.bin --offset $OFF --height 16 --codepage 866 /usr/share/seabios/vgabios-stdvga.bin 2>err.txt; then
   fail "a ROM image went in as a font"
 fi
-grep -q 'a ROM image (55 AA), not a font; nothing changed' err.txt || fail "the refusal names the file"
+grep -q 'ROM (55 AA) data, not a font; nothing changed' err.txt || fail "the refusal names the file"
 cmp -s refuse.bin rom.bin || fail "a refused import wrote"
 
 step "a console-cyrillic font placed into the SeaBIOS font by character matches glyph for glyph"

@@ -37,7 +37,7 @@ struct EditorState {
   std::int16_t markedCell;
   std::int16_t nineMarkedCell;
 
-  // The working file's kind (core/document/psf_layout.h): raw bytes, or a
+  // The working file's kind (core/interchange/psf_header.h): raw bytes, or a
   // PSF1/PSF2 font whose glyphs begin at psfGlyphStart, kept compressed on
   // the disk when documentGzip. fileData then holds the decompressed font.
   std::int32_t psfKind;       // PsfKind

@@ -7,9 +7,9 @@
 #include "core/document/font_document.h"
 #include "core/font/font_size.h"
 #include "platform/pm.h"
-#include "platform/pm_gzip.h"
 #include "state/editor_state.h"
 #include "state/file_io.h"
+#include "state/reason_text.h"
 #include "state/resource_text.h"
 #include "resources/ids.h"
 
@@ -38,13 +38,11 @@ std::string documentKindText() {
 
 GlyphShape documentShape() {
   const EditorState& s = editorState();
-  PsfLayout layout;
-  std::string reason;
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None) ||
-      readPsfLayout(s.fileData, s.fileSize, &layout, &reason) != PsfCheck::Psf) {
+  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) {
     return GlyphShape{0, 0, 256};
   }
-  return layout.shape;
+  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  return layout.kind == PsfKind::None ? GlyphShape{0, 0, 256} : layout.shape;
 }
 
 void forgetWorkingDocument() {
@@ -59,8 +57,12 @@ bool decodeWorkingDocument(std::string* reason) {
   EditorState& s = editorState();
   forgetWorkingDocument();
   FontDocument document;
-  const DocumentRead read = readFontDocument(s.fileData, s.fileSize, pmGunzipFirst, &document, reason);
-  if (read == DocumentRead::Refused) return false;
+  Reason why;
+  const DocumentRead read = readFontDocument(s.fileData, s.fileSize, &document, &why);
+  if (read == DocumentRead::Refused) {
+    *reason = reasonText(why);
+    return false;
+  }
   if (read == DocumentRead::Raw) return true;
   if (document.gzip) {
     std::uint8_t* inflated = copyWithTail(document.inflated);
@@ -86,9 +88,8 @@ bool decodeWorkingDocument(std::string* reason) {
 void settleDocumentView() {
   EditorState& s = editorState();
   if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) return;
-  std::string reason;
-  PsfLayout layout;
-  if (readPsfLayout(s.fileData, s.fileSize, &layout, &reason) != PsfCheck::Psf) return;
+  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  if (layout.kind == PsfKind::None) return;
   const std::int32_t header = sizeChoiceOfShape(layout.shape.width, layout.shape.height);
   // A remembered view of the header's shape stays, unless it starts inside
   // the header (as a view of the file's raw bytes may have).
@@ -104,6 +105,6 @@ int writeWorkingDocument(const char* path, std::string* keptBackup) {
   const EditorState& s = editorState();
   if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
   std::vector<std::uint8_t> compressed;
-  if (!pmGzip(s.fileData, s.fileSize, &compressed)) return ENOMEM;
+  if (!gzipCompress(s.fileData, s.fileSize, &compressed)) return ENOMEM;
   return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
 }

@@ -1,39 +1,45 @@
 #include "core/document/font_document.h"
 
-bool isGzipStream(const std::uint8_t* data, std::size_t size) {
-  return data != nullptr && size >= 10 && data[0] == 0x1F && data[1] == 0x8B && data[2] == 8 &&
-         (data[3] & 0xE0) == 0;
+namespace {
+
+// Raw, Font or Refused by the header at the start of the bytes.
+DocumentRead readLayout(const std::uint8_t* data, std::size_t size, PsfHeader* layout,
+                        Reason* reason) {
+  if (psfMagicKind(data, size) == PsfKind::None) return DocumentRead::Raw;
+  if (parsePsfHeader(data, size, PsfStrictness::Document, layout, reason)) return DocumentRead::Font;
+  *layout = PsfHeader{};
+  return DocumentRead::Refused;
 }
 
-DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
-                              FontDocument* document, std::string* reason) {
+}  // namespace
+
+DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
+                              Reason* reason, std::size_t limit) {
   *document = FontDocument{};
-  const std::uint8_t* content = data;
-  std::size_t contentSize = size;
-  if (isGzipStream(data, size) && inflate != nullptr) {
-    std::vector<std::uint8_t> inflated;
-    std::size_t used = 0;
-    if (!inflate(data, size, kMaxInflatedBytes, &inflated, reason, &used)) return DocumentRead::Refused;
-    PsfLayout layout;
-    const PsfCheck check = readPsfLayout(inflated.data(), inflated.size(), &layout, reason);
-    if (check == PsfCheck::NotPsf) return DocumentRead::Raw;
-    if (check == PsfCheck::Damaged) return DocumentRead::Refused;
-    if (used != size) {
-      *reason = "за потоком gzip лишние байты";
-      return DocumentRead::Refused;
-    }
-    document->gzip = true;
-    document->layout = layout;
-    document->inflated = std::move(inflated);
-    return DocumentRead::Font;
-  }
-  const PsfCheck check = readPsfLayout(content, contentSize, &document->layout, reason);
-  if (check == PsfCheck::NotPsf) return DocumentRead::Raw;
-  if (check == PsfCheck::Damaged) {
-    *document = FontDocument{};
+  if (!isGzipStream(data, size)) return readLayout(data, size, &document->layout, reason);
+  std::vector<std::uint8_t> inflated;
+  std::size_t used = 0;
+  if (Reason why = gunzipFirst(data, size, limit, &inflated, &used); !why.ok()) {
+    *reason = std::move(why);
     return DocumentRead::Refused;
   }
+  PsfHeader layout;
+  const DocumentRead read = readLayout(inflated.data(), inflated.size(), &layout, reason);
+  if (read != DocumentRead::Font) return read;
+  if (used != size) {
+    *reason = Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)});
+    return DocumentRead::Refused;
+  }
+  document->gzip = true;
+  document->layout = layout;
+  document->inflated = std::move(inflated);
   return DocumentRead::Font;
+}
+
+PsfHeader documentLayout(const std::uint8_t* data, std::size_t size) {
+  PsfHeader layout;
+  if (readLayout(data, size, &layout, nullptr) != DocumentRead::Font) return PsfHeader{};
+  return layout;
 }
 
 std::string documentFormatName(const FontDocument& document) {

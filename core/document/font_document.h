@@ -1,7 +1,5 @@
 // What a working file is, by its content: raw bytes, or a PSF1/PSF2 font,
-// plain or inside a gzip stream. The gzip inflater comes from the caller
-// (the window layer's display-free part has it), so that this stays plain
-// logic.
+// plain or inside a gzip stream.
 #pragma once
 
 #include <cstddef>
@@ -9,26 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/document/psf_layout.h"
+#include "core/gzip/gzip.h"
+#include "core/interchange/psf_header.h"
+#include "core/reason/reason.h"
 
 // A gzip stream that would decompress to more than this is refused.
-constexpr std::size_t kMaxInflatedBytes = std::size_t{1} << 30;
-
-// Decompresses the gzip stream at the start of the bytes, at most `limit`
-// bytes of content; *used its length (bytes may follow it). False with the
-// reason in *reason.
-using InflateFunction = bool (*)(const std::uint8_t* data, std::size_t size, std::size_t limit,
-                                 std::vector<std::uint8_t>* out, std::string* reason,
-                                 std::size_t* used);
-
-// Whether the bytes begin as a gzip stream does: 0x1F 0x8B, the deflate
-// method 8, no reserved flag bits, and room for the 10-byte header. Any
-// other file, also one that merely begins with 0x1F 0x8B, is no gzip file.
-bool isGzipStream(const std::uint8_t* data, std::size_t size);
+constexpr std::size_t kMaxInflatedBytes = kGzipMaxOutput;
 
 struct FontDocument {
-  bool gzip = false;                  // the file is a gzip stream of the font
-  PsfLayout layout;                   // kind None: raw bytes
+  bool gzip = false;                   // the file is a gzip stream of the font
+  PsfHeader layout;                    // kind None: raw bytes
   std::vector<std::uint8_t> inflated;  // the font's bytes when gzip
 };
 
@@ -40,10 +28,14 @@ enum class DocumentRead {
 
 // A gzip stream whose content is no PSF font is raw bytes like any other
 // file (the compressed bytes, and whatever follows the stream); one that
-// cannot be decompressed is refused, and so is a PSF font in a gzip stream
-// that other bytes follow.
-DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, InflateFunction inflate,
-                              FontDocument* document, std::string* reason);
+// cannot be decompressed (to at most `limit` bytes) is refused, and so is a
+// PSF font in a gzip stream that other bytes follow.
+DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
+                              Reason* reason, std::size_t limit = kMaxInflatedBytes);
+
+// The PSF header of a working file by the document's rules; kind None for
+// any other file or a damaged header.
+PsfHeader documentLayout(const std::uint8_t* data, std::size_t size);
 
 // The status text of a document's format: "PSF2", "PSF1 gzip", "" for raw.
 std::string documentFormatName(const FontDocument& document);

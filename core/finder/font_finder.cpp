@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/finder/gzip_members.h"
+#include "core/gzip/gzip.h"
 #include "core/finder/scan_parts.h"
 #include "core/tools/rom_addressing_logic.h"
 
@@ -239,7 +239,7 @@ ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOpt
   inner.progress = nullptr;
   for (std::uint32_t at : headers) {
     if (cancelled) break;
-    const std::vector<std::uint8_t> member = inflateMember(data, size, at);
+    const std::vector<std::uint8_t> member = inflateAsFarAsItGoes(data, size, at, kGzipMemberLimit);
     if (member.empty()) continue;
     const auto length = static_cast<std::uint32_t>(member.size());
     for (Candidate c : imageFonts(member.data(), length, inner, nullptr, cancelled)) {

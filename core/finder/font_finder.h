@@ -21,6 +21,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ enum class Layout : std::uint8_t { Direct, Interleaved, Nine, Psf1, Psf2, Viotbl
 
 // "direct", "interleaved", "nine", "psf1", "psf2", "viotbl", "cpi", "cp".
 const char* layoutName(Layout layout);
+
+// A gzip member's contents are searched up to this many bytes (a member may
+// be a bomb; a font lies near its start).
+constexpr std::size_t kGzipMemberLimit = std::size_t{32} << 20;
 
 // The tests that held for a candidate, one bit each.
 enum Reason : std::uint32_t {

@@ -27,7 +27,7 @@
 #include "core/finder/braille.h"
 #include "core/finder/font_finder.h"
 #include "core/finder/glyph_score.h"
-#include "core/finder/gzip_members.h"
+#include "core/gzip/gzip.h"
 #include "core/finder/letter_model.h"
 #include "core/finder/scan_parts.h"
 

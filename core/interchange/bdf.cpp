@@ -106,32 +106,35 @@ struct Glyph {
 class BdfReader {
  public:
   BdfReader(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-            std::string* error)
+            Reason* error)
       : lines_(data, size), cellWidth_(cellWidth), font_(font), error_(error) {}
 
   bool run();
 
  private:
-  bool fail(const Line& line, const std::string& text) {
-    *error_ = "BDF line " + std::to_string(line.number) + ": " + text;
+  // The reason at the line: its number, then the values.
+  bool fail(const Line& line, ReasonCode code, std::initializer_list<std::string> values = {}) {
+    *error_ = Reason(code, {});
+    error_->values[0] = std::to_string(line.number);
+    std::size_t i = 1;
+    for (const std::string& v : values)
+      if (i < kReasonValues) error_->values[i++] = v;
     return false;
   }
   bool numbers(const Line& line, std::size_t count, long* out) {
     if (line.words.size() != count + 1)
-      return fail(line, line.words[0] + " needs " + std::to_string(count) + " number(s)");
+      return fail(line, ReasonCode::BdfNeedsNumbers, {line.words[0], std::to_string(count)});
     for (std::size_t i = 0; i < count; ++i)
       if (!parseNumber(line.words[i + 1], &out[i]))
-        return fail(line, "'" + line.words[i + 1] + "' is not a sensible number");
+        return fail(line, ReasonCode::BdfBadNumber, {line.words[i + 1]});
     return true;
   }
   bool nextLine(Line* line) {
     bool tooLong = false;
     if (lines_.next(line, &tooLong)) return true;
     if (tooLong)
-      *error_ = "BDF line " + std::to_string(line->number) + ": longer than " +
-                std::to_string(kBdfMaxLine) + " bytes";
-    else
-      *error_ = "BDF: the file ends before ENDFONT";
+      return fail(*line, ReasonCode::BdfLineTooLong, {std::to_string(kBdfMaxLine)});
+    *error_ = Reason(ReasonCode::BdfNoEndFont);
     return false;
   }
   bool header();
@@ -142,7 +145,7 @@ class BdfReader {
   LineReader lines_;
   int cellWidth_;
   FontGlyphs* font_;
-  std::string* error_;
+  Reason* error_;
   long boundingBox_[4] = {0, 0, 0, 0};
   bool haveBox_ = false;
   long ascent_ = -1, descent_ = -1;
@@ -158,7 +161,7 @@ bool BdfReader::header() {
   do {
     if (!nextLine(&line)) return false;
   } while (line.words.empty());
-  if (line.words[0] != "STARTFONT") return fail(line, "not a BDF font (no STARTFONT)");
+  if (line.words[0] != "STARTFONT") return fail(line, ReasonCode::BdfNotBdf);
   bool inProperties = false;
   for (;;) {
     if (!nextLine(&line)) return false;
@@ -171,7 +174,7 @@ bool BdfReader::header() {
         long v = 0;
         if (!numbers(line, 1, &v)) return false;
         if (v < 0 || v > kMaxGlyphHeight)
-          return fail(line, key + " " + std::to_string(v) + " makes no sense");
+          return fail(line, ReasonCode::BdfNonsenseValue, {key, std::to_string(v)});
         (key == "FONT_ASCENT" ? ascent_ : descent_) = v;
       } else if (key == "CHARSET_REGISTRY") {
         registry_ = unquote(line.rest);
@@ -190,11 +193,11 @@ bool BdfReader::header() {
       long n = 0;
       if (!numbers(line, 1, &n)) return false;
       if (n < 0 || n > static_cast<long>(kMaxGlyphs))
-        return fail(line, "CHARS " + std::to_string(n) + " makes no sense");
+        return fail(line, ReasonCode::BdfNonsenseValue, {"CHARS", std::to_string(n)});
       declaredChars_ = n;
       return cell(line);
     } else if (key == "STARTCHAR" || key == "ENDFONT") {
-      return fail(line, key + " before CHARS");
+      return fail(line, ReasonCode::BdfBeforeChars, {key});
     }
   }
 }
@@ -211,11 +214,10 @@ bool BdfReader::cell(const Line& line) {
     height = static_cast<int>(boundingBox_[1]);
     ascentRows_ = static_cast<int>(boundingBox_[1] + boundingBox_[3]);
   } else {
-    return fail(line, "neither FONTBOUNDINGBOX nor FONT_ASCENT and FONT_DESCENT");
+    return fail(line, ReasonCode::BdfNoCell);
   }
   if (height <= 0 || height > kMaxGlyphHeight)
-    return fail(line, "a cell " + std::to_string(height) + " rows high; 1 to " +
-                          std::to_string(kMaxGlyphHeight) + " can be used");
+    return fail(line, ReasonCode::BdfCellHeight, {std::to_string(height)});
   int width = cellWidth_;
   if (width <= 0) {
     width = haveBox_ && boundingBox_[0] > 0 ? static_cast<int>(boundingBox_[0]) : 8;
@@ -235,15 +237,15 @@ bool BdfReader::run() {
     if (!nextLine(&line)) return false;
     if (line.words.empty() || line.words[0] == "COMMENT") continue;
     if (line.words[0] == "ENDFONT") break;
-    if (line.words[0] != "STARTCHAR") return fail(line, "'" + line.words[0] + "' outside a glyph");
+    if (line.words[0] != "STARTCHAR") return fail(line, ReasonCode::BdfOutsideGlyph, {line.words[0]});
     if (glyphsRead_ >= declaredChars_)
-      return fail(line, "more glyphs than CHARS " + std::to_string(declaredChars_));
+      return fail(line, ReasonCode::BdfMoreGlyphs, {std::to_string(declaredChars_)});
     if (!glyph(line)) return false;
     ++glyphsRead_;
   }
   if (glyphsRead_ != declaredChars_)
-    return fail(line, "CHARS " + std::to_string(declaredChars_) + " but " +
-                          std::to_string(glyphsRead_) + " glyphs");
+    return fail(line, ReasonCode::BdfFewerGlyphs,
+                {std::to_string(declaredChars_), std::to_string(glyphsRead_)});
   font_->leftOut = wider_ + outside_;
   font_->leftOutReason = leftOutReason(wider_, outside_, font_->shape);
   return true;
@@ -263,7 +265,7 @@ bool BdfReader::glyph(const Line&) {
       } else if (!numbers(line, 1, v)) {
         return false;
       }
-      if (v[0] < -1 || v[1] < -1) return fail(line, "ENCODING below -1 makes no sense");
+      if (v[0] < -1 || v[1] < -1) return fail(line, ReasonCode::BdfEncodingBelow);
       g.encoding = v[0];
       g.byteCode = v[1];
     } else if (key == "DWIDTH") {
@@ -274,18 +276,17 @@ bool BdfReader::glyph(const Line&) {
       long v[4];
       if (!numbers(line, 4, v)) return false;
       if (v[0] < 0 || v[0] > kMaxBoxWidth || v[1] < 0 || v[1] > kMaxBoxHeight)
-        return fail(line, "BBX " + std::to_string(v[0]) + "x" + std::to_string(v[1]) +
-                              " makes no sense");
+        return fail(line, ReasonCode::BdfBadBox, {std::to_string(v[0]), std::to_string(v[1])});
       g.boxWidth = v[0];
       g.boxHeight = v[1];
       g.boxX = v[2];
       g.boxY = v[3];
     } else if (key == "BITMAP") {
-      if (g.encoding == -2) return fail(line, "BITMAP before ENCODING");
-      if (g.boxWidth < 0) return fail(line, "BITMAP before BBX");
+      if (g.encoding == -2) return fail(line, ReasonCode::BdfBitmapBeforeEncoding);
+      if (g.boxWidth < 0) return fail(line, ReasonCode::BdfBitmapBeforeBox);
       return bitmap(line, g);
     } else if (key == "ENDCHAR" || key == "STARTCHAR" || key == "ENDFONT") {
-      return fail(line, key + " in a glyph without BITMAP");
+      return fail(line, ReasonCode::BdfNoBitmap, {key});
     }
   }
 }
@@ -299,15 +300,14 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
   Line line = at;
   for (long r = 0; r < g.boxHeight; ++r) {
     if (!nextLine(&line)) return false;
-    if (line.words.size() != 1) return fail(line, "a bitmap row must be one hexadecimal word");
+    if (line.words.size() != 1) return fail(line, ReasonCode::BdfRowNotOneWord);
     const std::string& hex = line.words[0];
-    if (hex == "ENDCHAR") return fail(line, "the bitmap has fewer rows than its BBX");
+    if (hex == "ENDCHAR") return fail(line, ReasonCode::BdfFewerRows);
     if (hex.size() > rowBytes * 2)
-      return fail(line, "bitmap row too long for a glyph " + std::to_string(g.boxWidth) +
-                            " pixels wide");
-    if (hex.size() < rowBytes * 2) return fail(line, "bitmap row too short");
+      return fail(line, ReasonCode::BdfRowTooLong, {std::to_string(g.boxWidth)});
+    if (hex.size() < rowBytes * 2) return fail(line, ReasonCode::BdfRowTooShort);
     for (char c : hex)
-      if (hexDigit(c) < 0) return fail(line, "'" + hex + "' is not hexadecimal");
+      if (hexDigit(c) < 0) return fail(line, ReasonCode::BdfNotHex, {hex});
     if (!fits) continue;
     // Glyph row r lies at height boxY + boxHeight - 1 - r above the baseline.
     const long cellRow = ascentRows_ - 1 - (g.boxY + g.boxHeight - 1 - r);
@@ -328,7 +328,7 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
     if (!nextLine(&line)) return false;
     if (line.words.empty()) continue;
     if (line.words[0] == "ENDCHAR") break;
-    return fail(line, "the bitmap has more rows than its BBX");
+    return fail(line, ReasonCode::BdfMoreRows);
   }
   if (advance > shape.width) ++wider_;
   if (!fits) return true;
@@ -361,7 +361,7 @@ void appendLine(std::string& out, const char* format, long a = 0, long b = 0, lo
 }  // namespace
 
 bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-             std::string* error) {
+             Reason* error) {
   *font = FontGlyphs{};
   BdfReader reader(data, size, cellWidth, font, error);
   return reader.run();

@@ -92,11 +92,11 @@ bool looksLikeCArray(const std::uint8_t* data, std::size_t size) {
 }
 
 bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& shape,
-                FontGlyphs* font, std::string* error) {
+                FontGlyphs* font, Reason* error) {
   const std::string text = withoutComments(data, size);
   std::size_t i = arrayStart(text);
   if (binary(data, size) || i == std::string::npos) {
-    *error = "C: no array initialiser (\"] = {\")";
+    *error = Reason(ReasonCode::CNoArray);
     return false;
   }
   std::vector<std::uint8_t> bytes;
@@ -109,14 +109,14 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
   for (;;) {
     while (i < text.size() && blank(text[i])) ++i;
     if (i == text.size()) {
-      *error = "C: the array has no closing '}'";
+      *error = Reason(ReasonCode::CNoClosingBrace);
       return false;
     }
     const char c = text[i];
     if (c == '}') break;
     if (c == ',') {
       if (expectNumber) {
-        *error = "C: an empty item in the array";
+        *error = Reason(ReasonCode::CEmptyItem);
         return false;
       }
       expectNumber = true;
@@ -124,7 +124,7 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
       continue;
     }
     if (!expectNumber || c < '0' || c > '9') {
-      *error = std::string("C: '") + c + "' where a number of the array was expected";
+      *error = Reason(ReasonCode::CUnexpected, {std::string(1, c)});
       return false;
     }
     unsigned base = 10;
@@ -143,21 +143,21 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
       if (v < 0 || static_cast<unsigned>(v) >= base) break;
       value = value * base + static_cast<unsigned>(v);
       if (value > 255) {
-        *error = "C: a number of the array is over 255";
+        *error = Reason(ReasonCode::COver255);
         return false;
       }
     }
     while (i < text.size() && (text[i] == 'u' || text[i] == 'U')) ++i;  // 0x80u
     if (base == 16 && digits == 0) {
-      *error = "C: '0x' without digits";
+      *error = Reason(ReasonCode::CHexWithoutDigits);
       return false;
     }
     if (i < text.size() && !blank(text[i]) && text[i] != ',' && text[i] != '}') {
-      *error = std::string("C: '") + text[i] + "' inside a number of the array";
+      *error = Reason(ReasonCode::CInsideNumber, {std::string(1, text[i])});
       return false;
     }
     if (bytes.size() >= wanted) {
-      *error = "C: the array has more than the font's " + std::to_string(wanted) + " bytes";
+      *error = Reason(ReasonCode::CTooManyBytes, {reasonValue(wanted)});
       return false;
     }
     bytes.push_back(static_cast<std::uint8_t>(value));
@@ -167,13 +167,13 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
   if (anyCount && !bytes.empty() && bytes.size() % glyphBytes == 0) {
     // whole glyphs: taken
   } else if (anyCount) {
-    *error = "C: the array's " + std::to_string(bytes.size()) + " bytes are no whole number of " +
-             std::to_string(shape.width) + "x" + std::to_string(shape.height) + " glyphs";
+    *error = Reason(ReasonCode::CNotWholeGlyphs,
+                    {reasonValue(bytes.size()), std::to_string(shape.width), std::to_string(shape.height)});
     return false;
   } else if (bytes.size() != wanted) {
-    *error = "C: the array has " + std::to_string(bytes.size()) + " bytes, the font " +
-             std::to_string(wanted) + " (" + std::to_string(shape.count) + " glyphs " +
-             std::to_string(shape.width) + "x" + std::to_string(shape.height) + ")";
+    *error = Reason(ReasonCode::CWrongSize,
+                    {reasonValue(bytes.size()), reasonValue(wanted), std::to_string(shape.count),
+                     std::to_string(shape.width), std::to_string(shape.height)});
     return false;
   }
   *font = FontGlyphs{};

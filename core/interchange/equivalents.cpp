@@ -1,6 +1,6 @@
 #include "core/interchange/equivalents.h"
 
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
 
 #include <algorithm>
 #include <map>
@@ -126,8 +126,7 @@ bool readText(const FileReader& read, const std::string& path, std::string* text
   if (!read(path, &bytes)) return false;
   if (looksLikeGzip(bytes.data(), bytes.size())) {
     std::vector<std::uint8_t> plain;
-    std::string error;
-    if (!gunzip(bytes.data(), bytes.size(), &plain, &error)) return false;
+    if (!gunzipWhole(bytes.data(), bytes.size(), GzipMembers::All, &plain).ok()) return false;
     bytes.swap(plain);
   }
   text->assign(bytes.begin(), bytes.end());

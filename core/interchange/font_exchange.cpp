@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size
 }
 
 bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
-                 std::vector<std::uint8_t>* file, std::string* error) {
+                 std::vector<std::uint8_t>* file, Reason* error) {
   switch (format) {
     case ExportFormat::Psf1:
     case ExportFormat::Psf2:
@@ -103,13 +103,20 @@ bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, 
     }
     case ExportFormat::Raw: *file = font.rows; break;
   }
-  if (exportNameIsGzip(name)) *file = gzipCompress(file->data(), file->size());
+  if (exportNameIsGzip(name)) {
+    std::vector<std::uint8_t> compressed;
+    if (!gzipCompress(file->data(), file->size(), &compressed)) {
+      *error = Reason(ReasonCode::GzipNoMemoryToPack);
+      return false;
+    }
+    file->swap(compressed);
+  }
   return true;
 }
 
 bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphShape& shape,
                     const CodePageTable& table, const char* name, const ExportOptions& options,
-                    std::vector<std::uint8_t>* file, std::string* error) {
+                    std::vector<std::uint8_t>* file, Reason* error) {
   const bool psfTable = format == ExportFormat::Psf1 || format == ExportFormat::Psf2;
   const FontGlyphs font =
       fontFromGlyphs(block, shape, table, psfTable ? options.equivalents : nullptr);
@@ -118,7 +125,7 @@ bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphS
 }
 
 bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const GlyphShape& shape,
-                      const CodePageLoader& loader, FontGlyphs* font, std::string* error) {
+                      const CodePageLoader& loader, FontGlyphs* font, Reason* error) {
   ReadRequest request;
   request.cellWidth = shape.width;
   const bool morePages = shape.count > kRawGlyphs;
@@ -127,11 +134,10 @@ bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const Glyp
   if (!readFontFile(file, fileSize, request, font, error)) return false;
   if (morePages && font->format == FontFormat::CArray &&
       !rawGlyphCountFits(font->glyphCount(), shape)) {
-    *error = "C: the array has " + std::to_string(font->rows.size()) + " bytes, the font " +
-             std::to_string(shape.fontBytes()) + " (" + std::to_string(shape.count) +
-             " glyphs " + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
-             ") or its first 256 glyphs " +
-             std::to_string(kRawGlyphs * static_cast<std::uint64_t>(shape.glyphBytes()));
+    *error = Reason(ReasonCode::CWrongSize,
+                    {reasonValue(font->rows.size()), reasonValue(shape.fontBytes()),
+                     std::to_string(shape.count), std::to_string(shape.width),
+                     std::to_string(shape.height)});
     return false;
   }
   CodePage page = CodePage::None;
@@ -147,7 +153,7 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
                              const GlyphShape& shape, const CodePageLoader& loader) {
   ImportOutcome outcome;
   if (fileSize == 0) {
-    outcome.error = "the file is empty";
+    outcome.error = Reason(ReasonCode::FileEmpty);
     return outcome;
   }
   FontGlyphs font;
@@ -179,7 +185,7 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
 bool fontFilePlacedByCharacter(const std::uint8_t* file, std::size_t fileSize,
                                const GlyphShape& shape) {
   FontGlyphs font;
-  std::string error;
+  Reason error;
   return readFontForShape(file, fileSize, shape, {}, &font, &error) &&
          (font.byCharacter || codePageForCharset(font.charset, nullptr));
 }

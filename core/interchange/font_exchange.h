@@ -37,12 +37,12 @@ struct ExportOptions {
 // reason when the format cannot hold the font (PSF1 of a wide font).
 bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphShape& shape,
                     const CodePageTable& table, const char* name, const ExportOptions& options,
-                    std::vector<std::uint8_t>* file, std::string* error);
+                    std::vector<std::uint8_t>* file, Reason* error);
 // A read font written again (pmvexa-tool convert): PSF keeps a PSF font's
 // header kind (PSF1 only with `psf1` for others), flags, table and trailing
 // bytes.
 bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
-                 std::vector<std::uint8_t>* file, std::string* error);
+                 std::vector<std::uint8_t>* file, Reason* error);
 
 // Gives the characters of a legacy X11 charset: the table of a code page;
 // false when it cannot be had.
@@ -52,17 +52,17 @@ using CodePageLoader = std::function<bool(CodePage, CodePageTable*)>;
 // (C arrays at its whole shape, or its first 256 glyphs), and gives a legacy charset's bytes their
 // characters through `loader` (may be empty). False with the reason.
 bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const GlyphShape& shape,
-                      const CodePageLoader& loader, FontGlyphs* font, std::string* error);
+                      const CodePageLoader& loader, FontGlyphs* font, Reason* error);
 
 struct ImportOutcome {
   enum Status { Placed, Unreadable, WrongShape } status = Unreadable;
   FontFormat format = FontFormat::Raw;
   bool compressed = false;
-  std::string error;       // Unreadable: what the file is or what is wrong
+  Reason error;            // Unreadable: what the file is or what is wrong
   GlyphShape fileShape{};  // WrongShape: the glyphs of the file
   unsigned placed = 0;     // Placed: glyphs
   unsigned leftOut = 0;    // Placed: glyphs of the file that did not fit the cell
-  std::string leftOutReason;
+  Reason leftOutReason;
 };
 
 // Places a font file into `block` (shape.fontBytes() bytes, all

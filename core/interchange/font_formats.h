@@ -69,7 +69,7 @@ struct FontGlyphs {
   // BDF and PCF: glyphs that did not fit the cell, and why ("12 wider than
   // 8 pixels").
   unsigned leftOut = 0;
-  std::string leftOutReason;
+  Reason leftOutReason;  // why leftOut glyphs did not fit
 
   std::size_t glyphCount() const { return codes.size(); }
   std::size_t glyphBytes() const { return static_cast<std::size_t>(shape.glyphBytes()); }
@@ -86,9 +86,9 @@ const char* fontFormatName(FontFormat format);
 // Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
 // comments.
 bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
-// What a file that is no font of ours is, for a message: "a PNG picture",
-// "a gzip stream of unknown content", "4000 bytes of unknown data".
-std::string describeUnknownContent(const std::uint8_t* data, std::size_t size);
+// Why a file (the content of a gzip stream when `compressed`) is no font
+// of ours: the kind of file its magic names (PNG, ELF, ...), else its size.
+Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed);
 
 // What a reader is asked for. BDF and PCF keep the glyphs that fit a cell
 // `cellWidth` pixels wide (0: the font's own cell, at most 32); a C array
@@ -99,17 +99,17 @@ struct ReadRequest {
   GlyphShape arrayShape{8, 16, 256};
 };
 
-// Read a font file, plain or gzip-compressed. False with a message in
-// `error` for anything malformed or not a font; `font` is then unspecified.
+// Read a font file, plain or gzip-compressed. False with the reason in
+// *error for anything malformed or not a font; `font` is then unspecified.
 bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest& request,
-                  FontGlyphs* font, std::string* error);
-bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error);
+                  FontGlyphs* font, Reason* error);
+bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reason* error);
 bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-             std::string* error);
+             Reason* error);
 bool readPcf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-             std::string* error);
+             Reason* error);
 bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& shape,
-                FontGlyphs* font, std::string* error);
+                FontGlyphs* font, Reason* error);
 
 // The code page of a legacy X11 charset a BDF or PCF font names
 // ("KOI8-R", "ISO8859-5", "MICROSOFT-CP1251", any case); false for others.
@@ -134,7 +134,7 @@ FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
 // sequences, trailing bytes); PSF1 needs 8-wide glyphs and 256 or 512 of
 // them (false with a reason otherwise).
 std::vector<std::uint8_t> writePsf2(const FontGlyphs& font);
-bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::string* error);
+bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* error);
 // Each glyph once per character it has (a character already written for
 // an earlier glyph is not written again); a glyph left without one at
 // U+F000 + its code. A font without any characters is FontSpecific, its

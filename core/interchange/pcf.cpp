@@ -94,22 +94,22 @@ struct Metric {
 class PcfReader {
  public:
   PcfReader(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-            std::string* error)
+            Reason* error)
       : data_(data), size_(size), cellWidth_(cellWidth), font_(font), error_(error) {}
   bool run();
 
  private:
-  bool fail(const std::string& text) {
-    *error_ = "PCF: " + text;
+  bool fail(ReasonCode code, std::initializer_list<std::string> values = {}) {
+    *error_ = Reason(code, values);
     return false;
   }
   // A cursor over a table, after its repeated format word.
   bool open(int type, const char* name, Cursor* cursor, std::uint32_t* format) {
     const Table& t = tables_[type];
-    if (!t.present) return fail(std::string("no ") + name + " table");
+    if (!t.present) return fail(ReasonCode::PcfNoTable, {name});
     Cursor c(data_ + t.offset, t.size, 0);
     *format = c.u32();
-    if (!c.ok()) return fail(std::string("the ") + name + " table is truncated");
+    if (!c.ok()) return fail(ReasonCode::PcfTableTruncated, {name});
     *cursor = Cursor(data_ + t.offset, t.size, *format);
     cursor->seek(4);
     return true;
@@ -125,7 +125,7 @@ class PcfReader {
   std::size_t size_;
   int cellWidth_;
   FontGlyphs* font_;
-  std::string* error_;
+  Reason* error_;
   Table tables_[9];  // by the bit number of the type
   std::string registry_, encoding_;
   long ascent_ = -1, descent_ = -1;
@@ -144,11 +144,11 @@ bool PcfReader::tableOfContents() {
   Cursor c(data_, size_, 0);
   c.seek(4);
   const std::uint32_t count = c.u32();
-  if (!c.ok() || count == 0 || count > kMaxTables) return fail("the table of contents makes no sense");
+  if (!c.ok() || count == 0 || count > kMaxTables) return fail(ReasonCode::PcfBadContents);
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t type = c.u32(), format = c.u32(), size = c.u32(), offset = c.u32();
-    if (!c.ok()) return fail("the table of contents is truncated");
-    if (offset > size_) return fail("a table starts past the end of the file");
+    if (!c.ok()) return fail(ReasonCode::PcfContentsTruncated);
+    if (offset > size_) return fail(ReasonCode::PcfTablePastEnd);
     // bdftopcf gives its last table a size a little past the end of the
     // file (X reads it all the same): the table ends where the file ends.
     const std::uint32_t inside =
@@ -165,7 +165,7 @@ bool PcfReader::properties() {
   std::uint32_t format = 0;
   if (!open(kProperties, "properties", &c, &format)) return false;
   const std::uint32_t count = c.u32();
-  if (!c.ok() || count > c.left() / 9) return fail("the property count makes no sense");
+  if (!c.ok() || count > c.left() / 9) return fail(ReasonCode::PcfBadPropertyCount);
   struct Property {
     std::uint32_t name, value;
     bool isString;
@@ -179,7 +179,7 @@ bool PcfReader::properties() {
   if ((count & 3) != 0) c.seek(c.at() + 4 - (count & 3));
   const std::uint32_t stringSize = c.u32();
   const std::uint8_t* strings = c.bytes(stringSize);
-  if (!c.ok() || strings == nullptr) return fail("the properties are truncated");
+  if (!c.ok() || strings == nullptr) return fail(ReasonCode::PcfPropertiesTruncated);
   auto text = [&](std::uint32_t at) {
     if (at >= stringSize) return std::string();
     const void* zero = std::memchr(strings + at, 0, stringSize - at);
@@ -202,11 +202,11 @@ bool PcfReader::accelerators() {
   const int type = tables_[kBdfAccelerators].present ? kBdfAccelerators : kAccelerators;
   Cursor c(nullptr, 0, 0);
   std::uint32_t format = 0;
-  if (!open(type, "accelerators", &c, &format)) return fail("neither FONT_ASCENT nor accelerators");
+  if (!open(type, "accelerators", &c, &format)) return fail(ReasonCode::PcfNoAscent);
   c.seek(c.at() + 8);
   ascent_ = static_cast<std::int32_t>(c.u32());
   descent_ = static_cast<std::int32_t>(c.u32());
-  if (!c.ok()) return fail("the accelerators are truncated");
+  if (!c.ok()) return fail(ReasonCode::PcfAcceleratorsTruncated);
   return true;
 }
 
@@ -217,7 +217,7 @@ bool PcfReader::metrics() {
   const bool compressed = (format & 0xFFFFFF00) == kCompressedMetrics;
   const std::uint32_t count = compressed ? c.u16() : c.u32();
   if (!c.ok() || count > kMaxGlyphs || count > c.left() / (compressed ? 5 : 12))
-    return fail("the metrics count makes no sense");
+    return fail(ReasonCode::PcfBadMetricsCount);
   metrics_.resize(count);
   for (Metric& m : metrics_) {
     if (compressed) {
@@ -243,27 +243,27 @@ bool PcfReader::bitmaps() {
   std::uint32_t format = 0;
   if (!open(kBitmaps, "bitmaps", &c, &format)) return false;
   const std::uint32_t count = c.u32();
-  if (!c.ok() || count != metrics_.size()) return fail("bitmaps and metrics disagree");
-  if (count > c.left() / 4) return fail("the bitmap offsets are truncated");
+  if (!c.ok() || count != metrics_.size()) return fail(ReasonCode::PcfBitmapsDisagree);
+  if (count > c.left() / 4) return fail(ReasonCode::PcfOffsetsTruncated);
   std::vector<std::uint32_t> offsets(count);
   for (std::uint32_t& o : offsets) o = c.u32();
   std::uint32_t sizes[4];
   for (std::uint32_t& s : sizes) s = c.u32();
-  if (!c.ok()) return fail("the bitmap sizes are truncated");
+  if (!c.ok()) return fail(ReasonCode::PcfSizesTruncated);
   const std::uint32_t pad = 1u << (format & 3);
   const std::uint32_t unit = 1u << ((format >> 4) & 3);
   const bool msbBits = (format & 8) != 0;
   const bool msbBytes = (format & 4) != 0;
-  if (msbBytes != msbBits && unit > pad) return fail("a scan unit wider than the row padding");
+  if (msbBytes != msbBits && unit > pad) return fail(ReasonCode::PcfScanUnit);
   const std::uint32_t dataSize = sizes[format & 3];
   const std::uint8_t* bits = c.bytes(dataSize);
-  if (bits == nullptr) return fail("the bitmap data is truncated");
+  if (bits == nullptr) return fail(ReasonCode::PcfBitmapTruncated);
   unsigned wider = 0, outside = 0;
   cells_.resize(count);
   for (std::uint32_t g = 0; g < count; ++g) {
     const Metric& m = metrics_[g];
     const long boxWidth = m.rsb - m.lsb, boxHeight = m.ascent + m.descent;
-    if (boxWidth < 0 || boxHeight < 0) return fail("glyph " + std::to_string(g) + " has a negative size");
+    if (boxWidth < 0 || boxHeight < 0) return fail(ReasonCode::PcfNegativeSize, {std::to_string(g)});
     if (m.width > shape_.width) {
       ++wider;
       continue;
@@ -276,7 +276,7 @@ bool PcfReader::bitmaps() {
     }
     const std::uint64_t stride = (static_cast<std::uint64_t>(boxWidth) + pad * 8 - 1) / (pad * 8) * pad;
     if (offsets[g] > dataSize || stride * static_cast<std::uint64_t>(boxHeight) > dataSize - offsets[g])
-      return fail("glyph " + std::to_string(g) + " runs past the bitmap data");
+      return fail(ReasonCode::PcfGlyphPastData, {std::to_string(g)});
     std::vector<std::uint8_t> cell(static_cast<std::size_t>(shape_.glyphBytes()), 0);
     bool fits = true;
     for (long r = 0; r < boxHeight && fits; ++r) {
@@ -314,15 +314,15 @@ bool PcfReader::encodings() {
   const std::int32_t min2 = c.i16(), max2 = c.i16(), min1 = c.i16(), max1 = c.i16();
   c.i16();  // the default character
   if (!c.ok() || min2 < 0 || max2 < min2 || max2 > 255 || min1 < 0 || max1 < min1 || max1 > 255)
-    return fail("the encoding ranges make no sense");
+    return fail(ReasonCode::PcfBadRanges);
   const std::size_t per = static_cast<std::size_t>(max2 - min2 + 1);
   const std::size_t total = per * static_cast<std::size_t>(max1 - min1 + 1);
-  if (total > c.left() / 2) return fail("the encodings are truncated");
+  if (total > c.left() / 2) return fail(ReasonCode::PcfEncodingsTruncated);
   for (std::size_t i = 0; i < total; ++i) {
     const std::uint32_t g = c.u16();
     if (g == 0xFFFF) continue;
-    if (g >= cells_.size()) return fail("an encoding names glyph " + std::to_string(g) + " of " +
-                                        std::to_string(cells_.size()));
+    if (g >= cells_.size()) return fail(ReasonCode::PcfEncodingPastGlyphs,
+                                        {std::to_string(g), std::to_string(cells_.size())});
     if (cells_[g].empty()) continue;
     const long byte1 = min1 + static_cast<long>(i / per), byte2 = min2 + static_cast<long>(i % per);
     addEncodedGlyph(font_, cells_[g].data(), byte1 * 256 + byte2, -1);
@@ -335,8 +335,7 @@ bool PcfReader::run() {
   if (!tableOfContents() || !properties() || !accelerators()) return false;
   const long height = ascent_ + descent_;
   if (ascent_ < 0 || descent_ < 0 || height < 1 || height > kMaxGlyphHeight)
-    return fail("a cell " + std::to_string(height) + " rows high; 1 to " +
-                std::to_string(kMaxGlyphHeight) + " can be used");
+    return fail(ReasonCode::PcfCellHeight, {std::to_string(height)});
   if (!metrics()) return false;
   int width = cellWidth_;
   if (width <= 0) {
@@ -355,9 +354,9 @@ bool PcfReader::run() {
 }  // namespace
 
 bool readPcf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyphs* font,
-             std::string* error) {
+             Reason* error) {
   if (size < 8 || std::memcmp(data, "\1fcp", 4) != 0) {
-    *error = "PCF: no \\1fcp header";
+    *error = Reason(ReasonCode::PcfNoHeader);
     return false;
   }
   PcfReader reader(data, size, cellWidth, font, error);

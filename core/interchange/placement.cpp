@@ -5,7 +5,7 @@
 
 #include "core/interchange/equivalents.h"
 #include "core/interchange/font_formats.h"
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 
@@ -52,31 +52,33 @@ const char* fontFormatName(FontFormat format) {
   return "raw";
 }
 
-std::string describeUnknownContent(const std::uint8_t* data, std::size_t size) {
+Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed) {
   static const struct {
     const char* magic;
     std::size_t length;
-    const char* what;
+    const char* kind;
   } kKnown[] = {
-      {"\x89PNG", 4, "a PNG picture"},          {"GIF8", 4, "a GIF picture"},
-      {"\xFF\xD8\xFF", 3, "a JPEG picture"},    {"PK\x03\x04", 4, "a ZIP archive"},
-      {"\x7F" "ELF", 4, "an ELF program"},       {"%PDF", 4, "a PDF document"},
-      {"BZh", 3, "a bzip2 stream"},              {"\xFD" "7zXZ", 5, "an xz stream"},
-      {"\x28\xB5\x2F\xFD", 4, "a zstd stream"}, {"OTTO", 4, "an OpenType font"},
-      {"true", 4, "a TrueType font"},
+      {"\x89PNG", 4, "PNG"},          {"GIF8", 4, "GIF"},          {"\xFF\xD8\xFF", 3, "JPEG"},
+      {"PK\x03\x04", 4, "ZIP"},       {"\x7F" "ELF", 4, "ELF"},     {"%PDF", 4, "PDF"},
+      {"BZh", 3, "bzip2"},             {"\xFD" "7zXZ", 5, "xz"},     {"\x28\xB5\x2F\xFD", 4, "zstd"},
+      {"OTTO", 4, "OpenType"},         {"true", 4, "TrueType"},     {"\x55\xAA", 2, "ROM (55 AA)"},
   };
   for (const auto& k : kKnown)
-    if (size >= k.length && std::memcmp(data, k.magic, k.length) == 0) return k.what;
-  if (size >= 2 && data[0] == 0x55 && data[1] == 0xAA) return "a ROM image (55 AA)";
-  return std::to_string(size) + " bytes of unknown data";
+    if (size >= k.length && std::memcmp(data, k.magic, k.length) == 0)
+      return Reason(compressed ? ReasonCode::GzipOfNotAFont : ReasonCode::NotAFont, {k.kind});
+  return Reason(compressed ? ReasonCode::GzipOfNotAFontUnknown : ReasonCode::NotAFontUnknown,
+                {reasonValue(size)});
 }
 
 bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest& request,
-                  FontGlyphs* font, std::string* error) {
+                  FontGlyphs* font, Reason* error) {
   std::vector<std::uint8_t> inflated;
   const bool compressed = looksLikeGzip(data, size);
   if (compressed) {
-    if (!gunzip(data, size, &inflated, error)) return false;
+    if (Reason why = gunzipWhole(data, size, GzipMembers::All, &inflated); !why.ok()) {
+      *error = std::move(why);
+      return false;
+    }
     data = inflated.data();
     size = inflated.size();
   }
@@ -93,9 +95,7 @@ bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest&
     case FontFormat::Pcf: ok = readPcf(data, size, request.cellWidth, font, error); break;
     case FontFormat::CArray: ok = readCArray(data, size, request.arrayShape, font, error); break;
     case FontFormat::Raw:
-      *error = compressed ? "a gzip stream of " + describeUnknownContent(data, size) +
-                                ", not a font"
-                          : describeUnknownContent(data, size) + ", not a font";
+      *error = notAFontReason(data, size, compressed);
       return false;
   }
   if (ok) font->compressed = compressed;

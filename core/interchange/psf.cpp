@@ -20,7 +20,7 @@ struct Entry {
 };
 
 bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_t* end,
-               FontGlyphs* font, std::string* error) {
+               FontGlyphs* font, Reason* error) {
   const std::size_t count = static_cast<std::size_t>(header.shape.count);
   font->psf.sequences.assign(count, {});
   for (std::size_t g = 0; g < count; ++g) {
@@ -29,7 +29,7 @@ bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_
       std::uint32_t u = 0;
       if (header.kind == PsfKind::Psf1) {
         if (end - p < 2) {
-          *error = "PSF1: the Unicode table is truncated";
+          *error = Reason(ReasonCode::PsfTableTruncated, {"PSF1"});
           return false;
         }
         u = readLe16(p);
@@ -41,7 +41,7 @@ bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_
         }
       } else {
         if (p == end) {
-          *error = "PSF2: the Unicode table is truncated";
+          *error = Reason(ReasonCode::PsfTableTruncated, {"PSF2"});
           return false;
         }
         if (*p == kPsf2Separator) {
@@ -55,7 +55,7 @@ bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_
         }
         const std::size_t taken = decodeUtf8(p, end, &u);
         if (taken == 0) {
-          *error = "PSF2: bad UTF-8 in the Unicode table of glyph " + std::to_string(g);
+          *error = Reason(ReasonCode::PsfBadUtf8, {reasonValue(g)});
           return false;
         }
         p += taken;
@@ -95,7 +95,7 @@ bool writesTable(const FontGlyphs& font) {
 
 }  // namespace
 
-bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, std::string* error) {
+bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reason* error) {
   PsfHeader header;
   if (!parsePsfHeader(data, size, PsfStrictness::File, &header, error)) return false;
   *font = FontGlyphs{};
@@ -151,12 +151,12 @@ std::vector<std::uint8_t> writePsf2(const FontGlyphs& font) {
   return out;
 }
 
-bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::string* error) {
+bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* error) {
   const std::size_t count = font.glyphCount();
   if (font.shape.width != 8 || (count != 256 && count != 512) || font.shape.height > 255) {
-    *error = "PSF1 holds 256 or 512 glyphs 8 pixels wide; this font has " +
-             std::to_string(count) + " glyphs " + std::to_string(font.shape.width) + "x" +
-             std::to_string(font.shape.height);
+    *error = Reason(ReasonCode::Psf1CannotHold,
+                    {reasonValue(count), reasonValue(static_cast<std::uint64_t>(font.shape.width)),
+                     reasonValue(static_cast<std::uint64_t>(font.shape.height))});
     return false;
   }
   for (std::size_t g = 0; g < count; ++g) {
@@ -165,8 +165,7 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, std::stri
     for (const auto& sequence : sequencesOf(font, g))
       for (std::uint32_t u : sequence) wide = wide || u >= kPsf1StartSequence;
     if (wide) {
-      *error = "PSF1 holds characters up to U+FFFD; glyph " + std::to_string(g) +
-               " has one above";
+      *error = Reason(ReasonCode::Psf1CharacterAbove, {reasonValue(g)});
       return false;
     }
   }

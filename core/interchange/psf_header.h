@@ -1,12 +1,17 @@
 // The PSF1 and PSF2 headers of Linux console fonts, read by one parser for
-// the font readers and the font finder (layouts in font_formats.h).
+// the font readers, the working document and the font finder.
+//
+// PSF1: 0x36 0x04, mode, height; 8 wide; 256 glyphs, 512 with mode bit 0;
+// a Unicode table behind the glyphs with mode bit 1 or 2.
+// PSF2: 0x72 0xB5 0x4A 0x86, then little-endian 32-bit version, header
+// size, flags (bit 0: a Unicode table behind the glyphs), glyph count,
+// bytes per glyph, height, width.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
 #include "core/font/glyph_shape.h"
+#include "core/reason/reason.h"
 
 enum class PsfKind { None, Psf1, Psf2 };
 
@@ -22,7 +27,7 @@ constexpr std::uint32_t kPsf2HeaderSize = 32;
 constexpr std::uint32_t kPsfMaxGlyphs = 65536;
 
 struct PsfHeader {
-  PsfKind kind = PsfKind::Psf2;
+  PsfKind kind = PsfKind::None;
   std::uint32_t headerSize = 0;  // where the glyphs start
   std::uint8_t psf1Mode = 0;
   std::uint32_t psf2Flags = 0;
@@ -41,12 +46,23 @@ enum class PsfStrictness {
   // does not define (kbd refuses them too: they would mean a layout we do
   // not know).
   File,
+  // The file the program edits in place: the shape as for File, but the
+  // header's other fields are kept as they are and not judged (unknown mode
+  // bits and versions pass, up to 2^24 glyphs); a Unicode table the header
+  // announces must have at least one byte.
+  Document,
   // A font inside other data (the finder): the magic, sizes that agree with
   // each other, glyphs inside the data; unknown bits and versions pass.
   Embedded,
 };
 
 // The header at the start of data. Always checks that the glyphs lie
-// inside the data. False with a reason in `error` (may be null).
+// inside the data. False with the reason in *reason (may be null).
 bool parsePsfHeader(const std::uint8_t* data, std::size_t size, PsfStrictness strictness,
-                    PsfHeader* header, std::string* error);
+                    PsfHeader* header, Reason* reason);
+
+// Whether the bytes begin with a PSF1 or PSF2 magic.
+PsfKind psfMagicKind(const std::uint8_t* data, std::size_t size);
+
+// "PSF1" or "PSF2"; "" for PsfKind::None.
+const char* psfKindName(PsfKind kind);

@@ -60,14 +60,14 @@ void giveCharsetCharacters(const CodePageTable& table, FontGlyphs* font) {
   font->byCharacter = true;
 }
 
-std::string leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape) {
-  std::string reason;
-  if (wider > 0)
-    reason = std::to_string(wider) + " wider than " + std::to_string(shape.width) + " pixels";
-  if (outside > 0)
-    reason += (reason.empty() ? "" : ", ") + std::to_string(outside) + " with ink outside the " +
-              std::to_string(shape.width) + "x" + std::to_string(shape.height) + " cell";
-  return reason;
+Reason leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape) {
+  const std::string width = std::to_string(shape.width), height = std::to_string(shape.height);
+  if (wider > 0 && outside > 0)
+    return Reason(ReasonCode::LeftOutBoth,
+                  {std::to_string(wider), width, std::to_string(outside), width, height});
+  if (wider > 0) return Reason(ReasonCode::LeftOutWider, {std::to_string(wider), width});
+  if (outside > 0) return Reason(ReasonCode::LeftOutOutside, {std::to_string(outside), width, height});
+  return Reason();
 }
 
 void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode) {

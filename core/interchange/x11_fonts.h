@@ -14,5 +14,6 @@ std::uint32_t charsetCharacter(const std::string& charset, long encoding);
 // Appends a glyph read with its encoding (-1 none) and, for BDF's
 // "ENCODING -1 n", its byte code.
 void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode);
-// "3 wider than 8 pixels, 1 with ink outside the 8x16 cell"; "" for none.
-std::string leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape);
+// Why glyphs were left out ("3 wider than 8 pixels, 1 with ink outside the
+// 8x16 cell" in English); code None for none.
+Reason leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape);

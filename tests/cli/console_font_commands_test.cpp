@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "cli/tool_command.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
+#include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
+#include "tests/support/damaged_fonts.h"
 
 namespace {
 
@@ -73,14 +75,14 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
   fs::copy_file(source, copy);
   const Bytes packed = readAll(copy);
   Bytes before, after;
-  std::string reason;
-  ASSERT_TRUE(pmGunzip(packed.data(), packed.size(), 1u << 30, &before, &reason));
+  ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &before).ok());
   const ToolRun run = runToolWith({"recode", copy.string(), "--from", "koi8-r", "--to", "866"});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
   const Bytes saved = readAll(copy);
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(saved[0], 0x1F) << "still gzip";
-  ASSERT_TRUE(pmGunzip(saved.data(), saved.size(), 1u << 30, &after, &reason)) << reason;
+  const Reason reason = gunzipWhole(saved.data(), saved.size(), GzipMembers::One, &after);
+  ASSERT_TRUE(reason.ok()) << reason;
   ASSERT_EQ(after.size(), before.size());
   // 32-byte header, 256 glyphs of 64 bytes moved, everything behind them kept.
   const std::size_t glyphsEnd = 32 + 256 * 64;
@@ -97,8 +99,7 @@ TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesItsFirstPage) {
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
   const Bytes packed = readAll(source);
   Bytes plain, exported;
-  std::string reason;
-  ASSERT_TRUE(pmGunzip(packed.data(), packed.size(), 1u << 30, &plain, &reason));
+  ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain).ok());
   const fs::path out = dir / "page.raw";
   const ToolRun run = runToolWith({"export", source.string(), out.string()});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
@@ -158,5 +159,46 @@ TEST_F(ToolFontFiles, EightWideCommandsRefuseOtherWidthsAndRawNeedsItsShape) {
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
   EXPECT_NE(run.err.find("--width '33' is not 1 to 32"), std::string::npos) << run.err;
 }
+
+}  // namespace
+
+namespace {
+
+bool hasCyrillic(const std::string& text) {
+  for (unsigned char c : text)
+    if (c == 0xD0 || c == 0xD1) return true;
+  return false;
+}
+
+class ToolDamagedFonts : public testing::TestWithParam<damaged_fonts::Case> {
+ protected:
+  void TearDown() override {
+    if (!path.empty()) fs::remove(path);
+  }
+  std::string path;
+};
+
+// info and a command that takes the font (recode) name the file and give
+// the reason in English.
+TEST_P(ToolDamagedFonts, AreRefusedWithTheEnglishReason) {
+  path = (fs::temp_directory_path() /
+          ("pmvexa-damaged-" + std::string(GetParam().name) + ".psf.gz")).string();
+  const Bytes bytes = GetParam().make();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"info", path}, std::vector<std::string>{"recode", path, "--from", "cp866", "--to", "koi8-r", "--dry-run"}}) {
+    SCOPED_TRACE(args[0]);
+    const ToolRun run = runToolWith(args);
+    EXPECT_EQ(run.exitCode, tool::kExitFailure);
+    EXPECT_NE(run.err.find("'" + path + "' is a damaged font file: " + GetParam().english),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(hasCyrillic(run.err)) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolDamagedFonts, testing::ValuesIn(damaged_fonts::cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

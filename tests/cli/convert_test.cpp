@@ -13,7 +13,8 @@
 
 #include "cli/tool_command.h"
 #include "core/interchange/font_formats.h"
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
+#include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +36,8 @@ void put(const fs::path& path, const Bytes& bytes) {
 Bytes plain(const Bytes& file) {
   if (!looksLikeGzip(file.data(), file.size())) return file;
   Bytes out;
-  std::string error;
-  EXPECT_TRUE(gunzip(file.data(), file.size(), &out, &error)) << error;
+  const Reason error = gunzipWhole(file.data(), file.size(), GzipMembers::All, &out);
+  EXPECT_TRUE(error.ok()) << error;
   return out;
 }
 
@@ -78,7 +79,7 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
     run = runToolWith({"convert", at("c.bdf"), at("d.psf")});
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
     FontGlyphs before, after;
-    std::string error;
+    Reason error;
     ASSERT_TRUE(readPsf(original.data(), original.size(), &before, &error)) << error;
     const Bytes back = get(at("d.psf"));
     ASSERT_TRUE(readPsf(back.data(), back.size(), &after, &error)) << error;
@@ -154,7 +155,9 @@ TEST_F(Convert, AFileThatIsNoFontAndNotTheFontsSizeIsRefused) {
   // A gzip stream of no font, and 1321 bytes of something else.
   Bytes junk(5000);
   for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 7);
-  put(at("junk.gz"), gzipCompress(junk.data(), junk.size()));
+  Bytes packed;
+  ASSERT_TRUE(gzipCompress(junk.data(), junk.size(), &packed));
+  put(at("junk.gz"), packed);
   put(at("junk.bin"), Bytes(junk.begin(), junk.begin() + 1321));
   for (const char* in : {"junk.gz", "junk.bin"}) {
     SCOPED_TRACE(in);

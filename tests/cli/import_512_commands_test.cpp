@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "cli/tool_command.h"
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
+#include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
 
 namespace {
@@ -58,8 +59,8 @@ class ToolRoundTrip512 : public testing::TestWithParam<ToolTrip> {
     const fs::path source = fs::path("/usr/share/consolefonts") / GetParam().font.file;
     ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
     const Bytes packed = readAll(source);
-    std::string error;
-    ASSERT_TRUE(gunzip(packed.data(), packed.size(), &plain, &error)) << error;
+    const Reason unpacked = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain);
+    ASSERT_TRUE(unpacked.ok()) << unpacked;
     // PSF1: a 4-byte header; PSF2: its header size at byte 8.
     headerSize = plain[0] == 0x36 ? 4 : plain[8] | plain[9] << 8;
     glyphBytes = static_cast<std::size_t>((GetParam().font.width + 7) / 8 * GetParam().font.height);
@@ -135,9 +136,9 @@ TEST(ToolImport512, GlyphsOptionChoosesThePages) {
   const fs::path source = fs::path("/usr/share/consolefonts") / kFixed16.file;
   ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
   Bytes plain;
-  std::string error;
   const Bytes packed = readAll(source);
-  ASSERT_TRUE(gunzip(packed.data(), packed.size(), &plain, &error)) << error;
+  const Reason unpacked = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain);
+  ASSERT_TRUE(unpacked.ok()) << unpacked;
   writeAll(dir / "font.psf", plain);
   const std::string out = (dir / "f.psf").string();
   ASSERT_EQ(runToolWith({"export", (dir / "font.psf").string(), "--glyphs", "512", out}).exitCode,

@@ -5,14 +5,13 @@
 // Every font must be the top candidate of its height at its exact offset.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
 
 #include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
 
-#include "core/finder/gzip_members.h"
+#include "core/gzip/gzip.h"
 #include "tests/core/finder_fixtures.h"
 
 namespace {
@@ -413,17 +412,8 @@ TEST(FinderPartial, GiflibAsciiTable) {
 
 // ---------------------------------------------------------------- gzip
 Bytes gzipOf(const Bytes& plain) {
-  Bytes packed(compressBound(plain.size()) + 64);
-  z_stream z{};
-  if (deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-  z.next_in = const_cast<Bytef*>(plain.data());
-  z.avail_in = static_cast<uInt>(plain.size());
-  z.next_out = packed.data();
-  z.avail_out = static_cast<uInt>(packed.size());
-  const int status = deflate(&z, Z_FINISH);
-  packed.resize(z.total_out);
-  deflateEnd(&z);
-  return status == Z_STREAM_END ? packed : Bytes{};
+  Bytes packed;
+  return gzipCompress(plain.data(), plain.size(), &packed) ? packed : Bytes{};
 }
 
 TEST(FinderGzip, AWholePsfGzFile) {
@@ -470,15 +460,15 @@ TEST(FinderGzip, InflatingIsBounded) {
   ASSERT_FALSE(bomb.empty());
   ASSERT_LT(bomb.size(), 64u << 10);
   const auto size = static_cast<std::uint32_t>(bomb.size());
-  EXPECT_EQ(finder::inflateMember(bomb.data(), size, 0, 1u << 20).size(), 1u << 20);
-  EXPECT_EQ(finder::inflateMember(bomb.data(), size, 0).size(), 8u << 20);
+  EXPECT_EQ(inflateAsFarAsItGoes(bomb.data(), size, 0, 1u << 20).size(), 1u << 20);
+  EXPECT_EQ(inflateAsFarAsItGoes(bomb.data(), size, 0, finder::kGzipMemberLimit).size(), 8u << 20);
   const Bytes text = randomBytes(100000, 9);
   const Bytes packed = gzipOf(text);
-  const Bytes half = finder::inflateMember(packed.data(), static_cast<std::uint32_t>(packed.size() / 2), 0);
+  const Bytes half = inflateAsFarAsItGoes(packed.data(), packed.size() / 2, 0, finder::kGzipMemberLimit);
   EXPECT_GT(half.size(), 10000u);
   EXPECT_LT(half.size(), text.size());
   EXPECT_TRUE(std::equal(half.begin(), half.end(), text.begin()));
-  EXPECT_TRUE(finder::inflateMember(packed.data(), 9, 0).empty()) << "shorter than a header";
+  EXPECT_TRUE(inflateAsFarAsItGoes(packed.data(), 9, 0, finder::kGzipMemberLimit).empty()) << "shorter than a header";
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 #include "core/interchange/equivalents.h"
 #include "core/interchange/font_exchange.h"
-#include "core/interchange/gzip_stream.h"
+#include "core/gzip/gzip.h"
+#include "tests/support/reason_print.h"
 #include "tests/core/pcf_fixtures.h"
 
 namespace {
@@ -56,10 +57,14 @@ CodePageTable noTable() {
   return table;
 }
 
+// The reason of a refusal is checked in the English the tool prints.
 bool readBack(const Bytes& file, FontGlyphs* font, std::string* error, int cellWidth = 0) {
   ReadRequest request;
   request.cellWidth = cellWidth;
-  return readFontFile(file.data(), file.size(), request, font, error);
+  Reason why;
+  const bool read = readFontFile(file.data(), file.size(), request, font, &why);
+  *error = englishReasonText(why);
+  return read;
 }
 
 // ---- What is taken as raw bytes -------------------------------------------
@@ -78,7 +83,11 @@ Bytes psfOf(const GlyphShape& shape) {
   return writePsf2(fontFromGlyphs(glyphs.data(), shape, noTable(), nullptr));
 }
 
-Bytes gzipOf(const Bytes& b) { return gzipCompress(b.data(), b.size()); }
+Bytes gzipOf(const Bytes& b) {
+  Bytes out;
+  EXPECT_TRUE(gzipCompress(b.data(), b.size(), &out));
+  return out;
+}
 
 class ImportRule : public testing::TestWithParam<ImportCase> {};
 
@@ -96,7 +105,7 @@ TEST_P(ImportRule, RawOnlyAtTheFontsSizeElseByContentOrRefused) {
     EXPECT_EQ(outcome.placed, 256u);
     EXPECT_NE(block, Bytes(2048, 0x5A));
   } else {
-    EXPECT_NE(outcome.error.find(c.detail), std::string::npos) << outcome.error;
+    EXPECT_NE(englishReasonText(outcome.error).find(c.detail), std::string::npos) << outcome.error;
     EXPECT_EQ(block, Bytes(2048, 0x5A));  // nothing changed
   }
 }
@@ -114,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"DamagedGzip", Bytes{0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3, 1, 2},
                    ImportOutcome::Unreadable, "gzip"},
         ImportCase{"PngPicture", bytes("\x89PNG\r\n\x1A\n0000"), ImportOutcome::Unreadable,
-                   "a PNG picture"},
+                   "PNG data, not a font"},
         ImportCase{"TruncatedPcf", bytes(std::string("\1fcp\1\0\0\0", 8)),
                    ImportOutcome::Unreadable, "PCF:"},
         ImportCase{"CArrayOfTheFontsSize",
@@ -143,7 +152,7 @@ TEST_P(RoundTrip, GivesTheSameBytesForEveryCode) {
   const Bytes glyphs = patternGlyphs(shape);
   const CodePageTable table = GetParam().table();
   Bytes file;
-  std::string error;
+  Reason error;
   ASSERT_TRUE(exportFontFile(GetParam().format, glyphs.data(), shape, table, "trip", {}, &file,
                              &error));
   Bytes back(glyphs.size(), 0);
@@ -170,7 +179,7 @@ TEST(BdfOut, GlyphsWithoutACharacterAndRepeatsGoToTheDirectRangeAndSurviveARewri
   const GlyphShape shape{8, 16, 256};
   const Bytes glyphs = patternGlyphs(shape);
   Bytes file;
-  std::string error;
+  Reason error;
   ASSERT_TRUE(exportFontFile(ExportFormat::Bdf, glyphs.data(), shape, table850(), "f", {}, &file,
                              &error));
   std::string bdf = text(file);
@@ -184,7 +193,8 @@ TEST(BdfOut, GlyphsWithoutACharacterAndRepeatsGoToTheDirectRangeAndSurviveARewri
   EXPECT_NE(bdf.find("STARTCHAR uni25BA\nENCODING 9658\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nCHARS 260\n"), std::string::npos);  // 256 + 0x0E, 0x10, 0x11, 0x1C
   FontGlyphs read;
-  ASSERT_TRUE(readBack(file, &read, &error)) << error;
+  std::string readError;
+  ASSERT_TRUE(readBack(file, &read, &readError)) << readError;
   // The first 256 entries are the glyphs in their order, the further
   // characters after them: placed by index ("без таблицы"), the font is whole.
   Bytes byIndex(glyphs.size(), 0);
@@ -250,7 +260,7 @@ TEST(BdfIn, WiderGlyphsAreLeftOutAndCounted) {
   ASSERT_EQ(outcome.status, ImportOutcome::Placed) << outcome.error;
   EXPECT_EQ(outcome.placed, 2u);
   EXPECT_EQ(outcome.leftOut, 2u);
-  EXPECT_EQ(outcome.leftOutReason, "1 wider than 8 pixels, 1 with ink outside the 8x2 cell");
+  EXPECT_EQ(englishReasonText(outcome.leftOutReason), "1 wider than 8 pixels, 1 with ink outside the 8x2 cell");
   EXPECT_EQ(Bytes(block.begin() + 'A' * 2, block.begin() + 'A' * 2 + 4), (Bytes{0x81, 0x7E, 0x42, 0x24}));
   // Read at its own cell, the font is 16 wide and keeps the wide glyph.
   FontGlyphs whole;
@@ -281,7 +291,7 @@ TEST_P(PcfIn, DecodesEveryBitAndByteOrder) {
   EXPECT_EQ(font.shape, (GlyphShape{10, 4, 2}));
   EXPECT_TRUE(font.byCharacter);
   EXPECT_EQ(font.leftOut, 1u);
-  EXPECT_EQ(font.leftOutReason, "1 wider than 10 pixels");
+  EXPECT_EQ(englishReasonText(font.leftOutReason), "1 wider than 10 pixels");
   ASSERT_EQ(font.glyphCount(), 2u);
   EXPECT_EQ(font.chars[0], std::vector<std::uint32_t>{'A'});
   EXPECT_EQ(font.chars[1], std::vector<std::uint32_t>{0x416});
@@ -304,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PcfIn, EveryTruncationIsRefused) {
   const Bytes& whole = pcf_fixtures::kMsb1Byte;
   FontGlyphs font;
-  std::string error;
+  Reason error;
   for (std::size_t size = 0; size < whole.size() - 200; ++size) {
     const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
     EXPECT_FALSE(readPcf(cut.data(), cut.size(), 10, &font, &error)) << size;
@@ -328,13 +338,13 @@ TEST_P(CArrayIn, ReadsTheFirstArrayOfExactlyTheFontsSize) {
   const CCase& c = GetParam();
   const Bytes file = bytes(c.source);
   FontGlyphs font;
-  std::string error;
+  Reason error;
   const bool ok = readCArray(file.data(), file.size(), {8, 1, 4}, &font, &error);
   ASSERT_EQ(ok, c.ok) << error;
   if (ok) {
     EXPECT_EQ(text(font.rows), std::string(c.detail, 4));
   } else {
-    EXPECT_NE(error.find(c.detail), std::string::npos) << error;
+    EXPECT_NE(englishReasonText(error).find(c.detail), std::string::npos) << error;
   }
 }
 
@@ -342,11 +352,11 @@ TEST(CArrayIn, WithoutACountTakesWholeGlyphsOnly) {
   const Bytes eight = bytes("unsigned char f[] = {1,2,3,4,5,6,7,8};");
   const Bytes seven = bytes("unsigned char f[] = {1,2,3,4,5,6,7};");
   FontGlyphs font;
-  std::string error;
+  Reason error;
   ASSERT_TRUE(readCArray(eight.data(), eight.size(), {8, 2, 0}, &font, &error)) << error;
   EXPECT_EQ(font.glyphCount(), 4u);
   EXPECT_FALSE(readCArray(seven.data(), seven.size(), {8, 2, 0}, &font, &error));
-  EXPECT_NE(error.find("no whole number of 8x2 glyphs"), std::string::npos) << error;
+  EXPECT_NE(englishReasonText(error).find("no whole number of 8x2 glyphs"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,12 +395,12 @@ TEST_P(WritersOnShapes, EveryWriterReadsBackItsGlyphs) {
                               ExportFormat::CArray}) {
     SCOPED_TRACE(exportFormatName(format));
     Bytes file;
-    std::string error;
+    Reason error;
     const bool written = exportFontFile(format, glyphs.data(), shape, dosTable(), "f.c", {},
                                         &file, &error);
     if (format == ExportFormat::Psf1 && shape.width != 8) {
       EXPECT_FALSE(written);
-      EXPECT_NE(error.find("8 pixels wide"), std::string::npos) << error;
+      EXPECT_NE(englishReasonText(error).find("8 pixels wide"), std::string::npos) << error;
       continue;
     }
     ASSERT_TRUE(written) << error;

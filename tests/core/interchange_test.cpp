@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/interchange/font_exchange.h"
+#include "resources/reason_english.h"
 
 namespace {
 
@@ -48,10 +49,14 @@ FontGlyphs fontOf(const Bytes& glyphs, int height, const CodePageTable& table) {
   return fontFromGlyphs(glyphs.data(), shape8(height), table, nullptr);
 }
 
+// The reason of a refusal is checked in the English the tool prints.
 bool readBack(const Bytes& file, FontGlyphs* font, std::string* error, int cellWidth = 0) {
   ReadRequest request;
   request.cellWidth = cellWidth;
-  return readFontFile(file.data(), file.size(), request, font, error);
+  Reason why;
+  const bool read = readFontFile(file.data(), file.size(), request, font, &why);
+  *error = englishReasonText(why);
+  return read;
 }
 
 struct NameCase {
@@ -145,7 +150,8 @@ TEST(Psf1, ReadsGlyphsAndTableKeepingSequencesApart) {
   EXPECT_EQ(read.psf.sequences[0x41], (std::vector<std::vector<std::uint32_t>>{{0x41, 0x301}}));
   // Written again, the file is the same to the last byte.
   Bytes again;
-  ASSERT_TRUE(writePsf1(read, &again, &error)) << error;
+  Reason why;
+  ASSERT_TRUE(writePsf1(read, &again, &why)) << englishReasonText(why);
   EXPECT_EQ(again, file);
 }
 
@@ -191,12 +197,14 @@ TEST(Bdf, TightBoundingBoxesLandOnTheBaseline) {
   EXPECT_FALSE(read.byCharacter);  // no ISO10646 registry: encodings are byte codes
 }
 
-// One header parser, two strictnesses: a file refuses what kbd refuses; a
-// font inside other data passes unknown bits and versions and larger sides.
+// One header parser, three strictnesses: a file refuses what kbd refuses;
+// the working document keeps the header's other fields as they are (unknown
+// bits and versions pass) but not a shape it cannot edit; a font inside other
+// data passes unknown bits and versions and larger sides.
 struct HeaderCase {
   const char* name;
   std::string header;
-  bool file, embedded;
+  bool file, document, embedded;
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -207,12 +215,15 @@ TEST_P(PsfHeaders, StrictnessIsTheCallers) {
   const HeaderCase& c = GetParam();
   const Bytes data = bytes(c.header + std::string(64 * 256 * 8, '\0'));
   PsfHeader header;
-  std::string error;
+  Reason error;
   EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::File, &header, &error), c.file)
-      << error;
+      << englishReasonText(error);
+  EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::Document, &header, &error),
+            c.document)
+      << englishReasonText(error);
   EXPECT_EQ(parsePsfHeader(data.data(), data.size(), PsfStrictness::Embedded, &header, &error),
             c.embedded)
-      << error;
+      << englishReasonText(error);
 }
 
 std::string psf2HeaderWith(std::uint32_t version, std::uint32_t width, std::uint32_t height) {
@@ -224,15 +235,32 @@ std::string psf2HeaderWith(std::uint32_t version, std::uint32_t width, std::uint
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PsfHeaders,
-    testing::Values(HeaderCase{"Psf1Plain", std::string("\x36\x04\x00\x10", 4), true, true},
-                    HeaderCase{"Psf1KnownModes", std::string("\x36\x04\x07\x10", 4), true, true},
-                    HeaderCase{"Psf1UnknownMode", std::string("\x36\x04\x10\x10", 4), false, true},
-                    HeaderCase{"Psf1Height40", std::string("\x36\x04\x00\x28", 4), false, true},
-                    HeaderCase{"Psf2Version0", psf2HeaderWith(0, 16, 32), true, true},
-                    HeaderCase{"Psf2Version1", psf2HeaderWith(1, 8, 16), false, true},
-                    HeaderCase{"Psf2Width40", psf2HeaderWith(0, 40, 16), false, true},
-                    HeaderCase{"NoMagic", std::string("\x36\x05\x00\x10", 4), false, false}),
+    testing::Values(HeaderCase{"Psf1Plain", std::string("\x36\x04\x00\x10", 4), true, true, true},
+                    HeaderCase{"Psf1KnownModes", std::string("\x36\x04\x07\x10", 4), true, true, true},
+                    HeaderCase{"Psf1UnknownMode", std::string("\x36\x04\x10\x10", 4), false, true, true},
+                    HeaderCase{"Psf1Height40", std::string("\x36\x04\x00\x28", 4), false, false, true},
+                    HeaderCase{"Psf2Version0", psf2HeaderWith(0, 16, 32), true, true, true},
+                    HeaderCase{"Psf2Version1", psf2HeaderWith(1, 8, 16), false, true, true},
+                    HeaderCase{"Psf2Width40", psf2HeaderWith(0, 40, 16), false, false, true},
+                    HeaderCase{"NoMagic", std::string("\x36\x05\x00\x10", 4), false, false, false}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+// A Unicode table the header announces but the file ends after the glyphs:
+// the document refuses it (it would write the file back without one); the
+// file reader finds it when it reads the table.
+TEST(PsfHeaderOfADocument, AnAnnouncedTableNeedsAByte) {
+  const Bytes font = bytes(std::string("\x36\x04\x02\x01", 4) + std::string(256, 'x'));
+  PsfHeader header;
+  Reason error;
+  EXPECT_TRUE(parsePsfHeader(font.data(), font.size(), PsfStrictness::File, &header, &error));
+  EXPECT_FALSE(parsePsfHeader(font.data(), font.size(), PsfStrictness::Document, &header, &error));
+  EXPECT_EQ(englishReasonText(error), "PSF1: the Unicode table is truncated");
+  Bytes withTable = font;
+  withTable.push_back(0xFF);
+  EXPECT_TRUE(parsePsfHeader(withTable.data(), withTable.size(), PsfStrictness::Document, &header, &error));
+  EXPECT_TRUE(header.hasTable);
+  EXPECT_EQ(header.glyphsEnd(), 4u + 256);
+}
 
 struct BadCase {
   const char* name;

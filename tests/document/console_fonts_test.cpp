@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/document/psf_layout.h"
+#include "core/interchange/psf_header.h"
 #include "state/editor_state.h"
 #include "state/font_document.h"
 #include "tests/support/program_fixture.h"

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "core/document/font_document.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "platform/pm_testing.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
 #include "state/font_document.h"
 #include "state/profile.h"
+#include "state/reason_text.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
+#include "tests/support/damaged_fonts.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -54,7 +56,7 @@ Bytes psf2(int width, int height, int count, bool table = true) {
 
 Bytes gzipOf(const Bytes& plain) {
   Bytes out;
-  EXPECT_TRUE(pmGzip(plain.data(), plain.size(), &out));
+  EXPECT_TRUE(gzipCompress(plain.data(), plain.size(), &out));
   return out;
 }
 
@@ -103,20 +105,30 @@ std::vector<DamagedCase> damagedCases() {
   return cases;
 }
 
-class DamagedFont : public ProgramTest, public ::testing::WithParamInterface<DamagedCase> {};
+// The program loads a file as from the command line; the texts of the
+// message boxes it shows, each answered with Enter.
+class LoadTest : public ProgramTest {
+ protected:
+  std::vector<std::string> messagesOfLoading(const std::string& path) {
+    std::vector<std::string> texts;
+    PmSetModalHook([&](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::MessageBox) {
+        texts.push_back(m.text);
+        PmPressEnter(m.hwnd);
+      }
+    });
+    loadFile(path);
+    PmSetModalHook({});
+    return texts;
+  }
+};
+
+class DamagedFont : public LoadTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
   const DamagedCase& c = GetParam();
   const std::string path = writeFile("font.psf.gz", c.bytes);
-  std::vector<std::string> texts;
-  PmSetModalHook([&](const PmModalInfo& m) {
-    if (m.kind == PmModalInfo::MessageBox) {
-      texts.push_back(m.text);
-      PmPressEnter(m.hwnd);
-    }
-  });
-  loadFile(path);
-  PmSetModalHook({});
+  const std::vector<std::string> texts = messagesOfLoading(path);
   const EditorState& s = editorState();
   EXPECT_EQ(s.fileData, nullptr);
   EXPECT_EQ(s.fileSize, 0u);
@@ -129,14 +141,14 @@ TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFont, ::testing::ValuesIn(damagedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Gunzip, RefusesAStreamLargerThanTheLimit) {
+TEST_F(ProgramTest, AStreamLargerThanTheLimitIsRefusedWithTheLimitInTheReason) {
   const Bytes packed = gzipOf(Bytes(4097, 0));
   Bytes out;
-  std::string reason;
-  EXPECT_FALSE(pmGunzip(packed.data(), packed.size(), 4096, &out, &reason));
-  EXPECT_NE(reason.find("1 ГиБ"), std::string::npos);
+  const Reason why = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &out, 4096);
+  EXPECT_EQ(why.code, ReasonCode::GzipTooLarge);
+  EXPECT_NE(reasonText(why).find("1 ГиБ"), std::string::npos) << reasonText(why);
   EXPECT_TRUE(out.empty());
-  EXPECT_TRUE(pmGunzip(packed.data(), packed.size(), 4097, &out, &reason));
+  EXPECT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &out, 4097).ok());
   EXPECT_EQ(out, Bytes(4097, 0));
 }
 
@@ -163,15 +175,13 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
   ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
   Bytes saved;
-  std::string reason;
-  FontDocument document;
   {
     std::vector<std::uint8_t> raw;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     for (int ch; (ch = std::fgetc(f)) != EOF;) raw.push_back(static_cast<std::uint8_t>(ch));
     std::fclose(f);
-    ASSERT_TRUE(pmGunzip(raw.data(), raw.size(), kMaxInflatedBytes, &saved, &reason)) << reason;
+    ASSERT_TRUE(gunzipWhole(raw.data(), raw.size(), GzipMembers::One, &saved).ok());
   }
   ASSERT_EQ(saved.size(), plain.size());
   int bits = 0;
@@ -242,5 +252,39 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlainAndGzipOfOtherBytesIsRaw) {
   ASSERT_NE(s.fileData, nullptr);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), lookalike);
 }
+
+}  // namespace
+
+namespace {
+
+bool hasCyrillic(const std::string& text) {
+  for (unsigned char c : text)
+    if (c == 0xD0 || c == 0xD1) return true;
+  return false;
+}
+
+// Under English the reason of message 1028 is English too, and the whole
+// message has no Russian word.
+class DamagedFontInEnglish : public LoadTest,
+                             public ::testing::WithParamInterface<damaged_fonts::Case> {
+ protected:
+  void SetUp() override {
+    LoadTest::SetUp();
+    PmSetInterfaceLanguage(PMLANG_ENGLISH);
+  }
+};
+
+TEST_P(DamagedFontInEnglish, IsRefusedWithTheEnglishReason) {
+  const std::string path = writeFile("font.psf.gz", GetParam().make());
+  const std::vector<std::string> texts = messagesOfLoading(path);
+  EXPECT_EQ(editorState().fileData, nullptr);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind("File not accessible:", 0), 0u) << texts[0];
+  EXPECT_NE(texts[0].find(GetParam().english), std::string::npos) << texts[0];
+  EXPECT_FALSE(hasCyrillic(texts[0])) << texts[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFontInEnglish, ::testing::ValuesIn(damaged_fonts::cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

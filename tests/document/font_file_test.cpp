@@ -116,7 +116,7 @@ TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
     EXPECT_TRUE(messages.empty());
   } else {
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(std::to_string(c.fontFileBytes) + " bytes of unknown data"),
+    EXPECT_NE(messages[0].find(std::to_string(c.fontFileBytes) + " байт неизвестных данных"),
               std::string::npos)
         << messages[0];
   }
@@ -150,7 +150,7 @@ TEST_F(FontFileTest, ABdfErrorShowsItsControlBytesEscaped) {
   answer = writeFile("fonts/nul.bdf", bdf);
   importFont(editorState().mainClient);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("'BAD\\x01WORD\\x00TAIL' outside a glyph"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("'BAD\\x01WORD\\x00TAIL' вне знака"), std::string::npos) << messages[0];
   EXPECT_EQ(data(), filled(8192, 0x11));
   EXPECT_EQ(editorState().fileModified, 0);
 }

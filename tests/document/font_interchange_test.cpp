@@ -165,7 +165,7 @@ TEST_F(FontInterchangeTest, WiderBdfGlyphsAreLeftOutAndCounted) {
   answer = writeFile("wide.bdf", Bytes(bdf.begin(), bdf.end()));
   importFont(editorState().mainClient);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Подгружено / пропущено знаков (не помещаются в ячейку): 1 / 1, 1 wider than 8 pixels"),
+  EXPECT_NE(messages[0].find("Подгружено / пропущено знаков (не помещаются в ячейку): 1 / 1, 1 шире 8 точек"),
             std::string::npos)
       << messages[0];
   EXPECT_EQ(editorState().fileData[100 + 65 * 8 + 7], 8);  // by index: no Unicode registry
@@ -178,7 +178,7 @@ TEST_F(FontInterchangeTest, DamagedBdfIsRefusedAndChangesNothing) {
   answer = writeFile("bad.bdf", Bytes(bdf.begin(), bdf.end()));
   importFont(editorState().mainClient);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("row too long"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("строка точек длинна"), std::string::npos) << messages[0];
   EXPECT_EQ(editorState().fileModified, 0);
   EXPECT_EQ(codePageDialogs, 0);  // refused before any question
 }

@@ -20,6 +20,7 @@
 #include "state/editor_state.h"
 #include "state/working_bytes.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reason_print.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ FontGlyphs readConsoleFont(const ConsoleFont& font) {
   EXPECT_TRUE(fs::exists(path)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
   const Bytes file = contents(path);
   FontGlyphs glyphs;
-  std::string error;
+  Reason error;
   EXPECT_TRUE(readFontFile(file.data(), file.size(), {}, &glyphs, &error)) << error;
   EXPECT_EQ(glyphs.glyphCount(), 512u);
   EXPECT_EQ(glyphs.shape.width, font.width);
@@ -82,7 +83,7 @@ TEST_P(RoundTrip512, EveryGlyphComesBack) {
   const GlyphShape shape{c.font.width, c.font.height, 512};
   const CodePageTable table = tableOf(c.page);
   Bytes file;
-  std::string error;
+  Reason error;
   ExportOptions options;
   options.psf1 = c.psf1;
   const ExportFormat format = exportFormatForName(c.file, c.psf1);
@@ -168,7 +169,7 @@ TEST(Import512, PagesOfRawBytesAndCArrays) {
   const Bytes firstPage(source.rows.begin(), source.rows.begin() + pageBytes);
 
   Bytes psf;
-  std::string error;
+  Reason error;
   ASSERT_TRUE(exportFontFile(ExportFormat::Psf2, source.rows.data(), whole, none, "f.psf", {},
                              &psf, &error));
   Bytes block(static_cast<std::size_t>(pageBytes), 0);
@@ -200,7 +201,7 @@ TEST(Import512, PagesOfRawBytesAndCArrays) {
     EXPECT_EQ(outcome.status, ImportOutcome::Unreadable);
     EXPECT_EQ(target, Bytes(source.rows.size(), 0x33));
   }
-  EXPECT_NE(outcome.error.find("the font 8192 (512 glyphs 8x16) or its first 256"),
+  EXPECT_NE(englishReasonText(outcome.error).find("the font 8192 (512 glyphs 8x16)"),
             std::string::npos)
       << outcome.error;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   finishCodePageTable(CodePage::Cp437, chars, &table);
   for (int cellWidth : {0, 8}) {
     FontGlyphs font;
-    std::string error;
+    Reason error;
     if (!readBdf(data, size, cellWidth, &font, &error)) continue;
     const GlyphShape shape{font.shape.width, font.shape.height, 256};
     std::vector<std::uint8_t> block(static_cast<std::size_t>(shape.fontBytes()), 0);

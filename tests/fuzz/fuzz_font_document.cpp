@@ -10,7 +10,7 @@
 
 #include "core/document/font_document.h"
 #include "core/font/glyph_rows.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 // Far below the program's 1 GiB, so that a small stream that inflates hugely
@@ -18,20 +18,15 @@ namespace {
 // same code.
 constexpr std::size_t kFuzzInflateLimit = 16u << 20;
 
-bool inflateLimited(const std::uint8_t* data, std::size_t size, std::size_t limit,
-                    std::vector<std::uint8_t>* out, std::string* reason, std::size_t* used) {
-  return pmGunzipFirst(data, size, limit < kFuzzInflateLimit ? limit : kFuzzInflateLimit, out,
-                       reason, used);
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FontDocument document;
-  std::string reason;
-  if (readFontDocument(data, size, inflateLimited, &document, &reason) != DocumentRead::Font) return 0;
+  Reason reason;
+  if (readFontDocument(data, size, &document, &reason, kFuzzInflateLimit) != DocumentRead::Font) return 0;
   std::vector<std::uint8_t> bytes =
       document.gzip ? document.inflated : std::vector<std::uint8_t>(data, data + size);
-  const PsfLayout& layout = document.layout;
+  const PsfHeader& layout = document.layout;
   if (!layout.shape.valid() || layout.glyphsEnd() > bytes.size()) std::abort();
   const std::vector<std::uint8_t> before = bytes;
   std::uint8_t pixels[kGridPixels];
@@ -54,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (document.gzip) {
     std::vector<std::uint8_t> packed, back;
-    if (!pmGzip(before.data(), before.size(), &packed)) std::abort();
-    if (!pmGunzip(packed.data(), packed.size(), kFuzzInflateLimit, &back, &reason) || back != before)
+    if (!gzipCompress(before.data(), before.size(), &packed)) std::abort();
+    if (!gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &back, kFuzzInflateLimit).ok() ||
+        back != before)
       std::abort();
   }
   return 0;

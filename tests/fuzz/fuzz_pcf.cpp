@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (int cellWidth : {0, 8}) {
     FontGlyphs font;
-    std::string error;
+    Reason error;
     if (readPcf(data, size, cellWidth, &font, &error) &&
         font.rows.size() != font.glyphCount() * font.glyphBytes())
       __builtin_trap();

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FontGlyphs font;
-  std::string error;
+  Reason error;
   if (!readPsf(data, size, &font, &error)) return 0;
   const GlyphShape shape{font.shape.width, font.shape.height, 256};
   std::vector<std::uint8_t> block(static_cast<std::size_t>(shape.fontBytes()), 0);

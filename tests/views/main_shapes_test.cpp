@@ -12,7 +12,7 @@
 
 #include "core/font/font_size.h"
 #include "core/font/glyph_rows.h"
-#include "platform/pm_gzip.h"
+#include "core/gzip/gzip.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "state/file_changes.h"
@@ -152,7 +152,7 @@ TEST_F(MainFontFile, A512GlyphFontShowsItsPagesAndItsKind) {
   for (int g = 0; g < 512; ++g) psf1.insert(psf1.end(), 16, static_cast<std::uint8_t>(g >> 1));
   for (int g = 0; g < 512; ++g) psf1.insert(psf1.end(), {0x41, 0x00, 0xFF, 0xFF});
   Bytes packed;
-  ASSERT_TRUE(pmGzip(psf1.data(), psf1.size(), &packed));
+  ASSERT_TRUE(gzipCompress(psf1.data(), psf1.size(), &packed));
   openWith("font.psf.gz", packed, 152, 0);
   // openWith set a view by hand: a new load starts from the header.
   loadFile(path);

@@ -20,6 +20,7 @@
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reason_print.h"
 #include "views/main_window.h"
 
 namespace {
@@ -37,7 +38,7 @@ Bytes contents(const std::string& path) {
 Bytes doubledTerminus() {
   const Bytes packed = contents("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz");
   FontGlyphs font;
-  std::string error;
+  Reason error;
   EXPECT_TRUE(readFontFile(packed.data(), packed.size(), {}, &font, &error)) << error;
   FontGlyphs wide;
   wide.shape = GlyphShape{32, 32, 0};
