@@ -157,7 +157,6 @@ class Placer {
     placed_[static_cast<std::size_t>(code)] = true;
     ++count_;
   }
-  bool placed(int code) const { return placed_[static_cast<std::size_t>(code)]; }
   unsigned count() const { return count_; }
 
  private:
