@@ -66,9 +66,10 @@ std::string jsonString(const std::string& text) {
 }
 
 std::string jsonNameField(const char* key, const std::string& name) {
-  std::string field = "\"" + std::string(key) + "\": " + jsonString(name);
+  std::string field = "\"";
+  field.append(key).append("\": ").append(jsonString(name));
   if (isUtf8(name)) return field;
-  field += ", \"" + std::string(key) + "_bytes\": [";
+  field.append(", \"").append(key).append("_bytes\": [");
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (i > 0) field += ", ";
     field += std::to_string(static_cast<unsigned char>(name[i]));

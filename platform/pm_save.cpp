@@ -162,7 +162,11 @@ std::string temporaryFolder() {
 // The start of every temporary name of this target, the save's own and the
 // backup's. The name's own part is cut so that a file name near the
 // system's limit still leaves room.
-std::string temporaryPrefix(const std::string& name) { return "." + name.substr(0, 200) + ".pmvexa-"; }
+std::string temporaryPrefix(const std::string& name) {
+  std::string prefix = ".";
+  prefix.append(name, 0, 200).append(".pmvexa-");
+  return prefix;
+}
 
 // Removes the temporary files of this target that a killed save left: ours
 // to remove, older than this process, and their writer no longer running.

@@ -139,8 +139,8 @@ void drawLabel(HPS hps, Cell cell, POINTL corner) {
   // The corner cell has no label; the label row names columns, the label
   // column rows.
   if (cell.column < 0 && cell.row < 0) return;
-  char digit[4];
-  std::snprintf(digit, sizeof digit, "%X", static_cast<unsigned>(cell.column < 0 ? cell.row : cell.column));
+  // Rows and columns run 0..15: one hex digit.
+  const char digit[2] = {"0123456789ABCDEF"[(cell.column < 0 ? cell.row : cell.column) & 0xF], 0};
   GpiSetBackMix(hps, BM_LEAVEALONE);
   GpiSetColor(hps, CLR_DARKBLUE);
   const POINTL at = {corner.x + kLabelInset, corner.y + kLabelInset};

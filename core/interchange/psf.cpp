@@ -1,4 +1,5 @@
 // PSF1 and PSF2: the reader and the writers (layouts in font_formats.h).
+#include <algorithm>
 #include <cstring>
 
 #include "core/bytes/little_endian.h"
@@ -124,19 +125,27 @@ bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reaso
 std::vector<std::uint8_t> writePsf2(const FontGlyphs& font) {
   const bool withTable = writesTable(font);
   const std::size_t count = font.glyphCount();
-  std::vector<std::uint8_t> out(kPsf2Magic, kPsf2Magic + 4);
   const std::uint32_t flags = font.format == FontFormat::Psf2
                                   ? font.psf.psf2Flags
                                   : (withTable ? kPsf2HasTable : 0);
-  appendLe32(out, 0);
-  appendLe32(out, kPsf2HeaderSize + static_cast<std::uint32_t>(font.psf.headerTail.size()));
-  appendLe32(out, flags);
-  appendLe32(out, static_cast<std::uint32_t>(count));
-  appendLe32(out, static_cast<std::uint32_t>(font.glyphBytes()));
-  appendLe32(out, static_cast<std::uint32_t>(font.shape.height));
-  appendLe32(out, static_cast<std::uint32_t>(font.shape.width));
-  out.insert(out.end(), font.psf.headerTail.begin(), font.psf.headerTail.end());
-  out.insert(out.end(), font.rows.begin(), font.rows.end());
+  std::uint8_t header[kPsf2HeaderSize];
+  std::memcpy(header, kPsf2Magic, sizeof kPsf2Magic);
+  const std::uint32_t fields[7] = {
+      0,
+      kPsf2HeaderSize + static_cast<std::uint32_t>(font.psf.headerTail.size()),
+      flags,
+      static_cast<std::uint32_t>(count),
+      static_cast<std::uint32_t>(font.glyphBytes()),
+      static_cast<std::uint32_t>(font.shape.height),
+      static_cast<std::uint32_t>(font.shape.width)};
+  for (std::size_t i = 0; i < 7; ++i) writeLe32(header + 4 + 4 * i, fields[i]);
+  // Sized once and copied into: growing a vector whose size the compiler
+  // knows trips GCC 12's false -Warray-bounds.
+  const std::size_t tail = font.psf.headerTail.size();
+  std::vector<std::uint8_t> out(kPsf2HeaderSize + tail + font.rows.size());
+  std::memcpy(out.data(), header, kPsf2HeaderSize);
+  std::copy(font.psf.headerTail.begin(), font.psf.headerTail.end(), out.begin() + kPsf2HeaderSize);
+  std::copy(font.rows.begin(), font.rows.end(), out.begin() + kPsf2HeaderSize + tail);
   if (withTable) {
     for (std::size_t g = 0; g < count; ++g) {
       for (std::uint32_t u : font.chars[g]) appendUtf8(out, u);

@@ -3,11 +3,11 @@
 std::string shapeStatusText(const GlyphShape& shape, std::int64_t firstShown) {
   std::string text = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   if (shape.count <= 256) return text;
-  text += " " + std::to_string(shape.count);
+  text.append(" ").append(std::to_string(shape.count));
   if (firstShown >= 0 && firstShown < shape.count) {
     std::int64_t last = firstShown + 255;
     if (last > shape.count - 1) last = shape.count - 1;
-    text += ": " + std::to_string(firstShown) + "-" + std::to_string(last);
+    text.append(": ").append(std::to_string(firstShown)).append("-").append(std::to_string(last));
   }
   return text;
 }
