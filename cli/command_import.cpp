@@ -12,23 +12,29 @@ namespace {
 
 const CommandInfo kInfo = {
     "import",
-    "FILE [--offset N --height H [--width W]] [--codepage CP] [-o OUTFILE] [--dry-run] [--json] IN",
-    "Puts the glyphs of font file IN into the 256 glyphs of W x H pixels at byte\n"
-    "offset N of FILE. IN is read by its content: PSF1, PSF2, BDF, PCF or a C array,\n"
-    "each plain or gzip-compressed; a file of exactly 256 glyphs' size that is none\n"
-    "of these is taken as raw bytes, and any other file is refused. A PSF with a\n"
+    "FILE [--offset N --height H [--width W]] [--glyphs 256|512] [--codepage CP] [-o OUTFILE] "
+    "[--dry-run] [--json] IN",
+    "Puts the glyphs of font file IN into the 256 (or 512) glyphs of W x H pixels at\n"
+    "byte offset N of FILE. IN is read by its content: PSF1, PSF2, BDF, PCF or a C\n"
+    "array, each plain or gzip-compressed; a file of exactly the font's size (or of\n"
+    "its first 256 glyphs) that is none of these is taken as raw bytes, and any\n"
+    "other file is refused. A PSF with a\n"
     "Unicode table and a BDF or PCF with Unicode or a known legacy charset are\n"
     "placed by character through the code page of FILE's font; fonts without, and\n"
     "any font with --codepage none, by glyph index. BDF and PCF glyphs wider than W\n"
     "are left out and counted; other fonts must be W x H. Glyphs IN lacks stay.\n"
     "  --width W      the glyph width in pixels (default 8)\n"
+    "  --glyphs 512   a 512-glyph font: glyphs 256-511 take IN's glyphs of the same\n"
+    "                 index (PSF, C, raw) or code (BDF and PCF at U+F100 + n - 256\n"
+    "                 or a FontSpecific encoding n), as export writes them\n"
     "  --codepage CP  the code page of FILE's font (default none)\n"
     "  -o OUTFILE     write the result there; FILE itself is left alone\n"
     "  --dry-run      say what would change, write nothing\n"
     "  --json         the result as a JSON object\n"
     "FILE (or OUTFILE) is written only when a byte changed or -o names it. A PSF1\n"
-    "or PSF2 FILE, plain or gzip, gives N and H from its header (its first 256\n"
-    "glyphs) and is written back as the same kind of file; IN may be gzip too.\n"
+    "or PSF2 FILE, plain or gzip, gives N, W, H and the count from its header (all\n"
+    "its glyphs, 512 in a 512-glyph font) and is written back as the same kind of\n"
+    "file; IN may be gzip too.\n"
     "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
     "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
 
@@ -42,7 +48,8 @@ std::string shapeText(const GlyphShape& shape) {
 int runImport(int argc, char** argv, const Streams& io) {
   Arguments args;
   int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--codepage", "-o"},
+  if (!parseArguments(argc, argv, kInfo,
+                      {"--offset", "--width", "--height", "--glyphs", "--codepage", "-o"},
                       {"--dry-run", "--json"}, &args, &code, io))
     return code;
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
@@ -69,6 +76,13 @@ int runImport(int argc, char** argv, const Streams& io) {
   std::uint32_t offset = 0;
   GlyphShape shape;
   if (!resolveShape(options, targetInput, false, kInfo, io, &offset, &shape, &code)) return code;
+  // A PSF font read by its header is filled whole, every page of it.
+  if (targetInput.layout.kind != PsfKind::None && !options.given)
+    shape.count = targetInput.layout.shape.count;
+  if (const std::string* g = args.value("--glyphs")) {
+    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
+    shape.count = *g == "512" ? 512 : 256;
+  }
   const int width = shape.width, height = shape.height;
   if (offset >= data.size())
     return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +

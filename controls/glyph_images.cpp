@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/preview/preview_layout.h"
 #include "core/preview/text_line.h"
 #include "core/preview/text_wrap.h"
 #include "state/code_page_chars.h"
@@ -14,8 +15,8 @@ namespace {
 // Image pixel (x, y) from the top-left lands at control point
 // (kMargin + x, height - 1 - kMargin - y), y upward: the one-pixel image
 // first, the two-pixel one kGap right of it (glyph) or below it (text).
-constexpr LONG kMargin = 4;
-constexpr LONG kGap = 8;
+constexpr LONG kMargin = kPreviewMargin;
+constexpr LONG kGap = kPreviewGap;
 
 CodePageTable theTable = {};
 bool haveTable = false;
@@ -44,9 +45,8 @@ void startPaint(HWND window, HPS hps, RECTL& area) {
 LONG drawWrapped(HPS hps, LONG controlWidth, LONG controlHeight, LONG top, const FontView& font,
                  const std::vector<std::uint32_t>& chars, const std::vector<int>& codes,
                  int scale) {
-  const LONG cell = font.shape.width * scale;
-  const LONG room = controlWidth - 2 * kMargin;
-  const int perLine = cell > 0 && room >= cell ? static_cast<int>(room / cell) : 1;
+  const int perLine =
+      previewGlyphsPerLine(static_cast<int>(controlWidth), font.shape.width, scale);
   LONG y = top;
   for (const TextLineSpan& line : wrapAtSpaces(chars, perLine)) {
     const auto first = codes.begin() + static_cast<long>(line.first);
@@ -75,6 +75,7 @@ void paintText(HWND window) {
     drawWrapped(hps, width, height, kMargin + first + kGap, font, chars, codes, 2);
   }
   WinEndPaint(hps);
+  WinPostMsg(WinQueryWindow(window, QW_PARENT), WM_PREVIEW_SHAPE, MPVOID(), MPVOID());
 }
 
 void paintGlyph(HWND window) {

@@ -8,6 +8,9 @@
 #include "platform/pm.h"
 
 MRESULT textPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Posted by the text preview control to its window at every paint, so that
+// the window can fit itself to a font of another shape.
+constexpr ULONG WM_PREVIEW_SHAPE = WM_USER + 40;
 MRESULT glyphPreviewProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The code page through which the text preview maps its characters, and

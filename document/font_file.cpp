@@ -36,23 +36,29 @@ void loadTitle(ULONG id, char* title) {
   WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
-// The view's shape: every reader takes any width and height.
-GlyphShape currentShape() { return viewShape(editorState()); }
-
 std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + "x" + std::to_string(shape.height);
 }
 
+// The font an import fills and an export writes: a font file's whole font
+// (both pages of a 512-glyph font) while the view shows a page of it, else
+// the 256 glyphs in view. Every reader takes any width and height.
+ViewedFont wholeFontInView() {
+  const EditorState& s = editorState();
+  return viewedFont(s.fontOffset, s.glyphWidth, s.glyphHeight, documentShape(), s.psfGlyphStart);
+}
+
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
   EditorState& s = editorState();
-  const GlyphShape shape = currentShape();
+  const ViewedFont into = wholeFontInView();
+  const GlyphShape shape = into.shape;
   CodePage page = CodePage::None;
   CodePageTable table;
   finishCodePageTable(CodePage::None, nullptr, &table);
   // The code page matters only for a font that carries characters.
   if (fontFilePlacedByCharacter(font, length, shape) && !askFontCodePage(owner, &page, &table))
     return;
-  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, s.fontOffset, shape);
+  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, into.offset, shape);
   const ImportOutcome outcome =
       importFontFile(font, length, table, block.data(), shape, loadCodePageTable);
   char text[CCHMAXPATH + 300];
@@ -68,11 +74,11 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
-  if (s.fileData != nullptr && s.fontOffset < s.fileSize) {
+  if (s.fileData != nullptr && into.offset < s.fileSize) {
     // Only the part of the block inside the file goes back.
     const std::uint32_t inside = std::min<std::uint32_t>(
-        static_cast<std::uint32_t>(block.size()), s.fileSize - s.fontOffset);
-    replaceWorkingBytes(s.fontOffset, block.data(), inside);
+        static_cast<std::uint32_t>(block.size()), s.fileSize - into.offset);
+    replaceWorkingBytes(into.offset, block.data(), inside);
   }
   if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
   if (outcome.leftOut == 0) {
@@ -120,8 +126,7 @@ void exportFont(HWND owner) {
 
   // A font file's whole font while the view shows it (every page of a
   // 512-glyph font), else the 256 glyphs in view.
-  const ViewedFont font =
-      viewedFont(s.fontOffset, s.glyphWidth, s.glyphHeight, documentShape(), s.psfGlyphStart);
+  const ViewedFont font = wholeFontInView();
   if (s.fileData == nullptr || font.offset >= s.fileSize) return;  // no font bytes here
   const std::uint32_t count = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(font.shape.fontBytes(), s.fileSize - font.offset));

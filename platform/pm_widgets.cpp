@@ -176,6 +176,16 @@ void PmDialogWidget::moveEvent(QMoveEvent* e) {
   pmDecorationMayHaveChanged(pmWindow(hwnd));
 }
 
+void PmDialogWidget::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PmWindow* w = pmWindow(hwnd);
+  if (!w || w->destroying) return;
+  const QSize old = e->oldSize().isValid() ? e->oldSize() : QSize(0, 0);
+  pmCallWindow(w, WM_SIZE, MPFROM2SHORT(static_cast<USHORT>(old.width()), static_cast<USHORT>(old.height())),
+               MPFROM2SHORT(static_cast<USHORT>(e->size().width()), static_cast<USHORT>(e->size().height())),
+               false);
+}
+
 void PmDialogWidget::keyPressEvent(QKeyEvent* e) {
   PmWindow* w = pmWindow(hwnd);
   if (!w) return;

@@ -55,6 +55,9 @@ class PmDialogWidget : public QWidget {
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  // WM_SIZE to the dialog procedure, so that a dialog that lays its items
+  // out for its size sees a window manager's frame take from it.
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 // Sizes a fixed-size top-level window back to its fixed size after a resize

@@ -181,7 +181,7 @@ bool readCArray(const std::uint8_t* data, std::size_t size, const GlyphShape& sh
   font->shape = GlyphShape{shape.width, shape.height, 0};
   const std::size_t count = bytes.size() / glyphBytes;
   for (std::size_t g = 0; g < count; ++g)
-    font->addGlyph(bytes.data() + g * glyphBytes, {}, g < 256 ? static_cast<int>(g) : -1);
+    font->addGlyph(bytes.data() + g * glyphBytes, {}, static_cast<int>(g));
   return true;
 }
 

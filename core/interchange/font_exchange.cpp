@@ -26,7 +26,14 @@ std::string baseName(const char* path) {
   return base;
 }
 
-constexpr std::uint64_t kRawGlyphs = 256;
+constexpr int kRawGlyphs = 256;
+
+// Raw bytes and C arrays have no shape of their own: they fill the whole
+// target font or, in a font of more glyphs (a 512-glyph one), its first 256.
+bool rawGlyphCountFits(std::uint64_t glyphs, const GlyphShape& shape) {
+  return glyphs == static_cast<std::uint64_t>(shape.count) ||
+         (glyphs == kRawGlyphs && shape.count > kRawGlyphs);
+}
 
 }  // namespace
 
@@ -121,8 +128,18 @@ bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const Glyp
                       const CodePageLoader& loader, FontGlyphs* font, Reason* error) {
   ReadRequest request;
   request.cellWidth = shape.width;
-  request.arrayShape = GlyphShape{shape.width, shape.height, static_cast<int>(kRawGlyphs)};
+  const bool morePages = shape.count > kRawGlyphs;
+  // For a font of more than 256 glyphs any whole number, checked below.
+  request.arrayShape = GlyphShape{shape.width, shape.height, morePages ? 0 : kRawGlyphs};
   if (!readFontFile(file, fileSize, request, font, error)) return false;
+  if (morePages && font->format == FontFormat::CArray &&
+      !rawGlyphCountFits(font->glyphCount(), shape)) {
+    *error = Reason(ReasonCode::CWrongSize,
+                    {reasonValue(font->rows.size()), reasonValue(shape.fontBytes()),
+                     std::to_string(shape.count), std::to_string(shape.width),
+                     std::to_string(shape.height)});
+    return false;
+  }
   CodePage page = CodePage::None;
   CodePageTable table;
   if (!font->byCharacter && codePageForCharset(font->charset, &page) && loader &&
@@ -140,14 +157,15 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
     return outcome;
   }
   FontGlyphs font;
-  const std::uint64_t rawBytes = kRawGlyphs * static_cast<std::uint64_t>(shape.glyphBytes());
+  const auto glyphBytes = static_cast<std::uint64_t>(shape.glyphBytes());
   if (!readFontForShape(file, fileSize, shape, loader, &font, &outcome.error)) {
-    if (fileSize != rawBytes) return outcome;
-    // Exactly 256 glyphs of this shape and no font: the raw bytes.
+    if (fileSize % glyphBytes != 0 || !rawGlyphCountFits(fileSize / glyphBytes, shape))
+      return outcome;
+    // Exactly the font's glyphs (or its first 256) and no font: the raw bytes.
     std::memcpy(block, file, fileSize);
     outcome = ImportOutcome{};
     outcome.status = ImportOutcome::Placed;
-    outcome.placed = static_cast<unsigned>(kRawGlyphs);
+    outcome.placed = static_cast<unsigned>(fileSize / glyphBytes);
     return outcome;
   }
   outcome.format = font.format;

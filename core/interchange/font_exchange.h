@@ -49,7 +49,7 @@ bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, 
 using CodePageLoader = std::function<bool(CodePage, CodePageTable*)>;
 
 // Reads any font file (gzip-compressed too) at the cell width of `shape`
-// (C arrays at its whole shape), and gives a legacy charset's bytes their
+// (C arrays at its whole shape, or its first 256 glyphs), and gives a legacy charset's bytes their
 // characters through `loader` (may be empty). False with the reason.
 bool readFontForShape(const std::uint8_t* file, std::size_t fileSize, const GlyphShape& shape,
                       const CodePageLoader& loader, FontGlyphs* font, Reason* error);
@@ -65,10 +65,12 @@ struct ImportOutcome {
   Reason leftOutReason;
 };
 
-// Places a font file into `block` (shape.fontBytes() bytes) by the rules of
-// placeFontGlyphs. A file of exactly 256 glyphs of the shape that is no font
-// is raw bytes, copied whole; any other file must be a font. On any status
-// but Placed the block is unchanged.
+// Places a font file into `block` (shape.fontBytes() bytes, all
+// shape.count glyphs) by the rules of placeFontGlyphs. A file of exactly
+// shape.count glyphs of the shape that is no font is raw bytes, copied
+// whole; so is one of 256 glyphs into a larger font (its first page); any
+// other file must be a font. A C array must have the same size. On any
+// status but Placed the block is unchanged.
 ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
                              const CodePageTable& table, std::uint8_t* block,
                              const GlyphShape& shape, const CodePageLoader& loader = {});

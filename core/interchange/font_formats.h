@@ -36,9 +36,11 @@
 enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray };
 
 // The console's direct-to-font range: U+F000 + b is glyph b of the font
-// (kbd and the kernel use it). A glyph without a character is written to
-// BDF there, and read back from there to its byte.
+// (kbd and the kernel use it; the kernel's range covers 512 glyphs). A
+// glyph without a character is written to BDF there, and read back from
+// there to its glyph code.
 constexpr std::uint32_t kDirectToFont = 0xF000;
+constexpr std::uint32_t kDirectToFontGlyphs = 512;
 
 // What a PSF file holds besides glyphs and single characters, kept so that
 // a PSF written again from it is the same file.
@@ -57,7 +59,10 @@ struct FontGlyphs {
   GlyphShape shape{8, 0, 0};  // shape.count == glyphCount()
   std::vector<std::uint8_t> rows;                 // glyphCount() * glyphBytes()
   std::vector<std::vector<std::uint32_t>> chars;  // per glyph its code points
-  std::vector<int> codes;  // per glyph the byte code it names, -1 none
+  // Per glyph the glyph code it names, -1 none: a PSF or C array glyph its
+  // index, a BDF or PCF glyph its byte (256 up: the second page of a
+  // 512-glyph font and beyond, from U+F100.. or a FontSpecific encoding).
+  std::vector<int> codes;
   bool byCharacter = false;  // placed by character (a Unicode table or encodings)
   std::string charset;  // BDF and PCF: CHARSET_REGISTRY-CHARSET_ENCODING ("ISO10646-1")
   PsfExtras psf;
@@ -119,7 +124,7 @@ constexpr std::size_t kBdfMaxLine = 4096;
 constexpr std::uint32_t kMaxGlyphs = 65536;
 
 // The font a code page makes of the glyphs of a working font: glyph g has
-// the characters the table gives code g (main, second and, with
+// code g and the characters the table gives it (main, second and, with
 // `equivalents`, what the console tools add), glyphs past 256 none.
 struct Equivalents;
 FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
@@ -148,13 +153,16 @@ std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const G
 // lower-case letters, the most frequent one); a default for a blank font.
 int fontDescent(const std::uint8_t* glyphs, const GlyphShape& shape);
 
-// Places `font` into the glyphs of `target` (shape.fontBytes() bytes):
-// by character through `table` when both have characters, by glyph index
-// otherwise. By character: a glyph at U+F000 + b of a BDF or PCF font takes
-// code b; a character at several codes takes the font's glyphs for it in
-// order (the first glyph where the font has fewer); a code without a
-// character takes a glyph without one that names the same code. Codes the
-// font has nothing for stay as they are; the shapes' width and height must
-// agree. Returns the number of glyphs placed.
+// Places `font` into the glyphs of `target` (shape.fontBytes() bytes, all
+// shape.count glyphs of it): by character through `table` when both have
+// characters, by glyph code otherwise. By character: a glyph at U+F000 + b
+// of a BDF or PCF font takes code b; a character at several codes takes the
+// font's glyphs for it in order (the first glyph where the font has fewer);
+// a code without a character takes a glyph without one that names the same
+// code; a code past the code page's 256 (the second page of a 512-glyph
+// font) takes the glyph that names it (a PSF's glyph of that index, a BDF's
+// at U+F000 + code), as by code. Codes the font has nothing for stay as
+// they are; the shapes' width and height must agree. Returns the number of
+// glyphs placed.
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
                          std::uint8_t* target, const GlyphShape& shape);

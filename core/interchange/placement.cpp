@@ -136,8 +136,7 @@ FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
     std::vector<std::uint32_t> chars;
     if (g < 256 && table.main[g] != 0) chars.push_back(table.main[g]);
     if (g < 256 && table.second[g] != 0) chars.push_back(table.second[g]);
-    font.addGlyph(glyphs + static_cast<std::size_t>(g) * shape.glyphBytes(), chars,
-                  g < 256 ? g : -1);
+    font.addGlyph(glyphs + static_cast<std::size_t>(g) * shape.glyphBytes(), chars, g);
   }
   if (equivalents != nullptr) applyEquivalents(*equivalents, &font.chars);
   font.byCharacter = !tableIsEmpty(table);
@@ -146,13 +145,39 @@ FontGlyphs fontFromGlyphs(const std::uint8_t* glyphs, const GlyphShape& shape,
 
 namespace {
 
-void copyGlyph(const FontGlyphs& font, std::size_t g, std::uint8_t* target, int code,
-               bool* placed, unsigned* count) {
-  if (placed[code]) return;
-  std::memcpy(target + static_cast<std::size_t>(code) * font.glyphBytes(), font.glyph(g),
-              font.glyphBytes());
-  placed[code] = true;
-  ++*count;
+class Placer {
+ public:
+  Placer(const FontGlyphs& font, std::uint8_t* target, int codes)
+      : font_(font), target_(target), placed_(static_cast<std::size_t>(codes), false) {}
+
+  void copy(std::size_t g, int code) {
+    if (placed_[static_cast<std::size_t>(code)]) return;
+    std::memcpy(target_ + static_cast<std::size_t>(code) * font_.glyphBytes(), font_.glyph(g),
+                font_.glyphBytes());
+    placed_[static_cast<std::size_t>(code)] = true;
+    ++count_;
+  }
+  unsigned count() const { return count_; }
+
+ private:
+  const FontGlyphs& font_;
+  std::uint8_t* target_;
+  std::vector<bool> placed_;
+  unsigned count_ = 0;
+};
+
+bool encodedByX(const FontGlyphs& font) {
+  return font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
+}
+
+// Past the code page's 256 codes (the second page of a 512-glyph font)
+// there are no characters: each code takes the glyph that names it, the
+// first one of the font.
+void placeBeyondCodePage(const FontGlyphs& font, int codes, Placer* placer) {
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    const int code = font.codes[g];
+    if (code >= 256 && code < codes) placer->copy(g, code);
+  }
 }
 
 }  // namespace
@@ -160,10 +185,10 @@ void copyGlyph(const FontGlyphs& font, std::size_t g, std::uint8_t* target, int 
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
                          std::uint8_t* target, const GlyphShape& shape) {
   if (font.shape.width != shape.width || font.shape.height != shape.height) return 0;
-  const int codes = shape.count < 256 ? shape.count : 256;
-  bool placed[256] = {};
-  unsigned count = 0;
+  const int codes = shape.count > 0 ? shape.count : 0;
+  Placer placer(font, target, codes);
   const std::size_t glyphs = font.glyphCount();
+  const bool x11 = encodedByX(font);
   if (font.byCharacter && !tableIsEmpty(table)) {
     // The glyphs of each character in the font's order, and of each
     // direct-to-font code of an X11 font.
@@ -173,21 +198,25 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
         auto& list = glyphsOf[u];
         if (list.empty() || list.back() != g) list.push_back(g);
       }
-    const bool encodedByX = font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
+    // The first glyph without a character that names each byte.
+    std::map<int, std::size_t> plainGlyphOf;
+    for (std::size_t g = 0; g < glyphs; ++g)
+      if (font.chars[g].empty() && font.codes[g] >= 0 && font.codes[g] < 256)
+        plainGlyphOf.emplace(font.codes[g], g);
     std::map<std::uint32_t, std::size_t> seen;  // codes so far of each character
-    for (int code = 0; code < codes; ++code) {
-      if (encodedByX) {
+    const int pageCodes = codes < 256 ? codes : 256;
+    for (int code = 0; code < pageCodes; ++code) {
+      if (x11) {
         const auto direct = glyphsOf.find(kDirectToFont + static_cast<std::uint32_t>(code));
         if (direct != glyphsOf.end()) {
-          copyGlyph(font, direct->second.front(), target, code, placed, &count);
+          placer.copy(direct->second.front(), code);
           if (table.main[code] != 0) ++seen[table.main[code]];
           continue;
         }
       }
       if (table.main[code] == 0) {
-        for (std::size_t g = 0; g < glyphs && !placed[code]; ++g)
-          if (font.chars[g].empty() && font.codes[g] == code)
-            copyGlyph(font, g, target, code, placed, &count);
+        const auto plain = plainGlyphOf.find(code);
+        if (plain != plainGlyphOf.end()) placer.copy(plain->second, code);
         continue;
       }
       const std::size_t nth = seen[table.main[code]]++;
@@ -195,21 +224,21 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
         const auto found = u != 0 ? glyphsOf.find(u) : glyphsOf.end();
         if (found == glyphsOf.end()) continue;
         const auto& list = found->second;
-        copyGlyph(font, nth < list.size() ? list[nth] : list.front(), target, code, placed,
-                  &count);
+        placer.copy(nth < list.size() ? list[nth] : list.front(), code);
         break;
       }
     }
-    return count;
+    placeBeyondCodePage(font, codes, &placer);
+    return placer.count();
   }
-  // By index: the byte code a glyph names (PSF: its index; BDF and PCF:
-  // its encoding), else, for a BDF or PCF glyph that names none, its place
-  // in the file.
+  // By code: the code a glyph names (PSF and C: its index; BDF and PCF:
+  // its encoding), else, for a BDF or PCF glyph that names none a target
+  // can hold, its place in the file.
+  const int named = codes > 256 ? codes : 256;
   for (std::size_t g = 0; g < glyphs; ++g) {
-    const bool x11 = font.format == FontFormat::Bdf || font.format == FontFormat::Pcf;
-    const int code = font.codes[g] >= 0 ? font.codes[g]
-                     : (x11 && g < 256 ? static_cast<int>(g) : -1);
-    if (code >= 0 && code < codes) copyGlyph(font, g, target, code, placed, &count);
+    const int own = font.codes[g];
+    const int code = own >= 0 && own < named ? own : (x11 ? static_cast<int>(g) : -1);
+    if (code >= 0 && code < codes) placer.copy(g, code);
   }
-  return count;
+  return placer.count();
 }

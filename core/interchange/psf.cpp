@@ -111,7 +111,7 @@ bool readPsf(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reaso
   font->rows.assign(glyphs, glyphs + count * header.glyphBytes);
   font->chars.assign(count, {});
   font->codes.resize(count);
-  for (std::size_t g = 0; g < count; ++g) font->codes[g] = g < 256 ? static_cast<int>(g) : -1;
+  for (std::size_t g = 0; g < count; ++g) font->codes[g] = static_cast<int>(g);
   const std::uint8_t* after = data + header.glyphsEnd();
   if (!header.hasTable) {
     font->psf.trailing.assign(after, data + size);

@@ -77,11 +77,13 @@ void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, 
     const std::uint32_t u = charsetCharacter(font->charset, encoding);
     // U+0000 is a character of its own in Unicode fonts (console fonts map it).
     if (u != 0 || (encoding == 0 && isUnicodeCharset(font->charset))) chars.push_back(u);
-    if (u >= kDirectToFont && u <= kDirectToFont + 0xFF)
+    if (u >= kDirectToFont && u < kDirectToFont + kDirectToFontGlyphs)
       code = static_cast<int>(u - kDirectToFont);
     else if (!isUnicodeCharset(font->charset) && encoding <= 255)
       code = static_cast<int>(encoding);
-  } else if (encoding >= 0 && encoding <= 255) {
+  } else if (encoding >= 0 && encoding < static_cast<long>(kMaxGlyphs)) {
+    // FontSpecific: the encoding is the glyph code, past 255 too (the
+    // second page of a 512-glyph font).
     code = static_cast<int>(encoding);
   }
   if (encoding < 0 && byteCode >= 0 && byteCode <= 255) code = static_cast<int>(byteCode);

@@ -411,11 +411,11 @@ TEST_P(WritersOnShapes, EveryWriterReadsBackItsGlyphs) {
     EXPECT_EQ(font.shape.width, shape.width);
     EXPECT_EQ(font.shape.height, shape.height);
     Bytes back(glyphs.size(), 0);
-    // Glyphs past 256 have no character: by index where the file keeps it.
+    // Glyphs past 256 have no character: by index (PSF, C) or at U+F000 +
+    // index (BDF), every page of a 512-glyph font.
     const unsigned placed = placeFontGlyphs(font, dosTable(), back.data(), shape);
-    EXPECT_EQ(placed, 256u);
-    EXPECT_EQ(Bytes(back.begin(), back.begin() + 256 * shape.glyphBytes()),
-              Bytes(glyphs.begin(), glyphs.begin() + 256 * shape.glyphBytes()));
+    EXPECT_EQ(placed, static_cast<unsigned>(shape.count));
+    EXPECT_EQ(back, glyphs);
     if (format != ExportFormat::Bdf) {
       EXPECT_EQ(font.rows, glyphs);
     }
