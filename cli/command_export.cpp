@@ -31,8 +31,8 @@ const CommandInfo kInfo = {
     "                 standard.equivalents, where installed\n"
     "  --dry-run      say what would be written, write nothing\n"
     "  --json         the result as a JSON object\n"
-    "A PSF1 or PSF2 FILE, plain or gzip, gives N, W and H from its header (its first\n"
-    "256 glyphs).\n"};
+    "A PSF1 or PSF2 FILE, plain or gzip, gives N, W, H and the glyph count from its\n"
+    "header (--glyphs 256 writes its first 256 glyphs).\n"};
 
 }  // namespace
 
@@ -58,6 +58,8 @@ int runExport(int argc, char** argv, const Streams& io) {
   GlyphShape shape;
   // Every writer takes glyphs of any width.
   if (!resolveShape(options, input, false, kInfo, io, &offset, &shape, &code)) return code;
+  // A PSF font read by its header is written whole, as import fills it.
+  if (input.layout.kind != PsfKind::None && !options.given) shape.count = input.layout.shape.count;
   if (const std::string* g = args.value("--glyphs")) {
     if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
     shape.count = *g == "512" ? 512 : 256;

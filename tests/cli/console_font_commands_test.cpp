@@ -94,22 +94,29 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
                          after.begin() + 32 + 0xA0 * 64));
 }
 
-TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesItsFirstPage) {
+TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesTheWholeFontOrWithGlyphs256ItsFirstPage) {
   const fs::path source = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
   const Bytes packed = readAll(source);
-  Bytes plain, exported;
+  Bytes plain;
   ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain).ok());
-  const fs::path out = dir / "page.raw";
-  const ToolRun run = runToolWith({"export", source.string(), out.string()});
-  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  // The raw export: the first 256 glyphs of 16 bytes behind the header (a
-  // PSF1 of 512 glyphs: 4 bytes).
+  // A PSF1 of 512 glyphs: 4 bytes of header, then 16 bytes a glyph.
   ASSERT_EQ(plain[0], 0x36);
   ASSERT_EQ(plain[2] & 1, 1) << "512 glyphs";
-  exported = readAll(out);
-  ASSERT_EQ(exported.size(), 256u * 16);
-  EXPECT_TRUE(std::equal(exported.begin(), exported.end(), plain.begin() + 4));
+  struct Case {
+    std::vector<std::string> extra;
+    std::size_t glyphs;
+  };
+  for (const Case& c : {Case{{}, 512}, Case{{"--glyphs", "256"}, 256}}) {
+    const fs::path out = dir / ("glyphs" + std::to_string(c.glyphs) + ".raw");
+    std::vector<std::string> args = {"export", source.string(), out.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const ToolRun run = runToolWith(args);
+    ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+    const Bytes exported = readAll(out);
+    ASSERT_EQ(exported.size(), c.glyphs * 16) << c.glyphs;
+    EXPECT_TRUE(std::equal(exported.begin(), exported.end(), plain.begin() + 4)) << c.glyphs;
+  }
 }
 
 TEST_F(ToolFontFiles, InfoOfAPlainPsf1WithoutTableAndOfADamagedOne) {
