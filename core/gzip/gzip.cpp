@@ -176,7 +176,8 @@ std::vector<std::uint8_t> inflateAsFarAsItGoes(const std::uint8_t* data, std::si
 bool gzipCompress(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* out) {
   out->clear();
   z_stream z{};
-  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  const int level = size <= kGzipBestUpTo ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION;
+  if (deflateInit2(&z, level, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     return false;
   std::size_t fed = 0;
   std::size_t filled = 0;

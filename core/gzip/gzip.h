@@ -58,7 +58,10 @@ Reason gunzipWhole(const std::uint8_t* data, std::size_t size, GzipMembers membe
 std::vector<std::uint8_t> inflateAsFarAsItGoes(const std::uint8_t* data, std::size_t size,
                                                std::size_t offset, std::size_t limit);
 
-// A gzip stream holding the bytes, at the best compression; no name and no
-// time in the header, so the same data always gives the same bytes. False
-// only when zlib cannot have its memory.
+// A gzip stream holding the bytes: at the best compression up to
+// kGzipBestUpTo bytes (every font), at zlib's default level beyond, where
+// the best level costs seconds for a few bytes less. No name and no time in
+// the header, so the same data always gives the same bytes. False only when
+// zlib cannot have its memory.
+constexpr std::size_t kGzipBestUpTo = std::size_t{1} << 20;
 bool gzipCompress(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* out);

@@ -50,6 +50,28 @@ TEST(Gzip, WrittenStreamReadsBackAndIsTheSameEachTime) {
   EXPECT_EQ(used, z.size());
 }
 
+// Contents up to kGzipBestUpTo get the best level, larger ones zlib's
+// default (the header's XFL byte says which: 2 for the best, 0 otherwise);
+// each reads back whole and the same data gives the same stream.
+TEST(Gzip, LargeContentsTakeTheDefaultLevelAndStillReadBack) {
+  struct Case {
+    std::size_t size;
+    std::uint8_t xfl;
+  };
+  for (const Case c : {Case{kGzipBestUpTo, 2}, Case{kGzipBestUpTo + 1, 0}, Case{3 * kGzipBestUpTo, 0}}) {
+    Bytes data(c.size);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>((i * 7 / 3) ^ (i >> 12));
+    const Bytes z = gzipOf(data);
+    ASSERT_GT(z.size(), 10u) << c.size;
+    EXPECT_EQ(z[8], c.xfl) << c.size;
+    EXPECT_LT(z.size(), data.size() / 4) << c.size;
+    EXPECT_EQ(z, gzipOf(data)) << c.size;
+    Bytes back;
+    ASSERT_TRUE(gunzipWhole(z.data(), z.size(), GzipMembers::One, &back).ok()) << c.size;
+    EXPECT_EQ(back, data) << c.size;
+  }
+}
+
 TEST(Gzip, AnEmptyContentCompressesAndReadsBack) {
   const Bytes z = gzipOf({});
   Bytes back{1, 2, 3};
