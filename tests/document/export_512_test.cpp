@@ -70,11 +70,9 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
       }
     });
     openMainWindow();
-    const std::string source = std::string("/usr/share/consolefonts/") + GetParam().file;
-    ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-    const fs::path copy = folder / GetParam().file;
-    fs::copy_file(source, copy);
-    loadFile(copy.string());
+    const std::string copy = copyConsoleFont(GetParam().file);
+    ASSERT_FALSE(copy.empty());
+    loadFile(copy);
     const EditorState& s = editorState();
     ASSERT_EQ(s.glyphCount, 512);
     ASSERT_EQ(s.glyphWidth, GetParam().width);

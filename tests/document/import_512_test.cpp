@@ -226,11 +226,9 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
       }
     });
     openMainWindow();
-    const std::string source = std::string("/usr/share/consolefonts/") + GetParam().file;
-    ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-    const fs::path copy = folder / GetParam().file;
-    fs::copy_file(source, copy);
-    loadFile(copy.string());
+    const std::string copy = copyConsoleFont(GetParam().file);
+    ASSERT_FALSE(copy.empty());
+    loadFile(copy);
     const EditorState& s = editorState();
     ASSERT_EQ(s.glyphCount, 512);
     glyphBytes = static_cast<std::uint32_t>((GetParam().width + 7) / 8 * GetParam().height);

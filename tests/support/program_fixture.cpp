@@ -77,6 +77,17 @@ std::string ProgramTest::writeFile(const std::string& name, const std::vector<st
   return path.string();
 }
 
+std::string ProgramTest::copyConsoleFont(const std::string& file) {
+  const std::filesystem::path source = std::filesystem::path("/usr/share/consolefonts") / file;
+  if (!std::filesystem::exists(source)) {
+    ADD_FAILURE() << source << ": console-setup-linux (scripts/lib/packages.sh) installs it";
+    return {};
+  }
+  const std::filesystem::path copy = folder / file;
+  std::filesystem::copy_file(source, copy);
+  return copy.string();
+}
+
 void ProgramTest::loadFile(const std::string& path) {
   editorState().fileName = path;
   loadWorkingFile();

@@ -22,6 +22,9 @@ class ProgramTest : public ::testing::Test {
   void openMainWindow();
   // Writes bytes to a file in the test's folder and returns its full path.
   std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // Copies a font of /usr/share/consolefonts into the test's folder and
+  // returns the copy's path; "" (and a failure) when it is not installed.
+  std::string copyConsoleFont(const std::string& file);
   // Names the file in fileName and loads it through loadWorkingFile.
   void loadFile(const std::string& path);
   // Handles every queued message.

@@ -133,12 +133,9 @@ class PreviewRefit : public ProgramTest {};
 // Open while other files are opened: the window follows the font's shape,
 // larger for a 16x32 font and back to its first size for an 8x16 one.
 TEST_F(PreviewRefit, FollowsTheShapeOfANewlyOpenedFont) {
-  for (const char* f : {"Uni2-Fixed16.psf.gz", "Uni2-Terminus32x16.psf.gz"})
-    ASSERT_TRUE(fs::exists(std::string("/usr/share/consolefonts/") + f))
-        << "console-setup-linux (scripts/lib/packages.sh) installs it";
-  const std::string small = writeFile("small.psf", contents("/usr/share/consolefonts/Uni2-Fixed16.psf.gz"));
-  const std::string large =
-      writeFile("large.psf", contents("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz"));
+  const std::string small = copyConsoleFont("Uni2-Fixed16.psf.gz");
+  const std::string large = copyConsoleFont("Uni2-Terminus32x16.psf.gz");
+  ASSERT_FALSE(small.empty() || large.empty());
   loadFile(small);
   EditorState& s = editorState();
   openMainWindow();
