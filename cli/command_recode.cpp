@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
+#include "core/charmap/psf_characters.h"
 #include "core/tools/recoding_logic.h"
 #include "platform/pm.h"
 #include "cli/same_file.h"
@@ -21,7 +24,8 @@ const CommandInfo kInfo = {
     "beside the program. Code pages: 866, 855, 1251, koi8-r, iso-8859-5,\n"
     "mac-cyrillic (and their other spellings). A PSF1 or PSF2 FILE, plain or gzip,\n"
     "gives N, W and H from its header (its first 256 glyphs) and is written back\n"
-    "as the same kind of file.\n"
+    "as the same kind of file; its Unicode table moves with the glyphs, so each\n"
+    "character still names the glyph that draws it.\n"
     "  --report     list, one a line, the characters of --from that --to lacks and\n"
     "               where their glyphs went, then every glyph that moved\n"
     "  --json       the report as a JSON object\n"
@@ -128,6 +132,28 @@ void printEntries(const char* kind, const std::vector<Entry>& entries, const Str
   }
 }
 
+// A PSF's table follows its glyphs: glyph i's characters go where the
+// glyph went (its first 256 glyphs move, the others stay).
+bool moveTableWithGlyphs(const PsfHeader& layout, const std::uint8_t map[256],
+                         std::vector<std::uint8_t>* content, std::string* error) {
+  GlyphCharacters characters;
+  PsfTableSpan span;
+  Reason reason;
+  if (!readPsfCharacters(content->data(), content->size(), layout, &characters, &span, &reason) ||
+      glyphCount(characters) < 256) {
+    *error = "the font's Unicode table is damaged";
+    return false;
+  }
+  std::vector<int> target(256);
+  for (int i = 0; i < 256; ++i) target[static_cast<std::size_t>(i)] = map[i];
+  moveGlyphCharacters(&characters, target);
+  if (!replacePsfCharacters(content, layout, characters, &reason)) {
+    *error = "the font's Unicode table cannot be written again";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int runRecode(int argc, char** argv, const Streams& io) {
@@ -165,12 +191,17 @@ int runRecode(int argc, char** argv, const Streams& io) {
   if (glyphs == 0)
     return failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
                                   " lies inside '" + path + "'");
+  if (input.layout.kind != PsfKind::None && input.layout.hasTable &&
+      !moveTableWithGlyphs(input.layout, map, &result, &error))
+    return failure(kInfo, io, error);
   CodePageTable fromTable, toTable;
   if (!loadCodePageTable(from, &fromTable) || !loadCodePageTable(to, &toTable))
     return failure(kInfo, io, "the system's iconv lacks one of the code pages");
   const RecodeReport report = reportOf(map, glyphs, fromTable, toTable);
   std::size_t changed = 0;
-  for (std::size_t i = 0; i < data.size(); ++i) changed += data[i] != result[i];
+  for (std::size_t i = 0; i < std::min(data.size(), result.size()); ++i)
+    changed += data[i] != result[i];
+  if (data.size() != result.size()) changed += 1;
 
   const std::string* outName = args.value("-o");
   const std::string& out = outName != nullptr ? *outName : path;
