@@ -75,8 +75,6 @@ std::string normalizedLine(std::string line) {
 
 void addCharacter(GlyphCharacters* characters, std::size_t glyph, CharSequence character) {
   auto& list = characters->glyphs[glyph];
-  for (const auto& c : list)
-    if (c == character) return;
   if (character.size() == 1) {
     std::size_t at = 0;
     while (at < list.size() && list[at].size() == 1) ++at;

@@ -105,14 +105,9 @@ std::size_t dropRepeatedCharacters(GlyphCharacters* characters) {
   std::set<CharSequence> seen;
   std::size_t dropped = 0;
   for (auto& list : characters->glyphs) {
-    auto kept = list.begin();
-    for (auto& c : list) {
-      if (seen.insert(c).second)
-        *kept++ = std::move(c);
-      else
-        ++dropped;
-    }
-    list.erase(kept, list.end());
+    const std::size_t before = list.size();
+    std::erase_if(list, [&seen](const CharSequence& c) { return !seen.insert(c).second; });
+    dropped += before - list.size();
   }
   return dropped;
 }

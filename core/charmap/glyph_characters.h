@@ -88,9 +88,8 @@ std::string formatCharacterTable(const GlyphCharacters& characters);
 // character is "U+XXXX", a range "U+0020-U+007E" as long as the glyph
 // range, "idem" (each glyph of the range its own number), or a sequence
 // "U+0041,U+0301" (blanks around ',' allowed). A glyph's lines add to its
-// list (a repeat in one glyph's list is dropped; several glyphs may name
-// one character, as psfaddtable allows: dropRepeatedCharacters makes them
-// one). False with the
+// list, kept as written (repeats too, as psfaddtable keeps them:
+// dropRepeatedCharacters makes each character one glyph's). False with the
 // 1-based line in *badLine for a line that does not parse or names a glyph
 // past the count.
 bool parseCharacterTable(const std::string& text, std::size_t count, GlyphCharacters* characters,

@@ -40,8 +40,7 @@ bool replacePsfCharacters(std::vector<std::uint8_t>* content, const PsfHeader& h
   out.insert(out.end(), content->begin() + static_cast<std::ptrdiff_t>(span.start + span.length),
              content->end());
   if (header.kind == PsfKind::Psf1) {
-    out[kPsf1ModeAt] |= kPsf1ModeHasTable;
-    if (charactersHaveSequences(fitted)) out[kPsf1ModeAt] |= kPsf1ModeHasSequences;
+    out[kPsf1ModeAt] = psf1ModeWithTable(out[kPsf1ModeAt], charactersHaveSequences(fitted));
   } else {
     writeLe32(out.data() + kPsf2FlagsAt, readLe32(out.data() + kPsf2FlagsAt) | kPsf2HasTable);
   }

@@ -123,8 +123,7 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* e
   std::uint8_t mode = font.format == FontFormat::Psf1 ? font.psf.psf1Mode : 0;
   if (font.format != FontFormat::Psf1) {
     if (count == 512) mode |= kPsf1Mode512;
-    if (withTable) mode |= kPsf1ModeHasTable;
-    if (anySequences(font)) mode |= kPsf1ModeHasSequences;
+    if (withTable) mode = psf1ModeWithTable(mode, anySequences(font));
   }
   out->assign(kPsf1Magic, kPsf1Magic + 2);
   out->push_back(mode);

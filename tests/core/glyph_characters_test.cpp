@@ -67,6 +67,7 @@ TEST(GlyphCharacters, SwapAndMoveCarryTheLists) {
 TEST(GlyphCharacters, DropRepeatedKeepsTheFirstOwner) {
   GlyphCharacters c = make({{{0x41}, {0x42}}, {{0x41}, {0x43}}, {{0x42}}});
   EXPECT_EQ(dropRepeatedCharacters(&c), 2u);
+  EXPECT_EQ(c.glyphs[0], (std::vector<CharSequence>{{0x41}, {0x42}}));
   EXPECT_EQ(c.glyphs[1], (std::vector<CharSequence>{{0x43}}));
   EXPECT_TRUE(c.glyphs[2].empty());
   resizeGlyphCharacters(&c, 1);
@@ -135,7 +136,9 @@ const TableCase kTableCases[] = {
     {"idem", "0x1-0x2 idem\n", {{}, {{1}}, {{2}}, {}}},
     {"sequences", "0 U+0041,U+0301 U+0045 , U+0301\n# comment\n\n0 U+00C1\n",
      {{{0xC1}, {0x41, 0x301}, {0x45, 0x301}}, {}, {}, {}}},
-    {"repeat_kept_once", "0 U+0041 U+0041\n1 U+0041\n", {{{0x41}}, {{0x41}}, {}, {}}},
+    // Kept as written, as psfaddtable does (Arabic-Fixed15 names U+0073
+    // twice at 0x73).
+    {"repeats_kept", "0 U+0041 U+0041\n1 U+0041\n", {{{0x41}, {0x41}}, {{0x41}}, {}, {}}},
 };
 
 class CharacterTableCases : public testing::TestWithParam<TableCase> {};
