@@ -78,6 +78,11 @@ int runConvert(int argc, char** argv, const Streams& io) {
     for (int g = 0; g < 256; ++g)
       font.addGlyph(bytes.data() + static_cast<std::size_t>(g) * font.glyphBytes(), {}, g);
   }
+  // Every glyph left out: there is nothing to write.
+  if (font.glyphCount() == 0)
+    return failure(kInfo, io, "'" + in + "' gives no glyph to write" +
+                                  (font.leftOut > 0 ? ": " + englishReasonText(font.leftOutReason)
+                                                    : std::string()));
   CodePage charsetPage = CodePage::None;
   CodePageTable table;
   if (!font.byCharacter && codePageForCharset(font.charset, &charsetPage) &&
