@@ -2,8 +2,6 @@
 // object that Python's json module reads; "fonts" always present.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +50,11 @@ if d != want:
 class InfoJson : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("pmvexa-info-json-" + std::to_string(getpid()));
+    // One folder per case: ctest runs the cases side by side.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir = fs::temp_directory_path() / ("pmvexa-info-json-" + name);
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
