@@ -7,7 +7,7 @@
 
 #include "core/charmap/psf_characters.h"
 #include "core/tools/recoding_logic.h"
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "cli/same_file.h"
 #include "cli/tool_io.h"
 

@@ -7,8 +7,8 @@
 
 #include "state/editor_state.h"
 #include "state/user_messages.h"
-#include "state/file_changes.h"
-#include "state/glyph_exchange.h"
+#include "document/file_changes.h"
+#include "document/glyph_exchange.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"

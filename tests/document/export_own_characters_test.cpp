@@ -13,7 +13,7 @@
 #include "core/charmap/glyph_characters.h"
 #include "core/gzip/gzip.h"
 #include "core/interchange/font_formats.h"
-#include "document/font_file.h"
+#include "file_commands/font_file.h"
 #include "platform/pm_testing.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
