@@ -14,7 +14,7 @@
 #include "core/gzip/gzip.h"
 #include "core/interchange/font_formats.h"
 #include "file_commands/font_file.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
