@@ -13,12 +13,13 @@ _pmvexa_tool_options() {
     checksum) echo "--write -o --dry-run --json" ;;
     rom) echo "--to -o --dry-run" ;;
     recode) echo "--offset --height --width --from --to --report --json -o --dry-run" ;;
+    table) echo "--set -o --json --dry-run" ;;
   esac
 }
 
 _pmvexa_tool() {
   local cur=${COMP_WORDS[COMP_CWORD]}
-  local commands="find info export import convert checksum rom recode"
+  local commands="find info export import convert checksum rom recode table"
   local codepages="437 850 855 866 1251 koi8-r iso-8859-5 mac-cyrillic none"
   COMPREPLY=()
   if [ "$COMP_CWORD" -eq 1 ]; then
