@@ -3,32 +3,71 @@
 #include <cstring>
 
 #include "core/bytes/little_endian.h"
-#include "core/charmap/psf_table.h"
 #include "core/interchange/font_formats.h"
 #include "core/text/utf8_code.h"
 
 namespace {
 
+constexpr std::uint32_t kPsf1Separator = 0xFFFF;
+constexpr std::uint32_t kPsf1StartSequence = 0xFFFE;
+constexpr std::uint8_t kPsf2Separator = 0xFF;
+constexpr std::uint8_t kPsf2StartSequence = 0xFE;
+
+// One glyph's table entry: its single characters, then its sequences, kept
+// as the file has them (an empty sequence, or one of one character, too) so
+// that the file is written again byte for byte; core/charmap/psf_table.h
+// reads the same layout into the glyphs' character lists.
+struct Entry {
+  std::vector<std::uint32_t>* chars;
+  std::vector<std::vector<std::uint32_t>>* sequences;
+  void add(std::uint32_t u) { (sequences->empty() ? *chars : sequences->back()).push_back(u); }
+};
+
 bool readTable(const PsfHeader& header, const std::uint8_t* p, const std::uint8_t* end,
                FontGlyphs* font, Reason* error) {
-  GlyphCharacters characters;
-  std::size_t used = 0;
-  if (!decodePsfTable(header.kind, static_cast<std::size_t>(header.shape.count), p, end,
-                      &characters, &used, error))
-    return false;
-  charactersToLists(characters, &font->chars, &font->psf.sequences);
-  font->psf.trailing.assign(p + used, end);
-  return true;
-}
-
-// The table of a font's characters, its sequences included.
-bool appendTable(const FontGlyphs& font, PsfKind kind, std::vector<std::uint8_t>* out,
-                 Reason* error) {
-  std::vector<std::uint8_t> table;
-  GlyphCharacters characters = charactersFromLists(font.chars, font.psf.sequences);
-  resizeGlyphCharacters(&characters, font.glyphCount());
-  if (!encodePsfTable(characters, kind, &table, error)) return false;
-  out->insert(out->end(), table.begin(), table.end());
+  const std::size_t count = static_cast<std::size_t>(header.shape.count);
+  font->psf.sequences.assign(count, {});
+  for (std::size_t g = 0; g < count; ++g) {
+    Entry entry{&font->chars[g], &font->psf.sequences[g]};
+    for (;;) {
+      std::uint32_t u = 0;
+      if (header.kind == PsfKind::Psf1) {
+        if (end - p < 2) {
+          *error = Reason(ReasonCode::PsfTableTruncated, {"PSF1"});
+          return false;
+        }
+        u = readLe16(p);
+        p += 2;
+        if (u == kPsf1Separator) break;
+        if (u == kPsf1StartSequence) {
+          entry.sequences->emplace_back();
+          continue;
+        }
+      } else {
+        if (p == end) {
+          *error = Reason(ReasonCode::PsfTableTruncated, {"PSF2"});
+          return false;
+        }
+        if (*p == kPsf2Separator) {
+          ++p;
+          break;
+        }
+        if (*p == kPsf2StartSequence) {
+          ++p;
+          entry.sequences->emplace_back();
+          continue;
+        }
+        const std::size_t taken = decodeUtf8(p, end, &u);
+        if (taken == 0) {
+          *error = Reason(ReasonCode::PsfBadUtf8, {reasonValue(g)});
+          return false;
+        }
+        p += taken;
+      }
+      entry.add(u);
+    }
+  }
+  font->psf.trailing.assign(p, end);
   return true;
 }
 
@@ -42,6 +81,11 @@ bool anyChars(const FontGlyphs& font) {
   for (const auto& c : font.chars)
     if (!c.empty()) return true;
   return anySequences(font);
+}
+
+const std::vector<std::vector<std::uint32_t>>& sequencesOf(const FontGlyphs& font, std::size_t g) {
+  static const std::vector<std::vector<std::uint32_t>> kNone;
+  return g < font.psf.sequences.size() ? font.psf.sequences[g] : kNone;
 }
 
 // A font read from PSF writes its table when its header said so; any other
@@ -105,8 +149,16 @@ std::vector<std::uint8_t> writePsf2(const FontGlyphs& font) {
   std::memcpy(out.data(), header, kPsf2HeaderSize);
   std::copy(font.psf.headerTail.begin(), font.psf.headerTail.end(), out.begin() + kPsf2HeaderSize);
   std::copy(font.rows.begin(), font.rows.end(), out.begin() + kPsf2HeaderSize + tail);
-  Reason unused;
-  if (withTable) appendTable(font, PsfKind::Psf2, &out, &unused);  // PSF2 holds every character
+  if (withTable) {
+    for (std::size_t g = 0; g < count; ++g) {
+      for (std::uint32_t u : font.chars[g]) appendUtf8(out, u);
+      for (const auto& sequence : sequencesOf(font, g)) {
+        out.push_back(kPsf2StartSequence);
+        for (std::uint32_t u : sequence) appendUtf8(out, u);
+      }
+      out.push_back(kPsf2Separator);
+    }
+  }
   out.insert(out.end(), font.psf.trailing.begin(), font.psf.trailing.end());
   return out;
 }
@@ -119,6 +171,16 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* e
                      reasonValue(static_cast<std::uint64_t>(font.shape.height))});
     return false;
   }
+  for (std::size_t g = 0; g < count; ++g) {
+    bool wide = false;
+    for (std::uint32_t u : font.chars[g]) wide = wide || u >= kPsf1StartSequence;
+    for (const auto& sequence : sequencesOf(font, g))
+      for (std::uint32_t u : sequence) wide = wide || u >= kPsf1StartSequence;
+    if (wide) {
+      *error = Reason(ReasonCode::Psf1CharacterAbove, {reasonValue(g)});
+      return false;
+    }
+  }
   const bool withTable = writesTable(font);
   std::uint8_t mode = font.format == FontFormat::Psf1 ? font.psf.psf1Mode : 0;
   if (font.format != FontFormat::Psf1) {
@@ -129,7 +191,16 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* e
   out->push_back(mode);
   out->push_back(static_cast<std::uint8_t>(font.shape.height));
   out->insert(out->end(), font.rows.begin(), font.rows.end());
-  if (withTable && !appendTable(font, PsfKind::Psf1, out, error)) return false;
+  if (withTable) {
+    for (std::size_t g = 0; g < count; ++g) {
+      for (std::uint32_t u : font.chars[g]) appendLe16(*out, static_cast<std::uint16_t>(u));
+      for (const auto& sequence : sequencesOf(font, g)) {
+        appendLe16(*out, static_cast<std::uint16_t>(kPsf1StartSequence));
+        for (std::uint32_t u : sequence) appendLe16(*out, static_cast<std::uint16_t>(u));
+      }
+      appendLe16(*out, static_cast<std::uint16_t>(kPsf1Separator));
+    }
+  }
   out->insert(out->end(), font.psf.trailing.begin(), font.psf.trailing.end());
   return true;
 }
