@@ -54,10 +54,7 @@ int printTable(const std::string& path, bool json, const Streams& io) {
   FontGlyphs font;
   if (Reason why; !readFontFile(bytes.data(), bytes.size(), ReadRequest{}, &font, &why))
     return failure(kInfo, io, "'" + path + "': " + englishReasonText(why));
-  CodePage page = CodePage::None;
-  CodePageTable table;
-  if (!font.byCharacter && codePageForCharset(font.charset, &page) && loadCodePageTable(page, &table))
-    giveCharsetCharacters(table, &font);
+  giveFontItsCharset(&font);
   const GlyphCharacters characters = charactersFromLists(font.chars, font.psf.sequences);
   if (json) {
     std::fprintf(io.out, "{%s, \"glyphs\": %zu, \"characters\": %s}\n",

@@ -83,11 +83,12 @@ int runConvert(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, "'" + in + "' gives no glyph to write" +
                                   (font.leftOut > 0 ? ": " + englishReasonText(font.leftOutReason)
                                                     : std::string()));
-  CodePage charsetPage = CodePage::None;
+  // An 8-bit charset's bytes keep their positions, with their characters.
+  if (!giveFontItsCharset(&font))
+    std::fprintf(io.err, "pmvexa-tool convert: the system's iconv does not know the charset %s "
+                         "of '%s'; its glyphs have no characters\n",
+                 font.charset.c_str(), in.c_str());
   CodePageTable table;
-  if (!font.byCharacter && codePageForCharset(font.charset, &charsetPage) &&
-      loadCodePageTable(charsetPage, &table))
-    giveCharsetCharacters(table, &font);
   if (!loadCodePageTable(page, &table))
     return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
   bool anyChars = false;

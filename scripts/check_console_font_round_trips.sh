@@ -15,8 +15,16 @@ for program in bdftopcf pcf2bdf fontforge psfgettable psfstriptable; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Without fonts named: all of them, PMVEXA_JOBS (4) at a time.
 if [ $# -eq 0 ]; then
-  set -- /usr/share/consolefonts/*.psf* /usr/share/console-cyrillic/*.psf*
+  ls /usr/share/consolefonts/*.psf* /usr/share/console-cyrillic/*.psf* |
+    xargs -n 25 -P "${PMVEXA_JOBS:-4}" bash "$0" "$tool" >"$work/all.log" 2>&1
+  cat "$work/all.log" | grep -v ' 0 failures$'
+  total=$(awk '/fonts, 4 ways/ {n += $1} END {print n + 0}' "$work/all.log")
+  bad=$(awk '/fonts, 4 ways/ {n += $(NF-1)} END {print n + 0}' "$work/all.log")
+  echo "$total fonts, 4 ways each: $bad failures"
+  [ "$total" -gt 600 ] && [ "$bad" -eq 0 ] && ! grep -q 'no PSF\|differ\|not PSF1\|wrote nothing\|no BDF\|bdftopcf' "$work/all.log"
+  exit
 fi
 
 # The table psfgettable prints, each character once (its first glyph keeps
