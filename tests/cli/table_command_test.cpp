@@ -172,3 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// ą of ISO8859-2 is byte 0xB1: converted to PSF it stands at glyph 0xB1
+// with U+0105, through the system's iconv.
+TEST_F(TableCommand, AnIso8859_2FontKeepsItsBytesWithTheirCharacters) {
+  const char* font = "/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz";
+  if (!fs::exists(font)) GTEST_SKIP() << "install xfonts-base";
+  ToolRun run = runToolWith({"convert", font, at("l2.psf")});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  EXPECT_NE(run.out.find("256 glyphs 6x13"), std::string::npos) << run.out;
+  run = runToolWith({"table", at("l2.psf")});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  EXPECT_NE(run.out.find("\n0x0b1\tU+0105\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n0x041\tU+0041\n"), std::string::npos);
+  // The PCF itself, printed: the same characters at the same bytes.
+  EXPECT_EQ(runToolWith({"table", font}).out, run.out);
+}
+
+}  // namespace
