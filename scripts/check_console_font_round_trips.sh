@@ -15,10 +15,10 @@ for program in bdftopcf pcf2bdf fontforge psfgettable psfstriptable; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Without fonts named: all of them, PMVEXA_JOBS (4) at a time.
+# Without fonts named: all of them, PMVEXA_JOBS (2) at a time.
 if [ $# -eq 0 ]; then
   ls /usr/share/consolefonts/*.psf* /usr/share/console-cyrillic/*.psf* |
-    xargs -n 25 -P "${PMVEXA_JOBS:-4}" bash "$0" "$tool" >"$work/all.log" 2>&1
+    xargs -n 25 -P "${PMVEXA_JOBS:-2}" bash "$0" "$tool" >"$work/all.log" 2>&1
   cat "$work/all.log" | grep -v ' 0 failures$'
   total=$(awk '/fonts, 4 ways/ {n += $1} END {print n + 0}' "$work/all.log")
   bad=$(awk '/fonts, 4 ways/ {n += $(NF-1)} END {print n + 0}' "$work/all.log")
