@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
 
 namespace fs = std::filesystem;
