@@ -440,6 +440,7 @@ constexpr LONG BM_LEAVEALONE = 5;
 
 constexpr ULONG DBM_NORMAL = 0x0000;
 constexpr LONG IMAGE_ONE_BIT = 0;  // GpiImage format: 1 bit per pixel
+constexpr LONG IMAGE_RGB = 1;      // GpiImage format: a 32-bit 0xRRGGBB value per pixel
 
 constexpr ULONG QMSG_TIME_NONE = 0;
 
@@ -568,7 +569,7 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color);  // right and top edge
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* dest, LONG fore,
                    LONG back, ULONG flags);
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy);
-// A 1-bit image (as GpiImage) drawn at one device pixel per image pixel
+// An image (as GpiImage, either format) drawn at one device pixel per image pixel
 // where the screen has several device pixels to a window pixel: its top-left
 // at the current position, covering size / scale window pixels (rounded up).
 // At scale 1 the same as GpiImage.
@@ -594,7 +595,8 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text);
 // A 1-bit image of size->cx by size->cy pixels, top row first, each row padded
 // to whole bytes, bit 7 leftmost; its top-left pixel at the current position,
 // rows going downwards. Set bits in the colour, clear bits in the back colour
-// (unless the back mix is BM_LEAVEALONE).
+// (unless the back mix is BM_LEAVEALONE). IMAGE_RGB: size->cx values a
+// row, each pixel its own colour, the colours and mixes left aside.
 LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data);
 
 // Pointer.
