@@ -407,6 +407,8 @@ constexpr USHORT VK_F7 = 0x26;
 constexpr USHORT VK_F8 = 0x27;
 constexpr USHORT VK_F9 = 0x28;
 constexpr USHORT VK_F10 = 0x29;
+constexpr USHORT VK_F11 = 0x2A;
+constexpr USHORT VK_F12 = 0x2B;
 
 // ------------------------------------------------------------------- colours
 // Colour indices of the default colour table; GpiSetColor and friends also

@@ -81,6 +81,14 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_TEXT_PREVIEW, IDC_TP_PAGE_LABEL, "Code page:"},
     {IDD_TEXT_PREVIEW, IDC_TP_CLOSE, "Close"},
 
+    {IDD_TEXT_SCREEN, IDD_TEXT_SCREEN, "Text-mode screen"},
+    {IDD_TEXT_SCREEN, IDC_TS_EIGHT, "8 dots"},
+    {IDD_TEXT_SCREEN, IDC_TS_FORE_LABEL, "Text:"},
+    {IDD_TEXT_SCREEN, IDC_TS_BACK_LABEL, "Back:"},
+    {IDD_TEXT_SCREEN, IDC_TS_CLEAR, "Clear"},
+    {IDD_TEXT_SCREEN, IDC_TS_SNAPSHOT, "Save snapshot..."},
+    {IDD_TEXT_SCREEN, IDC_TS_CLOSE, "Close"},
+
     {IDD_GLYPH_SHAPE, IDD_GLYPH_SHAPE, "Glyph size"},
     {IDD_GLYPH_SHAPE, IDC_SHAPE_WIDTH_LABEL, "Width (1-32):"},
     {IDD_GLYPH_SHAPE, IDC_SHAPE_HEIGHT_LABEL, "Height (1-32):"},

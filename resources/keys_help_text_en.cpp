@@ -13,6 +13,7 @@ const char* const englishKeysHelpLines[] = {
     "  F5  F6  F7 — glyph size 8x8, 8x14, 8x16 (the \"View\" menu)",
     "  F9 — open the 9xN window (the \"View\" menu)",
     "  F8 — text preview in the current font (the \"View\" menu)",
+    "  F11 — the text-mode screen in the current font (the \"View\" menu)",
     "  Ctrl+arrows — keyboard cursor: a red frame around the cell",
     "  Shift+Ctrl+arrows — select glyphs from the cursor (blue cells)",
     "  Ctrl+A — select all 256 glyphs; Esc — clear the selection",

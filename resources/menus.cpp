@@ -44,7 +44,7 @@ const PmMenuItemDef glyphMenu[] = {
     {IDM_SHIFT_DOWN, "Сдвиг в~низ\tAlt+Down", MIS_TEXT, 0, nullptr, 0},
 };
 
-// The same commands as the keys F5, F6, F7, F9 and F8, and any other glyph size.
+// The same commands as the keys F5, F6, F7, F9, F8 and F11, and any other glyph size.
 const PmMenuItemDef viewMenu[] = {
     {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
     {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
@@ -53,6 +53,7 @@ const PmMenuItemDef viewMenu[] = {
     kSeparator,
     {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
     {CMD_TEXT_PREVIEW, "~Образец текста\tF8", MIS_TEXT, 0, nullptr, 0},
+    {CMD_TEXT_SCREEN, "~Экран текстового режима\tF11", MIS_TEXT, 0, nullptr, 0},
 };
 
 const PmMenuItemDef optionsMenu[] = {
@@ -131,6 +132,7 @@ const PmAccelDef mainAccels[] = {
     {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_DOWN, CMD_SELECT_DOWN},
     {AF_VIRTUALKEY, VK_ESC, CMD_CLEAR_SELECTION},
     {AF_VIRTUALKEY, VK_F8, CMD_TEXT_PREVIEW},
+    {AF_VIRTUALKEY, VK_F11, CMD_TEXT_SCREEN},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'I', IDM_INVERT},
@@ -189,6 +191,12 @@ const PmAccelDef glyphEditorAccels[] = {
     {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_EDIT_NEXT},
 };
 
+// The text-mode screen: 8-dot cells, and typing at the cursor.
+const PmAccelDef textScreenAccels[] = {
+    {AF_CHAR | AF_ALT, '8', CMD_SCREEN_EIGHT},
+    {AF_VIRTUALKEY, VK_F2, CMD_SCREEN_TYPE},
+};
+
 }  // namespace
 
 const PmMenuDef programMenus[] = {
@@ -201,5 +209,6 @@ const PmAccelTableDef programAccelTables[] = {
     {ID_MAIN_WINDOW, mainAccels, sizeof mainAccels / sizeof mainAccels[0]},
     {ID_NINE_WINDOW, nineAccels, sizeof nineAccels / sizeof nineAccels[0]},
     {IDD_GLYPH_EDITOR, glyphEditorAccels, sizeof glyphEditorAccels / sizeof glyphEditorAccels[0]},
+    {IDD_TEXT_SCREEN, textScreenAccels, sizeof textScreenAccels / sizeof textScreenAccels[0]},
 };
 const ULONG programAccelTableCount = sizeof programAccelTables / sizeof programAccelTables[0];
