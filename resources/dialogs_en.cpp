@@ -25,6 +25,11 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_GLYPH_EDITOR, IDD_GLYPH_EDITOR, "Glyph editor"},
     {IDD_GLYPH_EDITOR, DID_OK, "Save"},
     {IDD_GLYPH_EDITOR, DID_CANCEL, "Cancel"},
+    {IDD_GLYPH_EDITOR, IDC_GE_PEN, "Pen  P"},
+    {IDD_GLYPH_EDITOR, IDC_GE_LINE, "Line  L"},
+    {IDD_GLYPH_EDITOR, IDC_GE_RECTANGLE, "Frame  R"},
+    {IDD_GLYPH_EDITOR, IDC_GE_FILLED, "Filled  Shift+R"},
+    {IDD_GLYPH_EDITOR, IDC_GE_FILL, "Fill  F"},
 
     {IDD_PROMPT_EXIT, IDC_PROMPT_EXIT_TEXT, "File changed!"},
     {IDD_PROMPT_EXIT, IDC_SAVE_AND_EXIT, "Save and exit"},

@@ -161,6 +161,17 @@ constexpr unsigned CMD_EDIT_NEXT = 927;
 constexpr unsigned CMD_TEXT_SCREEN = 940;
 constexpr unsigned CMD_SCREEN_EIGHT = 941;
 constexpr unsigned CMD_SCREEN_TYPE = 942;
+// The glyph editor: its own undo and redo, the main table's clipboard, the
+// tools by key (P, L, R, Shift+R, F).
+constexpr unsigned CMD_GE_UNDO = 943;
+constexpr unsigned CMD_GE_REDO = 944;
+constexpr unsigned CMD_GE_COPY = 945;
+constexpr unsigned CMD_GE_PASTE = 946;
+constexpr unsigned CMD_TOOL_PEN = 947;
+constexpr unsigned CMD_TOOL_LINE = 948;
+constexpr unsigned CMD_TOOL_RECTANGLE = 949;
+constexpr unsigned CMD_TOOL_FILLED = 950;
+constexpr unsigned CMD_TOOL_FILL = 951;
 
 // The About dialog.
 constexpr unsigned IDD_ABOUT = 100;
@@ -192,6 +203,12 @@ constexpr unsigned IDC_GE_CODE = 203;       // "Код: 0x41 = 65"
 constexpr unsigned IDC_GE_CHAR = 204;       // "A  U+0041" in the code page of IDC_GE_PAGE
 constexpr unsigned IDC_GE_PREVIEW = 205;    // the glyph at one and two pixels per pixel
 constexpr unsigned IDC_GE_PAGE = 206;       // "866:", the text preview's code page
+// The drawing tools, radio buttons in this order (PixelTool's order).
+constexpr unsigned IDC_GE_PEN = 207;
+constexpr unsigned IDC_GE_LINE = 208;
+constexpr unsigned IDC_GE_RECTANGLE = 209;
+constexpr unsigned IDC_GE_FILLED = 210;
+constexpr unsigned IDC_GE_FILL = 211;
 
 // The file-changed prompts.
 constexpr unsigned IDD_PROMPT_EXIT = 250;

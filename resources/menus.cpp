@@ -176,8 +176,9 @@ const PmAccelDef nineAccels[] = {
     {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
 };
 
-// The glyph editor: the operations on its glyph, and Page Up and Page Down
-// to the glyph before and after.
+// The glyph editor: the operations on its glyph, Page Up and Page Down to
+// the glyph before and after, its own undo and redo, copy and paste, and
+// the drawing tools.
 const PmAccelDef glyphEditorAccels[] = {
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
@@ -189,6 +190,16 @@ const PmAccelDef glyphEditorAccels[] = {
     {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
     {AF_VIRTUALKEY, VK_PAGEUP, CMD_EDIT_PREVIOUS},
     {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_EDIT_NEXT},
+    {AF_CHAR | AF_CONTROL, 'z', CMD_GE_UNDO},
+    {AF_CHAR | AF_CONTROL, 'y', CMD_GE_REDO},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', CMD_GE_REDO},
+    {AF_CHAR | AF_CONTROL, 'C', CMD_GE_COPY},
+    {AF_CHAR | AF_CONTROL, 'V', CMD_GE_PASTE},
+    {AF_CHAR, 'P', CMD_TOOL_PEN},
+    {AF_CHAR, 'L', CMD_TOOL_LINE},
+    {AF_CHAR, 'R', CMD_TOOL_RECTANGLE},
+    {AF_CHAR | AF_SHIFT, 'R', CMD_TOOL_FILLED},
+    {AF_CHAR, 'F', CMD_TOOL_FILL},
 };
 
 // The text-mode screen: 8-dot cells, and typing at the cursor.
