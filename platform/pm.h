@@ -170,6 +170,11 @@ constexpr ULONG WM_CLOSE = 0x0029;
 constexpr ULONG WM_QUIT = 0x002A;
 constexpr ULONG WM_CONTROL = 0x0030;  // mp1: control id low, notification high; mp2: control
 constexpr ULONG WM_INITMENU = 0x0031;  // mp1: submenu id low; mp2: the submenu window
+// The mouse wheel over a window of a registered class, one message a notch:
+// mp2 high SB_LINEUP for a notch away from the user, SB_LINEDOWN towards.
+constexpr ULONG WM_VSCROLL = 0x0032;
+constexpr USHORT SB_LINEUP = 1;
+constexpr USHORT SB_LINEDOWN = 2;
 constexpr ULONG WM_INITDLG = 0x003B;   // mp1: focus window; mp2: creation parameters
 // Key presses reach the window that has the focus (WinSetFocus): mp1 holds
 // the KC_* flags in the low 16 bits, the repeat count in bits 16..23; mp2 the

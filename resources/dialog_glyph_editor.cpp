@@ -27,7 +27,7 @@ const PmDlgItemDef items[] = {
      0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {WC_BUTTON, IDC_GE_RECTANGLE, "Рамка  R", 115, 65, 106, 10,
      BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
-    {WC_BUTTON, IDC_GE_FILLED, "Прямоугольник  Shift+R", 115, 55, 106, 10,
+    {WC_BUTTON, IDC_GE_FILLED, "Блок  Shift+R", 115, 55, 106, 10,
      BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP, 0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {WC_BUTTON, IDC_GE_FILL, "Заливка  F", 115, 45, 106, 10, BS_AUTORADIOBUTTON | WS_VISIBLE | WS_TABSTOP,
      0, nullptr, PM_NOCOLOR, PM_NOCOLOR},

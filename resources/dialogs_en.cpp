@@ -28,7 +28,7 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_GLYPH_EDITOR, IDC_GE_PEN, "Pen  P"},
     {IDD_GLYPH_EDITOR, IDC_GE_LINE, "Line  L"},
     {IDD_GLYPH_EDITOR, IDC_GE_RECTANGLE, "Frame  R"},
-    {IDD_GLYPH_EDITOR, IDC_GE_FILLED, "Filled  Shift+R"},
+    {IDD_GLYPH_EDITOR, IDC_GE_FILLED, "Block  Shift+R"},
     {IDD_GLYPH_EDITOR, IDC_GE_FILL, "Fill  F"},
 
     {IDD_PROMPT_EXIT, IDC_PROMPT_EXIT_TEXT, "File changed!"},
