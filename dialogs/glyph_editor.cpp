@@ -19,10 +19,10 @@
 #include "state/dialog_proc.h"
 #include "state/code_page_names.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
+#include "controls/glyph_op_commands.h"
 #include "state/glyph_clipboard.h"
 #include "state/glyph_tools.h"
-#include "state/glyph_op_commands.h"
 #include "state/nine_index.h"
 #include "state/user_messages.h"
 

@@ -12,7 +12,7 @@
 #include "dialogs/file_dialog.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "state/file_io.h"
+#include "document/file_io.h"
 #include "state/messages.h"
 #include "state/profile.h"
 #include "state/resource_text.h"

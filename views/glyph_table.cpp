@@ -5,7 +5,7 @@
 
 #include "state/editor_state.h"
 #include "state/text_screen_state.h"
-#include "state/font_document.h"
+#include "document/font_document.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
 #include "core/text/shape_status.h"
