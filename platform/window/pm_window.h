@@ -198,6 +198,9 @@ constexpr USHORT LN_ENTER = 5;
 
 // Entry field messages.
 constexpr ULONG EM_SETTEXTLIMIT = 0x0143;  // mp1: limit in characters
+// mp1: first character low, the character after the last high (0xFFFF: to
+// the end); what is typed next replaces the selection.
+constexpr ULONG EM_SETSEL = 0x0144;
 constexpr USHORT EN_CHANGE = 4;
 
 // Menu messages. "Search submenus" is the high half of mp1 where named.
