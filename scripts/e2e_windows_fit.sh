@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: every window fits the screen. For fonts of 8x16 (the SeaBIOS
-# ROM), 16x32 (Terminus) and 32x32 (the ROM in that shape), at scale 1 and
+# ROM), 10x20, 12x24 and 16x32 (Terminus) and 32x32 (the ROM in that shape), at scale 1 and
 # 2 (QT_SCALE_FACTOR), without a window manager and under openbox, the main
 # window, the text-mode screen (F11), the glyph editor (Enter on the cursor
 # cell) and, for the 8-wide font, the 9xN window (F9) lie wholly on the
@@ -16,6 +16,10 @@ ROM="$E2E_TMP/vgabios.bin"
 cp /usr/share/seabios/vgabios-stdvga.bin "$ROM" || e2e_fail "no SeaBIOS image"
 TERMINUS="$E2E_TMP/terminus.psf.gz"
 cp /usr/share/consolefonts/Uni2-Terminus32x16.psf.gz "$TERMINUS" || e2e_fail "no Terminus console font"
+for size in 20x10 24x12; do
+  cp "/usr/share/consolefonts/CyrKoi-Terminus$size.psf.gz" "$E2E_TMP/terminus$size.psf.gz" ||
+    e2e_fail "no Terminus console font of $size"
+done
 WM=none
 
 # The window's frame on the screen: "left top right bottom" (exclusive),
@@ -92,6 +96,8 @@ run_shape() {  # <shape name> <program arguments...>
 run_pass() {
   for SCALE in 1 2; do
     run_shape 8x16 "$ROM" -f:16 -o:29632
+    run_shape 10x20 "$E2E_TMP/terminus20x10.psf.gz"
+    run_shape 12x24 "$E2E_TMP/terminus24x12.psf.gz"
     run_shape 16x32 "$TERMINUS"
     run_shape 32x32 "$ROM" -s:32x32 -o:29632
   done
