@@ -248,6 +248,43 @@ TEST_F(TextScreenWindow, SavesTheSnapshotAsAPngAtOneToOne) {
   EXPECT_EQ(editorState().fileModified, 0) << "a snapshot is no change of the file";
 }
 
+TEST_F(TextScreenWindow, ASnapshotThatCannotBeWrittenIsReported) {
+  openOnRom(16);
+  const std::string path = (folder / "no such folder" / "screen.png").string();
+  std::vector<PmModalInfo> seen;
+  PmSetModalHook([&](const PmModalInfo& info) {
+    seen.push_back(info);
+    if (info.kind == PmModalInfo::FileDialog) PmAnswerFileDialog(info.hwnd, path.c_str());
+    if (info.kind == PmModalInfo::MessageBox) PmPressEnter(info.hwnd);
+  });
+  WinSendMsg(textScreenState().frame, WM_COMMAND, MPFROMSHORT(IDC_TS_SNAPSHOT),
+             MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+  PmSetModalHook({});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].kind, PmModalInfo::MessageBox);
+  EXPECT_NE(seen[1].text.find("screen.png"), std::string::npos) << seen[1].text;
+  EXPECT_EQ(editorState().fileModified, 0);
+}
+
+TEST_F(TextScreenWindow, F2AndTheColourKeysReachTheScreen) {
+  openOnRom(16);
+  TextScreenState& t = textScreenState();
+  const HWND chooser = WinWindowFromID(t.frame, IDC_TS_COLOURS);
+  WinSetFocus(HWND_DESKTOP, chooser);
+  const auto arrow = [chooser](USHORT vk) {
+    WinSendMsg(chooser, WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY, 1), MPFROM2SHORT(0, vk));
+  };
+  arrow(VK_RIGHT);  // foreground 7 to 8
+  arrow(VK_DOWN);   // background 0 to 1
+  arrow(VK_UP);
+  arrow(VK_UP);     // and round to 15
+  EXPECT_EQ(t.screen.attribute, screenAttribute(8, 15));
+  WinSendMsg(t.frame, WM_COMMAND, MPFROMSHORT(CMD_SCREEN_TYPE), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), t.area);
+  typeText("A");
+  EXPECT_EQ(t.screen.at(1, kTextRow), (ScreenCell{'A', screenAttribute(8, 15)}));
+}
+
 TEST_F(TextScreenWindow, ClosesAndOpensAgain) {
   openOnRom(16);
   TextScreenState& t = textScreenState();
