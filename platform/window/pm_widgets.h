@@ -27,6 +27,10 @@ class PmClientWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  int wheelRest = 0;  // eighths of a degree not yet a whole notch
 };
 
 // A standard frame: menu bar above the client, activation and close go to
