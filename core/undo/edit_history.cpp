@@ -69,22 +69,41 @@ struct StepRuns {
   std::size_t poolBytes;
 };
 
-std::size_t poolBytesOf(const EditHistory& history, std::size_t first, std::size_t count) {
+// A byte run keeps its bytes before and after; a replacement's two runs
+// (the whole data before, then after) keep theirs once.
+std::size_t poolBytesOf(const EditHistory& history, StepRecord step, std::size_t first,
+                        std::size_t count) {
+  const std::size_t copies = kindOf(step) == StepKind::Replace ? 1 : 2;
   std::size_t bytes = 0;
-  for (std::size_t r = first; r < first + count; ++r) bytes += 2 * std::size_t{history.runs[r].length};
+  for (std::size_t r = first; r < first + count; ++r) bytes += copies * history.runs[r].length;
   return bytes;
 }
 
 StepRuns lastDone(const EditHistory& history) {
-  const std::size_t count = runCountOf(history.steps[history.done - 1]);
+  const StepRecord step = history.steps[history.done - 1];
+  const std::size_t count = runCountOf(step);
   const std::size_t first = history.runAt - count;
-  const std::size_t bytes = poolBytesOf(history, first, count);
+  const std::size_t bytes = poolBytesOf(history, step, first, count);
   return {first, count, history.poolAt - bytes, bytes};
 }
 
 StepRuns firstUndone(const EditHistory& history) {
-  const std::size_t count = runCountOf(history.steps[history.done]);
-  return {history.runAt, count, history.poolAt, poolBytesOf(history, history.runAt, count)};
+  const StepRecord step = history.steps[history.done];
+  const std::size_t count = runCountOf(step);
+  return {history.runAt, count, history.poolAt, poolBytesOf(history, step, history.runAt, count)};
+}
+
+// A replacement writes the whole data of one side: run 0 before, run 1
+// after, their bytes back to back.
+int writeReplacement(const EditHistory& history, const StepRuns& step, std::uint8_t* data,
+                     std::uint32_t size, bool after) {
+  const ChangedRun& before = history.runs[step.first];
+  const ChangedRun& side = history.runs[step.first + (after ? 1 : 0)];
+  if (side.length != size) return 1;
+  const auto from = history.pool.begin() +
+                    static_cast<std::ptrdiff_t>(step.poolStart + (after ? before.length : 0));
+  std::copy(from, from + side.length, data);
+  return 0;
 }
 
 // A run fits the data when offset + length <= size, written so that the sum
@@ -134,6 +153,7 @@ StepKind inverse(StepKind kind) {
 int applyStep(const EditHistory& history, StepRecord step, const StepRuns& runs,
               std::uint8_t* data, std::uint32_t size, bool forwards) {
   if (data == nullptr) return 1;
+  if (kindOf(step) == StepKind::Replace) return writeReplacement(history, runs, data, size, forwards);
   if (kindOf(step) != StepKind::Bytes) {
     return reorder(forwards ? kindOf(step) : inverse(kindOf(step)), data, size);
   }
@@ -175,6 +195,29 @@ bool pushByteStep(EditHistory& history, const ByteChange* changes, std::size_t c
 void pushReorderStep(EditHistory& history, StepKind kind) {
   discardRedo(history);
   pushStep(history, kind);
+}
+
+bool pushReplaceStep(EditHistory& history, const std::uint8_t* before, std::uint32_t beforeSize,
+                     const std::uint8_t* after, std::uint32_t afterSize) {
+  if (beforeSize == afterSize && (beforeSize == 0 || std::memcmp(before, after, beforeSize) == 0))
+    return false;
+  discardRedo(history);
+  history.runs.push_back({0, beforeSize});
+  history.runs.push_back({0, afterSize});
+  history.pool.insert(history.pool.end(), before, before + beforeSize);
+  history.pool.insert(history.pool.end(), after, after + afterSize);
+  pushStep(history, StepKind::Replace);
+  return true;
+}
+
+std::uint32_t sizeAfterUndo(const EditHistory& history, std::uint32_t size) {
+  if (!canUndo(history) || kindOf(history.steps[history.done - 1]) != StepKind::Replace) return size;
+  return history.runs[history.runAt - 2].length;
+}
+
+std::uint32_t sizeAfterRedo(const EditHistory& history, std::uint32_t size) {
+  if (!canRedo(history) || kindOf(history.steps[history.done]) != StepKind::Replace) return size;
+  return history.runs[history.runAt + 1].length;
 }
 
 bool canUndo(const EditHistory& history) { return history.done > 0; }

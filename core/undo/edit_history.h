@@ -26,6 +26,7 @@ enum class StepKind : std::uint8_t {
   Bytes,                // changed runs of bytes
   DirectToInterleaved,  // the whole file was reordered this way
   InterleavedToDirect,
+  Replace,              // the whole content was replaced, its size may differ
 };
 
 // One changed range given to pushByteStep: `length` bytes at `offset`,
@@ -78,10 +79,24 @@ bool pushByteStep(EditHistory& history, const ByteChange* changes, std::size_t c
 // Bytes). Discards the redo steps.
 void pushReorderStep(EditHistory& history, StepKind kind);
 
+// Records that the caller replaced the whole data, `before` of beforeSize
+// bytes by `after` of afterSize (a font of another cell or count). Both are
+// kept whole. Discards the redo steps; nothing is recorded when the two are
+// equal. Returns true when a step was recorded.
+bool pushReplaceStep(EditHistory& history, const std::uint8_t* before, std::uint32_t beforeSize,
+                     const std::uint8_t* after, std::uint32_t afterSize);
+
+// The size of the data once the last done step is undone (the first undone
+// step redone): `size` unless that step is a replacement. The caller gives
+// undoStep and redoStep data of that size.
+std::uint32_t sizeAfterUndo(const EditHistory& history, std::uint32_t size);
+std::uint32_t sizeAfterRedo(const EditHistory& history, std::uint32_t size);
+
 bool canUndo(const EditHistory& history);
 bool canRedo(const EditHistory& history);
 // Undoes the last done step, or redoes the first undone one, on data of
-// `size` bytes. Returns 0; nonzero, changing neither the data nor the
+// `size` bytes (for a replacement: the size it leaves, sizeAfterUndo or
+// sizeAfterRedo, which it fills whole). Returns 0; nonzero, changing neither the data nor the
 // history, when there is no such step, a run does not lie inside the data,
 // or a reordering's scratch memory cannot be had.
 int undoStep(EditHistory& history, std::uint8_t* data, std::uint32_t size);
