@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "document/content_buffer.h"
+#include "document/file_io.h"
 #include "state/editor_state.h"
 #include "state/text_screen_state.h"
 #include "core/tools/rom_addressing_logic.h"
@@ -34,6 +36,24 @@ void followHistory() {
   s.fileModified = atCleanMark(theHistory) ? 0 : 1;
   if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
   showTextScreenChanges();
+}
+
+// Undoes or redoes a replacement into a buffer of the size it leaves.
+int stepReplacement(bool redo) {
+  EditorState& s = editorState();
+  const std::uint32_t size =
+      redo ? sizeAfterRedo(theHistory, s.fileSize) : sizeAfterUndo(theHistory, s.fileSize);
+  std::uint8_t* buffer = bufferWithTail(nullptr, size);
+  if (buffer == nullptr) return 1;
+  if ((redo ? redoStep(theHistory, buffer, size) : undoStep(theHistory, buffer, size)) != 0) {
+    releaseFileBuffer(buffer);
+    return 1;
+  }
+  releaseFileBuffer(s.fileData);
+  s.fileData = buffer;
+  s.fileSize = size;
+  followDocumentContent();
+  return 0;
 }
 
 }  // namespace
@@ -101,13 +121,33 @@ int convertFileAddressing(bool toInterleaved) {
   return 0;
 }
 
+int replaceFileContent(const std::vector<std::uint8_t>& content) {
+  EditorState& s = editorState();
+  if (s.fileData == nullptr || theChange.open) return 1;
+  const auto size = static_cast<std::uint32_t>(content.size());
+  std::uint8_t* buffer = bufferWithTail(content.data(), size);
+  if (buffer == nullptr) return 1;
+  if (!pushReplaceStep(theHistory, s.fileData, s.fileSize, content.data(), size)) {
+    releaseFileBuffer(buffer);
+    return 0;  // the same content: nothing to do
+  }
+  releaseFileBuffer(s.fileData);
+  s.fileData = buffer;
+  s.fileSize = size;
+  followDocumentContent();
+  followHistory();
+  return 0;
+}
+
 bool canUndoFileChange() { return editorState().fileData != nullptr && canUndo(theHistory); }
 bool canRedoFileChange() { return editorState().fileData != nullptr && canRedo(theHistory); }
 
 int undoFileChange() {
   EditorState& s = editorState();
   if (theChange.open || !canUndoFileChange()) return 1;
-  if (undoStep(theHistory, s.fileData, s.fileSize) != 0) return 1;
+  if (undoIsReplacement(theHistory) ? stepReplacement(false) != 0
+                                     : undoStep(theHistory, s.fileData, s.fileSize) != 0)
+    return 1;
   followHistory();
   return 0;
 }
@@ -115,7 +155,9 @@ int undoFileChange() {
 int redoFileChange() {
   EditorState& s = editorState();
   if (theChange.open || !canRedoFileChange()) return 1;
-  if (redoStep(theHistory, s.fileData, s.fileSize) != 0) return 1;
+  if (redoIsReplacement(theHistory) ? stepReplacement(true) != 0
+                                     : redoStep(theHistory, s.fileData, s.fileSize) != 0)
+    return 1;
   followHistory();
   return 0;
 }

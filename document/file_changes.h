@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The span fileData[offset, offset + length) lies wholly inside the file:
 // beginFileChange keeps its bytes and returns their first byte in
@@ -41,6 +42,12 @@ int exchangeFileBytes(std::uint32_t a, std::uint32_t b, std::uint32_t length);
 // (or back) as one step that keeps only its direction. Nonzero, changing
 // nothing, when the scratch memory of the reordering cannot be had.
 int convertFileAddressing(bool toInterleaved);
+
+// Replaces the whole content by `content` (of any size) as one step: a font
+// made over in another cell or count. The document's kind, glyph count and
+// view follow its header (followDocumentContent). Nonzero, changing
+// nothing, without a file, while a change is open or without memory.
+int replaceFileContent(const std::vector<std::uint8_t>& content);
 
 bool canUndoFileChange();
 bool canRedoFileChange();

@@ -210,13 +210,21 @@ bool pushReplaceStep(EditHistory& history, const std::uint8_t* before, std::uint
   return true;
 }
 
+bool undoIsReplacement(const EditHistory& history) {
+  return canUndo(history) && kindOf(history.steps[history.done - 1]) == StepKind::Replace;
+}
+
+bool redoIsReplacement(const EditHistory& history) {
+  return canRedo(history) && kindOf(history.steps[history.done]) == StepKind::Replace;
+}
+
 std::uint32_t sizeAfterUndo(const EditHistory& history, std::uint32_t size) {
-  if (!canUndo(history) || kindOf(history.steps[history.done - 1]) != StepKind::Replace) return size;
+  if (!undoIsReplacement(history)) return size;
   return history.runs[history.runAt - 2].length;
 }
 
 std::uint32_t sizeAfterRedo(const EditHistory& history, std::uint32_t size) {
-  if (!canRedo(history) || kindOf(history.steps[history.done]) != StepKind::Replace) return size;
+  if (!redoIsReplacement(history)) return size;
   return history.runs[history.runAt + 1].length;
 }
 

@@ -91,6 +91,9 @@ bool pushReplaceStep(EditHistory& history, const std::uint8_t* before, std::uint
 // undoStep and redoStep data of that size.
 std::uint32_t sizeAfterUndo(const EditHistory& history, std::uint32_t size);
 std::uint32_t sizeAfterRedo(const EditHistory& history, std::uint32_t size);
+// Whether that step is a replacement (the data's buffer changes with it).
+bool undoIsReplacement(const EditHistory& history);
+bool redoIsReplacement(const EditHistory& history);
 
 bool canUndo(const EditHistory& history);
 bool canRedo(const EditHistory& history);

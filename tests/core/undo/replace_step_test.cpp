@@ -49,10 +49,14 @@ TEST(ReplaceStep, UndoAndRedoWalkThroughEveryStateAtItsSize) {
   states.push_back(data);
   replaceData(h, data, {4});
   states.push_back(data);
+  EXPECT_TRUE(undoIsReplacement(h));
+  EXPECT_FALSE(redoIsReplacement(h));
 
   for (std::size_t i = states.size() - 1; i-- > 0;) {
     ASSERT_EQ(step(h, data, false), 0) << i;
     ASSERT_EQ(data, states[i]) << i;
+    // The steps alternate: byte steps at 0 and 2, replacements at 1 and 3.
+    EXPECT_EQ(redoIsReplacement(h), i % 2 == 1) << i;
   }
   EXPECT_FALSE(canUndo(h));
   for (std::size_t i = 1; i < states.size(); ++i) {
