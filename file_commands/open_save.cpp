@@ -19,21 +19,22 @@ void openFileCommand(HWND owner) {
   loadWorkingFile();
 }
 
-void saveFileAsCommand(HWND owner) {
+int saveFileAsCommand(HWND owner) {
   EditorState& s = editorState();
-  if (owner == NULLHANDLE || s.fileData == nullptr) return;
+  if (owner == NULLHANDLE || s.fileData == nullptr) return 1;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return 1;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
   std::string keptBackup;
   const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
   if (error != 0) {
     showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return;
+    return 1;
   }
   markFileSaved();
   s.fileName = chosen;
   s.fileMask = maskFromPath(s.fileName);
   showMainTitle();
+  return 0;
 }

@@ -5,4 +5,6 @@
 #include "platform/pm.h"
 
 void openFileCommand(HWND owner);
-void saveFileAsCommand(HWND owner);
+// 0 when the file was written under the chosen name; nonzero when the
+// dialog was cancelled or the write failed (reported, nothing lost).
+int saveFileAsCommand(HWND owner);

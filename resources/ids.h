@@ -124,6 +124,8 @@ constexpr unsigned IDM_SHIFT_RIGHT = 1156;
 constexpr unsigned IDM_SHIFT_UP = 1157;
 constexpr unsigned IDM_SHIFT_DOWN = 1158;
 constexpr unsigned IDM_GLYPH_SHAPE = 1139;  // "Вид": the glyph size dialog
+constexpr unsigned IDM_NEW_FONT = 1170;     // "Файл": a blank PSF2 font
+constexpr unsigned IDM_FONT_RESIZE = 1171;  // "Файл": a font file's cell and count
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -324,3 +326,36 @@ constexpr unsigned IDC_SHAPE_WIDTH_LABEL = 751;
 constexpr unsigned IDC_SHAPE_WIDTH = 752;
 constexpr unsigned IDC_SHAPE_HEIGHT_LABEL = 753;
 constexpr unsigned IDC_SHAPE_HEIGHT = 754;
+
+// Dialog 860: a new font's cell, count and code page.
+constexpr unsigned IDD_NEW_FONT = 860;
+constexpr unsigned IDC_NF_WIDTH_LABEL = 861;
+constexpr unsigned IDC_NF_WIDTH = 862;
+constexpr unsigned IDC_NF_HEIGHT_LABEL = 863;
+constexpr unsigned IDC_NF_HEIGHT = 864;
+constexpr unsigned IDC_NF_COUNT_GROUP = 865;
+constexpr unsigned IDC_NF_256 = 866;
+constexpr unsigned IDC_NF_512 = 867;
+constexpr unsigned IDC_NF_PAGE_LABEL = 868;
+constexpr unsigned IDC_NF_PAGES = 869;       // no table, then the code pages
+
+// Dialog 870: a font file's cell (with where rows and columns go) and count.
+constexpr unsigned IDD_FONT_RESIZE = 870;
+constexpr unsigned IDC_FR_WIDTH_LABEL = 871;
+constexpr unsigned IDC_FR_WIDTH = 872;
+constexpr unsigned IDC_FR_HEIGHT_LABEL = 873;
+constexpr unsigned IDC_FR_HEIGHT = 874;
+constexpr unsigned IDC_FR_ROWS_GROUP = 875;
+constexpr unsigned IDC_FR_ROWS_BOTTOM = 876;  // rows added or cut at the bottom
+constexpr unsigned IDC_FR_ROWS_TOP = 877;     // at the top
+constexpr unsigned IDC_FR_ROWS_BOTH = 878;    // half at each end
+constexpr unsigned IDC_FR_COLUMNS_GROUP = 879;
+constexpr unsigned IDC_FR_COLUMNS_RIGHT = 880;  // columns added or cut at the right
+constexpr unsigned IDC_FR_COLUMNS_LEFT = 881;   // at the left
+constexpr unsigned IDC_FR_COUNT_GROUP = 882;
+constexpr unsigned IDC_FR_256 = 883;
+constexpr unsigned IDC_FR_512 = 884;
+
+constexpr unsigned IDS_RESIZE_ASK_DROP = 1172;  // glyphs with ink or characters would go
+constexpr unsigned IDS_RESIZE_FAILED = 1173;    // "%s": the reason
+constexpr unsigned IDS_NEW_FONT_NO_MEMORY = 1174;

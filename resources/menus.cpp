@@ -10,9 +10,11 @@ namespace {
 constexpr PmMenuItemDef kSeparator = {0, nullptr, MIS_SEPARATOR, MIA_DISABLED, nullptr, 0};
 
 const PmMenuItemDef fileMenu[] = {
+    {IDM_NEW_FONT, "~Новый шрифт...", MIS_TEXT, 0, nullptr, 0},
     {IDM_OPEN, "~Откpыть\tCtrl+O", MIS_TEXT, 0, nullptr, 0},
     {IDM_SAVE, "~Сохpанить\tCtrl+S", MIS_TEXT, 0, nullptr, 0},
     {IDM_SAVE_AS, "Сохpанить ~как ...\tCtrl+Shift+S", MIS_TEXT, 0, nullptr, 0},
+    {IDM_FONT_RESIZE, "~Размер шрифта...", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_LOAD_FONT, "~Подгpузить фонт", MIS_TEXT, 0, nullptr, 0},
     {IDM_UNLOAD_FONT, "~Выгpузить фонт", MIS_TEXT, 0, nullptr, 0},
     {CMD_EXIT, "Вы~ход\tF3", MIS_TEXT, 0, nullptr, 0},

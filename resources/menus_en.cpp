@@ -5,9 +5,11 @@
 
 const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, IDM_FILE, "~File"},
+    {ID_MAIN_WINDOW, IDM_NEW_FONT, "~New font..."},
     {ID_MAIN_WINDOW, IDM_OPEN, "~Open\tCtrl+O"},
     {ID_MAIN_WINDOW, IDM_SAVE, "~Save\tCtrl+S"},
     {ID_MAIN_WINDOW, IDM_SAVE_AS, "Save ~as ...\tCtrl+Shift+S"},
+    {ID_MAIN_WINDOW, IDM_FONT_RESIZE, "Font si~ze..."},
     {ID_MAIN_WINDOW, IDM_LOAD_FONT, "~Import font"},
     {ID_MAIN_WINDOW, IDM_UNLOAD_FONT, "~Export font"},
     {ID_MAIN_WINDOW, CMD_EXIT, "E~xit\tF3"},

@@ -44,5 +44,7 @@ extern const PmDialogDef codePageDialog;  // code page of an exported or importe
 extern const PmDialogDef keysHelpDialog;  // the keys and the mouse
 extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
 extern const PmDialogDef glyphShapeDialog;  // the glyph size
+extern const PmDialogDef newFontDialog;  // a new font's cell, count and code page
+extern const PmDialogDef fontResizeDialog;  // a font file's cell and count
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font
 extern const PmDialogDef textScreenDialog;  // the text-mode screen

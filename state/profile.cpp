@@ -122,7 +122,8 @@ void writeProfile() {
 
 void rememberWorkingFile() {
   EditorState& s = editorState();
-  if (s.fileData == nullptr) return;
+  // A new font has no name to remember yet.
+  if (s.fileData == nullptr || s.fileName.empty()) return;
   moveToFront(s.history, s.fileName, currentSettings());
 }
 

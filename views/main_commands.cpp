@@ -12,6 +12,8 @@
 #include "dialogs/rom_addressing_dialog.h"
 #include "dialogs/view_settings_dialog.h"
 #include "dialogs/glyph_shape_dialog.h"
+#include "dialogs/font_resize_dialog.h"
+#include "core/interchange/psf_header.h"
 #include "dialogs/chooser.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
@@ -164,6 +166,13 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
     case IDM_SAVE_AS:
       saveAsCommand(client);
       return 0;
+    case IDM_NEW_FONT:
+      newFontCommand(client);
+      return 0;
+    case IDM_FONT_RESIZE:
+      if (s.fileData != nullptr && s.psfKind != static_cast<std::int32_t>(PsfKind::None))
+        runToolDialog(IDD_FONT_RESIZE, fontResizeProc);
+      return 0;
     case IDM_UNDO:
       undoOrRedo(false);
       return 0;
@@ -230,6 +239,9 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
     setItemEnabled(menu, IDM_SAVE_AS, file.save);
     setItemEnabled(menu, IDM_LOAD_FONT, file.fontTransfer);
     setItemEnabled(menu, IDM_UNLOAD_FONT, file.fontTransfer);
+    setItemEnabled(menu, IDM_FONT_RESIZE,
+                   facts.fileData != nullptr &&
+                       editorState().psfKind != static_cast<std::int32_t>(PsfKind::None));
     fillHistoryMenu();
   } else if (submenu == IDM_EDIT) {
     setItemEnabled(menu, IDM_UNDO, historyAvailable() && canUndoFileChange());

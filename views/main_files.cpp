@@ -8,6 +8,8 @@
 #include "file_commands/font_file.h"
 #include "dialogs/changed_prompt.h"
 #include "dialogs/font_finder_dialog.h"
+#include "dialogs/new_font_dialog.h"
+#include "file_commands/new_font.h"
 #include "document/working_file.h"
 #include "file_commands/open_save.h"
 #include "resources/ids.h"
@@ -25,6 +27,14 @@ int askAboutChanges(ULONG templateId, int discardAnswer) {
   return s.promptResult;
 }
 
+// Save: under the file's name, or for a new font through Save As; 0 when
+// written.
+int saveUnderItsName() {
+  EditorState& s = editorState();
+  if (s.fileName.empty()) return saveFileAsCommand(s.mainClient);
+  return saveWorkingFile();
+}
+
 // Before another file replaces the working file: true when it may go on
 // (nothing to save, saved, or the changes discarded).
 bool mayLeaveChangedFile(HWND client) {
@@ -32,7 +42,7 @@ bool mayLeaveChangedFile(HWND client) {
     case IDC_SAVE:
       // A failed save has been reported and keeps the changes; the other
       // file is then not loaded over them.
-      if (saveWorkingFile() == 0) return true;
+      if (saveUnderItsName() == 0) return true;
       WinUpdateWindow(client);
       return false;
     case IDC_NO_SAVE:
@@ -74,7 +84,19 @@ void saveCommand() {
   // file under the name of a file that could not be read.
   if (editorState().fileData == nullptr) return;
   rememberWorkingFile();
-  saveWorkingFile();
+  saveUnderItsName();
+}
+
+void newFontCommand(HWND client) {
+  EditorState& s = editorState();
+  runDialog(IDD_NEW_FONT, newFontProc, centreOnMain);
+  NewFontChoice choice;
+  if (!takeNewFontChoice(&choice)) return;
+  rememberWorkingFile();
+  const bool prompted = s.fileModified != 0;
+  if (prompted && !mayLeaveChangedFile(client)) return;
+  openBlankFont(choice.shape, choice.page);
+  refreshViews();
 }
 
 void saveAsCommand(HWND client) {
@@ -124,7 +146,7 @@ void closeMainWindow(HWND client) {
   switch (askAboutChanges(IDD_PROMPT_EXIT, IDC_EXIT_NO_SAVE)) {
     case IDC_SAVE_AND_EXIT:
       // After a failed save (reported) the program goes on with the changes.
-      if (saveWorkingFile() == 0) quitProgram();
+      if (saveUnderItsName() == 0) quitProgram();
       break;
     case IDC_EXIT_NO_SAVE:
       quitProgram();

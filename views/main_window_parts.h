@@ -21,6 +21,8 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2);
 void openCommand(HWND client);
 void saveCommand();
 void saveAsCommand(HWND client);
+// "Новый шрифт...": the dialog, then the changes prompt, then a blank font.
+void newFontCommand(HWND client);
 void loadFontCommand(HWND client);
 void unloadFontCommand(HWND client);
 void historyCommand(HWND client, unsigned row);
