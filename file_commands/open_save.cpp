@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/interchange/font_exchange.h"
 #include "core/text/file_mask.h"
 #include "dialogs/file_dialog.h"
 #include "document/file_changes.h"
@@ -24,11 +25,15 @@ int saveFileAsCommand(HWND owner) {
   if (owner == NULLHANDLE || s.fileData == nullptr) return 1;
   std::string chosen;
   if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return 1;
+  // A new font has no kind of file yet: the name chooses .psf or .psf.gz.
+  const std::int32_t gzip = s.documentGzip;
+  if (s.fileName.empty()) s.documentGzip = exportNameIsGzip(chosen.c_str()) ? 1 : 0;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
   std::string keptBackup;
   const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
   if (error != 0) {
+    s.documentGzip = gzip;
     showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return 1;
   }
