@@ -14,7 +14,6 @@ const PmMenuItemDef fileMenu[] = {
     {IDM_OPEN, "~Откpыть\tCtrl+O", MIS_TEXT, 0, nullptr, 0},
     {IDM_SAVE, "~Сохpанить\tCtrl+S", MIS_TEXT, 0, nullptr, 0},
     {IDM_SAVE_AS, "Сохpанить ~как ...\tCtrl+Shift+S", MIS_TEXT, 0, nullptr, 0},
-    {IDM_FONT_RESIZE, "~Размер шрифта...", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     {IDM_LOAD_FONT, "~Подгpузить фонт", MIS_TEXT, 0, nullptr, 0},
     {IDM_UNLOAD_FONT, "~Выгpузить фонт", MIS_TEXT, 0, nullptr, 0},
     {CMD_EXIT, "Вы~ход\tF3", MIS_TEXT, 0, nullptr, 0},
@@ -48,6 +47,9 @@ const PmMenuItemDef editMenu[] = {
     {IDM_SELECT_ALL, "Выделить все ~знаки\tCtrl+A", MIS_TEXT, 0, nullptr, 0},
     kSeparator,
     {IDM_GLYPH_MENU, "З~нак", MIS_SUBMENU, 0, glyphMenu, sizeof glyphMenu / sizeof glyphMenu[0]},
+    kSeparator,
+    // A font file's cell and glyph count, one undo step like the edits above.
+    {IDM_FONT_RESIZE, "~Размер шрифта...", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
 const PmMenuItemDef optionsMenu[] = {

@@ -9,7 +9,6 @@ const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, IDM_OPEN, "~Open\tCtrl+O"},
     {ID_MAIN_WINDOW, IDM_SAVE, "~Save\tCtrl+S"},
     {ID_MAIN_WINDOW, IDM_SAVE_AS, "Save ~as ...\tCtrl+Shift+S"},
-    {ID_MAIN_WINDOW, IDM_FONT_RESIZE, "Font si~ze..."},
     {ID_MAIN_WINDOW, IDM_LOAD_FONT, "~Import font"},
     {ID_MAIN_WINDOW, IDM_UNLOAD_FONT, "~Export font"},
     {ID_MAIN_WINDOW, CMD_EXIT, "E~xit\tF3"},
@@ -21,6 +20,7 @@ const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, IDM_EDIT_PASTE, "~Paste\tCtrl+V"},
     {ID_MAIN_WINDOW, IDM_EDIT_CLEAR, "C~lear\tCtrl+Delete"},
     {ID_MAIN_WINDOW, IDM_SELECT_ALL, "Select ~all glyphs\tCtrl+A"},
+    {ID_MAIN_WINDOW, IDM_FONT_RESIZE, "~Font size..."},
 
     {ID_MAIN_WINDOW, IDM_VIEW_MENU, "~View"},
     {ID_MAIN_WINDOW, CMD_NINE_WINDOW, "~9xN window\tF9"},

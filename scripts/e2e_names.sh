@@ -17,10 +17,10 @@ python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes(0x77 for i in range(
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 5 + 1) % 256 for i in range(4096)))" "$BAD"
 SHOWN="$WORK/"$'\xef\xbf\xbd\xef\xbf\xbd.bin'  # the name as the title shows it
 
-# "Файл" items: 1 "Откpыть", 3 "Сохpанить как ...", 7 and on the history
-# rows.
-OPEN=1
-SAVE_AS=3
+# "Файл" items: 1 "Новый шрифт...", 2 "Откpыть", 4 "Сохpанить как ...", 8
+# and on the history rows.
+OPEN=2
+SAVE_AS=4
 
 title_is() { e2e_until 5 e2e_title_is "$MAIN" "pmVexa => $1"; }
 
@@ -58,7 +58,7 @@ LC_ALL=C grep -c -F -a "$BAD" "$INI" >/dev/null || e2e_fail "the profile lost th
 e2e_start_on "$WORK/work.bin"
 title_is "$WORK/work.bin" || e2e_fail "work.bin did not load after the restart"
 # The history: the copy (left last), the bad name, work.bin.
-e2e_file_menu 8
+e2e_file_menu 9
 title_is "$SHOWN" || e2e_fail "the history item did not open the file: $(xdotool getwindowname "$MAIN")"
 e2e_key F3
 code=$(e2e_wait_exit 20)

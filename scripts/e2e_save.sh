@@ -52,8 +52,9 @@ chmod 0755 "$WORK/as-user"
 # The Save As dialog's title: Qt's own, in Russian.
 SAVE_AS_TITLE='^Сохранить как$'
 
-# "Файл" items: 3 "Сохpанить как ...".
-SAVE_AS=3
+# "Файл" items: 3 "Сохpанить", 4 "Сохpанить как ...".
+SAVE=3
+SAVE_AS=4
 type_into_dialog() { e2e_answer_file_dialog "$SAVE_AS_TITLE" "$1"; }
 
 # The replace question: a window whose text is the dialog's title, over the
@@ -107,7 +108,7 @@ cp "$WORK/rom.bin" "$LONG/rom.bin"
 start_on "$LONG/rom.bin"
 before=$(e2e_file_stamp "$LONG/rom.bin")
 e2e_key ctrl+Delete  # clears glyph 0: its 8 bytes at offset 0
-e2e_file_menu 2
+e2e_file_menu $SAVE
 e2e_wait_for "the save through a path of ${#LONG} bytes wrote nothing" 10 e2e_stamp_differs "$LONG/rom.bin" "$before"
 [ "$(head -c 8 "$LONG/rom.bin" | od -An -tx1 | tr -d ' \n')" = 0000000000000000 ] ||
   e2e_fail "the save through a path of ${#LONG} bytes did not write the cleared glyph"
@@ -147,7 +148,7 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
 # script keep theirs).
 TMPDIR="$SMALL" start_on "$SMALL/f"
 e2e_key ctrl+Delete
-e2e_file_menu 2
+e2e_file_menu $SAVE
 box=$(e2e_wait_window '^pmVexa$' 10)
 e2e_key Return
 e2e_wait_gone '^pmVexa$'

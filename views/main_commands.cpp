@@ -239,13 +239,13 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
     setItemEnabled(menu, IDM_SAVE_AS, file.save);
     setItemEnabled(menu, IDM_LOAD_FONT, file.fontTransfer);
     setItemEnabled(menu, IDM_UNLOAD_FONT, file.fontTransfer);
-    setItemEnabled(menu, IDM_FONT_RESIZE,
-                   facts.fileData != nullptr &&
-                       editorState().psfKind != static_cast<std::int32_t>(PsfKind::None));
     fillHistoryMenu();
   } else if (submenu == IDM_EDIT) {
     setItemEnabled(menu, IDM_UNDO, historyAvailable() && canUndoFileChange());
     setItemEnabled(menu, IDM_REDO, historyAvailable() && canRedoFileChange());
+    setItemEnabled(menu, IDM_FONT_RESIZE,
+                   facts.fileData != nullptr &&
+                       editorState().psfKind != static_cast<std::int32_t>(PsfKind::None));
   } else {
     const OptionsMenuEnabling options = optionsMenuEnabling(facts);
     setItemEnabled(menu, IDM_VIEW, options.view);

@@ -33,10 +33,10 @@ class NewFontAndResize : public MainWindowTest {
     const EditorState& s = editorState();
     return documentLayout(s.fileData, s.fileSize);
   }
-  // Whether the File menu, as it opens now, offers "Размер шрифта...".
+  // Whether the Edit menu, as it opens now, offers "Размер шрифта...".
   bool resizeOffered() {
     const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
-    WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
+    WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
     return menuItemEnabled(IDM_FONT_RESIZE);
   }
   Bytes content() const {
