@@ -45,3 +45,4 @@ extern const PmDialogDef keysHelpDialog;  // the keys and the mouse
 extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
 extern const PmDialogDef glyphShapeDialog;  // the glyph size
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font
+extern const PmDialogDef textScreenDialog;  // the text-mode screen
