@@ -8,7 +8,7 @@
 
 #include "core/font/glyph_rows.h"
 #include "core/font/glyph_shape.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "platform/pm.h"
 
 constexpr int kMaxGlyphBytes = kMaxGlyphHeight * ((kMaxGlyphWidth + 7) / 8);

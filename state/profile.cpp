@@ -1,5 +1,6 @@
 // The settings profile: the window position and the five-file history, kept
-// under the application title in "pmVexa.ini" (record layouts: history.h).
+// under the application title in "pmVexa.ini" (record layouts:
+// core/profile_records/profile_records.h).
 #include "state/profile.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include "core/bytes/little_endian.h"
 #include "state/editor_state.h"
 #include "state/font_document.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
 

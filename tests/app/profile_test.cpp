@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"

@@ -19,7 +19,7 @@
 
 #include "state/editor_state.h"
 #include "core/font/font_size.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "app/startup.h"
 #include "state/user_messages.h"
 #include "platform/pm_testing.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
 #include "platform/pm.h"
