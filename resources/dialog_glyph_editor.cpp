@@ -1,5 +1,7 @@
 // Dialog template: the glyph editor around the pixel editor control, with
 // the glyph's code and character and a preview of it beside the grid.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 
