@@ -4,6 +4,7 @@
 
 #include "core/font/font_size.h"
 #include "core/interchange/code_pages.h"
+#include "core/table/glyph_grid.h"
 #include "resources/ids.h"
 
 // The view dialog's radio buttons double as the size and 9xN codes that
@@ -40,8 +41,8 @@ void initEditorState() {
   s.previewCodePage = codePageIndex(CodePage::Cp866);
   s.lastPointerX = -1;
   s.lastPointerY = -1;
-  s.clientWidth = 442;
-  s.clientHeight = 442;
+  s.clientWidth = kMainClientSide;
+  s.clientHeight = kMainClientSide;
   s.fitPending = 1;
   for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
 }

@@ -137,9 +137,9 @@ std::uint32_t viewGlyphBytes(const EditorState& state);
 
 // Gives every field its initial value (no file, view IDC_SIZE_8X8, height 8,
 // offset 0, IDC_NINE_AFTER, 9xN offset 0, masks "*.*", cells and pointer
-// positions -1, both keyboard cursors on cell 0, fitPending 1, client 442 x 442,
-// five default history entries, no windows, no library). Texts loaded from
-// the string table start empty.
+// positions -1, both keyboard cursors on cell 0, fitPending 1, a client of
+// kMainClientSide square, five default history entries, no windows, no
+// library). Texts loaded from the string table start empty.
 void initEditorState();
 
 // glyphWidth and glyphHeight from sizeChoice (core/font/font_size.h); a

@@ -94,7 +94,7 @@ void fitFrameAroundClient(HWND client) {
   s.clientHeight = s.clientWidth;
   WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY, s.clientWidth + s.frameExtraWidth,
                   s.clientHeight + s.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
-  if (s.clientWidth != 17 * kCellSize) keepFrameOnScreen();
+  if (s.clientWidth != kMainClientSide) keepFrameOnScreen();
 }
 
 // The frame moved back onto the screen where its new size made it pass the
