@@ -23,11 +23,11 @@ constexpr int kMaxRows = kGridRows;
 // The grid's columns and rows, kept inside editPixels (32 by 32) whatever
 // the state holds.
 int gridColumns() {
-  const int w = editorState().glyphWidth;
+  const int w = editorState().view.glyphWidth;
   return w < 1 ? 1 : (w > kMaxColumns ? kMaxColumns : w);
 }
 int gridRows() {
-  const int h = editorState().glyphHeight;
+  const int h = editorState().view.glyphHeight;
   return h < 1 ? 1 : (h > kMaxRows ? kMaxRows : h);
 }
 
@@ -39,7 +39,7 @@ LONG cellSizeOf(HWND control) {
 }
 
 std::uint8_t& pixelAt(Pixel p) {
-  return editorState().editPixels[p.row * gridColumns() + p.column];
+  return editorState().glyphEditor.pixels[p.row * gridColumns() + p.column];
 }
 
 void repaintPixel(HWND control, Pixel p, LONG s) {
@@ -124,7 +124,7 @@ void startStroke(HWND control, MPARAM mp1) {
   std::uint8_t& pixel = pixelAt(p);
   const std::uint8_t value = pixel == 0 ? 1 : 0;
   painting = 1;
-  editorState().paintValue = value;
+  editorState().glyphEditor.paintValue = value;
   pixel = value;
   strokeEnd = p;
   WinSetCapture(HWND_DESKTOP, control);
@@ -135,7 +135,7 @@ void startStroke(HWND control, MPARAM mp1) {
 void continueStroke(HWND control, MPARAM mp1) {
   const LONG s = cellSizeOf(control);
   const Pixel p = pixelUnderPointer(mp1, s);
-  const std::uint8_t value = editorState().paintValue;
+  const std::uint8_t value = editorState().glyphEditor.paintValue;
   bool changed = false;
   for (const Pixel on : pixelLine(strokeEnd, p)) {
     std::uint8_t& pixel = pixelAt(on);

@@ -35,35 +35,35 @@ struct GlyphSource {
 
 bool locateFontGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), s.markedCell, s.fileSize, start);
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), s.view.markedCell, s.file.bytes.size(), start);
 }
 
-GlyphShape fontShape() { return viewShape(editorState()); }
+GlyphShape fontShape() { return viewFontShape(editorState()); }
 
-int fontCode() { return editorState().markedCell; }
+int fontCode() { return editorState().view.markedCell; }
 
 int fontNeighbour(bool next) {
   const EditorState& s = editorState();
-  const int code = s.markedCell + (next ? 1 : -1);
+  const int code = s.view.markedCell + (next ? 1 : -1);
   std::uint32_t start = 0;
-  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), code, s.fileSize, start) ? code : -1;
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), code, s.file.bytes.size(), start) ? code : -1;
 }
 
 bool locateNineGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  const int code = s.nineMarkedCell;
+  const int code = s.view.nineMarkedCell;
   if (code < 0 || code > 255) return false;
   NineIndex index;
   buildNineIndex(index);
   if (index.glyph[code] == nullptr) return false;
-  start = static_cast<std::uint32_t>(index.glyph[code] - s.fileData);
+  start = static_cast<std::uint32_t>(index.glyph[code] - s.file.bytes.data());
   return true;
 }
 
-int nineCode() { return editorState().nineMarkedCell; }
+int nineCode() { return editorState().view.nineMarkedCell; }
 
 // The 9xN records hold 8-wide rows whatever the main view's width.
-GlyphShape nineShape() { return GlyphShape{8, editorState().glyphHeight, 256}; }
+GlyphShape nineShape() { return GlyphShape{8, editorState().view.glyphHeight, 256}; }
 
 // The next code with a record that the table shows.
 int nineNeighbour(bool next) {
@@ -81,9 +81,9 @@ const GlyphSource kNineSource = {locateNineGlyph, nineCode, nineNeighbour, nineS
 void loadGlyph(const GlyphSource& source) {
   EditorState& s = editorState();
   // All of the grid, so that no row of an earlier, taller glyph survives.
-  std::memset(s.editPixels, 0, sizeof s.editPixels);
+  std::memset(s.glyphEditor.pixels, 0, sizeof s.glyphEditor.pixels);
   std::uint32_t start = 0;
-  if (source.locate(start)) unpackGlyphRows(s.fileData, s.fileSize, start, source.shape(), s.editPixels);
+  if (source.locate(start)) unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), start, source.shape(), s.glyphEditor.pixels);
 }
 
 // One step of the history when a byte changed; none (and fileModified as
@@ -94,9 +94,9 @@ void saveGlyph(const GlyphSource& source) {
   if (!source.locate(start)) return;
   // The whole rows that lie inside the data: a glyph may run past its end.
   const GlyphShape shape = source.shape();
-  const std::uint32_t bytes = glyphBytesInside(s.fileSize, start, shape);
+  const std::uint32_t bytes = glyphBytesInside(s.file.bytes.size(), start, shape);
   changeFileSpan(start, bytes, [&](std::uint8_t* glyph) {
-    packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+    packGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels);
   });
 }
 
@@ -108,13 +108,13 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
   char number[32];
   std::snprintf(number, sizeof number, "0x%02X = %d", code & 0xFF, code);
   char format[64] = "";
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_GE_CODE, sizeof format, format);
+  WinLoadString(s.windows.anchorBlock, NULLHANDLE, IDS_GE_CODE, sizeof format, format);
   char text[96];
   formatWithText(text, sizeof text, format, number);
   WinSetDlgItemText(dialog, IDC_GE_CODE, text);
 
   CodePage page = CodePage::Cp866;
-  codePageFromIndex(s.previewCodePage, &page);
+  codePageFromIndex(s.preview.codePage, &page);
   setTextPreviewCodePage(page);
   const std::string label = shownCodePageName(page) + ":";
   WinSetDlgItemText(dialog, IDC_GE_PAGE, label.c_str());
@@ -124,7 +124,7 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
     line = utf8Of(u) + "  " + codePointName(u);
   } else if (page != CodePage::None) {
     char none[64] = "";
-    WinLoadString(s.anchorBlock, NULLHANDLE, IDS_GE_NO_CHAR, sizeof none, none);
+    WinLoadString(s.windows.anchorBlock, NULLHANDLE, IDS_GE_NO_CHAR, sizeof none, none);
     line = none;
   }
   WinSetDlgItemText(dialog, IDC_GE_CHAR, line.c_str());
@@ -142,9 +142,9 @@ void applyToPixels(HWND dialog, const GlyphSource& source, GlyphOp op) {
   shape.count = 1;
   std::uint8_t glyph[kMaxGlyphBytes] = {};
   const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
-  packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+  packGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels);
   applyGlyphOp(op, shape, glyph);
-  unpackGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+  unpackGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels);
   showPixels(dialog);
 }
 
@@ -155,17 +155,17 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
   const int code = source.neighbour(next);
   if (code >= 0) {
     if (&source == &kFontSource) {
-      s.markedCell = static_cast<std::int16_t>(code);
+      s.view.markedCell = static_cast<std::int16_t>(code);
     } else {
-      s.nineMarkedCell = static_cast<std::int16_t>(code);
+      s.view.nineMarkedCell = static_cast<std::int16_t>(code);
     }
     loadGlyph(source);
     showGlyphFacts(dialog, source);
     showPixels(dialog);
   }
   // The tables show the saved glyph and the new marked cell.
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
-  if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE) WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 void moveBy(HWND window, LONG dx, LONG dy) {
@@ -188,7 +188,7 @@ void fitPixelGrid(HWND dialog, const GlyphShape& shape) {
     return;
   }
   SWP screen{};
-  const bool known = WinGetMaxPosition(editorState().mainFrame, &screen) && screen.cx > 0;
+  const bool known = WinGetMaxPosition(editorState().windows.mainFrame, &screen) && screen.cx > 0;
   // The room the dialog leaves around the grid stays around it.
   const LONG roomWidth = known ? screen.cx - (box.cx - swp.cx) : swp.cx * 8;
   const LONG roomHeight = known ? screen.cy - (box.cy - swp.cy) : swp.cy * 8;

@@ -83,17 +83,17 @@ class StartupTest : public ::testing::Test {
     });
     PmSetIdleHook([this] {
       EditorState& s = editorState();
-      if (running.seen || s.mainClient == NULLHANDLE) return;
+      if (running.seen || s.windows.mainClient == NULLHANDLE) return;
       running.seen = true;
-      running.title = PmWindowText(s.mainFrame);
-      running.fileName = s.fileName;
-      running.fileSize = s.fileSize;
-      running.sizeChoice = s.sizeChoice;
-      running.glyphHeight = s.glyphHeight;
-      running.fontOffset = s.fontOffset;
-      running.windowX = s.windowX;
-      running.windowY = s.windowY;
-      WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+      running.title = PmWindowText(s.windows.mainFrame);
+      running.fileName = s.file.name;
+      running.fileSize = s.file.bytes.size();
+      running.sizeChoice = s.view.sizeChoice;
+      running.glyphHeight = s.view.glyphHeight;
+      running.fontOffset = s.view.fontOffset;
+      running.windowX = s.profile.windowX;
+      running.windowY = s.profile.windowY;
+      WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
     });
   }
 
@@ -208,17 +208,17 @@ TEST_F(StartupTest, TheRecodingLibraryIsBoundAfterTheFirstPaint) {
   ULONG cornerWhenBound = 0;
   PmSetIdleHook([&] {
     EditorState& s = editorState();
-    if (s.mainClient == NULLHANDLE) return;
+    if (s.windows.mainClient == NULLHANDLE) return;
     // Not painted yet, or painted with the message still on its way.
-    if (bound || (s.recodeProc == nullptr && boxes.empty())) return;
+    if (bound || (s.tools.recodeProc == nullptr && boxes.empty())) return;
     bound = true;
-    found = s.recodeProc != nullptr;
-    cornerWhenBound = PmBackingPixel(s.mainClient, 1, 1);
-    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    found = s.tools.recodeProc != nullptr;
+    cornerWhenBound = PmBackingPixel(s.windows.mainClient, 1, 1);
+    WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
   });
   PmSetModalHook([&](const PmModalInfo& m) {
-    if (editorState().recodeProc == nullptr && m.kind == PmModalInfo::MessageBox) {
-      boundBeforeShown = PmBackingPixel(editorState().mainClient, 1, 1) != 0x008080;
+    if (editorState().tools.recodeProc == nullptr && m.kind == PmModalInfo::MessageBox) {
+      boundBeforeShown = PmBackingPixel(editorState().windows.mainClient, 1, 1) != 0x008080;
     }
     boxes.push_back({m.text, m.caption, m.style});
     PmPressEnter(m.hwnd);
@@ -273,13 +273,13 @@ TEST_P(LocaleStartupTest, MessagesAndMenusAreInTheChosenLanguage) {
   std::string fileMenu;
   PmSetIdleHook([&] {
     EditorState& s = editorState();
-    if (running.seen || s.mainClient == NULLHANDLE) return;
+    if (running.seen || s.windows.mainClient == NULLHANDLE) return;
     running.seen = true;
     char text[64] = "";
-    WinSendMsg(WinWindowFromID(s.mainFrame, FID_MENU), MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_FILE, sizeof text),
+    WinSendMsg(WinWindowFromID(s.windows.mainFrame, FID_MENU), MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_FILE, sizeof text),
                MPFROMP(text));
     fileMenu = text;
-    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
   });
   EXPECT_EQ(run({"missing.bin"}), 0);
   const bool english = GetParam().english;

@@ -72,13 +72,13 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     SCOPED_TRACE(entry.path().filename().string());
     loadFile(entry.path().string());
     const EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
-    EXPECT_EQ(s.glyphWidth, header.width);
-    EXPECT_EQ(s.glyphHeight, header.height);
-    EXPECT_EQ(s.glyphCount, header.count);
-    EXPECT_EQ(s.fontOffset, header.glyphStart);
-    ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
+    EXPECT_TRUE(s.file.gzip);
+    EXPECT_EQ(s.view.glyphWidth, header.width);
+    EXPECT_EQ(s.view.glyphHeight, header.height);
+    EXPECT_EQ(s.view.glyphCount, header.count);
+    EXPECT_EQ(s.view.fontOffset, header.glyphStart);
+    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
 
     const fs::path copy = folder / "copy.psf.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
@@ -108,11 +108,11 @@ TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
     SCOPED_TRACE(entry.path().filename().string());
     loadFile(entry.path().string());
     const EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
-    EXPECT_EQ(s.psfKind, 0);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
+    EXPECT_TRUE(s.file.gzip);
+    EXPECT_EQ(s.file.psfKind, PsfKind::None);
     EXPECT_EQ(documentKindText(), "gzip");
-    ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);
+    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
     const fs::path copy = folder / "copy.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
     EXPECT_EQ(gunzipped(copy, scratch), plain);

@@ -74,15 +74,15 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
     ASSERT_FALSE(copy.empty());
     loadFile(copy);
     const EditorState& s = editorState();
-    ASSERT_EQ(s.glyphCount, 512);
-    ASSERT_EQ(s.glyphWidth, GetParam().width);
-    ASSERT_EQ(s.glyphHeight, GetParam().height);
+    ASSERT_EQ(s.view.glyphCount, 512);
+    ASSERT_EQ(s.view.glyphWidth, GetParam().width);
+    ASSERT_EQ(s.view.glyphHeight, GetParam().height);
     glyphBytes = static_cast<std::size_t>((GetParam().width + 7) / 8 * GetParam().height);
-    glyphs.assign(s.fileData + s.psfGlyphStart, s.fileData + s.psfGlyphStart + 512 * glyphBytes);
+    glyphs.assign(s.file.bytes.data() + s.file.psfGlyphStart, s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   std::string exported(const std::string& name) {
     answer = (folder / name).string();
-    exportFont(editorState().mainClient);
+    exportFont(editorState().windows.mainClient);
     return answer;
   }
   // Runs a shell command in the test's folder; true when it exits 0.
@@ -243,7 +243,7 @@ TEST_P(Export512, Psf1ForAn8WideFontOnly) {
 // shape, or moved by a glyph, it is the 256 glyphs in view.
 TEST_P(Export512, TheWholeFontFromEitherPageAnd256GlyphsInAnotherView) {
   EditorState& s = editorState();
-  s.fontOffset = s.psfGlyphStart + static_cast<std::uint32_t>(256 * glyphBytes);
+  s.view.fontOffset = s.file.psfGlyphStart + static_cast<std::uint32_t>(256 * glyphBytes);
   EXPECT_EQ(contents(exported("page2.raw")), glyphs);
   const Bytes psf = contents(exported("page2.psf"));
   ASSERT_GE(psf.size(), 32 + glyphs.size());
@@ -251,15 +251,15 @@ TEST_P(Export512, TheWholeFontFromEitherPageAnd256GlyphsInAnotherView) {
   EXPECT_EQ(Bytes(psf.begin() + 32, psf.begin() + 32 + static_cast<long>(glyphs.size())), glyphs);
   // One glyph on: the 256 glyphs in view, from glyph 257 (the last of them
   // the first bytes of the Unicode table behind the font).
-  s.fontOffset += static_cast<std::uint32_t>(glyphBytes);
+  s.view.fontOffset += static_cast<std::uint32_t>(glyphBytes);
   EXPECT_EQ(contents(exported("moved.raw")),
-            Bytes(s.fileData + s.fontOffset, s.fileData + s.fontOffset + 256 * glyphBytes));
-  s.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
+            Bytes(s.file.bytes.data() + s.view.fontOffset, s.file.bytes.data() + s.view.fontOffset + 256 * glyphBytes));
+  s.view.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
   // Half the height: a view of 256 glyphs of 8 or 16 rows at the same offset.
-  s.glyphHeight = GetParam().height / 2;
+  s.view.glyphHeight = GetParam().height / 2;
   const Bytes half = contents(exported("half.raw"));
   const std::size_t halfBytes = 256 * glyphBytes / 2;
-  EXPECT_EQ(half, Bytes(s.fileData + s.fontOffset, s.fileData + s.fontOffset + halfBytes));
+  EXPECT_EQ(half, Bytes(s.file.bytes.data() + s.view.fontOffset, s.file.bytes.data() + s.view.fontOffset + halfBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Export512,

@@ -58,10 +58,10 @@ class FontInterchangeTest : public ProgramTest {
     for (int g = 0; g < 256; ++g) file.insert(file.end(), 8, static_cast<std::uint8_t>(g));
     loadFile(writeFile("work.bin", file));
     EditorState& s = editorState();
-    s.glyphHeight = 8;
-    s.sizeChoice = 152;
-    s.fontOffset = 100;
-    s.fileModified = 0;
+    s.view.glyphHeight = 8;
+    s.view.sizeChoice = 152;
+    s.view.fontOffset = 100;
+    s.file.modified = false;
   }
 
   std::vector<std::string> messages;
@@ -75,7 +75,7 @@ class FontInterchangeTest : public ProgramTest {
 TEST_F(FontInterchangeTest, PsfExportAsksTheCodePageAndRemembersIt) {
   answer = writeFile("out.psf", {});
   button = IDC_CP_FIRST + 5;  // KOI8-R
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 1);
   const Bytes psf = contents(answer);
   ASSERT_GT(psf.size(), 32u + 2048u);
@@ -89,7 +89,7 @@ TEST_F(FontInterchangeTest, PsfCheckBoxesWritePsf1WithTheConsoleEquivalents) {
   answer = writeFile("out.psf", {});
   button = IDC_CP_FIRST + 0;  // 437
   boxes = {IDC_CP_PSF1, IDC_CP_EQUIVALENTS};
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(boxesEnabled, (std::vector<bool>{true, true}));
   const Bytes psf = contents(answer);
   ASSERT_GT(psf.size(), 4u + 2048u);
@@ -106,42 +106,42 @@ TEST_F(FontInterchangeTest, PsfCheckBoxesWritePsf1WithTheConsoleEquivalents) {
   // The choices are kept; a BDF offers neither box.
   answer = writeFile("out.bdf", {});
   boxesEnabled.clear();
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(boxesEnabled, (std::vector<bool>{false, false}));
 }
 
 TEST_F(FontInterchangeTest, CancelledCodePageWritesNothing) {
   answer = (folder / "never-written.bdf").string();
   button = 0;
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 1);
   EXPECT_FALSE(std::filesystem::exists(answer));
 }
 
 TEST_F(FontInterchangeTest, PngAndRawExportAskNothing) {
   answer = writeFile("sheet.png", {});
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   const Bytes png = contents(answer);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
   answer = writeFile("font.raw", {});
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 0);
   EXPECT_EQ(contents(answer).size(), 2048u);
 }
 
 TEST_F(FontInterchangeTest, ReimportingTheExportedFontChangesNoByteAndKeepsTheFileUnmodified) {
   answer = writeFile("same.psf", {});
-  exportFont(editorState().mainClient);
-  const Bytes before(editorState().fileData, editorState().fileData + editorState().fileSize);
-  importFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
+  const Bytes before(editorState().file.bytes.data(), editorState().file.bytes.data() + editorState().file.bytes.size());
+  importFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 2);
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.modified);
   ASSERT_EQ(messages.size(), 1u);
   // 255 by character, and code 0 (no character in 866) by the glyph of the
   // PSF that has none either.
   EXPECT_NE(messages[0].find("Подгружено знаков: 256"), std::string::npos) << messages[0];
-  EXPECT_EQ(Bytes(editorState().fileData, editorState().fileData + editorState().fileSize), before);
+  EXPECT_EQ(Bytes(editorState().file.bytes.data(), editorState().file.bytes.data() + editorState().file.bytes.size()), before);
 }
 
 TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {
@@ -150,11 +150,11 @@ TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {
                1,    0,    0,    0,    16, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0};
   psf.insert(psf.end(), 16, 0xFF);
   answer = writeFile("tall.psf", psf);
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("в файле 8x16, у текущего фонта 8x8"), std::string::npos) << messages[0];
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(editorState().fileData[100 + 8], 1);
+  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_EQ(editorState().file.bytes.data()[100 + 8], 1);
 }
 
 TEST_F(FontInterchangeTest, WiderBdfGlyphsAreLeftOutAndCounted) {
@@ -163,23 +163,23 @@ TEST_F(FontInterchangeTest, WiderBdfGlyphsAreLeftOutAndCounted) {
       "STARTCHAR a\nENCODING 65\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n01\n02\n03\n04\n05\n06\n07\n08\nENDCHAR\n"
       "STARTCHAR w\nENCODING 66\nDWIDTH 16 0\nBBX 16 1 0 0\nBITMAP\nFFFF\nENDCHAR\nENDFONT\n";
   answer = writeFile("wide.bdf", Bytes(bdf.begin(), bdf.end()));
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Подгружено / пропущено знаков (не помещаются в ячейку): 1 / 1, 1 шире 8 точек"),
             std::string::npos)
       << messages[0];
-  EXPECT_EQ(editorState().fileData[100 + 65 * 8 + 7], 8);  // by index: no Unicode registry
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(editorState().file.bytes.data()[100 + 65 * 8 + 7], 8);  // by index: no Unicode registry
+  EXPECT_TRUE(editorState().file.modified);
 }
 
 TEST_F(FontInterchangeTest, DamagedBdfIsRefusedAndChangesNothing) {
   const std::string bdf = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nSTARTCHAR a\n"
                           "ENCODING -1 1\nBBX 8 8 0 0\nBITMAP\nFFFFFF\n";
   answer = writeFile("bad.bdf", Bytes(bdf.begin(), bdf.end()));
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("строка точек длинна"), std::string::npos) << messages[0];
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.modified);
   EXPECT_EQ(codePageDialogs, 0);  // refused before any question
 }
 

@@ -124,11 +124,11 @@ TEST_P(GzipFileOpens, AsItsContentOrAsItsBytes) {
   PmSetModalHook({});
   EXPECT_EQ(boxes, 0);
   const EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), c.content);
-  EXPECT_EQ(s.documentGzip, c.gzip ? 1 : 0);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), c.content);
+  EXPECT_EQ(s.file.gzip, c.gzip);
   EXPECT_EQ(documentKindText(), c.kind);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GzipFileOpens, ::testing::ValuesIn(openCases()),
@@ -180,9 +180,9 @@ TEST_P(DamagedGzipFile, IsRefusedWithTheReasonAndNothingLoaded) {
   loadFile(path);
   PmSetModalHook({});
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileData, nullptr);
-  EXPECT_EQ(s.fileSize, 0u);
-  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.size(), 0u);
+  EXPECT_FALSE(s.file.gzip);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
@@ -234,10 +234,10 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   ASSERT_FALSE(original.empty());
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  ASSERT_EQ(s.documentGzip, 1);
-  ASSERT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), original);
-  ASSERT_LT(c.pixelByte, s.fileSize);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  ASSERT_TRUE(s.file.gzip);
+  ASSERT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), original);
+  ASSERT_LT(c.pixelByte, s.file.bytes.size());
 
   ASSERT_EQ(saveWorkingFile(), 0);
   Bytes saved = readBytes(path);
@@ -246,11 +246,11 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   EXPECT_EQ(saved[1], 0x8B);
   EXPECT_EQ(gunzipped(path, scratch), original) << "saved unchanged";
 
-  const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[c.pixelByte] ^ 0x04);
+  const std::uint8_t changed = static_cast<std::uint8_t>(s.file.bytes.data()[c.pixelByte] ^ 0x04);
   ASSERT_EQ(writeFileBytes(c.pixelByte, &changed, 1), 0);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.modified);
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.modified);
   const Bytes after = gunzipped(path, scratch);
   ASSERT_EQ(after.size(), original.size());
   int bits = 0;
@@ -271,7 +271,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   const std::string path = writeFile("sub/data.gz", gzipOf(plain));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_EQ(s.documentGzip, 1);
+  ASSERT_TRUE(s.file.gzip);
   const std::uint8_t changed = static_cast<std::uint8_t>(plain[4000] ^ 0x01);
   ASSERT_EQ(writeFileBytes(4000, &changed, 1), 0);
   fs::remove_all(folder / "sub");
@@ -285,14 +285,14 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   PmSetModalHook({});
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.documentGzip, 1);
-  ASSERT_EQ(s.fileSize, plain.size());
-  EXPECT_EQ(s.fileData[4000], changed);
+  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.gzip);
+  ASSERT_EQ(s.file.bytes.size(), plain.size());
+  EXPECT_EQ(s.file.bytes.data()[4000], changed);
 
   fs::create_directories(folder / "sub");
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.modified);
   Bytes want = plain;
   want[4000] = changed;
   EXPECT_EQ(gunzipped(path, folder / "scratch"), want);

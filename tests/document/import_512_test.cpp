@@ -230,28 +230,28 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
     ASSERT_FALSE(copy.empty());
     loadFile(copy);
     const EditorState& s = editorState();
-    ASSERT_EQ(s.glyphCount, 512);
+    ASSERT_EQ(s.view.glyphCount, 512);
     glyphBytes = static_cast<std::uint32_t>((GetParam().width + 7) / 8 * GetParam().height);
     glyphs = documentGlyphs();
   }
   Bytes documentGlyphs() const {
     const EditorState& s = editorState();
-    return Bytes(s.fileData + s.psfGlyphStart, s.fileData + s.psfGlyphStart + 512 * glyphBytes);
+    return Bytes(s.file.bytes.data() + s.file.psfGlyphStart, s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   // Every glyph of the document made blank, as a step of the history.
   void blankTheDocument() {
     const Bytes zeros(512 * glyphBytes, 0);
-    ASSERT_TRUE(replaceWorkingBytes(editorState().psfGlyphStart, zeros.data(),
+    ASSERT_TRUE(replaceWorkingBytes(editorState().file.psfGlyphStart, zeros.data(),
                                     static_cast<std::uint32_t>(zeros.size())));
-    editorState().fileModified = 0;
+    editorState().file.modified = false;
   }
   void exportAs(const std::string& name) {
     answer = (folder / name).string();
-    exportFont(editorState().mainClient);
+    exportFont(editorState().windows.mainClient);
   }
   void importFrom(const std::string& name) {
     answer = (folder / name).string();
-    importFont(editorState().mainClient);
+    importFont(editorState().windows.mainClient);
   }
 
   std::vector<std::string> messages;
@@ -269,7 +269,7 @@ TEST_P(ProgramImport512, ExportThenImportRestoresAll512Glyphs) {
     blankTheDocument();
     importFrom(name);
     EXPECT_EQ(documentGlyphs(), glyphs);
-    EXPECT_NE(editorState().fileModified, 0);
+    EXPECT_TRUE(editorState().file.modified);
     // Raw bytes go in without a word, as always.
     if (std::string(name) == "out.raw") {
       EXPECT_TRUE(messages.empty());
@@ -286,12 +286,12 @@ TEST_P(ProgramImport512, FromTheSecondPageTheWholeFontAndAMovedViewItsOwn256) {
   exportAs("out.psf");
   EditorState& s = editorState();
   blankTheDocument();
-  s.fontOffset = s.psfGlyphStart + 256 * glyphBytes;
+  s.view.fontOffset = s.file.psfGlyphStart + 256 * glyphBytes;
   importFrom("out.psf");
   EXPECT_EQ(documentGlyphs(), glyphs);
 
   blankTheDocument();
-  s.fontOffset = s.psfGlyphStart + glyphBytes;
+  s.view.fontOffset = s.file.psfGlyphStart + glyphBytes;
   messages.clear();
   importFrom("out.psf");
   // Not at a page of the font: the 256 glyphs in view take the file's

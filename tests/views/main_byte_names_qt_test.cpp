@@ -65,7 +65,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
 }
 
 void command(unsigned id) {
-  WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+  WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
@@ -124,18 +124,18 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
     key(files, Qt::Key_Return);
   });
   command(IDM_OPEN);
-  ASSERT_EQ(std::string(s.fileName), bad);
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), badBytes);
-  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + lossy(bad)) << "the title shows the name lossily";
-  EXPECT_EQ(std::string(s.fileMask), base.string() + "/*.*");
+  ASSERT_EQ(std::string(s.file.name), bad);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), badBytes);
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + lossy(bad)) << "the title shows the name lossily";
+  EXPECT_EQ(std::string(s.file.mask), base.string() + "/*.*");
 
   // An edit, then File > Save: the same file gets it.
-  s.fileData[0] = static_cast<std::uint8_t>(s.fileData[0] ^ 0xFF);
-  s.fileModified = 1;
-  badBytes[0] = s.fileData[0];
+  s.file.bytes.data()[0] = static_cast<std::uint8_t>(s.file.bytes.data()[0] ^ 0xFF);
+  s.file.modified = true;
+  badBytes[0] = s.file.bytes.data()[0];
   command(IDM_SAVE);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.modified);
   EXPECT_EQ(bytesOf(bad), badBytes);
 
   // File > Save As: into the folder "\xfe" (Enter in the folder list),
@@ -151,30 +151,30 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   });
   command(IDM_SAVE_AS);
   const std::string copy = (base / "\xfe" / "copy.bin").string();
-  EXPECT_EQ(std::string(s.fileName), copy);
+  EXPECT_EQ(std::string(s.file.name), copy);
   EXPECT_EQ(bytesOf(copy), badBytes);
 
   // The profile keeps the name's bytes: written, the history cleared, read back.
   writeProfile();
-  for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
+  for (HistoryEntry& entry : s.profile.history) entry = defaultHistoryEntry();
   HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
   ASSERT_NE(ini, NULLHANDLE);
   readProfile(ini);
   PrfCloseProfile(ini);
   int row = -1;
   for (int i = 0; i < kHistorySize; ++i) {
-    if (std::string(s.history[i].fileName) == bad) row = i;
+    if (std::string(s.profile.history[i].fileName) == bad) row = i;
   }
   ASSERT_GE(row, 0) << "the history remembers the file by its bytes";
 
   // The File menu lists it; its item opens it again from the disk.
-  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
-  WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
+  const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
+  WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
   EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + row), "~" + std::to_string(row + 1) + " " + bad);
   command(IDM_HISTORY_FIRST + static_cast<unsigned>(row));
-  EXPECT_EQ(std::string(s.fileName), bad);
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), badBytes);
+  EXPECT_EQ(std::string(s.file.name), bad);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), badBytes);
   EXPECT_TRUE(inDialog.empty());
   EXPECT_EQ(unexpected, std::vector<std::string>{});
 }

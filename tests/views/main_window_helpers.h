@@ -28,9 +28,9 @@ struct ModalScript {
   // Path chosen in a file dialog; empty cancels it.
   std::string fileAnswer;
   std::vector<PmModalInfo> seen;
-  // editorState().activeDialog while each modal window ran.
+  // editorState().windows.activeDialog while each modal window ran.
   std::vector<HWND> activeDuring;
-  // editorState().markedCell while each modal window ran.
+  // editorState().view.markedCell while each modal window ran.
   std::vector<int> markedDuring;
   // Where each modal window stood while it ran.
   std::vector<SWP> placed;

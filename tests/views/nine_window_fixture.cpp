@@ -50,8 +50,8 @@ void NineWindowTest::SetUp() {
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineTestMain", "main", 0,
                                   NULLHANDLE, 0, &client);
   ASSERT_NE(frame, NULLHANDLE);
-  editorState().mainFrame = frame;
-  editorState().mainClient = client;
+  editorState().windows.mainFrame = frame;
+  editorState().windows.mainClient = client;
   fitFrame(frame, client, 100, 100);
   pump();
 }
@@ -62,10 +62,10 @@ HWND NineWindowTest::openNine(LONG x, LONG y) {
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineWindow", "9xN", 0,
                                   NULLHANDLE, ID_NINE_WINDOW, &client);
   EditorState& s = editorState();
-  s.nineFrame = frame;
-  s.nineClient = frame ? client : NULLHANDLE;
-  nineFrame = s.nineFrame;
-  nineClient = s.nineClient;
+  s.windows.nineFrame = frame;
+  s.windows.nineClient = frame ? client : NULLHANDLE;
+  nineFrame = s.windows.nineFrame;
+  nineClient = s.windows.nineClient;
   if (frame) fitFrame(frame, client, x, y);
   pump();
   return frame;

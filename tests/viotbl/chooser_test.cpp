@@ -27,13 +27,10 @@ class ChooserTest : public ProgramTest {
                         {40, 850, 9, 16},                                      // 6
                         {40, 866, 8, 8}, {40, 866, 8, 14}, {40, 866, 8, 16}}); // 7-9
     EditorState& s = editorState();
-    s.fileData = bytes.buffer.data();
-    s.fileSize = bytes.size;
+    ASSERT_TRUE(s.file.bytes.assign(bytes.data(), bytes.size));
   }
   void TearDown() override {
     releaseVioDirectory();
-    editorState().fileData = nullptr;  // owned by the test, not DosAllocMem
-    editorState().fileSize = 0;
     ProgramTest::TearDown();
   }
   std::uint32_t font(int entry) const { return bytes.entryPos[entry] + 24; }
@@ -52,11 +49,11 @@ class ChooserTest : public ProgramTest {
 
 TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   EditorState& s = editorState();
-  s.vioCodePage = 850;
-  s.sizeChoice = 154;
+  s.view.vioCodePage = 850;
+  s.view.sizeChoice = 154;
   loadVioDirectory();
-  ASSERT_EQ(s.vioTableCount, 3);
-  s.nineChoice = 160;
+  ASSERT_EQ(s.vio.tableCount, 3);
+  s.view.nineChoice = 160;
   runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
     ASSERT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())), 3u);
     EXPECT_EQ(listItem(dialog, 0), "437");
@@ -72,18 +69,18 @@ TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
     EXPECT_EQ(controlText(dialog, IDC_VT_9_OFFSET), "0");
     PmPressButton(dialog, IDC_VT_OK);
   });
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.sizeChoice, 153);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.fontOffset, font(4));
-  EXPECT_EQ(s.nineOffset, 0u);
-  EXPECT_EQ(s.nineChoice, 159);
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.sizeChoice, 153);
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.fontOffset, font(4));
+  EXPECT_EQ(s.view.nineOffset, 0u);
+  EXPECT_EQ(s.view.nineChoice, 159);
 }
 
 TEST_F(ChooserTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
   EditorState& s = editorState();
-  s.vioCodePage = 437;
-  s.sizeChoice = 152;
+  s.view.vioCodePage = 437;
+  s.view.sizeChoice = 152;
   loadVioDirectory();
   runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
@@ -92,16 +89,16 @@ TEST_F(ChooserTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
     EXPECT_EQ(controlText(dialog, IDC_VT_8_OFFSET), std::to_string(font(7)));
     PmPressEscape(dialog);
   });
-  EXPECT_EQ(s.vioCodePage, 866);
-  EXPECT_EQ(s.fontOffset, font(7));
-  EXPECT_EQ(s.glyphHeight, 8);
+  EXPECT_EQ(s.view.vioCodePage, 866);
+  EXPECT_EQ(s.view.fontOffset, font(7));
+  EXPECT_EQ(s.view.glyphHeight, 8);
 }
 
 TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
   EditorState& s = editorState();
-  s.sizeChoice = 153;
+  s.view.sizeChoice = 153;
   loadVioDirectory();
-  s.vioCodePage = 1251;
+  s.view.vioCodePage = 1251;
   runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X14));
@@ -112,8 +109,8 @@ TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
     EXPECT_TRUE(WinIsWindowVisible(dialog));
     PmPressButton(dialog, IDC_VT_OK);
   });
-  EXPECT_EQ(s.vioCodePage, 437);
-  EXPECT_EQ(s.fontOffset, font(1));
+  EXPECT_EQ(s.view.vioCodePage, 437);
+  EXPECT_EQ(s.view.fontOffset, font(1));
 }
 
 }  // namespace

@@ -178,8 +178,7 @@ class SelectTest : public ::testing::Test {
   }
   void load(const VioBytes& file) {
     bytes = file;
-    editorState().fileData = bytes.buffer.data();
-    editorState().fileSize = bytes.size;
+    ASSERT_TRUE(editorState().file.bytes.assign(bytes.data(), bytes.size));
     loadVioDirectory();
   }
   VioBytes bytes;
@@ -202,16 +201,16 @@ class PickTest : public SelectTest, public ::testing::WithParamInterface<PickCas
 TEST_P(PickTest, ShowsTheFontsOfTheChosenSize) {
   const PickCase& c = GetParam();
   EditorState& s = editorState();
-  s.sizeChoice = c.sizeChoice;
-  s.nineChoice = 160;
+  s.view.sizeChoice = c.sizeChoice;
+  s.view.nineChoice = 160;
   load(vioFile(4, {{32, 850, 8, 8}, {32, 850, 8, 14}, {32, 850, 8, 16}}));
-  ASSERT_EQ(s.vioDetected, 1);
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.sizeChoice, c.wantSize);
-  EXPECT_EQ(s.glyphHeight, c.wantHeight);
-  EXPECT_EQ(s.fontOffset, c.font8 < 0 ? 0u : bytes.entryPos[c.font8] + 24);
-  EXPECT_EQ(s.nineOffset, c.font9 < 0 ? 0u : bytes.entryPos[c.font9] + 24);
-  EXPECT_EQ(s.nineChoice, 159);
+  ASSERT_TRUE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.sizeChoice, c.wantSize);
+  EXPECT_EQ(s.view.glyphHeight, c.wantHeight);
+  EXPECT_EQ(s.view.fontOffset, c.font8 < 0 ? 0u : bytes.entryPos[c.font8] + 24);
+  EXPECT_EQ(s.view.nineOffset, c.font9 < 0 ? 0u : bytes.entryPos[c.font9] + 24);
+  EXPECT_EQ(s.view.nineChoice, 159);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PickTest,
@@ -229,59 +228,59 @@ TEST_F(SelectTest, ShowsTheRowOfTheRememberedCodePage) {
   for (std::uint16_t cp : {850, 866, 437}) {
     for (const VioEntryDef& e : allSizes(cp)) entries.push_back(e);
   }
-  s.vioCodePage = 437;
-  s.sizeChoice = 154;
+  s.view.vioCodePage = 437;
+  s.view.sizeChoice = 154;
   load(vioFile(4, entries));
-  ASSERT_EQ(s.vioTableCount, 3);
-  EXPECT_EQ(s.vioCodePage, 437);
-  EXPECT_EQ(s.fontOffset, bytes.entryPos[2 * 6 + 4] + 24);  // third row's 8x16
-  EXPECT_EQ(s.nineOffset, bytes.entryPos[2 * 6 + 5] + 24);
+  ASSERT_EQ(s.vio.tableCount, 3);
+  EXPECT_EQ(s.view.vioCodePage, 437);
+  EXPECT_EQ(s.view.fontOffset, bytes.entryPos[2 * 6 + 4] + 24);  // third row's 8x16
+  EXPECT_EQ(s.view.nineOffset, bytes.entryPos[2 * 6 + 5] + 24);
 
-  s.vioCodePage = 1251;  // not in the directory: the first row
-  selectCodePageFont(s.vioTable, s.vioTableCount);
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.fontOffset, bytes.entryPos[4] + 24);
+  s.view.vioCodePage = 1251;  // not in the directory: the first row
+  selectCodePageFont(s.vio.table, s.vio.tableCount);
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.fontOffset, bytes.entryPos[4] + 24);
 }
 
 TEST_F(SelectTest, PicksTheLastOfEqualRows) {
   const CodePageFonts rows[3] = {{437, 100, 0, 0, 0, 0, 0}, {850, 200, 0, 0, 0, 0, 0},
                                  {437, 300, 0, 0, 0, 0, 0}};
-  editorState().vioCodePage = 437;
+  editorState().view.vioCodePage = 437;
   selectCodePageFont(rows, 3);
-  EXPECT_EQ(editorState().fontOffset, 300u);
+  EXPECT_EQ(editorState().view.fontOffset, 300u);
 }
 
 TEST_F(SelectTest, AHeaderCoveringTheFileListsNothing) {
   EditorState& s = editorState();
-  s.vioCodePage = 866;
+  s.view.vioCodePage = 866;
   load(vioFile(64, {}));
-  EXPECT_EQ(s.vioDetected, 0);
-  EXPECT_EQ(s.vioCodePage, 0);
-  EXPECT_EQ(s.vioTable, nullptr);
-  EXPECT_EQ(s.fontOffset, 0u);
+  EXPECT_FALSE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 0);
+  EXPECT_EQ(s.vio.table, nullptr);
+  EXPECT_EQ(s.view.fontOffset, 0u);
 }
 
 TEST_F(SelectTest, ANonChainFileKeepsTheEarlierRowsUnconsulted) {
   EditorState& s = editorState();
   load(vioFile(4, allSizes(866)));
-  ASSERT_EQ(s.vioDetected, 1);
-  ASSERT_EQ(s.vioCodePage, 866);
-  const CodePageFonts* rows = s.vioTable;
+  ASSERT_TRUE(s.vio.detected);
+  ASSERT_EQ(s.view.vioCodePage, 866);
+  const CodePageFonts* rows = s.vio.table;
 
   load(vioFile(4, allSizes(866), 3));  // three stray bytes: no chain
-  EXPECT_EQ(s.vioDetected, 0);
-  EXPECT_EQ(s.vioCodePage, 0);
-  EXPECT_EQ(s.vioTable, rows);
-  EXPECT_EQ(s.vioTableCount, 1);
+  EXPECT_FALSE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 0);
+  EXPECT_EQ(s.vio.table, rows);
+  EXPECT_EQ(s.vio.tableCount, 1);
 }
 
 TEST_F(SelectTest, ReleaseFreesTheRows) {
   load(vioFile(4, allSizes(866)));
-  ASSERT_NE(editorState().vioTable, nullptr);
+  ASSERT_NE(editorState().vio.table, nullptr);
   releaseVioDirectory();
-  EXPECT_EQ(editorState().vioTable, nullptr);
-  EXPECT_EQ(editorState().vioTableCount, 0);
-  EXPECT_EQ(editorState().vioDetected, 0);
+  EXPECT_EQ(editorState().vio.table, nullptr);
+  EXPECT_EQ(editorState().vio.tableCount, 0);
+  EXPECT_FALSE(editorState().vio.detected);
 }
 
 }  // namespace
