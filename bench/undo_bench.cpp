@@ -20,7 +20,7 @@
 #include "bench/process_memory.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "core/undo/edit_history.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "platform/pm.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool installFile(std::uint32_t size) {
   for (std::uint32_t i = 0; i < size; ++i) data[i] = static_cast<std::uint8_t>(i * 31 + (i >> 11));
   if (!s.file.bytes.assign(data.data(), size)) return false;
   s.view.glyphHeight = 16;
-  s.file.modified = false;
+  s.file.fileModified = false;
   forgetFileChanges();
   return true;
 }

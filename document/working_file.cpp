@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "state/dialog_proc.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/profile.h"
 #include "core/text/utf8_text.h"
-#include "state/file_changes.h"
-#include "dialogs/file_dialog.h"
-#include "state/file_io.h"
-#include "state/font_document.h"
+#include "document/file_changes.h"
+#include "document/file_io.h"
+#include "document/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -23,8 +21,8 @@ void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
                 static_cast<LONG>(prefixSize), prefix);
 }
 
-// The title goes to the frame once it exists; start-up builds the first
-// title itself.
+}  // namespace
+
 void showMainTitle() {
   EditorState& s = editorState();
   if (s.windows.mainFrame == NULLHANDLE) return;
@@ -32,8 +30,6 @@ void showMainTitle() {
   buildMainTitle(title, sizeof title);
   WinSetWindowText(s.windows.mainFrame, title);
 }
-
-}  // namespace
 
 void buildMainTitle(char* title, unsigned titleSize) {
   const EditorState& s = editorState();
@@ -89,6 +85,8 @@ void loadWorkingFile() {
   showMainTitle();
 
   recallViewSettings();
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
   if (s.view.fontOffset > s.file.bytes.size() - 1) s.view.fontOffset = s.file.bytes.size() - 1;  // fileSize >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
@@ -105,32 +103,4 @@ int saveWorkingFile() {
   }
   markFileSaved();
   return 0;
-}
-
-void openFileCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.file.mask, &chosen)) return;
-  s.file.name = chosen;
-  loadWorkingFile();
-}
-
-void saveFileAsCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE || s.file.bytes.data() == nullptr) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.file.mask, &chosen)) return;
-  // Write first: only a file that reached the disk takes over the name, the
-  // mask and the title; a failed write keeps the old ones and the changes.
-  std::string keptBackup;
-  const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
-  if (error != 0) {
-    showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return;
-  }
-  markFileSaved();
-  s.file.name = chosen;
-  s.file.mask = maskFromPath(s.file.name);
-  showMainTitle();
 }

@@ -11,7 +11,7 @@
 // The files that hold them say so in their first lines.
 #pragma once
 
-#include "platform/pm_resources.h"
+#include "platform/window/pm_resources.h"
 
 extern const PmStringDef programStrings[];
 extern const ULONG programStringCount;

@@ -24,7 +24,7 @@ struct CodePageFonts;  // viotbl/vio_directory.h
 // The working file: its name, its bytes and their kind.
 struct WorkingFileState {
   std::string name;  // any length the system takes
-  bool modified = false;
+  bool fileModified = false;  // the bytes differ from the clean mark of the edit history
   std::string mask = "*.*";  // the Open dialog's mask
   // The block that painting, the drag window, the pixel editor and the
   // VIOTBL selection work on; for a gzip file its decompressed content.

@@ -11,7 +11,6 @@
 
 #include "core/bytes/little_endian.h"
 #include "state/editor_state.h"
-#include "state/font_document.h"
 #include "core/profile_records/profile_records.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
@@ -133,8 +132,6 @@ void recallViewSettings() {
     s.view.nineOffset = settings.nineOffset;
     s.view.vioCodePage = settings.vioCodePage;
   }
-  // A font file's header has the last word on the shape.
-  settleDocumentView();
 }
 
 void fillHistoryMenu() {

@@ -4,11 +4,12 @@
 
 #include "state/editor_state.h"
 #include "state/profile.h"
-#include "state/file_changes.h"
-#include "document/font_file.h"
+#include "document/file_changes.h"
+#include "file_commands/font_file.h"
 #include "dialogs/changed_prompt.h"
 #include "dialogs/font_finder_dialog.h"
 #include "document/working_file.h"
+#include "file_commands/open_save.h"
 #include "resources/ids.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
@@ -55,7 +56,7 @@ void quitProgram() { WinPostMsg(editorState().windows.mainFrame, WM_QUIT, MPVOID
 void openCommand(HWND client) {
   EditorState& s = editorState();
   rememberWorkingFile();
-  if (!s.file.modified) {
+  if (!s.file.fileModified) {
     openFileCommand(client);
     refreshViews();
     return;
@@ -92,7 +93,7 @@ void unloadFontCommand(HWND client) { exportFont(client); }
 void historyCommand(HWND client, unsigned row) {
   EditorState& s = editorState();
   if (s.profile.history[row].fileName.empty()) return;  // a free entry names no file
-  const bool prompted = s.file.modified;
+  const bool prompted = s.file.fileModified;
   if (prompted && !mayLeaveChangedFile(client)) return;
   // rememberWorkingFile reorders the rows: keep the name first.
   const std::string name = s.profile.history[row].fileName;
@@ -113,7 +114,7 @@ void closeMainWindow(HWND client) {
     return;
   }
   rememberWorkingFile();
-  if (!s.file.modified) {
+  if (!s.file.fileModified) {
     quitProgram();
     return;
   }

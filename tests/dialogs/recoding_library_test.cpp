@@ -81,7 +81,7 @@ TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
     EXPECT_EQ(s.file.bytes.data()[kOffset + c.koi8r * 16 + 15], c.cp866 ^ 0x5A) << c.name;
   }
   EXPECT_EQ(s.file.bytes.data()[kOffset], 0x5A) << "glyph 0 stays";
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 #include "tests/dialogs/dialog_runner.h"
@@ -27,7 +27,7 @@ class ToolDialogTest : public ProgramTest {
   // Puts bytes into the working file the way loading does.
   void setFile(const std::vector<std::uint8_t>& bytes) {
     ASSERT_TRUE(editorState().file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
-    editorState().file.modified = false;
+    editorState().file.fileModified = false;
   }
   std::vector<std::uint8_t> fileBytes() const {
     const EditorState& s = editorState();
@@ -52,7 +52,7 @@ TEST_F(ToolDialogTest, ChecksumShowsTheValuesAndWritesTheInverse) {
     PmPressButton(dialog, IDC_CK_EXIT);
   });
   EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x10, 0xF1}));
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(ToolDialogTest, ChecksumOfTheSeabiosImage) {
@@ -80,14 +80,14 @@ TEST_F(ToolDialogTest, ChecksumOfTheSeabiosImage) {
   const std::vector<std::uint8_t> bytes = fileBytes();
   for (std::size_t i = 0; i + 1 < bytes.size(); ++i) sum += bytes[i];
   EXPECT_EQ(bytes.back(), sum % 256);
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(ToolDialogTest, ChecksumExitChangesNothing) {
   setFile({0x55, 0xAA, 0x10, 0x99});
   runDialogWith(IDD_CHECKSUM, checksumProc, [&](HWND dialog) { PmPressEnter(dialog); });
   EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x10, 0x99}));
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // ----------------------------------------------------------- ROM addressing
@@ -139,7 +139,7 @@ TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
     }
   });
   EXPECT_EQ(fileBytes(), c.after);
-  EXPECT_EQ(editorState().file.modified, c.modified);
+  EXPECT_EQ(editorState().file.fileModified, c.modified);
   EXPECT_EQ(editorState().tools.addressingSource, c.source);
 }
 
@@ -196,7 +196,7 @@ TEST_F(RecodingDialogTest, Cyr855DisablesItsOwnResultAndSelects866) {
     PmPressButton(dialog, IDC_RC_EXIT);
   });
   EXPECT_EQ(fileBytes(), before) << "exit leaves the font alone";
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 TEST_F(RecodingDialogTest, ConvertMovesTheGlyphs) {
@@ -205,7 +205,7 @@ TEST_F(RecodingDialogTest, ConvertMovesTheGlyphs) {
   EXPECT_EQ(s.file.bytes.data()[4 + 0x80 * 8], 0x81);
   EXPECT_EQ(s.file.bytes.data()[4 + 0x81 * 8], 0x80);
   EXPECT_EQ(s.file.bytes.data()[4 + 0x41 * 8], 0x41);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 // ------------------------------------------------------------- view settings

@@ -2,7 +2,7 @@
 // the span itself, a span that does not lie wholly inside the file is
 // refused (the edit is not called, nothing is recorded, fileModified stays
 // 0), and an accepted one is one undoable step.
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,14 @@ class FileSpanTest : public ::testing::TestWithParam<SpanCase> {
     original = bytes;
     EditorState& s = editorState();
     ASSERT_TRUE(s.file.bytes.assign(original.data(), static_cast<std::uint32_t>(original.size())));
-    s.file.modified = false;
+    s.file.fileModified = false;
     forgetFileChanges();
   }
   void TearDown() override {
     forgetFileChanges();
     EditorState& s = editorState();
     s.file.bytes.release();
-    s.file.modified = false;
+    s.file.fileModified = false;
   }
   // The working file's bytes as they are now.
   static std::vector<std::uint8_t> working() {
@@ -60,7 +60,7 @@ TEST_P(FileSpanTest, TheEditGetsItsSpanAndNothingOutsideTheFile) {
   EXPECT_EQ(refused == 0, c.accepted);
   EXPECT_EQ(called, c.accepted);
   // The file is modified only when a byte changed: an empty span changes none.
-  EXPECT_EQ(editorState().file.modified, c.accepted && c.length > 0);
+  EXPECT_EQ(editorState().file.fileModified, c.accepted && c.length > 0);
   const std::vector<std::uint8_t> after = working();
   ASSERT_EQ(after.size(), original.size());
   for (std::uint32_t i = 0; i < after.size(); ++i) {
@@ -73,7 +73,7 @@ TEST_P(FileSpanTest, TheEditGetsItsSpanAndNothingOutsideTheFile) {
   if (canUndoFileChange()) {
     EXPECT_EQ(undoFileChange(), 0);
     EXPECT_EQ(working(), original);
-    EXPECT_FALSE(editorState().file.modified);
+    EXPECT_FALSE(editorState().file.fileModified);
   }
 }
 
@@ -90,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Spans, FileSpanTest,
 TEST(FileSpan, WithoutAFileNothingIsAccepted) {
   EditorState& s = editorState();
   s.file.bytes.release();
-  s.file.modified = false;
+  s.file.fileModified = false;
   bool called = false;
   EXPECT_NE(changeFileSpan(0, 0, [&](std::uint8_t*) { called = true; }), 0);
   EXPECT_FALSE(called);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 
 #include "core/document/font_document.h"
 #include "core/gzip/gzip.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
-#include "state/font_document.h"
+#include "document/file_changes.h"
+#include "document/font_document.h"
 #include "document/working_file.h"
 #include "tests/support/program_fixture.h"
 
@@ -128,7 +128,7 @@ TEST_P(GzipFileOpens, AsItsContentOrAsItsBytes) {
   EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), c.content);
   EXPECT_EQ(s.file.gzip, c.gzip);
   EXPECT_EQ(documentKindText(), c.kind);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GzipFileOpens, ::testing::ValuesIn(openCases()),
@@ -248,9 +248,9 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
 
   const std::uint8_t changed = static_cast<std::uint8_t>(s.file.bytes.data()[c.pixelByte] ^ 0x04);
   ASSERT_EQ(writeFileBytes(c.pixelByte, &changed, 1), 0);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   const Bytes after = gunzipped(path, scratch);
   ASSERT_EQ(after.size(), original.size());
   int bits = 0;
@@ -285,14 +285,14 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   PmSetModalHook({});
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_TRUE(s.file.gzip);
   ASSERT_EQ(s.file.bytes.size(), plain.size());
   EXPECT_EQ(s.file.bytes.data()[4000], changed);
 
   fs::create_directories(folder / "sub");
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   Bytes want = plain;
   want[4000] = changed;
   EXPECT_EQ(gunzipped(path, folder / "scratch"), want);

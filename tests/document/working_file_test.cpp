@@ -16,12 +16,13 @@
 #include "state/user_messages.h"
 #include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
-#include "platform/pm_testing.h"
+#include "file_commands/open_save.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
-#include "tests/viotbl/vio_bytes.h"
+#include "tests/support/vio_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -183,13 +184,13 @@ TEST_F(WorkingFileTest, CancelledOpenAndMissingOwnerChangeNothing) {
   std::string first = writeFile("first.bin", counting(300));
   loadFile(first);
   EditorState& s = editorState();
-  s.file.modified = true;
+  s.file.fileModified = true;
   std::uint8_t* data = s.file.bytes.data();
   openFileCommand(s.windows.mainClient);  // cancelled
   openFileCommand(NULLHANDLE);    // no dialog at all
   EXPECT_EQ(fileDialogs.size(), 1u);
   EXPECT_EQ(s.file.bytes.data(), data);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(std::string(s.file.name), first);
 }
 
@@ -199,7 +200,7 @@ TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
   loadFile(old);
   EditorState& s = editorState();
   s.file.bytes.data()[0] = 0xEE;
-  s.file.modified = true;
+  s.file.fileModified = true;
   fs::create_directories(folder / "new");
   fileAnswer = (folder / "new" / "copy.bin").string();
   saveFileAsCommand(s.windows.mainClient);
@@ -209,7 +210,7 @@ TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
   expected[0] = 0xEE;
   EXPECT_EQ(contents(fileAnswer), expected);
   EXPECT_EQ(contents(old), counting(64)) << "the old file is untouched";
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::string(s.file.name), fileAnswer);
   EXPECT_EQ(std::string(s.file.mask), (folder / "new").string() + "/*.*");
   EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + fileAnswer.substr(0, 50));
@@ -222,12 +223,12 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
-  s.file.modified = true;
+  s.file.fileModified = true;
   const std::string title = PmWindowText(s.windows.mainFrame);
   fileAnswer = (folder / "no-such-folder" / "copy.bin").string();
   saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENOENT)});
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(std::string(s.file.name), old);
   EXPECT_EQ(std::string(s.file.mask), folder.string() + "/*.*");
   EXPECT_EQ(PmWindowText(s.windows.mainFrame), title);
@@ -242,11 +243,11 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
-  s.file.modified = true;
+  s.file.fileModified = true;
   fileAnswer = (folder / std::string(256, 'x')).string();
   saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.file.name, old);
   EXPECT_EQ(contents(old), counting(64));
 
@@ -256,7 +257,7 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   ASSERT_GT(fileAnswer.size(), 505u);
   saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{});
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(s.file.name, fileAnswer);
   EXPECT_EQ(s.file.mask, (folder / std::string(250, 'd')).string() + "/*.*");
   EXPECT_EQ(contents(fileAnswer), counting(64));
@@ -273,16 +274,16 @@ TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
   loadFile(path);
   EditorState& s = editorState();
   s.file.bytes.data()[5] = 0;
-  s.file.modified = true;
+  s.file.fileModified = true;
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(contents(path)[5], 0);
 
   // The folder goes away: the next save fails, says so and keeps the flag.
   fs::remove_all(folder / "sub");
-  s.file.modified = true;
+  s.file.fileModified = true;
   EXPECT_EQ(saveWorkingFile(), 1);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(path, ENOENT)});
 }
 

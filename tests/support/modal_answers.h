@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 
 struct ModalAnswers {
   using Answer = std::function<void(const PmModalInfo&)>;

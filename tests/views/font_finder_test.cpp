@@ -157,7 +157,7 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
   EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset);
   EXPECT_EQ(s.view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
   EXPECT_EQ(s.view.glyphHeight, 16);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   // The view went into the history at once, as the first entry.
   EXPECT_EQ(s.profile.history[0].fileName, path);
   EXPECT_EQ(s.profile.history[0].fontOffset, kSeabios8x16Offset);
@@ -215,7 +215,7 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
   EXPECT_EQ(boxes[0].text, question);
   EXPECT_EQ(boxes[0].style & 0x000F, MB_YESNO);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), interleaved.data(), interleaved.size()), 0);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(s.view.fontOffset, 0u);
   // "Да": the file is converted, then shown at the font.
   boxes.clear();
@@ -223,7 +223,7 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
             [&](const PmModalInfo& box) { PmPressButton(box.hwnd, MBID_YES); });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), direct.data(), direct.size()), 0);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset);
   EXPECT_EQ(s.view.glyphHeight, 16);
   EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
@@ -231,7 +231,7 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
   // One undo gives the interleaved bytes back.
   command(IDM_UNDO);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), interleaved.data(), interleaved.size()), 0);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 TEST_F(FontFinderTest, ABackgroundScanShowsItsProgressAndThenTheList) {
@@ -282,7 +282,7 @@ TEST_F(FontFinderTest, CancelStopsABackgroundScanAndChangesNothing) {
   const EditorState& s = editorState();
   EXPECT_EQ(s.view.fontOffset, 7u);
   EXPECT_EQ(s.view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
@@ -397,7 +397,7 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
   EditorState& s = editorState();
   if (modified) {
     s.file.bytes.data()[3] ^= 0xFF;
-    s.file.modified = true;
+    s.file.fileModified = true;
   }
   setFinderBackgroundThreshold(0);
   std::atomic<bool> gateSawCancel{false};
@@ -430,7 +430,7 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
                                            : std::vector<ULONG>{IDD_FONT_FINDER};
   EXPECT_EQ(order, want);
   EXPECT_EQ(s.view.fontOffset, 7u) << "nothing was chosen";
-  EXPECT_EQ(s.file.modified, modified);
+  EXPECT_EQ(s.file.fileModified, modified);
   // Without changes the program ends; the prompt's "Отмена" keeps it.
   EXPECT_EQ(loopEndsWithQuit(), !modified);
 }
@@ -510,7 +510,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
   });
   EXPECT_EQ(editorState().view.fontOffset, kSeabios8x14Offset);
   EXPECT_EQ(editorState().view.glyphHeight, 14);
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // A font inside a gzip member of a larger file cannot be chosen: selecting

@@ -13,7 +13,7 @@
 #include "core/interchange/code_pages.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "state/profile.h"
 #include "tests/views/main_window_helpers.h"
 
@@ -81,11 +81,11 @@ TEST_P(GlyphCommandOnTheCursor, ChangesItsGlyphAsOneStep) {
   std::memcpy(expected.data() + s.view.fontOffset + 0x52 * 16, glyph.data(), 16);
   command(GetParam().command);
   EXPECT_EQ(bytes(), expected);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{5, 2}, glyph.data(), 16));
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_FALSE(canUndoFileChange());
 }
 
@@ -108,7 +108,7 @@ TEST_F(GlyphCommands, AnOperationThatChangesNothingLeavesTheFileUnmodified) {
   command(IDM_SHIFT_LEFT);
   command(IDM_FLIP_TOP_BOTTOM);
   EXPECT_EQ(bytes(), original);
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
   EXPECT_FALSE(canUndoFileChange());
 }
 
@@ -141,7 +141,7 @@ TEST_F(GlyphCommands, ASelectionIsCopiedAndPastedInOrderAsOneStep) {
   EXPECT_EQ(glyphs(0x51, 3), copied);
   EXPECT_EQ(glyphs(0x54, 1), Bytes(original.begin() + s.view.fontOffset + 0x54 * 16,
                                    original.begin() + s.view.fontOffset + 0x55 * 16));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
   EXPECT_FALSE(canUndoFileChange());

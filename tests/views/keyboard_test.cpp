@@ -82,13 +82,13 @@ TEST_F(KeyboardTest, CopyAndPasteChangeOnlyTheTargetAndSetModified) {
   EditorState& s = editorState();
   s.view.cursorCell = 0x41;
   main(IDM_EDIT_COPY);
-  EXPECT_FALSE(s.file.modified) << "a copy changes nothing";
+  EXPECT_FALSE(s.file.fileModified) << "a copy changes nothing";
   s.view.cursorCell = 0x61;
   main(IDM_EDIT_PASTE);
   EXPECT_EQ(glyphBytes(0x61), originalGlyph(0x41));
   EXPECT_EQ(glyphBytes(0x41), originalGlyph(0x41));
   EXPECT_EQ(glyphBytes(0x62), originalGlyph(0x62));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   const std::vector<std::uint8_t> a = originalGlyph(0x41);
   EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{6, 1}, a.data(), 16));
   EXPECT_TRUE(fileOnDisk() == original) << "nothing reaches the disk";
@@ -102,12 +102,12 @@ TEST_F(KeyboardTest, PasteBeforeAnyCopyAndOnACellBehindTheDataDoNothing) {
   EditorState& s = editorState();
   s.view.cursorCell = 5;
   main(IDM_EDIT_PASTE);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   main(IDM_EDIT_COPY);
   s.view.cursorCell = 100;
   main(IDM_EDIT_PASTE);
   main(IDM_EDIT_CLEAR);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), bytes);
 }
 
@@ -118,7 +118,7 @@ TEST_F(KeyboardTest, ClearZeroesTheCursorGlyphAsAButton2DoubleClickDoes) {
   main(IDM_EDIT_CLEAR);
   EXPECT_EQ(glyphBytes(0x41), std::vector<std::uint8_t>(16, 0));
   EXPECT_EQ(glyphBytes(0x40), originalGlyph(0x40));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(KeyboardTest, EnterOpensTheEditorOnTheCursorCell) {
@@ -195,7 +195,7 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   std::vector<std::uint8_t> want = before;
   std::copy(before.begin() + 0x41 * 16, before.begin() + 0x42 * 16, want.begin() + record + 1);
   EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), want);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   // Code 0x5D has no record: clear and paste leave everything as it was.
   for (int i = 0; i < 2; ++i) command(s.windows.nineClient, CMD_CURSOR_RIGHT);
   ASSERT_EQ(s.view.nineCursorCell, 0x6D);
@@ -260,7 +260,7 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
   }
   EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), want);
   const bool changed = want != before;
-  EXPECT_EQ(s.file.modified, changed);
+  EXPECT_EQ(s.file.fileModified, changed);
   if (std::string(c.message).empty()) {
     EXPECT_TRUE(messages.empty()) << messages.front();
   } else {
@@ -270,7 +270,7 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
   // One undo takes the whole paste back.
   main(IDM_UNDO);
   EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), before);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -132,10 +132,10 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
 
   // An edit, then File > Save: the same file gets it.
   s.file.bytes.data()[0] = static_cast<std::uint8_t>(s.file.bytes.data()[0] ^ 0xFF);
-  s.file.modified = true;
+  s.file.fileModified = true;
   badBytes[0] = s.file.bytes.data()[0];
   command(IDM_SAVE);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(bytesOf(bad), badBytes);
 
   // File > Save As: into the folder "\xfe" (Enter in the folder list),

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "state/editor_state.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/widget_input_qt.h"
 #include "tests/views/main_window_helpers.h"
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
 
   EXPECT_EQ(glyphBytes(0x41), b);
   EXPECT_EQ(glyphBytes(0x42), a);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.drag.cell, -1);
   EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_EQ(s.drag.window, NULLHANDLE);
@@ -89,7 +89,7 @@ TEST_P(MainNearEdgeDrag, ActsOnThePressedGlyph) {
   settle();
   EXPECT_EQ(glyphBytes(0x42), a);
   EXPECT_EQ(glyphBytes(0x41), GetParam().exchanges ? b : a);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.drag.window, NULLHANDLE);
 }
 

@@ -50,7 +50,7 @@ TEST_F(MouseTest, ClickMarksTheGlyphAndRunsTheEditorOnIt) {
   EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
   EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_TRUE(shows(0x41, romGlyph(0x41)));
-  EXPECT_FALSE(s.file.modified);  // cancelled
+  EXPECT_FALSE(s.file.fileModified);  // cancelled
 }
 
 TEST_F(MouseTest, ClicksOutsideWholeGlyphsDoNothing) {
@@ -72,7 +72,7 @@ TEST_F(MouseTest, Button2DoubleClickClearsTheGlyph) {
   at(WM_BUTTON2DBLCLK, 0x41);
   const std::vector<std::uint8_t> zero(16, 0);
   EXPECT_EQ(glyphBytes(0x41), zero);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_TRUE(shows(0x41, zero.data()));
   EXPECT_EQ(glyphBytes(0x42), rom(0x42));
@@ -83,7 +83,7 @@ TEST_F(MouseTest, Button2DoubleClickOnALabelOrCutCellChangesNothing) {
   mouse(WM_BUTTON2DBLCLK, 13, 200);
   s.view.fontOffset = 39936 - 100;
   at(WM_BUTTON2DBLCLK, 6);  // 4 bytes of glyph 6 lie inside the data
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MouseTest, Button1DragExchangesTwoGlyphs) {
   at(WM_BUTTON1MOTIONEND, 0x42);
   EXPECT_EQ(glyphBytes(0x41), rom(0x42));
   EXPECT_EQ(glyphBytes(0x42), rom(0x41));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_EQ(s.drag.cell, -1);
   EXPECT_EQ(s.drag.window, NULLHANDLE);
@@ -130,7 +130,7 @@ TEST_F(MouseTest, Button1DropsThatChangeNothing) {
     SCOPED_TRACE(d.what);
     at(WM_BUTTON1MOTIONSTART, 0x41);
     mouse(WM_BUTTON1MOTIONEND, d.x, d.y);
-    EXPECT_FALSE(s.file.modified);
+    EXPECT_FALSE(s.file.fileModified);
     EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
     EXPECT_EQ(s.view.markedCell, -1);
     EXPECT_EQ(s.drag.cell, -1);
@@ -147,7 +147,7 @@ TEST_F(MouseTest, Button2DragCopiesAGlyph) {
   at(WM_BUTTON2MOTIONEND, 0x61);
   EXPECT_EQ(glyphBytes(0x61), rom(0x41));
   EXPECT_EQ(glyphBytes(0x41), rom(0x41));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.drag.cell, -1);
   EXPECT_EQ(s.drag.window, NULLHANDLE);
   EXPECT_TRUE(shows(0x61, romGlyph(0x41)));
@@ -159,7 +159,7 @@ TEST_F(MouseTest, MotionEndWithoutADragOnlyResets) {
   at(WM_BUTTON1MOTIONEND, 0x42);
   at(WM_BUTTON2MOTIONEND, 0x42);
   EXPECT_EQ(s.view.markedCell, -1);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(MouseTest, LosingTheCaptureCancelsTheDrag) {
   EXPECT_EQ(s.drag.lastPointerX, -1);
   // A drop that follows finds no drag.
   at(WM_BUTTON1MOTIONEND, 0x42);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, Button2DropOverTheNineWindowCopiesIntoItsRecord) {
   settle();
   const std::uint8_t* glyph30 = s.file.bytes.data() + 0x30 * 8;
   EXPECT_EQ(std::memcmp(s.file.bytes.data() + 2048 + 10, glyph30, 8), 0);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.drag.cell, -1);
   // The main table itself is unchanged.
   EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), 2048), 0);

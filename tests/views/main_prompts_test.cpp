@@ -33,7 +33,7 @@ class PromptTest : public MainWindowTest {
     openWith("work.bin", smallFont(0), IDC_SIZE_8X8, 0);
     // One edit in memory: glyph 1's first row.
     editorState().file.bytes.data()[8] = 0xA5;
-    editorState().file.modified = true;
+    editorState().file.fileModified = true;
     script.install();
   }
 
@@ -84,7 +84,7 @@ TEST_P(CloseAnswerTest, ActsOnTheAnswer) {
   // The history learnt the file before the prompt, whatever the answer.
   EXPECT_EQ(editorState().profile.history[0].fileName, path);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
-  EXPECT_EQ(editorState().file.modified, c.modifiedAfter);
+  EXPECT_EQ(editorState().file.fileModified, c.modifiedAfter);
   EXPECT_EQ(loopEndsWithQuit(), c.quits);
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Prompt250, CloseAnswerTest, ::testing::ValuesIn(kCloseC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PromptTest, CloseWithoutChangesQuitsWithoutAsking) {
-  editorState().file.modified = false;
+  editorState().file.fileModified = false;
   close();
   EXPECT_TRUE(script.seen.empty());
   EXPECT_TRUE(loopEndsWithQuit());
@@ -105,7 +105,7 @@ TEST_F(PromptTest, FailedSaveAndExitReportsAndKeepsTheProgramAndTheChanges) {
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_EXIT), 1);
   ASSERT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_NE(script.seen.back().text.find("gone/work.bin"), std::string::npos);
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
   EXPECT_FALSE(loopEndsWithQuit());
 }
@@ -122,7 +122,7 @@ TEST_F(PromptTest, ClosingWhileMinimisedRestoresTheWindowAndAsks) {
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_EXIT), 1);
   WinQueryWindowPos(s.windows.mainFrame, &swp);
   EXPECT_EQ(swp.fl & SWP_MINIMIZE, 0u);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_FALSE(loopEndsWithQuit());
 }
 
@@ -130,7 +130,7 @@ TEST_F(PromptTest, SaveWritesTheFileAndClearsTheFlag) {
   command(IDM_SAVE);
   EXPECT_EQ(fileOnDisk()[8], 0xA5);
   EXPECT_EQ(fileOnDisk().size(), original.size());
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
   EXPECT_EQ(editorState().profile.history[0].fileName, path);
   EXPECT_TRUE(script.seen.empty());
 }
@@ -139,14 +139,14 @@ TEST_F(PromptTest, FailedSaveIsReportedAndKeepsTheFlag) {
   breakTheFolder();
   command(IDM_SAVE);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
 TEST_F(PromptTest, SaveWithoutAFileWritesNothing) {
   EditorState& s = editorState();
   s.file.bytes.release();
-  s.file.modified = false;
+  s.file.fileModified = false;
   std::filesystem::remove(path);
   command(IDM_SAVE);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -192,7 +192,7 @@ TEST_P(OpenAnswerTest, ActsOnTheAnswer) {
   if (!c.otherLoaded) {
     EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
   }
-  EXPECT_EQ(editorState().file.modified, c.modifiedAfter);
+  EXPECT_EQ(editorState().file.fileModified, c.modifiedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompt300, OpenAnswerTest, ::testing::ValuesIn(kOpenCases),
@@ -207,7 +207,7 @@ TEST_F(PromptTest, FailedSaveBeforeOpenLoadsNothingElse) {
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_EQ(script.count(PmModalInfo::FileDialog), 0);
   EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
@@ -225,7 +225,7 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   EXPECT_EQ(s.file.name, other);
   EXPECT_EQ(s.file.bytes.data()[0], 7);
   EXPECT_EQ(s.view.fontOffset, 8u);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(fileOnDisk()[8], original[8]);
   EXPECT_EQ(s.profile.history[0].fileName, path);
   EXPECT_EQ(s.profile.history[1].fileName, other);
@@ -242,7 +242,7 @@ TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
   EXPECT_EQ(s.file.name, path);
   ASSERT_NE(s.file.bytes.data(), nullptr);
   EXPECT_EQ(s.file.bytes.data()[8], original[8]) << "the bytes come from the disk again";
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(fileOnDisk()[8], original[8]);
 }
 
@@ -256,7 +256,7 @@ TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_EQ(s.file.bytes.data()[8], 0xA5);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_NE(s.file.name, other);
 }
 

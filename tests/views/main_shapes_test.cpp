@@ -15,7 +15,7 @@
 #include "core/gzip/gzip.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "tests/support/resource_text.h"
 #include "tests/views/main_window_helpers.h"
 
@@ -208,7 +208,7 @@ TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
   EXPECT_EQ(s.view.sizeChoice, sizeChoiceOfShape(10, 20));
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "10x20");
   EXPECT_EQ(s.windows.clientWidth, 17 * 30);
-  EXPECT_FALSE(s.file.modified) << "a view changes no byte";
+  EXPECT_FALSE(s.file.fileModified) << "a view changes no byte";
 
   // Loading a font into a 10-wide view asks for the file: every shape loads.
   script.install();

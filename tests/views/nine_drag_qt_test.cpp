@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "tests/support/widget_input_qt.h"
 #include "tests/views/nine_window_fixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(NineDragQt, Button1DragMovesARecordToAFreeCode) {
 
   EXPECT_EQ(ninetest::listedRecords(),
             (std::vector<std::pair<int, int>>{{0x43, 0x33}, {0x44, 0x11}, {0x45, 0x55}}));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.drag.cell, -1);
   EXPECT_EQ(s.view.nineMarkedCell, -1);
   EXPECT_EQ(s.drag.window, NULLHANDLE);

@@ -3,7 +3,7 @@
 // drop from the main window, drag tracking and capture loss.
 #include <gtest/gtest.h>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
 
@@ -64,9 +64,9 @@ TEST_F(NineMouse, ClickWithoutARecordDoesNothing) {
 
 TEST_F(NineMouse, Button2DoubleClickBlanksARecordGlyph) {
   send(WM_BUTTON2DBLCLK, atCode(0x55));  // no record there
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
   send(WM_BUTTON2DBLCLK, atCode(0x54));
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   EXPECT_EQ(listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0}, {0x56, 0x56}, {0xC4, 0xC4}}));
   const std::uint8_t* glyph = editorState().file.bytes.data() + kFontBytes + 17 + 1;
   for (int r = 0; r < 16; ++r) EXPECT_EQ(glyph[r], 0) << r;
@@ -75,7 +75,7 @@ TEST_F(NineMouse, Button2DoubleClickBlanksARecordGlyph) {
 TEST_F(NineMouse, Button1DropOnARecordExchangesTheGlyphs) {
   drag(1, atCode(0x4D), atCode(0x56));
   EXPECT_EQ(listedRecords(), (Listed{{0x4D, 0x56}, {0x54, 0x54}, {0x56, 0x4D}, {0xC4, 0xC4}}));
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   expectIdle();
 }
 
@@ -83,7 +83,7 @@ TEST_F(NineMouse, Button1DropOnItsOwnCellChangesNothing) {
   const auto before = fileBytes();
   drag(1, atCode(0x54), atCode(0x54));
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
   expectIdle();
 }
 
@@ -92,7 +92,7 @@ TEST_F(NineMouse, Button1DropOnAFreeCodeMovesTheRecordInOrder) {
   // code 0x55 in the second; 0x56 and 0xC4 stay.
   drag(1, atCode(0x4D), atCode(0x55));
   EXPECT_EQ(listedRecords(), (Listed{{0x54, 0x54}, {0x55, 0x4D}, {0x56, 0x56}, {0xC4, 0xC4}}));
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   expectIdle();
 
   // 0x56 back to 0x01: everything before it slides one place up.
@@ -119,7 +119,7 @@ TEST_F(NineMouse, Button1DropsThatAreRefused) {
   for (const Target& t : targets) {
     drag(1, atCode(0x54), t.at);
     EXPECT_EQ(fileBytes(), before) << t.what;
-    EXPECT_FALSE(editorState().file.modified) << t.what;
+    EXPECT_FALSE(editorState().file.fileModified) << t.what;
     expectIdle();
   }
 }
@@ -127,11 +127,11 @@ TEST_F(NineMouse, Button1DropsThatAreRefused) {
 TEST_F(NineMouse, Button2DropCopiesOntoRecordsOnly) {
   drag(2, atCode(0x4D), atCode(0x55));  // no record: no copy, no new record
   EXPECT_EQ(listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}, {0xC4, 0xC4}}));
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 
   drag(2, atCode(0x4D), atCode(0xC4));  // a hidden code with a record takes the copy
   EXPECT_EQ(listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}, {0xC4, 0x4D}}));
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   expectIdle();
 
   drag(2, atCode(0x56), atCode(0x54));
@@ -144,12 +144,12 @@ TEST_F(NineMouse, DropFromTheMainWindowCopiesTheEightWideGlyph) {
 
   WinPostMsg(nineClient, UM_DROP_ON_NINE, atCode(0x55), MPFROMP(glyph41));  // no record
   pump();
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 
   WinPostMsg(nineClient, UM_DROP_ON_NINE, atCode(0x54), MPFROMP(glyph41));
   pump();
   EXPECT_EQ(listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x41}, {0x56, 0x56}, {0xC4, 0xC4}}));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(NineMouse, DropFromTheMainWindowWhenStandingLeftOfIt) {
@@ -219,7 +219,7 @@ TEST_F(NineMouse, LosingTheCaptureEndsTheDragWithoutADrop) {
 
   send(WM_BUTTON1MOTIONEND, atCode(0x56));  // the late release drops nothing
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 TEST_F(NineMouse, DragFromACellWithoutARecordDoesNotStart) {
@@ -229,7 +229,7 @@ TEST_F(NineMouse, DragFromACellWithoutARecordDoesNotStart) {
   EXPECT_EQ(editorState().view.nineMarkedCell, -1);
   send(WM_MOUSEMOVE, atCode(0x4D));
   send(WM_BUTTON1MOTIONEND, atCode(0x4D));
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ inline void installFile(const std::vector<std::uint8_t>& bytes) {
   s.view.fontOffset = 0;
   s.view.nineChoice = 160;
   s.view.nineOffset = 0;
-  s.file.modified = false;
+  s.file.fileModified = false;
 }
 
 inline std::vector<std::uint8_t> fileBytes() {

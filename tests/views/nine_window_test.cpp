@@ -2,9 +2,9 @@
 // closing, activation and navigation.
 #include <gtest/gtest.h>
 
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
 
@@ -135,7 +135,7 @@ TEST_F(NineWindowTest, GlyphOperationsChangeTheCursorRecord) {
   auto expected = before;
   for (int row = 0; row < 16; ++row) expected[4096 + 1 + row] = 0x0F;
   EXPECT_EQ(ninetest::fileBytes(), expected);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(undoFileChange(), 0);
   EXPECT_EQ(ninetest::fileBytes(), before);
   EXPECT_FALSE(canUndoFileChange());
@@ -180,7 +180,7 @@ TEST_F(NineWindowTest, WhileADialogRunsCommandsAndMouseAreIgnored) {
   EXPECT_TRUE(received().empty());
   EXPECT_EQ(ninetest::fileBytes(), before);
   EXPECT_EQ(editorState().view.nineOffset, offset);
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
   EXPECT_EQ(editorState().drag.cell, -1);
   EXPECT_EQ(editorState().view.nineMarkedCell, -1);
   editorState().windows.activeDialog = NULLHANDLE;

@@ -68,7 +68,7 @@ TEST_F(NineWithMain, Button2DropFromTheMainTableLandsInTheRecordUnderThePointer)
   mouse(WM_BUTTON2MOTIONEND, drop.x, drop.y);
   settle();
   EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x41}, {0x56, 0x56}}));
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
@@ -96,7 +96,7 @@ TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
   EXPECT_EQ(record[0], 0x56);
   EXPECT_EQ(record[1], 0x00);
   EXPECT_EQ(record[2], 0x56);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.view.nineMarkedCell, -1);
   EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
 }
@@ -141,7 +141,7 @@ TEST_P(NineGoneDuringDrag, EndsTheDragWithoutADrop) {
   EXPECT_EQ(s.drag.lastPointerX, -1);
   EXPECT_EQ(s.drag.lastPointerY, -1);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}}));
 }
 

@@ -12,7 +12,7 @@
 
 #include "state/editor_state.h"
 #include "state/user_messages.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "tests/views/nine_test_data.h"
@@ -134,11 +134,11 @@ TEST_P(UndoEveryChange, UndoRestoresTheBytesAndRedoReappliesThem) {
   }
   const Bytes after = bytes();
   ASSERT_NE(after, before) << "the change changed nothing";
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 
   undo();
   EXPECT_EQ(bytes(), before);
-  EXPECT_FALSE(s.file.modified) << "back at the loaded state";
+  EXPECT_FALSE(s.file.fileModified) << "back at the loaded state";
   EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_EQ(s.view.nineMarkedCell, -1);
   EXPECT_EQ(s.view.fontOffset, offset);
@@ -146,7 +146,7 @@ TEST_P(UndoEveryChange, UndoRestoresTheBytesAndRedoReappliesThem) {
 
   redo();
   EXPECT_EQ(bytes(), after);
-  EXPECT_TRUE(s.file.modified);
+  EXPECT_TRUE(s.file.fileModified);
 
   // Nothing more to redo: the key does nothing.
   redo();
@@ -217,11 +217,11 @@ TEST_F(UndoTest, EditItemsShowTheirKeysAndFollowTheHistory) {
   EXPECT_FALSE(menuItemEnabled(IDM_REDO));
 
   // With nothing to undo the command changes nothing, not even the flag.
-  s.file.modified = true;
+  s.file.fileModified = true;
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_TRUE(s.file.modified);
-  s.file.modified = false;
+  EXPECT_TRUE(s.file.fileModified);
+  s.file.fileModified = false;
 
   main(WM_BUTTON2DBLCLK, 0x41);
   openEditMenu();
@@ -255,20 +255,20 @@ TEST_F(UndoTest, SavingMovesTheCleanMark) {
   const Bytes saved = bytes();
   command(IDM_SAVE);
   EXPECT_EQ(fileOnDisk(), saved);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_TRUE(s.file.modified) << "the loaded state is no longer the saved one";
+  EXPECT_TRUE(s.file.fileModified) << "the loaded state is no longer the saved one";
   redo();
   EXPECT_EQ(bytes(), saved);
-  EXPECT_FALSE(s.file.modified);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 TEST_F(UndoTest, UndoToTheCleanMarkLetsF3QuitWithoutAsking) {
   main(WM_BUTTON2DBLCLK, 0x41);
   main(WM_BUTTON2DBLCLK, 0x42);
   undo();
-  EXPECT_TRUE(editorState().file.modified);
+  EXPECT_TRUE(editorState().file.fileModified);
   undo();
   command(CMD_EXIT);
   EXPECT_TRUE(loopEndsWithQuit());
@@ -297,7 +297,7 @@ TEST_F(UndoTest, LoadingAFileEmptiesTheHistory) {
   EXPECT_FALSE(menuItemEnabled(IDM_UNDO));
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_FALSE(editorState().file.modified);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // A drag in progress holds a location in the data: undo waits for its end.
