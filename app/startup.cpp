@@ -87,7 +87,8 @@ void readSettingsProfile() {
   // A font file's header has the last word on the shape.
   settleDocumentView();
   // The code page of the text preview, also the glyph editor's.
-  if (const int page = rememberedPreviewCodePage(); page >= 0) editorState().preview.codePage = page;
+  if (const int page = rememberedPreviewCodePage(); page >= 0)
+    editorState().preview.codePage = page;
   // The recalled size comes with its own glyph height, so that a size
   // option without digits keeps it.
   if (s.file.bytes.data() != nullptr) normaliseGlyphSize(s);
@@ -96,9 +97,11 @@ void readSettingsProfile() {
 void applyWindowPosition(const Options& o) {
   EditorState& s = editorState();
   std::int64_t value = 0;
-  if (o.windowX != nullptr && parseDecimal(o.windowX, &value)) s.profile.windowX = clampToInt32(value);
+  if (o.windowX != nullptr && parseDecimal(o.windowX, &value))
+    s.profile.windowX = clampToInt32(value);
   if (s.profile.windowX < 0) s.profile.windowX = 0;
-  if (o.windowY != nullptr && parseDecimal(o.windowY, &value)) s.profile.windowY = clampToInt32(value);
+  if (o.windowY != nullptr && parseDecimal(o.windowY, &value))
+    s.profile.windowY = clampToInt32(value);
   if (s.profile.windowY < 0) s.profile.windowY = 0;
 }
 
@@ -109,7 +112,8 @@ void applyFontOptions(const Options& o) {
   if (o.fontOffset != nullptr && parseDecimal(o.fontOffset, &value)) {
     s.view.fontOffset = toByteOffset(value);
   }
-  if (s.view.fontOffset > s.file.bytes.size() - 1) s.view.fontOffset = s.file.bytes.size() - 1;  // fileSize >= 1 here
+  if (s.view.fontOffset > s.file.bytes.size() - 1)
+    s.view.fontOffset = s.file.bytes.size() - 1;  // file.bytes.size() >= 1 here
   if (o.fontSize != nullptr) {
     if (parseDecimal(o.fontSize, &value)) s.view.glyphHeight = clampToInt32(value);
     s.view.sizeChoice = sizeOfGlyphHeight(s.view.glyphHeight);

@@ -60,6 +60,7 @@ BOOL placeMainFrame() {
   }
   static_assert((SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE) == 0x8B);
   return WinSetWindowPos(s.windows.mainFrame, HWND_TOP, s.profile.windowX, s.profile.windowY,
-                         s.windows.clientWidth + s.windows.frameExtraWidth, s.windows.clientHeight + s.windows.frameExtraHeight,
+                         s.windows.clientWidth + s.windows.frameExtraWidth,
+                         s.windows.clientHeight + s.windows.frameExtraHeight,
                          SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }

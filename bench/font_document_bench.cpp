@@ -61,7 +61,8 @@ void openGzipFont(benchmark::State& state) {
     benchmark::DoNotOptimize(editorState().file.bytes.data());
   }
   const EditorState& s = editorState();
-  if (s.file.bytes.data() == nullptr || s.view.glyphCount != 512 || s.view.glyphWidth != 16 || !s.file.gzip) {
+  if (s.file.bytes.data() == nullptr || s.view.glyphCount != 512 || s.view.glyphWidth != 16 ||
+      !s.file.gzip) {
     state.SkipWithError("the font did not open as a 512-glyph 16x32 gzip PSF");
   }
   state.counters["bytes"] = s.file.bytes.size();

@@ -92,7 +92,8 @@ void paintShapeTable(benchmark::State& state, int width, int height) {
   const std::int32_t romChoice = s.view.sizeChoice;
   const GlyphShape shape{width, height, 256};
   std::vector<std::uint8_t> font(static_cast<std::size_t>(shape.fontBytes()), 0);
-  for (std::size_t i = 0; i < font.size(); ++i) font[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+  for (std::size_t i = 0; i < font.size(); ++i)
+    font[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
   if (!s.file.bytes.assign(font.data(), static_cast<std::uint32_t>(font.size()))) {
     s.file.bytes = std::move(rom);
     state.SkipWithError("no memory for the font");

@@ -65,7 +65,8 @@ void paintText(HWND window) {
   startPaint(window, hps, area);
   const EditorState& s = editorState();
   if (s.file.bytes.data() != nullptr) {
-    const FontView font = {s.file.bytes.data(), s.file.bytes.size(), s.view.fontOffset, viewPageShape()};
+    const FontView font = {s.file.bytes.data(), s.file.bytes.size(), s.view.fontOffset,
+                           viewPageShape()};
     const std::vector<std::uint32_t> chars = decodeUtf8(s.preview.text.c_str());
     std::vector<int> codes;
     for (std::uint32_t u : chars) codes.push_back(codeOfChar(theTable, !haveTable, u));
@@ -88,7 +89,8 @@ void paintGlyph(HWND window) {
   const EditorState& s = editorState();
   const GlyphShape shape{s.view.glyphWidth, s.view.glyphHeight, 1};
   std::uint8_t glyph[kMaxGlyphBytes] = {};
-  packGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, s.glyphEditor.pixels);
+  packGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape,
+                s.glyphEditor.pixels);
   const LONG height = area.yTop - area.yBottom;
   drawImage(hps, height, kMargin, kMargin, renderGlyph(shape, glyph, 1));
   drawImage(hps, height, kMargin + shape.width + kGap, kMargin, renderGlyph(shape, glyph, 2));

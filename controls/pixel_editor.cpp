@@ -20,7 +20,7 @@ Pixel cursor = {0, 0};
 constexpr int kMaxColumns = kGridColumns;
 constexpr int kMaxRows = kGridRows;
 
-// The grid's columns and rows, kept inside editPixels (32 by 32) whatever
+// The grid's columns and rows, kept inside glyphEditor.pixels (32 by 32) whatever
 // the state holds.
 int gridColumns() {
   const int w = editorState().view.glyphWidth;

@@ -1,4 +1,4 @@
-// The pixel editor control, class "vexaEditor": shows editPixels as a grid
+// The pixel editor control, class "vexaEditor": shows glyphEditor.pixels as a grid
 // of glyphWidth x glyphHeight enlarged pixels and edits them with
 // strokes of mouse button 1: a stroke writes the opposite of its first
 // pixel into every pixel on the straight lines between the pointer's

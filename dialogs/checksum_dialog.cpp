@@ -20,7 +20,8 @@ void showByte(HWND dialog, ULONG id, std::uint8_t value) {
 
 void showStored(HWND dialog) {
   const EditorState& s = editorState();
-  showByte(dialog, IDC_CK_STORED, s.file.bytes.size() != 0 ? s.file.bytes.data()[s.file.bytes.size() - 1] : 0);
+  showByte(dialog, IDC_CK_STORED,
+           s.file.bytes.size() != 0 ? s.file.bytes.data()[s.file.bytes.size() - 1] : 0);
 }
 
 void showAll(HWND dialog) {

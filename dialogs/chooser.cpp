@@ -62,7 +62,8 @@ void initChooser(HWND dialog) {
 
 void pickAndShow(HWND dialog) {
   const EditorState& s = editorState();
-  if (s.vio.table != nullptr && s.vio.tableCount != 0) selectCodePageFont(s.vio.table, s.vio.tableCount);
+  if (s.vio.table != nullptr && s.vio.tableCount != 0)
+    selectCodePageFont(s.vio.table, s.vio.tableCount);
   showOffsets(dialog);
 }
 
@@ -72,7 +73,8 @@ void choseListItem(HWND dialog) {
       WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)),
                         MPVOID())));
   // No selection, or one outside the directory, counts as the first row.
-  const std::uint16_t row = index >= 0 && index < s.vio.tableCount ? static_cast<std::uint16_t>(index) : 0;
+  const std::uint16_t row =
+      index >= 0 && index < s.vio.tableCount ? static_cast<std::uint16_t>(index) : 0;
   if (s.vio.table != nullptr && s.vio.tableCount != 0) {
     s.view.vioCodePage = static_cast<std::int32_t>(s.vio.table[row].codePage);
   }

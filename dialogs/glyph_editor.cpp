@@ -23,7 +23,7 @@
 
 namespace {
 
-// What an editor works on: where its glyph lies in fileData (false when
+// What an editor works on: where its glyph lies in file.bytes (false when
 // there is none), its code, the code before or after it that has a glyph
 // (-1: none), and the glyph's shape.
 struct GlyphSource {
@@ -35,7 +35,8 @@ struct GlyphSource {
 
 bool locateFontGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), s.view.markedCell, s.file.bytes.size(), start);
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), s.view.markedCell,
+                        s.file.bytes.size(), start);
 }
 
 GlyphShape fontShape() { return viewFontShape(editorState()); }
@@ -46,7 +47,9 @@ int fontNeighbour(bool next) {
   const EditorState& s = editorState();
   const int code = s.view.markedCell + (next ? 1 : -1);
   std::uint32_t start = 0;
-  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), code, s.file.bytes.size(), start) ? code : -1;
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), code, s.file.bytes.size(), start)
+             ? code
+             : -1;
 }
 
 bool locateNineGlyph(std::uint32_t& start) {
@@ -83,7 +86,9 @@ void loadGlyph(const GlyphSource& source) {
   // All of the grid, so that no row of an earlier, taller glyph survives.
   std::memset(s.glyphEditor.pixels, 0, sizeof s.glyphEditor.pixels);
   std::uint32_t start = 0;
-  if (source.locate(start)) unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), start, source.shape(), s.glyphEditor.pixels);
+  if (source.locate(start))
+    unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), start, source.shape(),
+                    s.glyphEditor.pixels);
 }
 
 // One step of the history when a byte changed; none (and fileModified as
@@ -165,7 +170,8 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
   }
   // The tables show the saved glyph and the new marked cell.
   WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
-  if (s.windows.nineClient != NULLHANDLE) WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 void moveBy(HWND window, LONG dx, LONG dy) {

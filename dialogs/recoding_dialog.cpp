@@ -38,13 +38,13 @@ void recode() {
   EditorState& s = editorState();
   if (s.file.bytes.data() == nullptr || s.tools.recodeProc == nullptr) return;
   std::uint8_t map[256];
-  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.tools.recodeProc), s.tools.recodeSource, s.tools.recodeResult,
-                 map);
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.tools.recodeProc), s.tools.recodeSource,
+                 s.tools.recodeResult, map);
   // The glyphs that take part lie in the font block's bytes inside the data.
   // The 256 glyphs in view, of the view's shape.
   const auto glyphBytes = static_cast<std::int32_t>(viewGlyphBytes(s));
-  const std::uint32_t span =
-      bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true, s.file.bytes.size(), s.view.fontOffset);
+  const std::uint32_t span = bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true,
+                                         s.file.bytes.size(), s.view.fontOffset);
   // The span is the font inside the data, so its glyphs start at 0 of it.
   // The change sets fileModified also when no glyph took part.
   changeFileSpan(s.view.fontOffset, span, [&](std::uint8_t* font) {

@@ -216,8 +216,8 @@ void openTextPreview() {
     WinSetActiveWindow(HWND_DESKTOP, s.preview.frame);
     return;
   }
-  const HWND window = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, textPreviewDialogProc, NULLHANDLE,
-                                 IDD_TEXT_PREVIEW, nullptr);
+  const HWND window = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, textPreviewDialogProc,
+                                 NULLHANDLE, IDD_TEXT_PREVIEW, nullptr);
   if (window == NULLHANDLE) return;
   s.preview.frame = window;
   s.preview.area = WinWindowFromID(window, IDC_TP_AREA);

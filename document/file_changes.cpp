@@ -19,15 +19,16 @@ struct OpenChange {
 };
 OpenChange theChange;
 
-// The range lies inside the file: offset + length <= fileSize, written so
+// The range lies inside the file: offset + length <= file.bytes.size(), written so
 // that the sum cannot wrap.
 bool insideFile(std::uint32_t offset, std::uint32_t length) {
   const EditorState& s = editorState();
-  return s.file.bytes.data() != nullptr && offset <= s.file.bytes.size() && length <= s.file.bytes.size() - offset;
+  return s.file.bytes.data() != nullptr && offset <= s.file.bytes.size() &&
+         length <= s.file.bytes.size() - offset;
 }
 
 // The bytes changed: fileModified follows the history, and the text
-// preview, which draws straight from fileData, shows them.
+// preview, which draws straight from file.bytes, shows them.
 void followHistory() {
   EditorState& s = editorState();
   s.file.fileModified = !atCleanMark(theHistory);
@@ -90,8 +91,9 @@ int exchangeFileBytes(std::uint32_t a, std::uint32_t b, std::uint32_t length) {
 int convertFileAddressing(bool toInterleaved) {
   EditorState& s = editorState();
   if (s.file.bytes.data() == nullptr || theChange.open) return 1;
-  const int failed = toInterleaved ? directToInterleavedInPlace(s.file.bytes.data(), s.file.bytes.size())
-                                   : interleavedToDirectInPlace(s.file.bytes.data(), s.file.bytes.size());
+  const int failed = toInterleaved
+                         ? directToInterleavedInPlace(s.file.bytes.data(), s.file.bytes.size())
+                         : interleavedToDirectInPlace(s.file.bytes.data(), s.file.bytes.size());
   if (failed != 0) return 1;
   pushReorderStep(theHistory,
                   toInterleaved ? StepKind::DirectToInterleaved : StepKind::InterleavedToDirect);
@@ -99,8 +101,12 @@ int convertFileAddressing(bool toInterleaved) {
   return 0;
 }
 
-bool canUndoFileChange() { return editorState().file.bytes.data() != nullptr && canUndo(theHistory); }
-bool canRedoFileChange() { return editorState().file.bytes.data() != nullptr && canRedo(theHistory); }
+bool canUndoFileChange() {
+  return editorState().file.bytes.data() != nullptr && canUndo(theHistory);
+}
+bool canRedoFileChange() {
+  return editorState().file.bytes.data() != nullptr && canRedo(theHistory);
+}
 
 int undoFileChange() {
   EditorState& s = editorState();

@@ -42,8 +42,8 @@ bool decodeWorkingDocument(std::string* reason) {
   forgetWorkingDocument();
   FontDocument document;
   Reason why;
-  const DocumentRead read =
-      readFontDocument(s.file.bytes.data(), s.file.bytes.size(), &document, &why, kMaxInflatedBytes, GzipContent::Any);
+  const DocumentRead read = readFontDocument(s.file.bytes.data(), s.file.bytes.size(), &document,
+                                             &why, kMaxInflatedBytes, GzipContent::Any);
   if (read == DocumentRead::Refused) {
     *reason = reasonText(why);
     return false;
@@ -77,7 +77,8 @@ void settleDocumentView() {
   const std::int32_t header = sizeChoiceOfShape(layout.shape.width, layout.shape.height);
   // A remembered view of the header's shape stays, unless it starts inside
   // the header (as a view of the file's raw bytes may have).
-  if (s.view.sizeChoice == header && s.view.fontOffset >= layout.headerSize && s.view.fontOffset < s.file.bytes.size()) {
+  if (s.view.sizeChoice == header && s.view.fontOffset >= layout.headerSize &&
+      s.view.fontOffset < s.file.bytes.size()) {
     return;
   }
   s.view.sizeChoice = header;
@@ -87,7 +88,8 @@ void settleDocumentView() {
 
 int writeWorkingDocument(const char* path, std::string* keptBackup) {
   const EditorState& s = editorState();
-  if (!s.file.gzip) return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup);
+  if (!s.file.gzip)
+    return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup);
   std::vector<std::uint8_t> compressed;
   if (!gzipCompress(s.file.bytes.data(), s.file.bytes.size(), &compressed)) return ENOMEM;
   return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);

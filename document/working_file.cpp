@@ -87,7 +87,8 @@ void loadWorkingFile() {
   recallViewSettings();
   // A font file's header has the last word on the shape.
   settleDocumentView();
-  if (s.view.fontOffset > s.file.bytes.size() - 1) s.view.fontOffset = s.file.bytes.size() - 1;  // fileSize >= 1 here
+  if (s.view.fontOffset > s.file.bytes.size() - 1)
+    s.view.fontOffset = s.file.bytes.size() - 1;  // file.bytes.size() >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
 }

@@ -45,7 +45,8 @@ std::string shapeText(const GlyphShape& shape) {
 // the 256 glyphs in view. Every reader takes any width and height.
 ViewedFont wholeFontInView() {
   const EditorState& s = editorState();
-  return viewedFont(s.view.fontOffset, s.view.glyphWidth, s.view.glyphHeight, documentShape(), s.file.psfGlyphStart);
+  return viewedFont(s.view.fontOffset, s.view.glyphWidth, s.view.glyphHeight, documentShape(),
+                    s.file.psfGlyphStart);
 }
 
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
@@ -58,13 +59,15 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
   // The code page matters only for a font that carries characters.
   if (fontFilePlacedByCharacter(font, length, shape) && !askFontCodePage(owner, &page, &table))
     return;
-  std::vector<std::uint8_t> block = fontBlock(s.file.bytes.data(), s.file.bytes.size(), into.offset, shape);
+  std::vector<std::uint8_t> block =
+      fontBlock(s.file.bytes.data(), s.file.bytes.size(), into.offset, shape);
   const ImportOutcome outcome =
       importFontFile(font, length, table, block.data(), shape, loadCodePageTable);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     // The error may quote bytes of the file: a NUL must not cut it short.
-    const std::string what = s.fontFiles.name + "  \n" + escapeControlBytes(reasonText(outcome.error));
+    const std::string what =
+        s.fontFiles.name + "  \n" + escapeControlBytes(reasonText(outcome.error));
     showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }
@@ -122,12 +125,14 @@ void exportFont(HWND owner) {
   loadTitle(IDS_UNLOAD_FONT_TITLE, title);
   if (owner == NULLHANDLE) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontFiles.mask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontFiles.mask, &chosen))
+    return;
 
   // A font file's whole font while the view shows it (every page of a
   // 512-glyph font), else the 256 glyphs in view.
   const ViewedFont font = wholeFontInView();
-  if (s.file.bytes.data() == nullptr || font.offset >= s.file.bytes.size()) return;  // no font bytes here
+  if (s.file.bytes.data() == nullptr || font.offset >= s.file.bytes.size())
+    return;  // no font bytes here
   const std::uint32_t count = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(font.shape.fontBytes(), s.file.bytes.size() - font.offset));
   const ExportFormat format = exportFormatForName(chosen.c_str());
@@ -160,7 +165,8 @@ void exportFont(HWND owner) {
       loadInstalledEquivalents(page, table, read, &equivalents);
       options.equivalents = &equivalents;
     }
-    const std::vector<std::uint8_t> block = fontBlock(s.file.bytes.data(), s.file.bytes.size(), font.offset, shape);
+    const std::vector<std::uint8_t> block =
+        fontBlock(s.file.bytes.data(), s.file.bytes.size(), font.offset, shape);
     std::vector<std::uint8_t> file;
     Reason error;
     if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen.c_str(), options, &file, &error)) {

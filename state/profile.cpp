@@ -32,19 +32,22 @@ void writePosition(HINI profile) {
   EditorState& s = editorState();
   std::uint8_t record[kPositionRecordSize];
   storeWindowPosition(s.profile.windowX, s.profile.windowY, record);
-  PrfWriteProfileData(profile, s.profile.appTitle.c_str(), s.profile.windowPosKey.c_str(), record, sizeof record);
+  PrfWriteProfileData(profile, s.profile.appTitle.c_str(), s.profile.windowPosKey.c_str(), record,
+                      sizeof record);
 }
 
 void writeEntry(HINI profile, int i) {
   EditorState& s = editorState();
   const std::string key = historyKey(i);
   const std::vector<std::uint8_t> record = storeHistoryEntry(s.profile.history[i]);
-  PrfWriteProfileData(profile, s.profile.appTitle.c_str(), key.c_str(), record.data(), static_cast<ULONG>(record.size()));
+  PrfWriteProfileData(profile, s.profile.appTitle.c_str(), key.c_str(), record.data(),
+                      static_cast<ULONG>(record.size()));
 }
 
 ViewSettings currentSettings() {
   const EditorState& s = editorState();
-  return ViewSettings{s.view.sizeChoice, s.view.fontOffset, s.view.nineChoice, s.view.nineOffset, s.view.vioCodePage};
+  return ViewSettings{s.view.sizeChoice, s.view.fontOffset, s.view.nineChoice, s.view.nineOffset,
+                      s.view.vioCodePage};
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ void readProfile(HINI profile) {
   std::uint8_t position[kPositionRecordSize];
   storeWindowPosition(s.profile.windowX, s.profile.windowY, position);
   ULONG length = sizeof position;
-  if (!PrfQueryProfileData(profile, s.profile.appTitle.c_str(), s.profile.windowPosKey.c_str(), position, &length)) {
+  if (!PrfQueryProfileData(profile, s.profile.appTitle.c_str(), s.profile.windowPosKey.c_str(),
+                           position, &length)) {
     resetProfile(profile);
     return;
   }
@@ -77,9 +81,11 @@ void readProfile(HINI profile) {
       std::vector<std::uint8_t> record = storeHistoryEntry(s.profile.history[i]);
       record.resize(kHistoryRecordMaxSize, 0);
       ULONG recordLength = kHistoryRecordMaxSize;
-      reading = PrfQueryProfileData(profile, s.profile.appTitle.c_str(), key.c_str(), record.data(), &recordLength) != FALSE;
+      reading = PrfQueryProfileData(profile, s.profile.appTitle.c_str(), key.c_str(), record.data(),
+                                    &recordLength) != FALSE;
       if (reading)
-        s.profile.history[i] = loadHistoryEntry(record.data(), std::max<std::size_t>(recordLength, kHistoryRecordSize));
+        s.profile.history[i] = loadHistoryEntry(
+            record.data(), std::max<std::size_t>(recordLength, kHistoryRecordSize));
       reading = reading && !s.profile.history[i].fileName.empty();
     }
     if (!reading) {
@@ -173,7 +179,8 @@ int rememberedCodePage(ULONG keyString) {
   codePageKey(keyString, key, sizeof key);
   std::uint8_t record[4] = {};
   ULONG length = sizeof record;
-  const bool found = PrfQueryProfileData(profile, s.profile.appTitle.c_str(), key, record, &length) != FALSE;
+  const bool found =
+      PrfQueryProfileData(profile, s.profile.appTitle.c_str(), key, record, &length) != FALSE;
   PrfCloseProfile(profile);
   if (!found || length != sizeof record) return -1;
   const std::uint32_t index = readLe32(record);

@@ -12,7 +12,8 @@ void bindRecodingLibrary() {
     s.tools.recodeProc = WinLoadProcedure(s.windows.anchorBlock, s.tools.recodeLibrary, "reCode");
   }
   if (s.tools.recodeProc == nullptr) {
-    if (s.tools.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
+    if (s.tools.recodeLibrary != NULLHANDLE)
+      WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
     s.tools.recodeLibrary = NULLHANDLE;
     showInfo(IDS_NO_RECODE_MODULE);
   }
@@ -22,6 +23,7 @@ void releaseRecodingLibrary() {
   EditorState& s = editorState();
   if (s.tools.recodeProc != nullptr) WinDeleteProcedure(s.windows.anchorBlock, s.tools.recodeProc);
   s.tools.recodeProc = nullptr;
-  if (s.tools.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
+  if (s.tools.recodeLibrary != NULLHANDLE)
+    WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
   s.tools.recodeLibrary = NULLHANDLE;
 }

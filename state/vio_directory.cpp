@@ -14,7 +14,8 @@ void selectCodePageFont(const CodePageFonts* table, std::uint16_t count) {
   if (table == nullptr || count == 0) return;
   std::uint16_t chosen = 0;
   for (std::uint16_t i = 0; i < count; ++i) {
-    if (static_cast<std::int64_t>(table[i].codePage) == s.view.vioCodePage) chosen = i;  // the last match
+    if (static_cast<std::int64_t>(table[i].codePage) == s.view.vioCodePage)
+      chosen = i;  // the last match
   }
   const CodePageFonts& row = table[chosen];
   s.view.vioCodePage = static_cast<std::int32_t>(row.codePage);

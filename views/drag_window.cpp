@@ -21,7 +21,8 @@ void paintDragWindow(HWND window) {
   const POINTL origin = {0, 0};
   if (key != NULLHANDLE) WinDrawBitmap(hps, key, nullptr, &origin, 0, 0, DBM_NORMAL);
   if (s.drag.glyph != nullptr) {
-    drawTableGlyph(hps, origin, cellSize, s.drag.glyph, static_cast<LONG>(viewGlyphBytes(s)), false);
+    drawTableGlyph(hps, origin, cellSize, s.drag.glyph, static_cast<LONG>(viewGlyphBytes(s)),
+                   false);
   }
   if (key != NULLHANDLE) GpiDeleteBitmap(key);
   WinEndPaint(hps);

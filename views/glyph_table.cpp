@@ -92,8 +92,10 @@ void fitFrameAroundClient(HWND client) {
   // The first file's shape may want larger cells than the frame came with.
   s.windows.clientWidth = 17 * mainCellSize();
   s.windows.clientHeight = s.windows.clientWidth;
-  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, s.profile.windowX, s.profile.windowY, s.windows.clientWidth + s.windows.frameExtraWidth,
-                  s.windows.clientHeight + s.windows.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, s.profile.windowX, s.profile.windowY,
+                  s.windows.clientWidth + s.windows.frameExtraWidth,
+                  s.windows.clientHeight + s.windows.frameExtraHeight,
+                  SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
   if (s.windows.clientWidth != kMainClientSide) keepFrameOnScreen();
 }
 
@@ -113,7 +115,8 @@ void keepFrameOnScreen() {
   if (x < screen.x) x = screen.x;
   if (y < screen.y) y = screen.y;
   if (y + frame.cy > screen.y + screen.cy) y = screen.y + screen.cy - frame.cy;
-  if (x != frame.x || y != frame.y) WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
+  if (x != frame.x || y != frame.y)
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
 }
 
 // A view of another shape needs cells of another size: the client and the
@@ -178,11 +181,13 @@ LONG tableGlyphScale() {
   const EditorState& s = editorState();
   // The 8xN fonts are always drawn as they always were.
   if (s.view.glyphWidth <= 8 && s.view.glyphHeight <= 16) return 1;
-  const LONG scale = WinQueryDeviceScale(s.windows.mainFrame != NULLHANDLE ? s.windows.mainFrame : HWND_DESKTOP);
+  const LONG scale =
+      WinQueryDeviceScale(s.windows.mainFrame != NULLHANDLE ? s.windows.mainFrame : HWND_DESKTOP);
   if (scale <= 1) return 1;
   SWP screen{};
   if (!WinGetMaxPosition(s.windows.mainFrame, &screen) || screen.cy <= 0) return 1;
-  const LONG frame = 17 * tableCellSize(s.view.glyphWidth, s.view.glyphHeight) + s.windows.frameExtraHeight;
+  const LONG frame =
+      17 * tableCellSize(s.view.glyphWidth, s.view.glyphHeight) + s.windows.frameExtraHeight;
   return frame > screen.cy ? scale : 1;
 }
 
@@ -244,8 +249,8 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
       const POINTL corner = {(column + 1) * cellSize, (15 - row) * cellSize};
-      const unsigned bitmap =
-          bitmapOfLook(mainCellLook(cell, s.view.markedCell, s.view.fontOffset, glyphBytes, s.file.bytes.size()));
+      const unsigned bitmap = bitmapOfLook(mainCellLook(cell, s.view.markedCell, s.view.fontOffset,
+                                                        glyphBytes, s.file.bytes.size()));
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
@@ -294,7 +299,8 @@ MRESULT paintMainClient(HWND client) {
     // size (the usual case: the frame was made to fit) is drawn now.
     RECTL rect;
     WinQueryWindowRect(client, &rect);
-    if (rect.xRight - rect.xLeft != s.windows.clientWidth || rect.yTop - rect.yBottom != s.windows.clientHeight) {
+    if (rect.xRight - rect.xLeft != s.windows.clientWidth ||
+        rect.yTop - rect.yBottom != s.windows.clientHeight) {
       return 0;
     }
   }
@@ -322,10 +328,12 @@ MRESULT sizeMainClient(HWND client, MPARAM mp1, MPARAM mp2) {
   // The client keeps its fixed size: maximising or any other change is set
   // back at once (a change to the fixed size itself needs nothing).
   if (newWidth != s.windows.clientWidth || newHeight != s.windows.clientHeight) {
-    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, s.windows.clientWidth + s.windows.frameExtraWidth,
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0,
+                    s.windows.clientWidth + s.windows.frameExtraWidth,
                     s.windows.clientHeight + s.windows.frameExtraHeight, SWP_SIZE);
   }
-  if (oldWidth < kMinimisedBelow && oldHeight < kMinimisedBelow && s.windows.nineFrame != NULLHANDLE) {
+  if (oldWidth < kMinimisedBelow && oldHeight < kMinimisedBelow &&
+      s.windows.nineFrame != NULLHANDLE) {
     WinShowWindow(s.windows.nineFrame, TRUE);
   }
   return 0;

@@ -45,7 +45,8 @@ void setGlyphSize(unsigned command) {
 void stepCodePage(bool forward) {
   EditorState& s = editorState();
   if (hasVioDirectory()) {
-    const unsigned row = neighbourCodePageRow(s.vio.table, s.vio.tableCount, s.view.vioCodePage, forward);
+    const unsigned row =
+        neighbourCodePageRow(s.vio.table, s.vio.tableCount, s.view.vioCodePage, forward);
     s.view.vioCodePage = static_cast<std::int32_t>(s.vio.table[row].codePage);
     selectCodePageFont(s.vio.table, s.vio.tableCount);
   }
@@ -86,7 +87,8 @@ void undoOrRedo(bool redo) {
   s.view.nineMarkedCell = -1;
   // Invalidating, not hiding and showing: the active window stays active.
   WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
-  if (s.windows.nineClient != NULLHANDLE) WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 void setItemEnabled(HWND menu, unsigned id, bool enabled) {

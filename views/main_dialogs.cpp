@@ -64,8 +64,8 @@ void placeBesideMain(HWND dialog) {
 
 void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog)) {
   EditorState& s = editorState();
-  const HWND dialog = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, dialogProc, NULLHANDLE, templateId,
-                                 nullptr);
+  const HWND dialog =
+      WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, dialogProc, NULLHANDLE, templateId, nullptr);
   s.windows.activeDialog = dialog;
   if (dialog != NULLHANDLE) {
     if (place != nullptr) place(dialog);
@@ -140,7 +140,8 @@ void activateActiveDialog() {
 
 void keepFramesTogether() {
   const EditorState& s = editorState();
-  if (s.windows.nineFrame != NULLHANDLE) WinSetWindowPos(s.windows.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  if (s.windows.nineFrame != NULLHANDLE)
+    WinSetWindowPos(s.windows.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
   // The layer keeps a running dialog in front of the frame that owns it.
   WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
 }

@@ -120,7 +120,8 @@ void closeMainWindow(HWND client) {
   }
   // Unsaved changes are never dropped unasked: a minimised window is
   // restored so that the prompt can be seen and answered.
-  if (mainFrameMinimised()) WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+  if (mainFrameMinimised())
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
   switch (askAboutChanges(IDD_PROMPT_EXIT, IDC_EXIT_NO_SAVE)) {
     case IDC_SAVE_AND_EXIT:
       // After a failed save (reported) the program goes on with the changes.

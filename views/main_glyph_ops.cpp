@@ -19,7 +19,8 @@ namespace {
 void showChangedBytes() {
   const EditorState& s = editorState();
   WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
-  if (s.windows.nineClient != NULLHANDLE) WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 std::uint32_t runBytes(const GlyphRun& run) {
@@ -92,7 +93,8 @@ bool mainGlyphCommand(unsigned command) {
     case CMD_SELECT_RIGHT:
     case CMD_SELECT_UP:
     case CMD_SELECT_DOWN:
-      extendSelectionTo(moveCellCursor(s.view.cursorCell, command - CMD_SELECT_LEFT + CMD_CURSOR_LEFT));
+      extendSelectionTo(
+          moveCellCursor(s.view.cursorCell, command - CMD_SELECT_LEFT + CMD_CURSOR_LEFT));
       return true;
     default:
       return false;

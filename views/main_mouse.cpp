@@ -24,7 +24,7 @@ constexpr LONG kDragOffsetY = -28;
 struct Hit {
   Cell cell;
   bool glyph;          // a glyph cell: in the table and wholly inside the data
-  std::uint8_t* bytes;  // its glyph in fileData, when `glyph`
+  std::uint8_t* bytes;  // its glyph in file.bytes, when `glyph`
 };
 
 Hit hitOfCell(Cell cell) {
@@ -32,7 +32,8 @@ Hit hitOfCell(Cell cell) {
   Hit hit;
   hit.cell = cell;
   const std::uint32_t glyphBytes = viewGlyphBytes(s);
-  hit.glyph = s.file.bytes.data() != nullptr && isGlyphCell(hit.cell, s.view.fontOffset, glyphBytes, s.file.bytes.size());
+  hit.glyph = s.file.bytes.data() != nullptr &&
+              isGlyphCell(hit.cell, s.view.fontOffset, glyphBytes, s.file.bytes.size());
   // A glyph cell lies wholly inside the data, so this address does too.
   hit.bytes = hit.glyph ? s.file.bytes.data() + s.view.fontOffset +
                               static_cast<std::uint32_t>(glyphIndex(hit.cell)) * glyphBytes
@@ -40,7 +41,7 @@ Hit hitOfCell(Cell cell) {
   return hit;
 }
 
-// Where a glyph that lies in fileData starts.
+// Where a glyph that lies in file.bytes starts.
 std::uint32_t offsetOf(const std::uint8_t* glyph) {
   return static_cast<std::uint32_t>(glyph - editorState().file.bytes.data());
 }
@@ -88,10 +89,10 @@ void startDrag(HWND client, const Hit& hit) {
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
   s.drag.lastPointerX = pointer.x;
   s.drag.lastPointerY = pointer.y;
-  s.drag.window = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
-                                 pointer.y + kDragOffsetY - (mainCellSize() - kCellSize),
-                                 mainCellSize(), mainCellSize(), client, HWND_TOP,
-                                 ID_DRAG_WINDOW, nullptr, nullptr);
+  s.drag.window =
+      WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
+                      pointer.y + kDragOffsetY - (mainCellSize() - kCellSize), mainCellSize(),
+                      mainCellSize(), client, HWND_TOP, ID_DRAG_WINDOW, nullptr, nullptr);
   if (s.drag.window == NULLHANDLE) {
     // No drag; a source that button 1 marked stays marked.
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);

@@ -73,6 +73,7 @@ GlyphRun glyphsFrom(int first, int wanted) {
 
 GlyphRun targetGlyphs() {
   const EditorState& s = editorState();
-  if (hasSelection()) return glyphsFrom(s.selection.first, s.selection.last - s.selection.first + 1);
+  if (hasSelection())
+    return glyphsFrom(s.selection.first, s.selection.last - s.selection.first + 1);
   return glyphsFrom(s.view.cursorCell, 1);
 }

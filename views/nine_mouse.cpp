@@ -43,7 +43,7 @@ LONG clampTo(LONG value, LONG low, LONG high) {
   return value < low ? low : (value > high ? high : value);
 }
 
-// Where a location inside fileData lies in it.
+// Where a location inside file.bytes lies in it.
 std::uint32_t offsetOf(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p - editorState().file.bytes.data());
 }
@@ -54,15 +54,15 @@ std::uint32_t glyphBytes() {
   return height > kMaxNineGlyphHeight ? kMaxNineGlyphHeight : height;
 }
 
-// True when `count` bytes at p lie inside the current data (its 17 zero
-// bytes behind the end included); a stale location from a posted message
+// True when `count` bytes at p lie inside the current data (its
+// kFileTailBytes zero bytes behind the end included); a stale location from a posted message
 // must not be read.
 bool insideData(const std::uint8_t* p, std::uint32_t count) {
   const EditorState& s = editorState();
   if (s.file.bytes.data() == nullptr || p == nullptr) return false;
   const auto at = reinterpret_cast<std::uintptr_t>(p);
   const auto begin = reinterpret_cast<std::uintptr_t>(s.file.bytes.data());
-  const std::uintptr_t length = static_cast<std::uintptr_t>(s.file.bytes.size()) + 17;
+  const std::uintptr_t length = static_cast<std::uintptr_t>(s.file.bytes.size()) + kFileTailBytes;
   return at >= begin && at - begin <= length && count <= length - (at - begin);
 }
 
@@ -211,7 +211,8 @@ MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
   const bool sourceValid = source >= 0 && source <= 255 && index.glyph[source] == s.drag.glyph;
   if (sourceValid && isTableCell(cell) && !isHiddenNineCode(target)) {
     if (std::uint8_t* glyph = index.glyph[target]) {
-      if (glyph != s.drag.glyph) exchangeFileBytes(offsetOf(glyph), offsetOf(s.drag.glyph), glyphBytes());
+      if (glyph != s.drag.glyph)
+        exchangeFileBytes(offsetOf(glyph), offsetOf(s.drag.glyph), glyphBytes());
     } else {
       moveRecord(index, static_cast<unsigned>(source), static_cast<unsigned>(target));
     }

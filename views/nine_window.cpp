@@ -28,8 +28,10 @@ MRESULT creationCheck() {
   s.drag.shownNineOffset = 0;
   s.drag.shownNineSize = IDC_SIZE_8X8;
   shownNoRecords = -1;
-  const bool fits = s.view.glyphWidth == 8 && nineListFits(s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight),
-                                 s.view.fontOffset, s.view.nineChoice, s.view.nineOffset);
+  const bool fits =
+      s.view.glyphWidth == 8 &&
+      nineListFits(s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight),
+                   s.view.fontOffset, s.view.nineChoice, s.view.nineOffset);
   return MRFROMLONG(fits ? 0 : 1);
 }
 
@@ -73,7 +75,9 @@ void updateStatusNote(HWND client) {
   if (shownNoRecords == (any ? 0 : 1)) return;
   shownNoRecords = any ? 0 : 1;
   char text[64] = "";
-  if (!any) WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, IDS_NINE_NO_RECORDS, sizeof text, text);
+  if (!any)
+    WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, IDS_NINE_NO_RECORDS, sizeof text,
+                  text);
   const HWND menu = WinWindowFromID(nineFrameOf(client), FID_MENU);
   WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_NOTE), MPFROMP(text));
 }
@@ -103,7 +107,8 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   OffsetStep step{};
   if (!offsetStepOfCommand(id, &step)) return WinDefWindowProc(client, msg, mp1, mp2);
   std::uint32_t offset = s.view.nineOffset;
-  if (moveOffset(step, s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight), offset)) {
+  if (moveOffset(step, s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight),
+                 offset)) {
     s.view.nineOffset = offset;
     WinInvalidateRegion(client, NULLHANDLE, FALSE);
   }

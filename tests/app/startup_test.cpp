@@ -276,8 +276,8 @@ TEST_P(LocaleStartupTest, MessagesAndMenusAreInTheChosenLanguage) {
     if (running.seen || s.windows.mainClient == NULLHANDLE) return;
     running.seen = true;
     char text[64] = "";
-    WinSendMsg(WinWindowFromID(s.windows.mainFrame, FID_MENU), MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_FILE, sizeof text),
-               MPFROMP(text));
+    WinSendMsg(WinWindowFromID(s.windows.mainFrame, FID_MENU), MM_QUERYITEMTEXT,
+               MPFROM2SHORT(IDM_FILE, sizeof text), MPFROMP(text));
     fileMenu = text;
     WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
   });

@@ -28,7 +28,9 @@ class PixelKeys : public EditorDialogTest {
     return WinSendMsg(grid(dialog), WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY | flags, 1),
                       MPFROM2SHORT(vk == VK_SPACE ? ' ' : 0, vk));
   }
-  static std::uint8_t pixel(int column, int row) { return editorState().glyphEditor.pixels[row * 8 + column]; }
+  static std::uint8_t pixel(int column, int row) {
+    return editorState().glyphEditor.pixels[row * 8 + column];
+  }
   // The top grid line over pixel (column, row).
   static ULONG topLine(HWND dialog, int column, int row) {
     const LONG s = cellSize(dialog);

@@ -26,8 +26,8 @@ class AboutTest : public ProgramTest {
       shown = true;
       act(m.hwnd);
     });
-    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, aboutDialogProc, NULLHANDLE,
-                             IDD_ABOUT, nullptr);
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, aboutDialogProc,
+                             NULLHANDLE, IDD_ABOUT, nullptr);
     EXPECT_NE(dialog, NULLHANDLE);
     if (dialog == NULLHANDLE) return false;
     editorState().windows.activeDialog = dialog;

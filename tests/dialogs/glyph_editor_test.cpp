@@ -63,7 +63,8 @@ TEST_F(GlyphEditor, LoadsTheMarkedGlyphAndClearsTheWholeGrid) {
   s.view.sizeChoice = 152;
   s.view.glyphHeight = 8;
   s.view.markedCell = 0x41;
-  std::memset(s.glyphEditor.pixels, 1, sizeof s.glyphEditor.pixels);  // left over from a 16-row glyph
+  std::memset(s.glyphEditor.pixels, 1,
+              sizeof s.glyphEditor.pixels);  // left over from a 16-row glyph
   runEditor(glyphEditorProc, [&](HWND dialog) {
     std::uint8_t expected[128] = {};
     expected[0] = expected[7] = 1;
@@ -171,7 +172,9 @@ TEST_F(GlyphEditor, GlyphRunningPastTheEndLoadsAndSavesOnlyItsRowsInside) {
     PmPressEnter(dialog);
   });
   for (int i = 992; i < 1000; ++i) EXPECT_EQ(s.file.bytes.data()[i], 0) << i;
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(s.file.bytes.data()[1000 + i], 0) << "zero bytes behind";
+  for (std::uint32_t i = 0; i < kFileTailBytes; ++i) {
+    EXPECT_EQ(s.file.bytes.data()[1000 + i], 0) << "zero bytes behind";
+  }
 }
 
 TEST_F(GlyphEditor, NineEditorLoadsAndSavesTheRecordOfTheMarkedCode) {

@@ -69,7 +69,8 @@ TEST_P(GlyphEditorShapes, ShowsFitsLoadsAndSavesOneBit) {
     sendToGrid(dialog, WM_BUTTON1UP, at);
     PmPressButton(dialog, DID_OK);
   });
-  const std::vector<std::uint8_t> saved(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
+  const std::vector<std::uint8_t> saved(s.file.bytes.data(),
+                                        s.file.bytes.data() + s.file.bytes.size());
   int bits = 0;
   std::size_t where = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -70,7 +70,8 @@ TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
   constexpr std::uint32_t kOffset = 100;
   ASSERT_TRUE(s.file.bytes.assign(std::vector<std::uint8_t>(kOffset + 256 * 16).data(),
                                   kOffset + 256 * 16));
-  for (unsigned g = 0; g < 256; ++g) std::memset(s.file.bytes.data() + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
+  for (unsigned g = 0; g < 256; ++g)
+    std::memset(s.file.bytes.data() + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
   s.view.fontOffset = kOffset;
   s.view.sizeChoice = 154;
   s.view.glyphHeight = 16;

@@ -26,12 +26,14 @@ class ToolDialogTest : public ProgramTest {
  protected:
   // Puts bytes into the working file the way loading does.
   void setFile(const std::vector<std::uint8_t>& bytes) {
-    ASSERT_TRUE(editorState().file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
+    ASSERT_TRUE(
+        editorState().file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
     editorState().file.fileModified = false;
   }
   std::vector<std::uint8_t> fileBytes() const {
     const EditorState& s = editorState();
-    return std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
+    return std::vector<std::uint8_t>(s.file.bytes.data(),
+                                     s.file.bytes.data() + s.file.bytes.size());
   }
 };
 

@@ -78,7 +78,9 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     EXPECT_EQ(s.view.glyphHeight, header.height);
     EXPECT_EQ(s.view.glyphCount, header.count);
     EXPECT_EQ(s.view.fontOffset, header.glyphStart);
-    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
+    ASSERT_EQ(
+        std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+        plain);
 
     const fs::path copy = folder / "copy.psf.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
@@ -112,7 +114,9 @@ TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
     EXPECT_TRUE(s.file.gzip);
     EXPECT_EQ(s.file.psfKind, PsfKind::None);
     EXPECT_EQ(documentKindText(), "gzip");
-    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
+    ASSERT_EQ(
+        std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+        plain);
     const fs::path copy = folder / "copy.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
     EXPECT_EQ(gunzipped(copy, scratch), plain);

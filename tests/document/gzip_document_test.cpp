@@ -71,7 +71,7 @@ Bytes psf1(std::uint8_t fill) {
 struct OpenCase {
   const char* name;
   Bytes file;
-  Bytes content;     // what fileData must hold
+  Bytes content;     // what file.bytes must hold
   bool gzip;         // written back compressed
   const char* kind;  // documentKindText()
 };

@@ -323,8 +323,8 @@ TEST_P(ChangedPromptTest, StoresThePressedButton) {
       PmPressButton(m.hwnd, c.button);
     }
   });
-  HWND dialog = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, changedPromptProc, NULLHANDLE, c.dialog,
-                           nullptr);
+  HWND dialog = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, changedPromptProc, NULLHANDLE,
+                           c.dialog, nullptr);
   ASSERT_NE(dialog, NULLHANDLE);
   WinProcessDlg(dialog);
   WinDestroyWindow(dialog);
@@ -372,8 +372,8 @@ TEST_F(WorkingFileTest, PromptsShowTheirTextsAndButtonsTopDown) {
       {300, {{301, "Файл изменен !!!"}, {302, "Сохpанить"}, {303, "Не сохpанять"}, {304, "Отмена"}}},
   };
   for (const PromptLook& look : looks) {
-    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, changedPromptProc, NULLHANDLE,
-                             look.dialog, nullptr);
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, changedPromptProc,
+                             NULLHANDLE, look.dialog, nullptr);
     ASSERT_NE(dialog, NULLHANDLE);
     for (const auto& [id, text] : look.texts) {
       EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, id)), text) << look.dialog << "/" << id;

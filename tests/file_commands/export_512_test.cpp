@@ -78,7 +78,8 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
     ASSERT_EQ(s.view.glyphWidth, GetParam().width);
     ASSERT_EQ(s.view.glyphHeight, GetParam().height);
     glyphBytes = static_cast<std::size_t>((GetParam().width + 7) / 8 * GetParam().height);
-    glyphs.assign(s.file.bytes.data() + s.file.psfGlyphStart, s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
+    glyphs.assign(s.file.bytes.data() + s.file.psfGlyphStart,
+                  s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   std::string exported(const std::string& name) {
     answer = (folder / name).string();
@@ -253,13 +254,15 @@ TEST_P(Export512, TheWholeFontFromEitherPageAnd256GlyphsInAnotherView) {
   // the first bytes of the Unicode table behind the font).
   s.view.fontOffset += static_cast<std::uint32_t>(glyphBytes);
   EXPECT_EQ(contents(exported("moved.raw")),
-            Bytes(s.file.bytes.data() + s.view.fontOffset, s.file.bytes.data() + s.view.fontOffset + 256 * glyphBytes));
+            Bytes(s.file.bytes.data() + s.view.fontOffset,
+                  s.file.bytes.data() + s.view.fontOffset + 256 * glyphBytes));
   s.view.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
   // Half the height: a view of 256 glyphs of 8 or 16 rows at the same offset.
   s.view.glyphHeight = GetParam().height / 2;
   const Bytes half = contents(exported("half.raw"));
   const std::size_t halfBytes = 256 * glyphBytes / 2;
-  EXPECT_EQ(half, Bytes(s.file.bytes.data() + s.view.fontOffset, s.file.bytes.data() + s.view.fontOffset + halfBytes));
+  EXPECT_EQ(half, Bytes(s.file.bytes.data() + s.view.fontOffset,
+                        s.file.bytes.data() + s.view.fontOffset + halfBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Export512,

@@ -60,7 +60,8 @@ class FontFileTest : public ProgramTest {
 
   std::vector<std::uint8_t> data() const {
     const EditorState& s = editorState();
-    return std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
+    return std::vector<std::uint8_t>(s.file.bytes.data(),
+                                     s.file.bytes.data() + s.file.bytes.size());
   }
 
   std::vector<std::string> messages;
@@ -168,7 +169,8 @@ TEST_F(FontFileTest, CancelChangesNothing) {
 TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
   work(20000, 14, 1234);
   EditorState& s = editorState();
-  for (std::uint32_t i = 0; i < s.file.bytes.size(); ++i) s.file.bytes.data()[i] = static_cast<std::uint8_t>(i);
+  for (std::uint32_t i = 0; i < s.file.bytes.size(); ++i)
+    s.file.bytes.data()[i] = static_cast<std::uint8_t>(i);
   answer = (folder / "out.fnt").string();
   exportFont(s.windows.mainClient);
   ASSERT_EQ(dialogs.size(), 1u);

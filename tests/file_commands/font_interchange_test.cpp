@@ -133,7 +133,8 @@ TEST_F(FontInterchangeTest, PngAndRawExportAskNothing) {
 TEST_F(FontInterchangeTest, ReimportingTheExportedFontChangesNoByteAndKeepsTheFileUnmodified) {
   answer = writeFile("same.psf", {});
   exportFont(editorState().windows.mainClient);
-  const Bytes before(editorState().file.bytes.data(), editorState().file.bytes.data() + editorState().file.bytes.size());
+  const Bytes before(editorState().file.bytes.data(),
+                     editorState().file.bytes.data() + editorState().file.bytes.size());
   importFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 2);
   EXPECT_FALSE(editorState().file.fileModified);
@@ -141,7 +142,9 @@ TEST_F(FontInterchangeTest, ReimportingTheExportedFontChangesNoByteAndKeepsTheFi
   // 255 by character, and code 0 (no character in 866) by the glyph of the
   // PSF that has none either.
   EXPECT_NE(messages[0].find("Подгружено знаков: 256"), std::string::npos) << messages[0];
-  EXPECT_EQ(Bytes(editorState().file.bytes.data(), editorState().file.bytes.data() + editorState().file.bytes.size()), before);
+  EXPECT_EQ(Bytes(editorState().file.bytes.data(),
+                  editorState().file.bytes.data() + editorState().file.bytes.size()),
+            before);
 }
 
 TEST_F(FontInterchangeTest, OtherHeightIsRefusedNamingBoth) {

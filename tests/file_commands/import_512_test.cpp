@@ -236,7 +236,8 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
   }
   Bytes documentGlyphs() const {
     const EditorState& s = editorState();
-    return Bytes(s.file.bytes.data() + s.file.psfGlyphStart, s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
+    return Bytes(s.file.bytes.data() + s.file.psfGlyphStart,
+                 s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   // Every glyph of the document made blank, as a step of the history.
   void blankTheDocument() {

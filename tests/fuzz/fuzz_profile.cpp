@@ -61,7 +61,8 @@ std::string structuredProfile(Input& in, const EditorState& s) {
     return bytes;
   };
   std::uint8_t positionLength = in.byte();
-  if (positionLength != 0xFF) putRecord(file, s.profile.appTitle, s.profile.windowPosKey, take(positionLength % 16));
+  if (positionLength != 0xFF)
+    putRecord(file, s.profile.appTitle, s.profile.windowPosKey, take(positionLength % 16));
   for (int i = 0; i < kHistorySize; ++i) {
     std::uint16_t length = static_cast<std::uint16_t>(in.byte() | in.byte() << 8);
     if (length == 0xFFFF) continue;  // this key is missing

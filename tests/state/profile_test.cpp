@@ -28,8 +28,8 @@ class SettingsProfileTest : public ProgramTest {
   void writeRecord(const std::string& recordKey, const std::vector<std::uint8_t>& bytes) {
     HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
     ASSERT_NE(ini, NULLHANDLE);
-    PrfWriteProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(), bytes.data(),
-                        static_cast<ULONG>(bytes.size()));
+    PrfWriteProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(),
+                        bytes.data(), static_cast<ULONG>(bytes.size()));
     PrfCloseProfile(ini);
   }
 
@@ -52,7 +52,8 @@ class SettingsProfileTest : public ProgramTest {
     HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
     std::vector<std::uint8_t> bytes(kHistoryRecordMaxSize);
     ULONG length = static_cast<ULONG>(bytes.size());
-    if (!PrfQueryProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(), bytes.data(), &length)) {
+    if (!PrfQueryProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(),
+                             bytes.data(), &length)) {
       length = 0;
     }
     PrfCloseProfile(ini);
@@ -113,14 +114,16 @@ TEST_F(SettingsProfileTest, LongNamesComeBackWholeInTheirOrder) {
   const std::vector<std::string> names = {"/" + std::string(3999, 'a'), "/short.bin",
                                           "/" + std::string(299, 'c'), "/" + std::string(1000, 'd'),
                                           "/" + std::string(259, 'e')};
-  for (int i = 0; i < kHistorySize; ++i) s.profile.history[i].fileName = names[static_cast<std::size_t>(i)];
+  for (int i = 0; i < kHistorySize; ++i)
+    s.profile.history[i].fileName = names[static_cast<std::size_t>(i)];
   writeProfile();
   EXPECT_EQ(stored(key(0)).size(), 20u + 4001u);
   EXPECT_EQ(stored(key(1)).size(), kHistoryRecordSize);
   EXPECT_EQ(stored(key(4)).size(), 20u + 261u);
   for (HistoryEntry& e : s.profile.history) e = defaultHistoryEntry();
   readThroughStartUpOrder();
-  for (int i = 0; i < kHistorySize; ++i) EXPECT_EQ(s.profile.history[i].fileName, names[static_cast<std::size_t>(i)]) << i;
+  for (int i = 0; i < kHistorySize; ++i)
+    EXPECT_EQ(s.profile.history[i].fileName, names[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(SettingsProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {

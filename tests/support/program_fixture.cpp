@@ -53,7 +53,8 @@ void ProgramTest::TearDown() {
   if (s.windows.nineFrame) WinDestroyWindow(s.windows.nineFrame);
   if (s.drag.window) WinDestroyWindow(s.drag.window);
   if (s.windows.mainFrame) WinDestroyWindow(s.windows.mainFrame);
-  s.windows.nineFrame = s.windows.nineClient = s.windows.mainFrame = s.windows.mainClient = s.drag.window = NULLHANDLE;
+  s.windows.nineFrame = s.windows.nineClient = s.windows.mainFrame = s.windows.mainClient =
+      s.drag.window = NULLHANDLE;
   PmProcessPending();
   s.file.bytes.release();
   if (hmq) WinDestroyMsgQueue(hmq);

@@ -130,7 +130,8 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
   openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 0);
   ASSERT_EQ(original.size(), 39936u) << "the seabios package provides the VGA BIOS image";
   const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
-  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS),
+             MPFROMHWND(menu));
   EXPECT_TRUE(menuItemEnabled(IDM_FIND_FONTS));
   const std::string want16 =
       "29632 (0x73C0)   8x16   подряд   " + std::to_string(scoreOf(original, kSeabios8x16Offset, 16));
@@ -164,7 +165,8 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
   EXPECT_EQ(s.profile.history[0].sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
   EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "29632");
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16");
-  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, original.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1},
+                           original.data() + kSeabios8x16Offset + 0x41 * 16, 16));
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -226,7 +228,8 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
   EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset);
   EXPECT_EQ(s.view.glyphHeight, 16);
-  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1},
+                           direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
   EXPECT_EQ(fileOnDisk(), interleaved) << "nothing is written before a save";
   // One undo gives the interleaved bytes back.
   command(IDM_UNDO);
@@ -291,7 +294,8 @@ TEST_F(FontFinderTest, WithoutAFileTheItemIsDisabledAndCtrlFOpensNothing) {
   settle();
   ASSERT_EQ(editorState().file.bytes.data(), nullptr);
   const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
-  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS),
+             MPFROMHWND(menu));
   EXPECT_FALSE(menuItemEnabled(IDM_FIND_FONTS));
   bool opened = false;
   PmSetModalHook([&](const PmModalInfo& info) {

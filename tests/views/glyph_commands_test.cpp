@@ -173,7 +173,8 @@ TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
   s.view.fontOffset = s.file.bytes.size() - 10 * 16;
   cursorTo(9);
   command(IDM_EDIT_PASTE);
-  EXPECT_EQ(Bytes(s.file.bytes.data() + s.file.bytes.size() - 16, s.file.bytes.data() + s.file.bytes.size()),
+  EXPECT_EQ(Bytes(s.file.bytes.data() + s.file.bytes.size() - 16,
+                  s.file.bytes.data() + s.file.bytes.size()),
             Bytes(copied.begin(), copied.begin() + 16));
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], "Вставлено / пропущено знаков (не помещаются в таблицу): 1 / 2");
@@ -204,7 +205,9 @@ TEST_F(GlyphCommands, APasteIntoAnotherShapeKeepsThePixelsWhereTheyAre) {
     const Bytes& source = g == 0 ? a : b;
     Bytes want(64, 0);
     for (int y = 0; y < 16; ++y) want[static_cast<std::size_t>(y * 2)] = source[static_cast<std::size_t>(y)];
-    EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + g * 64, s.file.bytes.data() + s.view.fontOffset + (g + 1) * 64), want)
+    EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + g * 64,
+                    s.file.bytes.data() + s.view.fontOffset + (g + 1) * 64),
+              want)
         << "glyph " << g;
   }
   // The 16x32 glyph 0 copied, pasted into an 8x8 view.
@@ -213,7 +216,8 @@ TEST_F(GlyphCommands, APasteIntoAnotherShapeKeepsThePixelsWhereTheyAre) {
   normaliseGlyphSize(s);
   cursorTo(0x10);
   command(IDM_EDIT_PASTE);
-  EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + 0x10 * 8, s.file.bytes.data() + s.view.fontOffset + 0x11 * 8),
+  EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + 0x10 * 8,
+                  s.file.bytes.data() + s.view.fontOffset + 0x11 * 8),
             Bytes(a.begin(), a.begin() + 8));
 }
 
@@ -225,7 +229,9 @@ TEST_F(GlyphCommands, SelectAllInvertAndClearAreEachOneStep) {
   command(IDM_SELECT_ALL);
   command(IDM_INVERT);
   for (std::uint32_t i = 0; i < 4096; ++i) {
-    ASSERT_EQ(s.file.bytes.data()[s.view.fontOffset + i], static_cast<std::uint8_t>(~original[s.view.fontOffset + i])) << i;
+    ASSERT_EQ(s.file.bytes.data()[s.view.fontOffset + i],
+              static_cast<std::uint8_t>(~original[s.view.fontOffset + i]))
+        << i;
   }
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
@@ -241,9 +247,12 @@ TEST_F(GlyphCommands, SelectAllInvertAndClearAreEachOneStep) {
   EXPECT_EQ(bytes(), original);
   EXPECT_FALSE(canUndoFileChange());
   command(IDM_INVERT);  // the cursor's glyph 0x40 alone
-  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x3F * 16], original[s.view.fontOffset + 0x3F * 16]);
-  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x40 * 16], static_cast<std::uint8_t>(~original[s.view.fontOffset + 0x40 * 16]));
-  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x41 * 16], original[s.view.fontOffset + 0x41 * 16]);
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x3F * 16],
+            original[s.view.fontOffset + 0x3F * 16]);
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x40 * 16],
+            static_cast<std::uint8_t>(~original[s.view.fontOffset + 0x40 * 16]));
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x41 * 16],
+            original[s.view.fontOffset + 0x41 * 16]);
 }
 
 // Shift+click grows the selection from the cell cursor and opens no editor;
@@ -252,7 +261,8 @@ TEST_F(GlyphCommands, ShiftClickSelectsFromTheCursor) {
   EditorState& s = editorState();
   cursorTo(0x45);
   const POINTL at = cellCentre(0x42);
-  WinSendMsg(s.windows.mainClient, WM_BUTTON1CLICK, MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)),
+  WinSendMsg(s.windows.mainClient, WM_BUTTON1CLICK,
+             MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)),
              MPFROM2SHORT(0, KC_SHIFT));
   settle();
   EXPECT_EQ(s.selection.first, 0x42);
@@ -330,7 +340,8 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
 
   // Through KOI8-R 'R' is still 0x52; through "без таблицы" so is it, and €
   // (no code below 256) stays the placeholder.
-  WinSendDlgItemMsg(s.preview.frame, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+  WinSendDlgItemMsg(s.preview.frame, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(0),
+                    MPFROMSHORT(TRUE));
   settle();
   EXPECT_EQ(s.preview.codePage, codePageIndex(CodePage::None));
   EXPECT_EQ(rememberedPreviewCodePage(), codePageIndex(CodePage::None)) << "kept in the profile";

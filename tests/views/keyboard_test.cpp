@@ -108,7 +108,9 @@ TEST_F(KeyboardTest, PasteBeforeAnyCopyAndOnACellBehindTheDataDoNothing) {
   main(IDM_EDIT_PASTE);
   main(IDM_EDIT_CLEAR);
   EXPECT_FALSE(s.file.fileModified);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), bytes);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      bytes);
 }
 
 TEST_F(KeyboardTest, ClearZeroesTheCursorGlyphAsAButton2DoubleClickDoes) {
@@ -136,7 +138,9 @@ TEST_F(KeyboardTest, TheEditMenuFollowsTheCursorAndTheClipboard) {
   openSeabios8x16();
   EditorState& s = editorState();
   const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
-  auto open = [&] { WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu)); };
+  auto open = [&] {
+    WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
+  };
   open();
   EXPECT_TRUE(menuItemEnabled(IDM_EDIT_COPY));
   EXPECT_TRUE(menuItemEnabled(IDM_EDIT_CLEAR));
@@ -184,7 +188,8 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   ASSERT_NE(s.windows.nineClient, NULLHANDLE);
   s.view.cursorCell = 0x41;
   main(IDM_EDIT_COPY);
-  const std::vector<std::uint8_t> before(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
+  const std::vector<std::uint8_t> before(s.file.bytes.data(),
+                                         s.file.bytes.data() + s.file.bytes.size());
   // The 9xN cursor on code 0x4D: column 4, row 13.
   for (int i = 0; i < 4; ++i) command(s.windows.nineClient, CMD_CURSOR_RIGHT);
   for (int i = 0; i < 13; ++i) command(s.windows.nineClient, CMD_CURSOR_DOWN);
@@ -194,7 +199,9 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   const std::uint32_t record = ninetest::kFontBytes;  // 0x4D is the first record
   std::vector<std::uint8_t> want = before;
   std::copy(before.begin() + 0x41 * 16, before.begin() + 0x42 * 16, want.begin() + record + 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), want);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
   EXPECT_TRUE(s.file.fileModified);
   // Code 0x5D has no record: clear and paste leave everything as it was.
   for (int i = 0; i < 2; ++i) command(s.windows.nineClient, CMD_CURSOR_RIGHT);
@@ -204,7 +211,9 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   command(s.windows.nineClient, IDM_EDIT_CLEAR);
   command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), want);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
 }
 
 // Several glyphs copied in the main table and pasted into the 9xN window:
@@ -248,7 +257,8 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
   main(IDM_EDIT_COPY);
   ASSERT_EQ(s.clipboard.count, c.copyCount);
   s.view.nineCursorCell = static_cast<std::int16_t>(c.nineCursor);
-  const std::vector<std::uint8_t> before(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
+  const std::vector<std::uint8_t> before(s.file.bytes.data(),
+                                         s.file.bytes.data() + s.file.bytes.size());
   command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
 
@@ -258,7 +268,9 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
     std::fill(want.begin() + static_cast<long>(glyph),
               want.begin() + static_cast<long>(glyph + ninetest::kHeight), c.rowsAfter[k]);
   }
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), want);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
   const bool changed = want != before;
   EXPECT_EQ(s.file.fileModified, changed);
   if (std::string(c.message).empty()) {
@@ -269,7 +281,9 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
   }
   // One undo takes the whole paste back.
   main(IDM_UNDO);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), before);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      before);
   EXPECT_FALSE(s.file.fileModified);
 }
 
@@ -309,9 +323,11 @@ TEST_F(KeyboardTest, A9WideGlyphPastesItsFirstEightColumnsIntoARecord) {
   settle();
   for (std::uint32_t y = 0; y < 16; ++y) {
     EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + 1 + y], 0x5A) << "row " << y;
-    EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize + 1 + y], 0xA5) << "row " << y;
+    EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize + 1 + y], 0xA5)
+        << "row " << y;
   }
-  EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize], 0x42) << "the next code stays";
+  EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize], 0x42)
+      << "the next code stays";
 }
 
 }  // namespace

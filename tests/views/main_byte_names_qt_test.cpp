@@ -126,8 +126,11 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   command(IDM_OPEN);
   ASSERT_EQ(std::string(s.file.name), bad);
   ASSERT_NE(s.file.bytes.data(), nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), badBytes);
-  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + lossy(bad)) << "the title shows the name lossily";
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      badBytes);
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + lossy(bad))
+      << "the title shows the name lossily";
   EXPECT_EQ(std::string(s.file.mask), base.string() + "/*.*");
 
   // An edit, then File > Save: the same file gets it.
@@ -174,7 +177,9 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   command(IDM_HISTORY_FIRST + static_cast<unsigned>(row));
   EXPECT_EQ(std::string(s.file.name), bad);
   ASSERT_NE(s.file.bytes.data(), nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), badBytes);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      badBytes);
   EXPECT_TRUE(inDialog.empty());
   EXPECT_EQ(unexpected, std::vector<std::string>{});
 }

@@ -162,7 +162,8 @@ TEST_P(FixedFrameTest, KeepsTheFixedSize) {
   openSeabios8x16();
   EditorState& s = editorState();
   const SWP before = positionOf(s.windows.mainFrame);
-  WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, GetParam().cx, GetParam().cy, GetParam().fl);
+  WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, GetParam().cx, GetParam().cy,
+                  GetParam().fl);
   settle();
   const SWP after = positionOf(s.windows.mainFrame);
   EXPECT_EQ(after.fl & SWP_MAXIMIZE, 0u);
@@ -273,7 +274,8 @@ TEST_F(MainWindowTest, DestroyingTheMainWindowWritesThePosition) {
   ASSERT_NE(profile, NULLHANDLE);
   std::int32_t position[2] = {-1, -1};
   ULONG length = sizeof position;
-  ASSERT_TRUE(PrfQueryProfileData(profile, s.profile.appTitle.c_str(), s.profile.windowPosKey.c_str(), position, &length));
+  ASSERT_TRUE(PrfQueryProfileData(profile, s.profile.appTitle.c_str(),
+                                  s.profile.windowPosKey.c_str(), position, &length));
   PrfCloseProfile(profile);
   EXPECT_EQ(length, 8u);
   EXPECT_EQ(position[0], placed.x);

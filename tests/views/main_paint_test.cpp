@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, FirstPaintFitsAFrameOfAnySize) {
   buildMainTitle(title, sizeof title);
   ASSERT_NE(createMainFrame(title), NULLHANDLE);
   EditorState& s = editorState();
-  ASSERT_TRUE(WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 520, 380, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+  ASSERT_TRUE(WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 520, 380,
+                              SWP_SIZE | SWP_MOVE | SWP_SHOW));
   settle();
   EXPECT_FALSE(s.windows.fitPending);
   RECTL client{};
@@ -188,7 +189,8 @@ TEST_F(MainWindowTest, MarkedCellShowsThePressedKeyWithTheGlyphMoved) {
   s.view.markedCell = 0x41;
   repaintCell(4, 1);
   EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, a, 16, 1));
-  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 131, 364 + 23), kRgbGray);  // pressed: gray top left
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 131, 364 + 23),
+            kRgbGray);  // pressed: gray top left
   s.view.markedCell = -1;
   repaintCell(4, 1);
   EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, a, 16, 0));

@@ -71,7 +71,8 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), std::string(c.name));
   // The keyboard cursor frames cell 0 along the grown cell's edges.
   EXPECT_EQ(PmBackingPixel(s.windows.mainClient, c.cell + c.cell / 2, 15 * c.cell + 2), 0xFF0000u);
-  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 2 * c.cell - 3, 15 * c.cell + c.cell / 2), 0xFF0000u);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 2 * c.cell - 3, 15 * c.cell + c.cell / 2),
+            0xFF0000u);
   for (int code : {0, 0x41, 0x99, 0xFF}) {
     EXPECT_EQ(inkIn(s.windows.mainClient, code, c.cell), (code % 5 + 1) * c.width) << code;
   }
@@ -127,7 +128,8 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), glyphBytes, shape, after.data());
   for (int i = 0; i < c.width * c.height; ++i) ASSERT_EQ(after[i], before[i] ^ 1) << i;
   EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + glyphBytes, s.file.bytes.data()));
-  EXPECT_TRUE(std::equal(expected.begin() + 2 * glyphBytes, expected.end(), s.file.bytes.data() + 2 * glyphBytes));
+  EXPECT_TRUE(std::equal(expected.begin() + 2 * glyphBytes, expected.end(),
+                         s.file.bytes.data() + 2 * glyphBytes));
   command(IDM_UNDO);
   EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
 
@@ -162,7 +164,8 @@ TEST_F(MainFontFile, A512GlyphFontShowsItsPagesAndItsKind) {
   EXPECT_EQ(s.view.glyphHeight, 16);
   EXPECT_EQ(s.view.fontOffset, 4u);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16 512: 0-255");
-  EXPECT_NE(PmWindowText(s.windows.mainFrame).find("[PSF1 gzip]"), std::string::npos) << PmWindowText(s.windows.mainFrame);
+  EXPECT_NE(PmWindowText(s.windows.mainFrame).find("[PSF1 gzip]"), std::string::npos)
+      << PmWindowText(s.windows.mainFrame);
   command(CMD_END);
   EXPECT_EQ(s.view.fontOffset, 4u + 256 * 16);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16 512: 256-511");

@@ -56,11 +56,12 @@ inline std::vector<std::uint8_t> fileBytes() {
   return std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
 }
 
-// The record list now in fileData at nineOffset as (code, fill of row 0).
+// The record list now in file.bytes at nineOffset as (code, fill of row 0).
 inline std::vector<std::pair<int, int>> listedRecords() {
   const EditorState& s = editorState();
   std::vector<std::pair<int, int>> out;
-  for (std::uint32_t p = s.view.nineOffset; p < s.file.bytes.size() && s.file.bytes.data()[p] != 0; p += kRecordSize) {
+  for (std::uint32_t p = s.view.nineOffset; p < s.file.bytes.size() && s.file.bytes.data()[p] != 0;
+       p += kRecordSize) {
     out.emplace_back(s.file.bytes.data()[p], s.file.bytes.data()[p + 1]);
   }
   return out;

@@ -147,14 +147,16 @@ TEST_F(NineWindowTest, EscapeAndCloseAskTheMainWindow) {
   received().clear();
   send(WM_COMMAND, MPFROMSHORT(CMD_EXIT), MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_CLOSE_NINE, 0}}));
-  EXPECT_NE(editorState().windows.nineFrame, NULLHANDLE) << "the main window destroys it, not itself";
+  EXPECT_NE(editorState().windows.nineFrame, NULLHANDLE)
+      << "the main window destroys it, not itself";
 }
 
 TEST_F(NineWindowTest, ActivationHandsOverToARunningDialog) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   ASSERT_NE(openNine(), NULLHANDLE);
   received().clear();
-  editorState().windows.activeDialog = editorState().windows.mainFrame;  // any window stands for the dialog
+  editorState().windows.activeDialog =
+      editorState().windows.mainFrame;  // any window stands for the dialog
   send(WM_ACTIVATE, MPFROMSHORT(TRUE), MPVOID());
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_ACTIVATE_DIALOG, 0}}));
 

@@ -92,7 +92,8 @@ TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
   settle();
   EXPECT_EQ(markedWhileOpen, 0x56);
   EXPECT_NE(activeWhileOpen, NULLHANDLE);
-  const std::uint8_t* record = s.file.bytes.data() + ninetest::kFontBytes + 2 * ninetest::kRecordSize;
+  const std::uint8_t* record =
+      s.file.bytes.data() + ninetest::kFontBytes + 2 * ninetest::kRecordSize;
   EXPECT_EQ(record[0], 0x56);
   EXPECT_EQ(record[1], 0x00);
   EXPECT_EQ(record[2], 0x56);
@@ -158,7 +159,8 @@ TEST_F(NineWithMain, ClosesWhenTheViewIsNoLonger8Wide) {
     WinSetDlgItemText(m.hwnd, IDC_SHAPE_WIDTH, "16");
     PmPressButton(m.hwnd, DID_OK);
   });
-  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_GLYPH_SHAPE), MPFROM2SHORT(CMDSRC_MENU, 0));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_GLYPH_SHAPE),
+             MPFROM2SHORT(CMDSRC_MENU, 0));
   PmSetModalHook({});
   settle();
   EXPECT_EQ(s.view.glyphWidth, 16);

@@ -86,7 +86,8 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
   if (c.text != nullptr) s.preview.text = c.text;
   s.preview.codePage = codePageIndex(CodePage::Cp866);
   openMainWindow();
-  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
   for (int i = 0; i < 3; ++i) pump();
   ASSERT_NE(s.preview.area, NULLHANDLE);
 
@@ -110,8 +111,8 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
                   static_cast<int>(lines2.size() - 1) * 2 * c.height;
   const int left = kPreviewMargin + static_cast<int>(lines2.back().length - 1) * 2 * c.width;
   const int rowBytes = (c.width + 7) / 8;
-  const std::uint8_t* nine =
-      s.file.bytes.data() + s.file.psfGlyphStart + 0x39 * static_cast<std::size_t>(rowBytes * c.height);
+  const std::uint8_t* nine = s.file.bytes.data() + s.file.psfGlyphStart +
+                             0x39 * static_cast<std::size_t>(rowBytes * c.height);
   int inked = 0;
   for (int y = 0; y < c.height; ++y) {
     for (int x = 0; x < c.width; ++x) {
@@ -139,7 +140,8 @@ TEST_F(PreviewRefit, FollowsTheShapeOfANewlyOpenedFont) {
   loadFile(small);
   EditorState& s = editorState();
   openMainWindow();
-  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
   for (int i = 0; i < 3; ++i) pump();
   ASSERT_NE(s.preview.area, NULLHANDLE);
   SWP first{};

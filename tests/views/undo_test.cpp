@@ -97,7 +97,8 @@ class UndoTest : public MainWindowTest {
   // Refreshes the Edit menu as opening it does.
   void openEditMenu() {
     const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
-    WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
+    WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT),
+               MPFROMHWND(menu));
   }
 
   Bytes bytes() const { return ninetest::fileBytes(); }
@@ -321,10 +322,12 @@ TEST_F(UndoTest, UndoFromTheNineWindow) {
   EditorState& s = editorState();
   openNine();
   nine(WM_BUTTON2DBLCLK, 0x54);
-  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO),
+             MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
   settle();
   EXPECT_EQ(bytes(), original);
-  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_REDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_REDO),
+             MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
   settle();
   EXPECT_NE(bytes(), original);
 }
@@ -340,7 +343,8 @@ TEST_F(UndoTest, NoUndoWhileADialogRuns) {
   const Bytes cleared = bytes();
   Bytes during;
   PmSetModalHook([&](const PmModalInfo& info) {
-    WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO),
+               MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
     PmProcessPending();
     during = bytes();
     PmPressEscape(info.hwnd);
