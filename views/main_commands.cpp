@@ -12,7 +12,7 @@
 #include "dialogs/rom_addressing_dialog.h"
 #include "dialogs/view_settings_dialog.h"
 #include "dialogs/glyph_shape_dialog.h"
-#include "dialogs/chooser.h"
+#include "dialogs/viotbl_dialog.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
 #include "dialogs/text_preview.h"
@@ -190,7 +190,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       runToolDialog(IDD_RECODE, recodingProc);
       return 0;
     case IDM_VIOTBL:
-      runToolDialog(IDD_VIOTBL, vioChooserProc);
+      runToolDialog(IDD_VIOTBL, viotblDialogProc);
       return 0;
     case IDM_FIND_FONTS:
       // The accelerator works also when the menu item is disabled.

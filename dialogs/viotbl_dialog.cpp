@@ -1,6 +1,6 @@
-// The VIOTBL chooser dialog: picks code page and size from the VIOTBL directory. Every
+// The VIOTBL dialog: picks code page and size from the VIOTBL directory. Every
 // choice takes effect in EditorState at once; there is no cancel.
-#include "dialogs/chooser.h"
+#include "dialogs/viotbl_dialog.h"
 
 #include <cstdio>
 
@@ -82,7 +82,7 @@ void choseListItem(HWND dialog) {
 
 }  // namespace
 
-MRESULT vioChooserProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT viotblDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   EditorState& s = editorState();
   switch (msg) {
     case WM_INITDLG:

@@ -1,6 +1,6 @@
 // The VIOTBL chooser run for real on the offscreen platform: the list of
 // code pages, the size buttons, the offsets shown and what stays chosen.
-#include "dialogs/chooser.h"
+#include "dialogs/viotbl_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-class ChooserTest : public ProgramTest {
+class ViotblDialogTest : public ProgramTest {
  protected:
   // Code pages 437, 850 and 866, each in 8x8, 8x14 and 8x16; 850 also has a
   // 9x16 font. Entry k of the file: bytes.entryPos[k].
@@ -47,14 +47,14 @@ class ChooserTest : public ProgramTest {
   VioBytes bytes;
 };
 
-TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
+TEST_F(ViotblDialogTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   EditorState& s = editorState();
   s.view.vioCodePage = 850;
   s.view.sizeChoice = 154;
   loadVioDirectory();
   ASSERT_EQ(s.vio.tableCount, 3);
   s.view.nineChoice = 160;
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     ASSERT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())), 3u);
     EXPECT_EQ(listItem(dialog, 0), "437");
     EXPECT_EQ(listItem(dialog, 1), "850");
@@ -77,12 +77,12 @@ TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   EXPECT_EQ(s.view.nineChoice, 159);
 }
 
-TEST_F(ChooserTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
+TEST_F(ViotblDialogTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
   EditorState& s = editorState();
   s.view.vioCodePage = 437;
   s.view.sizeChoice = 152;
   loadVioDirectory();
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X8));
     WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(TRUE));
@@ -94,12 +94,12 @@ TEST_F(ChooserTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
   EXPECT_EQ(s.view.glyphHeight, 8);
 }
 
-TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
+TEST_F(ViotblDialogTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
   EditorState& s = editorState();
   s.view.sizeChoice = 153;
   loadVioDirectory();
   s.view.vioCodePage = 1251;
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X14));
     EXPECT_EQ(controlText(dialog, IDC_VT_8_OFFSET), std::to_string(font(1)));
