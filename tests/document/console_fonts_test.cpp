@@ -17,21 +17,17 @@
 #include "state/editor_state.h"
 #include "document/font_document.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // gzip's own decompression of `path`.
 std::vector<std::uint8_t> gunzipped(const fs::path& path, const fs::path& scratch) {
   const std::string command = "gzip -dc '" + path.string() + "' > '" + scratch.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch);
+  return readFileBytes(scratch);
 }
 
 std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -84,7 +80,7 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
 
     const fs::path copy = folder / "copy.psf.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
-    const std::vector<std::uint8_t> written = readBytes(copy);
+    const std::vector<std::uint8_t> written = readFileBytes(copy);
     ASSERT_GE(written.size(), 2u);
     EXPECT_EQ(written[0], 0x1F);
     EXPECT_EQ(written[1], 0x8B);

@@ -25,6 +25,7 @@
 #include "document/font_document.h"
 #include "document/working_file.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -42,16 +43,11 @@ Bytes operator+(Bytes a, const Bytes& b) {
   return a;
 }
 
-Bytes readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // gzip's own decompression of `path`; empty when gzip refuses it.
 Bytes gunzipped(const fs::path& path, const fs::path& scratch) {
   const std::string command = "gzip -dc '" + path.string() + "' > '" + scratch.string() + "' 2>/dev/null";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch);
+  return readFileBytes(scratch);
 }
 
 // Bytes that are no font: a ramp, so that every byte has its own place.
@@ -186,7 +182,7 @@ TEST_P(DamagedGzipFile, IsRefusedWithTheReasonAndNothingLoaded) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
-  EXPECT_EQ(readBytes(path), c.bytes) << "the refused file was written";
+  EXPECT_EQ(readFileBytes(path), c.bytes) << "the refused file was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedGzipFile, ::testing::ValuesIn(damagedCases()),
@@ -204,7 +200,7 @@ void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes seabiosGzip(const fs::path&) { return gzipOf(seabiosVgaImage()); }
 Bytes twoMembers(const fs::path&) { return gzipOf(ramp(5000)) + gzipOf(ramp(7000)); }
-Bytes sbfFont(const fs::path&) { return readBytes("/usr/share/consolefonts/lat0-16.sbf.gz"); }
+Bytes sbfFont(const fs::path&) { return readFileBytes("/usr/share/consolefonts/lat0-16.sbf.gz"); }
 // The system's own gzip, at its fastest, with the file's name in the header.
 Bytes systemGzip(const fs::path& scratch) {
   const Bytes plain = seabiosVgaImage();
@@ -212,7 +208,7 @@ Bytes systemGzip(const fs::path& scratch) {
                                                  static_cast<std::streamsize>(plain.size()));
   const std::string command = "gzip -1 -f -k '" + scratch.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch.string() + ".gz");
+  return readFileBytes(scratch.string() + ".gz");
 }
 
 const SaveCase kSaveCases[] = {
@@ -240,7 +236,7 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   ASSERT_LT(c.pixelByte, s.file.bytes.size());
 
   ASSERT_EQ(saveWorkingFile(), 0);
-  Bytes saved = readBytes(path);
+  Bytes saved = readFileBytes(path);
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(saved[0], 0x1F);
   EXPECT_EQ(saved[1], 0x8B);

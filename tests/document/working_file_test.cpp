@@ -23,17 +23,14 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
 #include "tests/support/vio_bytes.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string notAccessible(const std::string& path, int error = 0) { return fileErrorText(path, error); }
-
-std::vector<std::uint8_t> contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::uint8_t> counting(std::size_t n) {
   std::vector<std::uint8_t> bytes(n);
@@ -45,27 +42,18 @@ class WorkingFileTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) { answer(m); });
+    modal.onEvery = [this](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::FileDialog) activeDuringDialog = editorState().windows.activeDialog;
+    };
+    modal.install();
   }
 
   // Message boxes are recorded and closed; file dialogs are recorded and
   // answered with `fileAnswer` (empty: cancel); other dialogs get Escape.
-  void answer(const PmModalInfo& m) {
-    if (m.kind == PmModalInfo::MessageBox) {
-      messages.push_back(m.text);
-      PmPressEnter(m.hwnd);
-    } else if (m.kind == PmModalInfo::FileDialog) {
-      fileDialogs.push_back(m);
-      activeDuringDialog = editorState().windows.activeDialog;
-      PmAnswerFileDialog(m.hwnd, fileAnswer.empty() ? nullptr : fileAnswer.c_str());
-    } else {
-      PmPressEscape(m.hwnd);
-    }
-  }
-
-  std::vector<std::string> messages;
-  std::vector<PmModalInfo> fileDialogs;
-  std::string fileAnswer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::vector<PmModalInfo>& fileDialogs = modal.fileDialogs;
+  std::string& fileAnswer = modal.fileAnswer;
   HWND activeDuringDialog = NULLHANDLE;
 };
 
@@ -208,8 +196,8 @@ TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
   EXPECT_EQ(fileDialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
   std::vector<std::uint8_t> expected = counting(64);
   expected[0] = 0xEE;
-  EXPECT_EQ(contents(fileAnswer), expected);
-  EXPECT_EQ(contents(old), counting(64)) << "the old file is untouched";
+  EXPECT_EQ(readFileBytes(fileAnswer), expected);
+  EXPECT_EQ(readFileBytes(old), counting(64)) << "the old file is untouched";
   EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(std::string(s.file.name), fileAnswer);
   EXPECT_EQ(std::string(s.file.mask), (folder / "new").string() + "/*.*");
@@ -249,7 +237,7 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
   EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(s.file.name, old);
-  EXPECT_EQ(contents(old), counting(64));
+  EXPECT_EQ(readFileBytes(old), counting(64));
 
   messages.clear();
   fs::create_directories(folder / std::string(250, 'd'));
@@ -260,7 +248,7 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(s.file.name, fileAnswer);
   EXPECT_EQ(s.file.mask, (folder / std::string(250, 'd')).string() + "/*.*");
-  EXPECT_EQ(contents(fileAnswer), counting(64));
+  EXPECT_EQ(readFileBytes(fileAnswer), counting(64));
   // The next dialog starts in that folder, its mask whole.
   fileAnswer.clear();
   saveFileAsCommand(s.windows.mainClient);
@@ -277,7 +265,7 @@ TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
   s.file.fileModified = true;
   ASSERT_EQ(saveWorkingFile(), 0);
   EXPECT_FALSE(s.file.fileModified);
-  EXPECT_EQ(contents(path)[5], 0);
+  EXPECT_EQ(readFileBytes(path)[5], 0);
 
   // The folder goes away: the next save fails, says so and keeps the flag.
   fs::remove_all(folder / "sub");

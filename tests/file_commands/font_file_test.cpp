@@ -17,15 +17,12 @@
 #include "tests/support/program_fixture.h"
 #include "resources/ids.h"
 #include "tests/support/resource_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::uint8_t> filled(std::size_t n, std::uint8_t value) {
   return std::vector<std::uint8_t>(n, value);
@@ -35,17 +32,7 @@ class FontFileTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        dialogs.push_back(m);
-        PmAnswerFileDialog(m.hwnd, answer.empty() ? nullptr : answer.c_str());
-      } else {
-        PmPressEscape(m.hwnd);
-      }
-    });
+    modal.install();
     openMainWindow();
   }
 
@@ -64,9 +51,10 @@ class FontFileTest : public ProgramTest {
                                      s.file.bytes.data() + s.file.bytes.size());
   }
 
-  std::vector<std::string> messages;
-  std::vector<PmModalInfo> dialogs;
-  std::string answer;
+  ModalAnswers modal;  // the file dialogs answered with `answer`, empty: cancelled
+  std::vector<std::string>& messages = modal.messages;
+  std::vector<PmModalInfo>& dialogs = modal.fileDialogs;
+  std::string& answer = modal.fileAnswer;
 };
 
 struct ImportCase {
@@ -176,7 +164,7 @@ TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
   EXPECT_EQ(dialogs[0].caption, resourceString(IDS_UNLOAD_FONT_TITLE));
-  std::vector<std::uint8_t> written = contents(answer);
+  std::vector<std::uint8_t> written = readFileBytes(answer);
   ASSERT_EQ(written.size(), 256u * 14);
   for (std::size_t i = 0; i < written.size(); ++i) {
     ASSERT_EQ(written[i], static_cast<std::uint8_t>(1234 + i)) << i;
@@ -190,7 +178,7 @@ TEST_F(FontFileTest, ExportNeverReadsPastTheData) {
   work(5000, 16, 4000);  // only 1000 bytes behind the offset
   answer = (folder / "short.fnt").string();
   exportFont(editorState().windows.mainClient);
-  EXPECT_EQ(contents(answer), filled(1000, 0x11));
+  EXPECT_EQ(readFileBytes(answer), filled(1000, 0x11));
 }
 
 TEST_F(FontFileTest, ImportFolderIsWhereBothDialogsStartNext) {

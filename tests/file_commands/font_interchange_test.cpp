@@ -15,43 +15,32 @@
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 class FontInterchangeTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        PmAnswerFileDialog(m.hwnd, answer.c_str());
-      } else if (m.templateId == IDD_CODE_PAGE) {
-        ++codePageDialogs;
-        if (button == 0) {
-          PmPressEscape(m.hwnd);
-          return;
-        }
-        PmPressButton(m.hwnd, button);
-        for (unsigned box : boxes) {
-          const HWND item = WinWindowFromID(m.hwnd, box);
-          boxesEnabled.push_back(WinIsWindowEnabled(item) != FALSE);
-          if (boxesEnabled.back()) PmPressButton(m.hwnd, box);
-        }
-        PmPressButton(m.hwnd, IDC_CP_OK);
-      } else {
+    modal.dialogs[IDD_CODE_PAGE] = [this](const PmModalInfo& m) {
+      ++codePageDialogs;
+      if (button == 0) {
         PmPressEscape(m.hwnd);
+        return;
       }
-    });
+      PmPressButton(m.hwnd, button);
+      for (unsigned box : boxes) {
+        const HWND item = WinWindowFromID(m.hwnd, box);
+        boxesEnabled.push_back(WinIsWindowEnabled(item) != FALSE);
+        if (boxesEnabled.back()) PmPressButton(m.hwnd, box);
+      }
+      PmPressButton(m.hwnd, IDC_CP_OK);
+    };
+    modal.install();
     openMainWindow();
     // A working file of 100 bytes of lead-in and an 8x8 font, glyph g all g.
     Bytes file(100, 0xEE);
@@ -64,8 +53,9 @@ class FontInterchangeTest : public ProgramTest {
     s.file.fileModified = false;
   }
 
-  std::vector<std::string> messages;
-  std::string answer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::string& answer = modal.fileAnswer;
   unsigned button = IDC_CP_FIRST + 2;  // 866
   std::vector<unsigned> boxes;  // check boxes clicked before OK, where enabled
   std::vector<bool> boxesEnabled;
@@ -77,7 +67,7 @@ TEST_F(FontInterchangeTest, PsfExportAsksTheCodePageAndRemembersIt) {
   button = IDC_CP_FIRST + 5;  // KOI8-R
   exportFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 1);
-  const Bytes psf = contents(answer);
+  const Bytes psf = readFileBytes(answer);
   ASSERT_GT(psf.size(), 32u + 2048u);
   EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x72, 0xB5, 0x4A, 0x86}));
   EXPECT_EQ(psf[12], 1);  // with a Unicode table
@@ -91,7 +81,7 @@ TEST_F(FontInterchangeTest, PsfCheckBoxesWritePsf1WithTheConsoleEquivalents) {
   boxes = {IDC_CP_PSF1, IDC_CP_EQUIVALENTS};
   exportFont(editorState().windows.mainClient);
   EXPECT_EQ(boxesEnabled, (std::vector<bool>{true, true}));
-  const Bytes psf = contents(answer);
+  const Bytes psf = readFileBytes(answer);
   ASSERT_GT(psf.size(), 4u + 2048u);
   EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x36, 0x04, 0x02, 8}));
   // Glyph 0x04's entry: U+2666, then kbd's cp437 map adds U+25C6 (where
@@ -121,13 +111,13 @@ TEST_F(FontInterchangeTest, CancelledCodePageWritesNothing) {
 TEST_F(FontInterchangeTest, PngAndRawExportAskNothing) {
   answer = writeFile("sheet.png", {});
   exportFont(editorState().windows.mainClient);
-  const Bytes png = contents(answer);
+  const Bytes png = readFileBytes(answer);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
   answer = writeFile("font.raw", {});
   exportFont(editorState().windows.mainClient);
   EXPECT_EQ(codePageDialogs, 0);
-  EXPECT_EQ(contents(answer).size(), 2048u);
+  EXPECT_EQ(readFileBytes(answer).size(), 2048u);
 }
 
 TEST_F(FontInterchangeTest, ReimportingTheExportedFontChangesNoByteAndKeepsTheFileUnmodified) {

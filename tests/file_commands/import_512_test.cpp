@@ -21,16 +21,13 @@
 #include "document/working_bytes.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reason_print.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 struct ConsoleFont {
   const char* file;  // in /usr/share/consolefonts
@@ -47,7 +44,7 @@ constexpr ConsoleFont kTerminus32{"Uni2-Terminus32x16.psf.gz", 16, 32};  // PSF2
 FontGlyphs readConsoleFont(const ConsoleFont& font) {
   const std::string path = std::string("/usr/share/consolefonts/") + font.file;
   EXPECT_TRUE(fs::exists(path)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-  const Bytes file = contents(path);
+  const Bytes file = readFileBytes(path);
   FontGlyphs glyphs;
   Reason error;
   EXPECT_TRUE(readFontFile(file.data(), file.size(), {}, &glyphs, &error)) << error;
@@ -136,7 +133,7 @@ TEST(Import512, SecondPageTakesTheGlyphsOfItsIndexWhenPlacedByCharacter) {
   for (const ConsoleFont& font : {kFixed16, kTerminus32}) {
     SCOPED_TRACE(font.file);
     const FontGlyphs source = readConsoleFont(font);
-    const Bytes file = contents(std::string("/usr/share/consolefonts/") + font.file);
+    const Bytes file = readFileBytes(std::string("/usr/share/consolefonts/") + font.file);
     const CodePageTable table = tableOf(CodePage::Cp866);
     const GlyphShape page{font.width, font.height, 256};
     const GlyphShape whole{font.width, font.height, 512};
@@ -212,19 +209,11 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        PmAnswerFileDialog(m.hwnd, answer.c_str());
-      } else if (m.templateId == IDD_CODE_PAGE) {
-        PmPressButton(m.hwnd, IDC_CP_FIRST + 2);  // 866
-        PmPressButton(m.hwnd, IDC_CP_OK);
-      } else {
-        PmPressEscape(m.hwnd);
-      }
-    });
+    modal.dialogs[IDD_CODE_PAGE] = [](const PmModalInfo& m) {
+      PmPressButton(m.hwnd, IDC_CP_FIRST + 2);  // 866
+      PmPressButton(m.hwnd, IDC_CP_OK);
+    };
+    modal.install();
     openMainWindow();
     const std::string copy = copyConsoleFont(GetParam().file);
     ASSERT_FALSE(copy.empty());
@@ -255,8 +244,9 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
     importFont(editorState().windows.mainClient);
   }
 
-  std::vector<std::string> messages;
-  std::string answer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::string& answer = modal.fileAnswer;
   std::uint32_t glyphBytes = 0;
   Bytes glyphs;  // the document's 512 glyphs as opened
 };

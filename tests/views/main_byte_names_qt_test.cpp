@@ -24,6 +24,7 @@
 #include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -57,11 +58,6 @@ bool goToRow(QListWidget* list, const QString& text) {
     key(list, Qt::Key_Down);
   }
   return false;
-}
-
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 void command(unsigned id) {
@@ -139,7 +135,7 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   badBytes[0] = s.file.bytes.data()[0];
   command(IDM_SAVE);
   EXPECT_FALSE(s.file.fileModified);
-  EXPECT_EQ(bytesOf(bad), badBytes);
+  EXPECT_EQ(readFileBytes(bad), badBytes);
 
   // File > Save As: into the folder "\xfe" (Enter in the folder list),
   // under a typed name.
@@ -155,7 +151,7 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   command(IDM_SAVE_AS);
   const std::string copy = (base / "\xfe" / "copy.bin").string();
   EXPECT_EQ(std::string(s.file.name), copy);
-  EXPECT_EQ(bytesOf(copy), badBytes);
+  EXPECT_EQ(readFileBytes(copy), badBytes);
 
   // The profile keeps the name's bytes: written, the history cleared, read back.
   writeProfile();

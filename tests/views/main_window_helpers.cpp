@@ -7,6 +7,7 @@
 #include "state/grid_rectl.h"
 #include "state/editor_state.h"
 #include "resources/ids.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 // A message number no window of the program uses: posted by the idle hook,
@@ -107,10 +108,7 @@ std::vector<std::uint8_t> MainWindowTest::glyphBytes(int code) {
   return std::vector<std::uint8_t>(glyph, glyph + s.view.glyphHeight);
 }
 
-std::vector<std::uint8_t> MainWindowTest::fileOnDisk() const {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+std::vector<std::uint8_t> MainWindowTest::fileOnDisk() const { return readFileBytes(path); }
 
 bool MainWindowTest::loopEndsWithQuit() {
   bool idlePosted = false;

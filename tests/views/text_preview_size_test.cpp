@@ -22,21 +22,17 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/reason_print.h"
 #include "views/main_window.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 // A PSF2 font of 32x32 glyphs: each glyph of the 16x32 Terminus font with
 // every pixel doubled across.
 Bytes doubledTerminus() {
-  const Bytes packed = contents("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz");
+  const Bytes packed = readFileBytes("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz");
   FontGlyphs font;
   Reason error;
   EXPECT_TRUE(readFontFile(packed.data(), packed.size(), {}, &font, &error)) << error;
@@ -75,7 +71,7 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
   if (c.consoleFont != nullptr) {
     const std::string source = std::string("/usr/share/consolefonts/") + c.consoleFont;
     ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-    font = contents(source);
+    font = readFileBytes(source);
   } else {
     font = doubledTerminus();
   }
