@@ -27,6 +27,7 @@
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -313,7 +314,7 @@ TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
   EXPECT_EQ(running.title, resourceString(IDS_APP_TITLE));
-  EXPECT_EQ(running.sizeChoice, 152);
+  EXPECT_EQ(running.sizeChoice, kSize8x8);
   EXPECT_EQ(running.fontOffset, 0u);
 }
 
@@ -346,13 +347,13 @@ TEST_F(StartupTest, PathsOfAnyLengthLoadAndOnesTooLongForTheSystemSaySo) {
 
 TEST_F(StartupTest, FileTakesItsHistoryAndTheOptionsOverrideIt) {
   std::string rom = writeFile("rom.bin", 8192);
-  writeProfile(-20, 35, {entry(rom, 154, 4096)});
+  writeProfile(-20, 35, {entry(rom, kSize8x16, 4096)});
   EXPECT_EQ(run({"rom.bin"}), 0);
   EXPECT_TRUE(boxes.empty());
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.title, "pmVexa => " + rom.substr(0, 50));
   EXPECT_EQ(running.fileSize, 8192u);
-  EXPECT_EQ(running.sizeChoice, 154);
+  EXPECT_EQ(running.sizeChoice, kSize8x16);
   EXPECT_EQ(running.glyphHeight, 16);
   EXPECT_EQ(running.fontOffset, 4096u);
   EXPECT_EQ(running.windowX, 0);  // stored -20
@@ -371,20 +372,20 @@ void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 // The profile holds x 100, y 200 and, for the 8192-byte file, 8x16 at 4096.
 const OptionCase kOptions[] = {
-    {"NoOptionsKeepsHistory", {}, 154, 16, 4096, 100, 200},
-    {"Size14", {"-f:14"}, 153, 14, 4096, 100, 200},
-    {"Size12IsEightByEight", {"-f:12"}, 152, 8, 4096, 100, 200},
-    {"SizeWithoutDigitsKeepsHistory", {"-f:"}, 154, 16, 4096, 100, 200},
-    {"UpperCaseSize", {"-F:8"}, 152, 8, 4096, 100, 200},
-    {"OffsetPastEndClamped", {"-o:9000"}, 154, 16, 8191, 100, 200},
-    {"NegativeOffsetClamped", {"-O:-1"}, 154, 16, 8191, 100, 200},
-    {"HexOffsetReadsZero", {"-o:0x4000"}, 154, 16, 0, 100, 200},
-    {"NegativeWindowX", {"-x:-5"}, 154, 16, 4096, 0, 200},
-    {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, 154, 16, 4096, 100, 7},
+    {"NoOptionsKeepsHistory", {}, kSize8x16, 16, 4096, 100, 200},
+    {"Size14", {"-f:14"}, kSize8x14, 14, 4096, 100, 200},
+    {"Size12IsEightByEight", {"-f:12"}, kSize8x8, 8, 4096, 100, 200},
+    {"SizeWithoutDigitsKeepsHistory", {"-f:"}, kSize8x16, 16, 4096, 100, 200},
+    {"UpperCaseSize", {"-F:8"}, kSize8x8, 8, 4096, 100, 200},
+    {"OffsetPastEndClamped", {"-o:9000"}, kSize8x16, 16, 8191, 100, 200},
+    {"NegativeOffsetClamped", {"-O:-1"}, kSize8x16, 16, 8191, 100, 200},
+    {"HexOffsetReadsZero", {"-o:0x4000"}, kSize8x16, 16, 0, 100, 200},
+    {"NegativeWindowX", {"-x:-5"}, kSize8x16, 16, 4096, 0, 200},
+    {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, kSize8x16, 16, 4096, 100, 7},
     {"Shape16x32", {"-s:16x32"}, kShapeChoiceBase + 16 * 256 + 32, 32, 4096, 100, 200},
     {"UpperCaseShape6x12", {"-S:6X12"}, kShapeChoiceBase + 6 * 256 + 12, 12, 4096, 100, 200},
-    {"Shape8x14IsTheSizeButton", {"-s:8x14"}, 153, 14, 4096, 100, 200},
-    {"ShapeOutOfRangeKeepsHistory", {"-s:33x8"}, 154, 16, 4096, 100, 200},
+    {"Shape8x14IsTheSizeButton", {"-s:8x14"}, kSize8x14, 14, 4096, 100, 200},
+    {"ShapeOutOfRangeKeepsHistory", {"-s:33x8"}, kSize8x16, 16, 4096, 100, 200},
     {"ShapeOverSize", {"-f:14", "-s:10x20"}, kShapeChoiceBase + 10 * 256 + 20, 20, 4096, 100, 200},
 };
 
@@ -393,7 +394,7 @@ class OptionTest : public StartupTest, public ::testing::WithParamInterface<Opti
 TEST_P(OptionTest, AppliesOverTheProfile) {
   const OptionCase& c = GetParam();
   std::string rom = writeFile("rom.bin", 8192);
-  writeProfile(100, 200, {entry(rom, 154, 4096)});
+  writeProfile(100, 200, {entry(rom, kSize8x16, 4096)});
   std::vector<std::string> args = {"rom.bin"};
   args.insert(args.end(), c.options.begin(), c.options.end());
   EXPECT_EQ(run(args), 0);

@@ -8,6 +8,7 @@
 #include "platform/testing/pm_testing.h"
 #include "tests/support/editor_dialog_fixture.h"
 #include "tests/views/nine_test_data.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(PixelEditor, EightRowGlyphLeavesTheLowerRowsAlone) {
   std::vector<std::uint8_t> bytes(2048, 0);
   ninetest::installFile(bytes);
   EditorState& st = editorState();
-  st.view.sizeChoice = 152;
+  st.view.sizeChoice = kSize8x8;
   st.view.glyphHeight = 8;
   st.view.markedCell = 3;
   runEditor(glyphEditorProc, [&](HWND dialog) {

@@ -12,6 +12,7 @@
 #include "document/file_changes.h"
 #include "tests/support/editor_dialog_fixture.h"
 #include "tests/views/nine_test_data.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(GlyphEditor, EachButtonSavesOrLeavesTheGlyphAsItsTextSays) {
     std::vector<std::uint8_t> bytes(2048, 0);
     installFile(bytes);
     EditorState& s = editorState();
-    s.view.sizeChoice = 152;
+    s.view.sizeChoice = kSize8x8;
     s.view.glyphHeight = 8;
     s.view.markedCell = 0x41;
     s.file.fileModified = false;
@@ -60,7 +61,7 @@ TEST_F(GlyphEditor, LoadsTheMarkedGlyphAndClearsTheWholeGrid) {
   bytes[0x41 * 8 + 0] = 0x81;  // glyph 0x41 of an 8x8 font: row 0 = 1000 0001
   bytes[0x41 * 8 + 7] = 0x18;  // row 7 = 0001 1000
   installFile(bytes);
-  s.view.sizeChoice = 152;
+  s.view.sizeChoice = kSize8x8;
   s.view.glyphHeight = 8;
   s.view.markedCell = 0x41;
   std::memset(s.glyphEditor.pixels, 1,
@@ -83,7 +84,7 @@ TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
     installFile(std::vector<std::uint8_t>(4096, 0));
     EditorState& st = editorState();
     st.view.glyphHeight = height;
-    st.view.sizeChoice = height == 8 ? 152 : (height == 14 ? 153 : 154);
+    st.view.sizeChoice = height == 8 ? kSize8x8 : (height == 14 ? kSize8x14 : kSize8x16);
     st.view.markedCell = 1;
     runEditor(glyphEditorProc, [&](HWND dialog) {
       SWP fitted{};
@@ -137,7 +138,7 @@ TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
   std::vector<std::uint8_t> bytes(100 + 256 * 14 + 50, 0x00);
   installFile(bytes);
   EditorState& s = editorState();
-  s.view.sizeChoice = 153;
+  s.view.sizeChoice = kSize8x14;
   s.view.glyphHeight = 14;
   s.view.fontOffset = 100;
   s.view.markedCell = 0x30;

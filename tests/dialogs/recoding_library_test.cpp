@@ -11,6 +11,7 @@
 #include "tests/dialogs/dialog_runner.h"
 #include "dialogs/recoding_dialog.h"
 #include "core/tools/recoding_logic.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
   for (unsigned g = 0; g < 256; ++g)
     std::memset(s.file.bytes.data() + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
   s.view.fontOffset = kOffset;
-  s.view.sizeChoice = 154;
+  s.view.sizeChoice = kSize8x16;
   s.view.glyphHeight = 16;
   s.tools.recodeProc = reCode;
   runDialogWith(IDD_RECODE, recodingProc, [](HWND dialog) { PmPressEnter(dialog); });

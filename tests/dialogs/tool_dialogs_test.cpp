@@ -19,6 +19,7 @@
 #include "dialogs/recoding_dialog.h"
 #include "dialogs/rom_addressing_dialog.h"
 #include "dialogs/view_settings_dialog.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ class RecodingDialogTest : public ToolDialogTest {
     for (unsigned g = 0; g < 256; ++g) std::memset(&font[4 + g * 8], static_cast<int>(g), 8);
     setFile(font);
     editorState().view.fontOffset = 4;
-    editorState().view.sizeChoice = 152;
+    editorState().view.sizeChoice = kSize8x8;
     editorState().view.glyphHeight = 8;
     editorState().tools.recodeProc = reinterpret_cast<PFN>(swap80And81);
   }
@@ -218,10 +219,10 @@ class ViewSettingsTest : public ToolDialogTest {
     ToolDialogTest::SetUp();
     setFile(std::vector<std::uint8_t>(32768, 0));
     EditorState& s = editorState();
-    s.view.sizeChoice = 154;
+    s.view.sizeChoice = kSize8x16;
     s.view.glyphHeight = 16;
     s.view.fontOffset = 256;
-    s.view.nineChoice = 160;
+    s.view.nineChoice = kNineAfterFont;
     s.view.nineOffset = 77;
   }
 };
@@ -245,10 +246,10 @@ TEST_F(ViewSettingsTest, CancelChangesNothing) {
     PmPressButton(dialog, DID_CANCEL);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.view.sizeChoice, 154);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
   EXPECT_EQ(s.view.glyphHeight, 16);
   EXPECT_EQ(s.view.fontOffset, 256u);
-  EXPECT_EQ(s.view.nineChoice, 160);
+  EXPECT_EQ(s.view.nineChoice, kNineAfterFont);
   EXPECT_EQ(s.view.nineOffset, 77u);
 }
 
@@ -261,11 +262,11 @@ TEST_F(ViewSettingsTest, OkAppliesTheParsedValues) {
     PmPressEnter(dialog);  // "OK" is the default button
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.view.sizeChoice, 153);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x14);
   EXPECT_EQ(s.view.glyphHeight, 14);
   EXPECT_EQ(s.view.glyphWidth, 8);
   EXPECT_EQ(s.view.fontOffset, 4096u);
-  EXPECT_EQ(s.view.nineChoice, 159);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
   EXPECT_EQ(s.view.nineOffset, 12u);
 }
 
@@ -277,7 +278,7 @@ TEST_F(ViewSettingsTest, OkBoundsTheOffsets) {
   });
   EXPECT_EQ(editorState().view.fontOffset, 0u);
   EXPECT_EQ(editorState().view.nineOffset, 77u);
-  EXPECT_EQ(editorState().view.sizeChoice, 154);
+  EXPECT_EQ(editorState().view.sizeChoice, kSize8x16);
 }
 
 }  // namespace

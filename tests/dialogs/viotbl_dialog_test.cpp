@@ -13,6 +13,7 @@
 #include "tests/dialogs/dialog_runner.h"
 #include "tests/support/vio_bytes.h"
 #include "state/vio_directory.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ class ViotblDialogTest : public ProgramTest {
 TEST_F(ViotblDialogTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   EditorState& s = editorState();
   s.view.vioCodePage = 850;
-  s.view.sizeChoice = 154;
+  s.view.sizeChoice = kSize8x16;
   loadVioDirectory();
   ASSERT_EQ(s.vio.tableCount, 3);
-  s.view.nineChoice = 160;
+  s.view.nineChoice = kNineAfterFont;
   runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     ASSERT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())), 3u);
     EXPECT_EQ(listItem(dialog, 0), "437");
@@ -70,17 +71,17 @@ TEST_F(ViotblDialogTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
     PmPressButton(dialog, IDC_VT_OK);
   });
   EXPECT_EQ(s.view.vioCodePage, 850);
-  EXPECT_EQ(s.view.sizeChoice, 153);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x14);
   EXPECT_EQ(s.view.glyphHeight, 14);
   EXPECT_EQ(s.view.fontOffset, font(4));
   EXPECT_EQ(s.view.nineOffset, 0u);
-  EXPECT_EQ(s.view.nineChoice, 159);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
 }
 
 TEST_F(ViotblDialogTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
   EditorState& s = editorState();
   s.view.vioCodePage = 437;
-  s.view.sizeChoice = 152;
+  s.view.sizeChoice = kSize8x8;
   loadVioDirectory();
   runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
@@ -96,7 +97,7 @@ TEST_F(ViotblDialogTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
 
 TEST_F(ViotblDialogTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
   EditorState& s = editorState();
-  s.view.sizeChoice = 153;
+  s.view.sizeChoice = kSize8x14;
   loadVioDirectory();
   s.view.vioCodePage = 1251;
   runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {

@@ -25,6 +25,7 @@
 #include "tests/support/vio_bytes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_answers.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,8 @@ class WorkingFileTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     modal.onEvery = [this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::FileDialog) activeDuringDialog = editorState().windows.activeDialog;
+      if (m.kind == PmModalInfo::FileDialog)
+        activeDuringDialog = editorState().windows.activeDialog;
     };
     modal.install();
   }
@@ -129,20 +131,20 @@ TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {
   std::string path = writeFile("rom.bin", counting(4096));
   EditorState& s = editorState();
   s.profile.history[0] = defaultHistoryEntry();
-  s.profile.history[0].sizeChoice = 154;
+  s.profile.history[0].sizeChoice = kSize8x16;
   s.profile.history[0].fontOffset = 4096;
   s.profile.history[0].fileName = path;
   s.profile.history[1] = s.profile.history[0];
   s.profile.history[1].sizeChoice = 155;  // a hand-edited size id
   s.profile.history[1].fileName = path + "2";
   loadFile(path);
-  EXPECT_EQ(s.view.sizeChoice, 154);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
   EXPECT_EQ(s.view.glyphHeight, 16);
   EXPECT_EQ(s.view.fontOffset, 4095u);
 
   writeFile("rom.bin2", counting(9000));
   loadFile(path + "2");
-  EXPECT_EQ(s.view.sizeChoice, 152);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);
   EXPECT_EQ(s.view.glyphHeight, 8);
   EXPECT_EQ(s.view.fontOffset, 4096u);
 }

@@ -52,8 +52,8 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
       PmPressButton(m.hwnd, IDC_CP_FIRST);  // 437
       psf1Offered = WinIsWindowEnabled(WinWindowFromID(m.hwnd, IDC_CP_PSF1)) != FALSE;
       // The box as wanted, whatever an earlier export left in it.
-      const bool checked =
-          LONGFROMMR(WinSendDlgItemMsg(m.hwnd, IDC_CP_PSF1, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
+      const bool checked = LONGFROMMR(WinSendDlgItemMsg(m.hwnd, IDC_CP_PSF1, BM_QUERYCHECK,
+                                                        MPVOID(), MPVOID())) != 0;
       if (psf1Offered && checked != psf1) PmPressButton(m.hwnd, IDC_CP_PSF1);
       PmPressButton(m.hwnd, IDC_CP_OK);
     };

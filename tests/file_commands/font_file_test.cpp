@@ -19,6 +19,7 @@
 #include "tests/support/resource_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_answers.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ class FontFileTest : public ProgramTest {
     loadFile(writeFile("work.bin", filled(size, 0x11)));
     EditorState& s = editorState();
     s.view.glyphHeight = height;
-    s.view.sizeChoice = height == 8 ? 152 : height == 14 ? 153 : 154;
+    s.view.sizeChoice = height == 8 ? kSize8x8 : height == 14 ? kSize8x14 : kSize8x16;
     s.view.fontOffset = offset;
   }
 

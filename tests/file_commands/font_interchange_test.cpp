@@ -17,6 +17,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_answers.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class FontInterchangeTest : public ProgramTest {
     loadFile(writeFile("work.bin", file));
     EditorState& s = editorState();
     s.view.glyphHeight = 8;
-    s.view.sizeChoice = 152;
+    s.view.sizeChoice = kSize8x8;
     s.view.fontOffset = 100;
     s.file.fileModified = false;
   }

@@ -14,6 +14,7 @@
 #include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ class SettingsProfileTest : public ProgramTest {
     writeRecord(editorState().profile.windowPosKey, record);
   }
 
-  void writeEntry(int i, const std::string& name, std::int32_t size = 152, std::uint32_t offset = 0) {
+  void writeEntry(int i, const std::string& name, std::int32_t size = kSize8x8,
+                  std::uint32_t offset = 0) {
     HistoryEntry e = defaultHistoryEntry();
     e.sizeChoice = size;
     e.fontOffset = offset;
@@ -88,7 +90,7 @@ TEST_F(SettingsProfileTest, FirstRunWritesDefaults) {
 
 TEST_F(SettingsProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   writePosition(40, 50);
-  writeEntry(0, "/a.bin", 154, 4096);
+  writeEntry(0, "/a.bin", kSize8x16, 4096);
   writeEntry(1, "/b.bin");
   writeEntry(2, "");
   writeEntry(3, "/d.bin");
@@ -97,7 +99,7 @@ TEST_F(SettingsProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   EXPECT_EQ(s.profile.windowX, 40);
   EXPECT_EQ(s.profile.windowY, 50);
   EXPECT_EQ(s.profile.history[0].fileName, "/a.bin");
-  EXPECT_EQ(s.profile.history[0].sizeChoice, 154);
+  EXPECT_EQ(s.profile.history[0].sizeChoice, kSize8x16);
   EXPECT_EQ(s.profile.history[0].fontOffset, 4096u);
   EXPECT_EQ(s.profile.history[1].fileName, "/b.bin");
   for (int i = 2; i < kHistorySize; ++i) {
@@ -145,8 +147,8 @@ TEST_F(SettingsProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
   readThroughStartUpOrder();
   EXPECT_EQ(editorState().profile.windowX, 7);
   EXPECT_EQ(editorState().profile.windowY, 9);
-  EXPECT_EQ(editorState().profile.history[0].sizeChoice, 153);
-  EXPECT_EQ(editorState().profile.history[0].nineChoice, 159);
+  EXPECT_EQ(editorState().profile.history[0].sizeChoice, kSize8x14);
+  EXPECT_EQ(editorState().profile.history[0].nineChoice, kNineAnywhere);
   EXPECT_EQ(editorState().profile.history[0].fileName, "/q");
 }
 
@@ -189,15 +191,15 @@ TEST_F(SettingsProfileTest, RememberAndRecallFollowTheLoadedFile) {
   EXPECT_EQ(s.profile.history[0].fileName, "");
 
   loadFile(a);
-  s.view.sizeChoice = 154;
+  s.view.sizeChoice = kSize8x16;
   s.view.glyphHeight = 16;
   s.view.fontOffset = 4096;
   rememberWorkingFile();
   loadFile(b);
-  EXPECT_EQ(s.view.sizeChoice, 152);  // b has no history
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);  // b has no history
   rememberWorkingFile();
   loadFile(a);  // recalled during the load, then normalised
-  EXPECT_EQ(s.view.sizeChoice, 154);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
   EXPECT_EQ(s.view.glyphHeight, 16);
   EXPECT_EQ(s.view.fontOffset, 4096u);
   EXPECT_EQ(s.profile.history[0].fileName, b);

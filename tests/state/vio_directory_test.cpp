@@ -13,6 +13,7 @@
 
 #include "state/editor_state.h"
 #include "tests/support/vio_bytes.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_P(PickTest, ShowsTheFontsOfTheChosenSize) {
   const PickCase& c = GetParam();
   EditorState& s = editorState();
   s.view.sizeChoice = c.sizeChoice;
-  s.view.nineChoice = 160;
+  s.view.nineChoice = kNineAfterFont;
   load(vioFile(4, {{32, 850, 8, 8}, {32, 850, 8, 14}, {32, 850, 8, 16}}));
   ASSERT_TRUE(s.vio.detected);
   EXPECT_EQ(s.view.vioCodePage, 850);
@@ -210,15 +211,15 @@ TEST_P(PickTest, ShowsTheFontsOfTheChosenSize) {
   EXPECT_EQ(s.view.glyphHeight, c.wantHeight);
   EXPECT_EQ(s.view.fontOffset, c.font8 < 0 ? 0u : bytes.entryPos[c.font8] + 24);
   EXPECT_EQ(s.view.nineOffset, c.font9 < 0 ? 0u : bytes.entryPos[c.font9] + 24);
-  EXPECT_EQ(s.view.nineChoice, 159);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PickTest,
                          ::testing::ValuesIn(std::vector<PickCase>{
-                             {"Size8x8", 152, 152, 8, 0, -1},
-                             {"Size8x14WithoutNineWide", 153, 153, 14, 1, -1},
-                             {"Size8x16", 154, 154, 16, 2, -1},
-                             {"OtherSizeFallsBackTo8x8", 155, 152, 8, 0, -1},
+                             {"Size8x8", kSize8x8, kSize8x8, 8, 0, -1},
+                             {"Size8x14WithoutNineWide", kSize8x14, kSize8x14, 14, 1, -1},
+                             {"Size8x16", kSize8x16, kSize8x16, 16, 2, -1},
+                             {"OtherSizeFallsBackTo8x8", 155, kSize8x8, 8, 0, -1},
                          }),
                          [](const auto& info) { return info.param.name; });
 
@@ -229,7 +230,7 @@ TEST_F(SelectTest, ShowsTheRowOfTheRememberedCodePage) {
     for (const VioEntryDef& e : allSizes(cp)) entries.push_back(e);
   }
   s.view.vioCodePage = 437;
-  s.view.sizeChoice = 154;
+  s.view.sizeChoice = kSize8x16;
   load(vioFile(4, entries));
   ASSERT_EQ(s.vio.tableCount, 3);
   EXPECT_EQ(s.view.vioCodePage, 437);

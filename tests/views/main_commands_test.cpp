@@ -12,6 +12,7 @@
 #include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
@@ -136,14 +137,16 @@ TEST_F(MainWindowTest, MinimisingHidesTheNineWindowAndRestoringShowsIt) {
   command(CMD_NINE_WINDOW);
   settle();
   ASSERT_NE(s.windows.nineFrame, NULLHANDLE);
-  WinSendMsg(s.windows.mainClient, WM_SIZE, MPFROM2SHORT(442, 442), MPFROM2SHORT(0, 0));
+  WinSendMsg(s.windows.mainClient, WM_SIZE, MPFROM2SHORT(kMainClientSide, kMainClientSide),
+             MPFROM2SHORT(0, 0));
   EXPECT_FALSE(WinIsWindowVisible(s.windows.nineFrame));
-  WinSendMsg(s.windows.mainClient, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(442, 442));
+  WinSendMsg(s.windows.mainClient, WM_SIZE, MPFROM2SHORT(0, 0),
+             MPFROM2SHORT(kMainClientSide, kMainClientSide));
   EXPECT_TRUE(WinIsWindowVisible(s.windows.nineFrame));
 }
 
 // Sizing and maximising the main frame are undone at once: the frame keeps
-// its fixed size and the client stays 442 by 442.
+// its fixed size and the client stays kMainClientSide square.
 struct FrameChange {
   const char* name;
   LONG cx, cy;
@@ -171,8 +174,8 @@ TEST_P(FixedFrameTest, KeepsTheFixedSize) {
   EXPECT_EQ(after.cy, before.cy);
   RECTL client{};
   WinQueryWindowRect(s.windows.mainClient, &client);
-  EXPECT_EQ(client.xRight, 442);
-  EXPECT_EQ(client.yTop, 442);
+  EXPECT_EQ(client.xRight, kMainClientSide);
+  EXPECT_EQ(client.yTop, kMainClientSide);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainFrame, FixedFrameTest, ::testing::ValuesIn(kFrameChanges),

@@ -8,6 +8,7 @@
 #include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_F(MainWindowTest, Button2DropOverTheNineWindowCopiesIntoItsRecord) {
   // (right of the main client, where the 9xN window stands).
   POINTL target = cellCentre(0x42);
   WinMapWindowPoints(s.windows.nineClient, s.windows.mainClient, &target, 1);
-  ASSERT_GT(target.x, 442);
+  ASSERT_GT(target.x, kMainClientSide);
   const POINTL source = cellCentre(0x30);
   mouse(WM_BUTTON2MOTIONSTART, source.x, source.y);
   mouse(WM_BUTTON2MOTIONEND, target.x, target.y);

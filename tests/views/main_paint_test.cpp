@@ -9,6 +9,7 @@
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "views/glyph_table.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ TEST_F(MainWindowTest, FirstPaintFitsTheClientTo442Square) {
   EXPECT_FALSE(s.windows.fitPending);
   RECTL client{};
   ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
   SWP frame{};
   ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &frame));
   // The menu bar at least lies between frame and client.
   EXPECT_GT(s.windows.frameExtraHeight, 0);
-  EXPECT_EQ(frame.cx, 442 + s.windows.frameExtraWidth);
-  EXPECT_EQ(frame.cy, 442 + s.windows.frameExtraHeight);
+  EXPECT_EQ(frame.cx, kMainClientSide + s.windows.frameExtraWidth);
+  EXPECT_EQ(frame.cy, kMainClientSide + s.windows.frameExtraHeight);
 }
 
 // The frame is placed around the client's size from the start (its menu
@@ -65,10 +66,10 @@ TEST_F(MainWindowTest, FrameIsPlacedAroundTheClientBeforeTheFirstPaint) {
   const LONG placedExtraHeight = s.windows.frameExtraHeight;
   SWP placed{};
   ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &placed));
-  RECTL shown = {0, 0, 442, 442};
+  RECTL shown = {0, 0, kMainClientSide, kMainClientSide};
   ASSERT_TRUE(WinCalcFrameRect(s.windows.mainFrame, &shown, FALSE));
-  const LONG addedWidth = shown.xRight - shown.xLeft - 442 - placedExtraWidth;
-  const LONG addedHeight = shown.yTop - shown.yBottom - 442 - placedExtraHeight;
+  const LONG addedWidth = shown.xRight - shown.xLeft - kMainClientSide - placedExtraWidth;
+  const LONG addedHeight = shown.yTop - shown.yBottom - kMainClientSide - placedExtraHeight;
   settle();
   EXPECT_FALSE(s.windows.fitPending);
   SWP painted{};
@@ -77,12 +78,12 @@ TEST_F(MainWindowTest, FrameIsPlacedAroundTheClientBeforeTheFirstPaint) {
   EXPECT_EQ(painted.cy, placed.cy + addedHeight);
   RECTL client{};
   ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
 }
 
 // A frame of another size at its first paint (a window manager's choice)
-// is measured as it stands and fitted around a 442 by 442 client.
+// is measured as it stands and fitted around a kMainClientSide square client.
 TEST_F(MainWindowTest, FirstPaintFitsAFrameOfAnySize) {
   char title[256];
   buildMainTitle(title, sizeof title);
@@ -94,12 +95,12 @@ TEST_F(MainWindowTest, FirstPaintFitsAFrameOfAnySize) {
   EXPECT_FALSE(s.windows.fitPending);
   RECTL client{};
   ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
   SWP frame{};
   ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &frame));
-  EXPECT_EQ(frame.cx, 442 + s.windows.frameExtraWidth);
-  EXPECT_EQ(frame.cy, 442 + s.windows.frameExtraHeight);
+  EXPECT_EQ(frame.cx, kMainClientSide + s.windows.frameExtraWidth);
+  EXPECT_EQ(frame.cy, kMainClientSide + s.windows.frameExtraHeight);
 }
 
 TEST_F(MainWindowTest, Glyph0x41OfTheSeabiosFontIsDrawnInItsCell) {
@@ -218,9 +219,9 @@ TEST_F(MainWindowTest, PaintingOnlyTheLabelRowLeavesTheGlyphsAlone) {
   // Point the font elsewhere without repainting, then paint only the top strip.
   s.view.fontOffset = 0;
   const HPS hps = WinGetPS(client);
-  const RECTL strip = {0, 420, 442, 442};
+  const RECTL strip = {0, 420, kMainClientSide, kMainClientSide};
   paintGlyphTable(hps, &strip);
-  const RECTL right = {442, 0, 500, 442};
+  const RECTL right = {kMainClientSide, 0, 500, kMainClientSide};
   paintGlyphTable(hps, &right);
   WinReleasePS(hps);
   const std::uint8_t* font = original.data() + kSeabios8x16Offset;

@@ -18,6 +18,7 @@
 #include "document/file_changes.h"
 #include "tests/support/resource_text.h"
 #include "tests/views/main_window_helpers.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(MainFontFile, A512GlyphFontShowsItsPagesAndItsKind) {
   for (int g = 0; g < 512; ++g) psf1.insert(psf1.end(), {0x41, 0x00, 0xFF, 0xFF});
   Bytes packed;
   ASSERT_TRUE(gzipCompress(psf1.data(), psf1.size(), &packed));
-  openWith("font.psf.gz", packed, 152, 0);
+  openWith("font.psf.gz", packed, kSize8x8, 0);
   // openWith set a view by hand: a new load starts from the header.
   loadFile(path);
   EditorState& s = editorState();
@@ -179,7 +180,7 @@ TEST_F(MainFontFile, A512GlyphFontShowsItsPagesAndItsKind) {
 }
 
 TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
-  openWith("raw.bin", Bytes(65536, 0x55), 154, 0);
+  openWith("raw.bin", Bytes(65536, 0x55), kSize8x16, 0);
   EditorState& s = editorState();
   std::vector<std::string> boxes;
   std::string shownWidth;

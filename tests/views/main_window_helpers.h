@@ -41,7 +41,7 @@ struct ModalScript {
 
 class MainWindowTest : public ProgramTest {
  protected:
-  // Writes `bytes` to `name`, loads it at the given size (152..154) and
+  // Writes `bytes` to `name`, loads it at the given size (kSize8x8..kSize8x16) and
   // offset, and opens the main window.
   void openWith(const std::string& name, const std::vector<std::uint8_t>& bytes,
                 int sizeChoice, std::uint32_t fontOffset);

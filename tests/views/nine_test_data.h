@@ -8,6 +8,7 @@
 
 #include "state/editor_state.h"
 #include "platform/pm.h"
+#include "core/font/view_codes.h"
 
 namespace ninetest {
 
@@ -42,11 +43,11 @@ inline std::vector<std::uint8_t> fontAndRecords(const std::vector<Record>& recor
 inline void installFile(const std::vector<std::uint8_t>& bytes) {
   EditorState& s = editorState();
   ASSERT_TRUE(s.file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
-  s.view.sizeChoice = 154;
+  s.view.sizeChoice = kSize8x16;
   s.view.glyphHeight = 16;
   s.view.glyphWidth = 8;
   s.view.fontOffset = 0;
-  s.view.nineChoice = 160;
+  s.view.nineChoice = kNineAfterFont;
   s.view.nineOffset = 0;
   s.file.fileModified = false;
 }

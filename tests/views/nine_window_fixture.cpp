@@ -2,6 +2,7 @@
 
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 MRESULT recordingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
@@ -21,11 +22,11 @@ MRESULT recordingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(window, msg, mp1, mp2);
 }
 
-// Sizes a frame so that its client is 442 by 442 and puts it at (x, y).
+// Sizes a frame so that its client is kMainClientSide square and puts it at (x, y).
 // The decoration can only be measured once the frame is shown, so the size
 // is set, measured and corrected.
 void fitFrame(HWND frame, HWND client, LONG x, LONG y) {
-  LONG cx = 442, cy = 442;
+  LONG cx = kMainClientSide, cy = kMainClientSide;
   for (int round = 0; round < 3; ++round) {
     WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW);
     PmProcessPending();
@@ -33,11 +34,13 @@ void fitFrame(HWND frame, HWND client, LONG x, LONG y) {
     RECTL inner{};
     WinQueryWindowPos(frame, &outer);
     WinQueryWindowRect(client, &inner);
-    if (inner.xRight - inner.xLeft == 442 && inner.yTop - inner.yBottom == 442) return;
-    cx = 442 + outer.cx - (inner.xRight - inner.xLeft);
-    cy = 442 + outer.cy - (inner.yTop - inner.yBottom);
+    if (inner.xRight - inner.xLeft == kMainClientSide &&
+        inner.yTop - inner.yBottom == kMainClientSide)
+      return;
+    cx = kMainClientSide + outer.cx - (inner.xRight - inner.xLeft);
+    cy = kMainClientSide + outer.cy - (inner.yTop - inner.yBottom);
   }
-  ADD_FAILURE() << "the client did not become 442 by 442";
+  ADD_FAILURE() << "the client did not become " << kMainClientSide << " square";
 }
 }  // namespace
 

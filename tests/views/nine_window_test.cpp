@@ -7,6 +7,7 @@
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(NineWindowOpen, AnywhereUsesNineOffsetAndNoFileNeverOpens) {
   EXPECT_EQ(openNine(), NULLHANDLE) << "no file loaded";
   installFile(fontAndRecords({{0x41, 0xFF}}));
   EditorState& s = editorState();
-  s.view.nineChoice = 159;
+  s.view.nineChoice = kNineAnywhere;
   s.view.nineOffset = s.file.bytes.size() - 17;  // the last 17 bytes: a record fits
   EXPECT_NE(openNine(), NULLHANDLE);
   WinDestroyWindow(s.windows.nineFrame);
@@ -101,7 +102,7 @@ TEST_F(NineWindowTest, StatusTextsFollowOffsetAndSize) {
   pump();
   EXPECT_EQ(menuText(IDM_NINE_STATUS_OFFSET), "4097");
   EXPECT_EQ(menuText(IDM_NINE_STATUS_SIZE), "9x8");
-  EXPECT_EQ(s.view.sizeChoice, 152);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);
 }
 
 // A window on an offset without a record list says so in its status
@@ -109,7 +110,7 @@ TEST_F(NineWindowTest, StatusTextsFollowOffsetAndSize) {
 TEST_F(NineWindowTest, StatusFieldSaysWhenThereIsNoRecordList) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   EditorState& s = editorState();
-  s.view.nineChoice = 159;  // anywhere
+  s.view.nineChoice = kNineAnywhere;  // anywhere
   s.view.nineOffset = 100;  // inside the font: the byte there (glyph 6's rows) is code 6, ...
   s.file.bytes.data()[100] = 0;  // ... here 0, the end mark: an empty list
   ASSERT_NE(openNine(), NULLHANDLE);

@@ -503,7 +503,8 @@ TEST_F(FilesTest, AllHardLinksOfAFileSeeTheNewBytes) {
   fs::create_hard_link(path, folder / "b.bin");
   const Bytes bytes = {9, 9};
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 2), 0u);
-  EXPECT_EQ(readFileBytes(folder / "b.bin"), bytes) << "a rename would leave b.bin with the old bytes";
+  EXPECT_EQ(readFileBytes(folder / "b.bin"), bytes)
+      << "a rename would leave b.bin with the old bytes";
   EXPECT_EQ(inodeOf(path), inodeOf(folder / "b.bin"));
   EXPECT_EQ(fs::hard_link_count(path), 2u);
 }
