@@ -19,13 +19,10 @@ namespace {
 
 std::filesystem::path profilePath;
 
-void copyString(ULONG id, char* out, std::size_t size) {
+// The base text of a string id, as the table holds it.
+std::string tableString(ULONG id) {
   for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) {
-      std::strncpy(out, programStrings[i].text, size - 1);
-      out[size - 1] = '\0';
-      return;
-    }
+    if (programStrings[i].id == id) return programStrings[i].text;
   }
   std::abort();  // the string table lacks a profile text
 }
@@ -67,7 +64,7 @@ std::string structuredProfile(Input& in, const EditorState& s) {
     std::uint16_t length = static_cast<std::uint16_t>(in.byte() | in.byte() << 8);
     if (length == 0xFFFF) continue;  // this key is missing
     char key[96];
-    std::snprintf(key, sizeof key, s.profile.historyKeyFormat, i);
+    std::snprintf(key, sizeof key, s.profile.historyKeyFormat.c_str(), i);
     putRecord(file, s.profile.appTitle, key, take(length % 320));
   }
   return file;
@@ -88,9 +85,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   initEditorState();
   EditorState& s = editorState();
-  copyString(1020, s.profile.appTitle, sizeof s.profile.appTitle);
-  copyString(1030, s.profile.windowPosKey, sizeof s.profile.windowPosKey);
-  copyString(1031, s.profile.historyKeyFormat, sizeof s.profile.historyKeyFormat);
+  s.profile.appTitle = tableString(1020);
+  s.profile.windowPosKey = tableString(1030);
+  s.profile.historyKeyFormat = tableString(1031);
 
   // First byte odd: the rest is the file as it stands; even: records built
   // from the rest.
