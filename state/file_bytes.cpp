@@ -1,10 +1,25 @@
 #include "state/file_bytes.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/pm.h"
 
 void FileBytes::LayerFree::operator()(std::uint8_t* bytes) const { DosFreeMem(bytes); }
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : bytes_(std::move(other.bytes_)), size_(other.size_) {
+  other.size_ = 0;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    bytes_ = std::move(other.bytes_);
+    size_ = other.size_;
+    other.size_ = 0;
+  }
+  return *this;
+}
 
 int FileBytes::read(const char* path, std::uint32_t limit) {
   release();

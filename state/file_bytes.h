@@ -12,6 +12,11 @@ constexpr std::uint32_t kFileTailBytes = 17;
 
 class FileBytes {
  public:
+  FileBytes() = default;
+  // A move hands the bytes over and leaves no file behind.
+  FileBytes(FileBytes&& other) noexcept;
+  FileBytes& operator=(FileBytes&& other) noexcept;
+
   // Reads the whole file (at most `limit` bytes, 0: all of it). 0 on
   // success; else the layer's error (see readWholeFile) and no bytes.
   int read(const char* path, std::uint32_t limit = 0);
