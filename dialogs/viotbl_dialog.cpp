@@ -29,10 +29,10 @@ void postClick(HWND dialog, ULONG id) {
 void initChooser(HWND dialog) {
   EditorState& s = editorState();
   s.view.nineChoice = IDC_NINE_ANYWHERE;
-  if (s.vio.table == nullptr || s.vio.tableCount == 0) return;  // the menu item prevents this
+  if (s.vio.table.empty()) return;  // the menu item prevents this
   WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_DELETEALL, MPVOID(), MPVOID());
   std::uint16_t selected = 0;
-  for (std::uint16_t i = 0; i < s.vio.tableCount; ++i) {
+  for (std::uint16_t i = 0; i < s.vio.count(); ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(s.vio.table[i].codePage));
     WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)),
@@ -62,8 +62,8 @@ void initChooser(HWND dialog) {
 
 void pickAndShow(HWND dialog) {
   const EditorState& s = editorState();
-  if (s.vio.table != nullptr && s.vio.tableCount != 0)
-    selectCodePageFont(s.vio.table, s.vio.tableCount);
+  if (!s.vio.table.empty())
+    selectCodePageFont(s.vio.table.data(), s.vio.count());
   showOffsets(dialog);
 }
 
@@ -74,8 +74,8 @@ void choseListItem(HWND dialog) {
                         MPVOID())));
   // No selection, or one outside the directory, counts as the first row.
   const std::uint16_t row =
-      index >= 0 && index < s.vio.tableCount ? static_cast<std::uint16_t>(index) : 0;
-  if (s.vio.table != nullptr && s.vio.tableCount != 0) {
+      index >= 0 && index < s.vio.count() ? static_cast<std::uint16_t>(index) : 0;
+  if (!s.vio.table.empty()) {
     s.view.vioCodePage = static_cast<std::int32_t>(s.vio.table[row].codePage);
   }
 }

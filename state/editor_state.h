@@ -14,12 +14,11 @@
 #include "core/font/view_codes.h"
 #include "core/profile_records/profile_records.h"
 #include "core/table/glyph_grid.h"
+#include "core/viotbl/vio_chain.h"
 #include "platform/pm.h"
 #include "state/file_bytes.h"
 
 constexpr int kMaxGlyphBytes = kMaxGlyphHeight * ((kMaxGlyphWidth + 7) / 8);
-
-struct CodePageFonts;  // viotbl/vio_directory.h
 
 // The working file: its name, its bytes and their kind.
 struct WorkingFileState {
@@ -54,11 +53,12 @@ struct ViewState {
   std::int16_t nineCursorCell = 0;
 };
 
-// The VIOTBL directory of the working file.
+// The VIOTBL directory of the working file (state/vio_directory.h builds
+// it): a row per code page.
 struct VioState {
   bool detected = false;
-  CodePageFonts* table = nullptr;  // owned by viotbl/vio_directory
-  std::uint16_t tableCount = 0;
+  std::vector<CodePageFonts> table;
+  std::uint16_t count() const { return static_cast<std::uint16_t>(table.size()); }
 };
 
 // The file chosen last for a font import or export.

@@ -3,8 +3,6 @@
 // core/viotbl/vio_chain.h.
 #include "state/vio_directory.h"
 
-#include <new>
-
 #include "state/editor_state.h"
 #include "core/font/font_size.h"
 #include "resources/ids.h"
@@ -38,9 +36,7 @@ void selectCodePageFont(const CodePageFonts* table, std::uint16_t count) {
 
 void releaseVioDirectory() {
   EditorState& s = editorState();
-  delete[] s.vio.table;
-  s.vio.table = nullptr;
-  s.vio.tableCount = 0;
+  s.vio.table = {};
   s.vio.detected = false;
 }
 
@@ -53,14 +49,12 @@ void loadVioDirectory() {
   }
   const unsigned count = countCodePages(s.file.bytes.data(), s.file.bytes.size());
   releaseVioDirectory();
-  if (count != 0) s.vio.table = new (std::nothrow) CodePageFonts[count];
-  if (s.vio.table == nullptr) {  // nothing listed, or no memory: silently no directory
-    s.vio.detected = false;
+  if (count == 0) {  // nothing listed: silently no directory
     s.view.vioCodePage = 0;
     return;
   }
-  s.vio.tableCount = static_cast<std::uint16_t>(count);
+  s.vio.table.assign(count, CodePageFonts{});
   s.vio.detected = true;
-  buildCodePageFonts(s.file.bytes.data(), s.file.bytes.size(), s.vio.table, s.vio.tableCount);
-  selectCodePageFont(s.vio.table, s.vio.tableCount);
+  buildCodePageFonts(s.file.bytes.data(), s.file.bytes.size(), s.vio.table.data(), s.vio.count());
+  selectCodePageFont(s.vio.table.data(), s.vio.count());
 }

@@ -26,7 +26,7 @@ namespace {
 
 bool hasVioDirectory() {
   const EditorState& s = editorState();
-  return s.vio.detected && s.vio.table != nullptr && s.vio.tableCount > 0;
+  return s.vio.detected && !s.vio.table.empty();
 }
 
 void setGlyphSize(unsigned command) {
@@ -38,7 +38,7 @@ void setGlyphSize(unsigned command) {
     default: s.view.sizeChoice = IDC_SIZE_8X8; break;
   }
   s.view.glyphHeight = glyphHeightOfSize(s.view.sizeChoice);
-  if (hasVioDirectory()) selectCodePageFont(s.vio.table, s.vio.tableCount);
+  if (hasVioDirectory()) selectCodePageFont(s.vio.table.data(), s.vio.count());
   refreshViews();
 }
 
@@ -46,9 +46,9 @@ void stepCodePage(bool forward) {
   EditorState& s = editorState();
   if (hasVioDirectory()) {
     const unsigned row =
-        neighbourCodePageRow(s.vio.table, s.vio.tableCount, s.view.vioCodePage, forward);
+        neighbourCodePageRow(s.vio.table.data(), s.vio.count(), s.view.vioCodePage, forward);
     s.view.vioCodePage = static_cast<std::int32_t>(s.vio.table[row].codePage);
-    selectCodePageFont(s.vio.table, s.vio.tableCount);
+    selectCodePageFont(s.vio.table.data(), s.vio.count());
   }
   refreshViews();
 }
@@ -57,7 +57,7 @@ void stepCodePage(bool forward) {
 // again for the current view.
 void reopenNineWindow(HWND client) {
   EditorState& s = editorState();
-  if (hasVioDirectory()) selectCodePageFont(s.vio.table, s.vio.tableCount);
+  if (hasVioDirectory()) selectCodePageFont(s.vio.table.data(), s.vio.count());
   if (s.windows.nineFrame != NULLHANDLE) WinDestroyWindow(s.windows.nineFrame);
   s.windows.nineFrame = NULLHANDLE;
   s.windows.nineClient = NULLHANDLE;

@@ -53,7 +53,7 @@ TEST_F(ViotblDialogTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   s.view.vioCodePage = 850;
   s.view.sizeChoice = kSize8x16;
   loadVioDirectory();
-  ASSERT_EQ(s.vio.tableCount, 3);
+  ASSERT_EQ(s.vio.count(), 3);
   s.view.nineChoice = kNineAfterFont;
   runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     ASSERT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())), 3u);

@@ -232,13 +232,13 @@ TEST_F(SelectTest, ShowsTheRowOfTheRememberedCodePage) {
   s.view.vioCodePage = 437;
   s.view.sizeChoice = kSize8x16;
   load(vioFile(4, entries));
-  ASSERT_EQ(s.vio.tableCount, 3);
+  ASSERT_EQ(s.vio.count(), 3);
   EXPECT_EQ(s.view.vioCodePage, 437);
   EXPECT_EQ(s.view.fontOffset, bytes.entryPos[2 * 6 + 4] + 24);  // third row's 8x16
   EXPECT_EQ(s.view.nineOffset, bytes.entryPos[2 * 6 + 5] + 24);
 
   s.view.vioCodePage = 1251;  // not in the directory: the first row
-  selectCodePageFont(s.vio.table, s.vio.tableCount);
+  selectCodePageFont(s.vio.table.data(), s.vio.count());
   EXPECT_EQ(s.view.vioCodePage, 850);
   EXPECT_EQ(s.view.fontOffset, bytes.entryPos[4] + 24);
 }
@@ -257,7 +257,7 @@ TEST_F(SelectTest, AHeaderCoveringTheFileListsNothing) {
   load(vioFile(64, {}));
   EXPECT_FALSE(s.vio.detected);
   EXPECT_EQ(s.view.vioCodePage, 0);
-  EXPECT_EQ(s.vio.table, nullptr);
+  EXPECT_TRUE(s.vio.table.empty());
   EXPECT_EQ(s.view.fontOffset, 0u);
 }
 
@@ -266,21 +266,21 @@ TEST_F(SelectTest, ANonChainFileKeepsTheEarlierRowsUnconsulted) {
   load(vioFile(4, allSizes(866)));
   ASSERT_TRUE(s.vio.detected);
   ASSERT_EQ(s.view.vioCodePage, 866);
-  const CodePageFonts* rows = s.vio.table;
+  const CodePageFonts* rows = s.vio.table.data();
 
   load(vioFile(4, allSizes(866), 3));  // three stray bytes: no chain
   EXPECT_FALSE(s.vio.detected);
   EXPECT_EQ(s.view.vioCodePage, 0);
-  EXPECT_EQ(s.vio.table, rows);
-  EXPECT_EQ(s.vio.tableCount, 1);
+  EXPECT_EQ(s.vio.table.data(), rows);
+  EXPECT_EQ(s.vio.count(), 1);
 }
 
 TEST_F(SelectTest, ReleaseFreesTheRows) {
   load(vioFile(4, allSizes(866)));
-  ASSERT_NE(editorState().vio.table, nullptr);
+  ASSERT_FALSE(editorState().vio.table.empty());
   releaseVioDirectory();
-  EXPECT_EQ(editorState().vio.table, nullptr);
-  EXPECT_EQ(editorState().vio.tableCount, 0);
+  EXPECT_TRUE(editorState().vio.table.empty());
+  EXPECT_EQ(editorState().vio.count(), 0);
   EXPECT_FALSE(editorState().vio.detected);
 }
 
