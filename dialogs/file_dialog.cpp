@@ -11,7 +11,7 @@ namespace {
 MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      editorState().activeDialog = window;
+      editorState().windows.activeDialog = window;
       return programDefFileDlgProc(window, msg, mp1, mp2);
     default:
       return programDefFileDlgProc(window, msg, mp1, mp2);
@@ -35,7 +35,7 @@ BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initi
   }
 
   HWND shown = WinFileDlg(HWND_DESKTOP, owner, &dialog);
-  editorState().activeDialog = NULLHANDLE;
+  editorState().windows.activeDialog = NULLHANDLE;
   if (dialog.lSRC == FDS_ERR_PATH_TOO_LONG && dialog.papszFQFilename != nullptr) {
     // A path longer than the dialog's own buffer comes back in a list of one.
     const bool named = dialog.ulFQFCount > 0 && dialog.papszFQFilename[0] != nullptr;

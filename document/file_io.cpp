@@ -1,17 +1,12 @@
 #include "document/file_io.h"
 
 #include "platform/pm.h"
-
-namespace {
-// Zero bytes kept behind the data: glyph painting near the end of the data
-// and the VIOTBL chain test read into them.
-constexpr std::uint32_t kZeroTail = 17;
-}  // namespace
+#include "state/file_bytes.h"
 
 int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length) {
   PVOID memory = nullptr;
   ULONG count = 0;
-  const APIRET rc = DosReadWholeFile(path, *length, kZeroTail, &memory, &count);
+  const APIRET rc = DosReadWholeFile(path, *length, kFileTailBytes, &memory, &count);
   *buffer = static_cast<std::uint8_t*>(memory);
   *length = count;
   return static_cast<int>(rc);

@@ -14,16 +14,16 @@ void openFileCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
-  s.fileName = chosen;
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.file.mask, &chosen)) return;
+  s.file.name = chosen;
   loadWorkingFile();
 }
 
 void saveFileAsCommand(HWND owner) {
   EditorState& s = editorState();
-  if (owner == NULLHANDLE || s.fileData == nullptr) return;
+  if (owner == NULLHANDLE || s.file.bytes.data() == nullptr) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.file.mask, &chosen)) return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
   std::string keptBackup;
@@ -33,7 +33,7 @@ void saveFileAsCommand(HWND owner) {
     return;
   }
   markFileSaved();
-  s.fileName = chosen;
-  s.fileMask = maskFromPath(s.fileName);
+  s.file.name = chosen;
+  s.file.mask = maskFromPath(s.file.name);
   showMainTitle();
 }

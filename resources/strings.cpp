@@ -1,4 +1,6 @@
 // The string table (UTF-8). "\n" is a line break; the blanks before it belong to the texts.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/reason_ids.h"
 #include "resources/resource_parts.h"

@@ -31,7 +31,7 @@ static_assert(kStyleInfo == 0x4030 && kStyleError == 0x4040);
 void loadCut(ULONG id, char* out, unsigned outSize, unsigned maxChars) {
   char loaded[kTextChars * kBytesPerChar + 1];
   loaded[0] = '\0';
-  WinLoadString(editorState().anchorBlock, NULLHANDLE, id, sizeof loaded, loaded);
+  WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, id, sizeof loaded, loaded);
   copyUtf8Cut(out, outSize, loaded, maxChars);
 }
 
@@ -42,8 +42,8 @@ void showBox(const char* text, ULONG style, HWND over = NULLHANDLE) {
   // and is centred on it.
   const EditorState& s = editorState();
   const HWND owner = over != NULLHANDLE        ? over
-                     : s.activeDialog != NULLHANDLE ? s.activeDialog
-                                                    : s.mainFrame;
+                     : s.windows.activeDialog != NULLHANDLE ? s.windows.activeDialog
+                                                    : s.windows.mainFrame;
   WinMessageBox(HWND_DESKTOP, owner != NULLHANDLE ? owner : HWND_DESKTOP, text, caption,
                 ID_MESSAGE_BOX, style);
 }

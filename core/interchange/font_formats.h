@@ -86,6 +86,8 @@ const char* fontFormatName(FontFormat format);
 // Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
 // comments.
 bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
+// 3 for the UTF-8 byte-order mark at the start of the data, else 0.
+std::size_t byteOrderMarkLength(const std::uint8_t* data, std::size_t size);
 // Why a file (the content of a gzip stream when `compressed`) is no font
 // of ours: the kind of file its magic names (PNG, ELF, ...), else its size.
 Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed);

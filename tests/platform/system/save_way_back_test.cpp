@@ -21,17 +21,13 @@
 #include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
 #include "tests/platform/system/small_tmpfs.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 Bytes patternBytes(std::size_t count, unsigned seed) {
   Bytes bytes(count);
@@ -115,7 +111,7 @@ TEST_P(WayBackTest, AnInPlaceWriteStartsOnlyWithAWayBack) {
   unsetenv("TMPDIR");
 
   EXPECT_EQ(result, c.result);
-  const Bytes now = contents(rom);
+  const Bytes now = readFileBytes(rom);
   if (c.newBytesExpected) {
     EXPECT_EQ(now, bytes);
   } else {
@@ -216,7 +212,7 @@ TEST_P(PlantedLinkTest, ASaveThroughSomeoneElsesLinkInAStickyFolderIsRefused) {
 
   const Bytes bytes = {1, 2, 3, 4};
   EXPECT_EQ(DosReplaceFile(link.c_str(), bytes.data(), 4), static_cast<APIRET>(EACCES));
-  EXPECT_EQ(contents(victim), old);
+  EXPECT_EQ(readFileBytes(victim), old);
   EXPECT_FALSE(fs::exists(base / "made.bin"));
   EXPECT_TRUE(fs::is_symlink(link)) << "the link itself stays";
   EXPECT_EQ(namesIn(base / "stk"), std::vector<std::string>{"out.psf"});
@@ -242,7 +238,7 @@ TEST(SaveThroughLink, OnesOwnLinkInAStickyFolderIsFollowed) {
   fs::create_symlink(target, base / "stk" / "out.psf");
   const Bytes bytes = {9, 8, 7};
   EXPECT_EQ(DosReplaceFile((base / "stk" / "out.psf").c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(target), bytes);
+  EXPECT_EQ(readFileBytes(target), bytes);
   EXPECT_TRUE(fs::is_symlink(base / "stk" / "out.psf"));
   fs::remove_all(base);
 }
@@ -262,7 +258,7 @@ TEST(SaveLongPath, PathsOfAnyLengthTheSystemTakes) {
   ASSERT_GT(path.size(), 3800u);
   const Bytes bytes = {5, 6, 7};
   EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   PVOID memory = nullptr;
   ULONG length = 0;
   ASSERT_EQ(DosReadWholeFile(path.c_str(), 0, 0, &memory, &length), 0u);
