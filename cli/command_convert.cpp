@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/interchange/font_exchange.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -25,7 +25,9 @@ const CommandInfo kInfo = {
     "  --equivalents  add the console tools' equivalents to a PSF Unicode table\n"
     "  --width W --height H  the shape of a C array (default 8x16; any whole\n"
     "                 number of glyphs) or raw input (256 glyphs)\n"
-    "  --dry-run      say what would be written, write nothing\n"};
+    "  --dry-run      say what would be written, write nothing\n"
+    "OUT must be another file than IN.\n",
+    true};
 
 bool rawName(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -61,6 +63,8 @@ int runConvert(int argc, char** argv, const Streams& io) {
                                  ".bdf.gz, .png, .raw, .bin, .c or .h");
   if (args.has("--psf1") && format != ExportFormat::Psf1)
     return usageError(kInfo, io, "--psf1 needs a .psf or .psf.gz output");
+  Output output;
+  if (!claimOutput(kInfo, io, args, out, {in}, &output, &code)) return code;
 
   std::vector<std::uint8_t> bytes;
   std::string error;
@@ -109,9 +113,10 @@ int runConvert(int argc, char** argv, const Streams& io) {
   if (Reason why; !writeFontAs(format, font, out.c_str(), args.has("--psf1"), &file, &why))
     return failure(kInfo, io, "'" + out + "': " + englishReasonText(why));
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, file, false, &code)) return code;
   std::fprintf(io.out, "%s %s: %s%s from %s%s, %zu glyphs %dx%d, %zu bytes\n",
-               dryRun ? "would write" : "wrote", out.c_str(), exportFormatName(format),
+               dryRun ? "would write" : "wrote", out.c_str(),
+               exportFormatName(writtenFormat(format, font, args.has("--psf1"))),
                exportNameIsGzip(out.c_str()) ? " (gzip)" : "", fontFormatName(font.format),
                font.compressed ? " (gzip)" : "", font.glyphCount(), font.shape.width,
                font.shape.height, file.size());

@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "core/interchange/font_exchange.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -32,7 +31,8 @@ const CommandInfo kInfo = {
     "  --dry-run      say what would be written, write nothing\n"
     "  --json         the result as a JSON object\n"
     "A PSF1 or PSF2 FILE, plain or gzip, gives N, W, H and the glyph count from its\n"
-    "header (--glyphs 256 writes its first 256 glyphs).\n"};
+    "header (--glyphs 256 writes its first 256 glyphs).\n",
+    true};
 
 }  // namespace
 
@@ -45,7 +45,8 @@ int runExport(int argc, char** argv, const Streams& io) {
   if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
+  Output output;
+  if (!claimOutput(kInfo, io, args, out, {in}, &output, &code)) return code;
   ShapeOptions options;
   CodePage page = CodePage::None;
   if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
@@ -97,7 +98,7 @@ int runExport(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, englishReasonText(why));
   }
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, file, false, &code)) return code;
   const std::string formatText =
       std::string(exportFormatName(format)) + (exportNameIsGzip(out.c_str()) ? ", gzip" : "");
   if (args.has("--json")) {

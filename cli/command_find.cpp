@@ -95,11 +95,20 @@ int runFind(int argc, char** argv, const Streams& io) {
   MappedFile file;
   if (const int error = file.map(path); error != 0) {
     // The same words as every other command's (readFailureText).
-    const unsigned rc = error == MappedFile::kEmpty ? ERROR_FILE_EMPTY : static_cast<unsigned>(error);
+    const unsigned rc = error == MappedFile::kEmpty         ? ERROR_FILE_EMPTY
+                        : error == MappedFile::kSizeUnknown ? ERROR_SIZE_UNKNOWN
+                                                            : static_cast<unsigned>(error);
     std::fprintf(io.err, "pmvexa-tool find: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
     return kExitFailure;
   }
   const finder::ScanResult result = finder::findFonts(file.data(), file.size());
+  if (file.changed()) {
+    std::fprintf(io.err, "pmvexa-tool find: %s\n",
+                 escapeControlBytes("'" + std::string(path) + "': the file changed while it was read; "
+                                    "nothing found is reported")
+                     .c_str());
+    return kExitFailure;
+  }
   std::vector<finder::Candidate> shown;
   for (const finder::Candidate& c : result.candidates)
     if (all || c.score >= kFontScore) shown.push_back(c);

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "core/interchange/font_exchange.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -36,7 +35,8 @@ const CommandInfo kInfo = {
     "its glyphs, 512 in a 512-glyph font) and is written back as the same kind of\n"
     "file; IN may be gzip too.\n"
     "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
-    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
+    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n",
+    true};
 
 std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + " pixels wide and " + std::to_string(shape.height) +
@@ -59,8 +59,11 @@ int runImport(int argc, char** argv, const Streams& io) {
   const std::string& out = outName != nullptr ? *outName : target;
   // The font being imported is never written over, nor FILE when -o
   // promises to leave it alone.
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
-  if (outName != nullptr && !outputIsNoInput(kInfo, io, out, {target}, &code)) return code;
+  Output output;
+  if (!claimOutput(kInfo, io, args, out,
+                   outName != nullptr ? std::vector<std::string>{in, target} : std::vector<std::string>{in},
+                   &output, &code))
+    return code;
 
   ShapeOptions options;
   CodePage page = CodePage::None;
@@ -136,8 +139,7 @@ int runImport(int argc, char** argv, const Streams& io) {
   }
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
-    return failure(kInfo, io, error);
+  if (write && !dryRun && !writeOutput(kInfo, io, output, data, targetInput.gzip, &code)) return code;
   const std::string format =
       std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
   if (args.has("--json")) {

@@ -5,8 +5,7 @@
 
 #include "core/tools/recoding_logic.h"
 #include "platform/pm.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 
 namespace tool {
 namespace {
@@ -26,7 +25,8 @@ const CommandInfo kInfo = {
     "               where their glyphs went, then every glyph that moved\n"
     "  --json       the report as a JSON object\n"
     "  -o OUTFILE   write the result there; FILE is left alone\n"
-    "  --dry-run    say what would change, write nothing\n"};
+    "  --dry-run    say what would change, write nothing\n",
+    true};
 
 bool recodePage(const Arguments& args, const char* option, CodePage* page, int* number,
                 const Streams& io, int* code) {
@@ -145,8 +145,11 @@ int runRecode(int argc, char** argv, const Streams& io) {
   if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
   if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
   const std::string& path = args.positional[0];
-  if (const std::string* outName = args.value("-o");
-      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
+  const std::string* outName = args.value("-o");
+  Output output;
+  if (!claimOutput(kInfo, io, args, outName != nullptr ? *outName : path,
+                   outName != nullptr ? std::vector<std::string>{path} : std::vector<std::string>{},
+                   &output, &code))
     return code;
   FontInput input;
   std::string error;
@@ -172,12 +175,10 @@ int runRecode(int argc, char** argv, const Streams& io) {
   std::size_t changed = 0;
   for (std::size_t i = 0; i < data.size(); ++i) changed += data[i] != result[i];
 
-  const std::string* outName = args.value("-o");
-  const std::string& out = outName != nullptr ? *outName : path;
+  const std::string& out = output.path();
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, result, input.gzip, &error))
-    return failure(kInfo, io, error);
+  if (write && !dryRun && !writeOutput(kInfo, io, output, result, input.gzip, &code)) return code;
 
   if (args.has("--json")) {
     std::fprintf(io.out,

@@ -77,13 +77,19 @@ std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size
   return block;
 }
 
+ExportFormat writtenFormat(ExportFormat format, const FontGlyphs& font, bool psf1) {
+  if (format != ExportFormat::Psf1 && format != ExportFormat::Psf2) return format;
+  // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
+  return format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1 ? ExportFormat::Psf1
+                                                                                 : ExportFormat::Psf2;
+}
+
 bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
                  std::vector<std::uint8_t>* file, Reason* error) {
   switch (format) {
     case ExportFormat::Psf1:
     case ExportFormat::Psf2:
-      // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
-      if (format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1) {
+      if (writtenFormat(format, font, psf1) == ExportFormat::Psf1) {
         if (!writePsf1(font, file, error)) return false;
       } else {
         *file = writePsf2(font);
