@@ -399,16 +399,20 @@ bool refusedByFolder(int error) { return error == EACCES || error == EPERM; }
 
 constexpr APIRET kWriteInPlace = 0xFFFFFFFFu;
 
-// The names of a file's extended attributes (ACLs among them), through
-// the folder's descriptor; false where they cannot be listed.
-bool listAttributes(const std::string& procPath, std::vector<std::string>* names) {
+// The names of a file's extended attributes (ACLs among them): of the open
+// file `fd`, or where it is -1 of the file at `procPath`; false where they
+// cannot be listed.
+bool listAttributes(int fd, const std::string& procPath, std::vector<std::string>* names) {
   names->clear();
   std::vector<char> list;
+  auto listInto = [&](char* buffer, std::size_t size) {
+    return fd >= 0 ? flistxattr(fd, buffer, size) : llistxattr(procPath.c_str(), buffer, size);
+  };
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const ssize_t size = llistxattr(procPath.c_str(), nullptr, 0);
+    const ssize_t size = listInto(nullptr, 0);
     if (size < 0) return errno == ENOTSUP;  // a file system without them has none
     list.resize(static_cast<std::size_t>(size));
-    const ssize_t got = size == 0 ? 0 : llistxattr(procPath.c_str(), list.data(), list.size());
+    const ssize_t got = size == 0 ? 0 : listInto(list.data(), list.size());
     if (got >= 0) {
       list.resize(static_cast<std::size_t>(got));
       break;
@@ -433,9 +437,8 @@ bool copyAttributes(const Place& place, int to) {
   const std::string oldPath =
       "/proc/self/fd/" + std::to_string(place.folder.get()) + "/" + place.name;
   std::vector<std::string> oldNames, newNames;
-  if (!listAttributes(oldPath, &oldNames)) return false;
-  const std::string newPath = "/proc/self/fd/" + std::to_string(to);
-  if (!listAttributes(newPath, &newNames)) return false;
+  if (!listAttributes(-1, oldPath, &oldNames)) return false;
+  if (!listAttributes(to, "", &newNames)) return false;
   for (const std::string& name : newNames) {
     if (std::find(oldNames.begin(), oldNames.end(), name) != oldNames.end()) continue;
     if (fremovexattr(to, name.c_str()) != 0 && errno != ENODATA) return false;
