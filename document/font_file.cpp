@@ -24,6 +24,7 @@
 #include "state/font_document.h"
 #include "dialogs/file_dialog.h"
 #include "state/file_io.h"
+#include "document/file_on_disk.h"
 #include "state/working_bytes.h"
 #include "resources/ids.h"
 
@@ -134,7 +135,9 @@ void exportFont(HWND owner) {
   int failed = 0;
   std::string keptBackup;
   if (format == ExportFormat::Raw) {
-    failed = writeWholeFile(chosen.c_str(), s.fileData + font.offset, count, &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), s.fileData + font.offset, count, &keptBackup, flags);
+    });
   } else {
     CodePage page = CodePage::None;
     CodePageTable table;
@@ -169,8 +172,10 @@ void exportFont(HWND owner) {
       showErrorFor(IDS_FONT_NOT_WRITTEN, text);
       return;
     }
-    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
-                           &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
+                            &keptBackup, flags);
+    });
   }
-  if (failed != 0) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
+  if (failed != 0 && failed != kWriteDeclined) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
 }

@@ -9,6 +9,7 @@
 #include "core/text/utf8_text.h"
 #include "state/file_changes.h"
 #include "dialogs/file_dialog.h"
+#include "document/file_on_disk.h"
 #include "state/file_io.h"
 #include "state/font_document.h"
 #include "core/text/main_title.h"
@@ -57,7 +58,12 @@ void loadWorkingFile() {
   releaseFileBuffer(s.fileData);
   s.fileData = nullptr;
   forgetFileChanges();
+  forgetFileOnDisk();
   s.fileMask = maskFromPath(s.fileName);
+  // The selection belongs to the glyphs of the file it was made in.
+  s.selectionAnchor = -1;
+  s.selectionFirst = -1;
+  s.selectionLast = -1;
 
   s.sizeChoice = IDC_SIZE_8X8;
   s.glyphHeight = 8;
@@ -76,6 +82,7 @@ void loadWorkingFile() {
     showMainTitle();
     return;
   }
+  rememberFileOnDisk(s.fileName);
   // A damaged font file is refused like an unreadable one.
   if (std::string reason; !decodeWorkingDocument(&reason)) {
     releaseFileBuffer(s.fileData);
@@ -98,16 +105,39 @@ void loadWorkingFile() {
   loadVioDirectory();
 }
 
+namespace {
+
+// The working document to `path`, after the questions about another
+// program's write and a missing backup: 0 once written, kWriteDeclined
+// when the user chose not to, else the error (shown already).
+int writeDocumentAsking(const std::string& path) {
+  if (!mayWriteOverFileOnDisk(path)) return kWriteDeclined;
+  std::string keptBackup;
+  const int error = writeAskingForBackup(path, [&](unsigned flags) {
+    return writeWorkingDocument(path.c_str(), &keptBackup, flags);
+  });
+  if (error != 0 && error != kWriteDeclined)
+    showFileError(path.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
+  return error;
+}
+
+// The file dialog asks the program about a chosen name before it asks
+// about replacing a file: Save As onto the opened file that another
+// program changed asks that first, and "Нет" leaves the dialog open.
+MRESULT validateSaveAsName(HWND, ULONG msg, MPARAM mp1, MPARAM) {
+  if (msg != FDM_VALIDATE) return MRFROMLONG(TRUE);
+  const char* path = static_cast<const char*>(PVOIDFROMMP(mp1));
+  return MRFROMLONG(path == nullptr || mayWriteOverFileOnDisk(path) ? TRUE : FALSE);
+}
+
+}  // namespace
+
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  std::string keptBackup;
-  const int error = writeWorkingDocument(s.fileName.c_str(), &keptBackup);
-  if (error != 0) {
-    showFileError(s.fileName.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return 1;
-  }
+  if (writeDocumentAsking(s.fileName) != 0) return 1;
   markFileSaved();
+  rememberFileOnDisk(s.fileName);
   return 0;
 }
 
@@ -124,16 +154,23 @@ void saveFileAsCommand(HWND owner) {
   EditorState& s = editorState();
   if (owner == NULLHANDLE || s.fileData == nullptr) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen,
+                     validateSaveAsName))
+    return;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
+  // The dialog asked about another program's write already.
   std::string keptBackup;
-  const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
+  const int error = writeAskingForBackup(chosen, [&](unsigned flags) {
+    return writeWorkingDocument(chosen.c_str(), &keptBackup, flags);
+  });
+  if (error == kWriteDeclined) return;
   if (error != 0) {
     showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return;
   }
   markFileSaved();
+  rememberFileOnDisk(chosen);
   s.fileName = chosen;
   s.fileMask = maskFromPath(s.fileName);
   showMainTitle();

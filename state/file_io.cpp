@@ -29,6 +29,6 @@ void releaseFileBuffer(std::uint8_t* buffer) {
 }
 
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length,
-                   std::string* keptBackup) {
-  return static_cast<int>(DosReplaceFileKeepingBackup(path, bytes, length, keptBackup));
+                   std::string* keptBackup, unsigned flags) {
+  return static_cast<int>(DosReplaceFileWith(path, bytes, length, flags, keptBackup));
 }

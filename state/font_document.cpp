@@ -104,10 +104,11 @@ void settleDocumentView() {
   normaliseGlyphSize(s);
 }
 
-int writeWorkingDocument(const char* path, std::string* keptBackup) {
+int writeWorkingDocument(const char* path, std::string* keptBackup, unsigned flags) {
   const EditorState& s = editorState();
-  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
+  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup, flags);
   std::vector<std::uint8_t> compressed;
   if (!gzipCompress(s.fileData, s.fileSize, &compressed)) return ENOMEM;
-  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
+  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup,
+                        flags);
 }
