@@ -31,7 +31,11 @@ void printFindHelp(std::FILE* to) {
                "          a container names it, glyphs (512), partial [first, last],\n"
                "          gzip (the member's offset)\n"
                "  --all   list the candidates below 50 too\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+               "gzip members are inflated within a budget of 24 MiB plus four times the\n"
+               "file's size, each compressed stream once however many headers lead to it;\n"
+               "members skipped or cut short are named on standard error.\n"
+               "Exit codes: 0 done, 1 the file cannot be read or changed while it was\n"
+               "read, 2 wrong arguments.\n");
 }
 
 void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
@@ -58,6 +62,31 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     first = false;
   }
   std::fprintf(out, first ? "]\n" : "\n]\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The gzip members the bounded inflate work left out, on standard error:
+// the output (and --json's list) stays the candidates only.
+void printSkipped(std::FILE* err, const finder::ScanResult& result) {
+  for (const finder::SkippedMember& m : result.skipped) {
+    switch (m.why) {
+      case finder::SkippedMember::SameStream:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: its compressed data is that "
+                     "of the member at %u, searched once\n", m.offset, m.first);
+        break;
+      case finder::SkippedMember::BudgetSpent:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: the file's inflate budget "
+                     "(%zu bytes) is spent\n", m.offset, result.inflateBudget);
+        break;
+      case finder::SkippedMember::BudgetCut:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u searched in part: the file's inflate "
+                     "budget (%zu bytes) ran out inside it\n", m.offset, result.inflateBudget);
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -109,6 +138,7 @@ int runFind(int argc, char** argv, const Streams& io) {
                      .c_str());
     return kExitFailure;
   }
+  printSkipped(io.err, result);
   std::vector<finder::Candidate> shown;
   for (const finder::Candidate& c : result.candidates)
     if (all || c.score >= kFontScore) shown.push_back(c);

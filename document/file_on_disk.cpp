@@ -30,14 +30,13 @@ void forgetFileOnDisk() { remembered() = Remembered{}; }
 bool mayWriteOverFileOnDisk(const std::string& path) {
   const Remembered& r = remembered();
   if (!r.known) return true;
+  // A file that is gone loses nothing when it is written again.
   FILESTATE now{};
-  const bool exists = DosQueryFileState(path.c_str(), &now) == 0;
-  // Another name of the opened file counts, a link or a hard link; a
-  // missing file (removed by another program) is asked about as well.
-  const bool sameName = path == r.path;
-  const bool sameFile = exists && now.device == r.state.device && now.inode == r.state.inode;
-  if (!sameName && !sameFile) return true;
-  if (exists && now == r.state) return true;
+  if (DosQueryFileState(path.c_str(), &now) != 0) return true;
+  // Another name of the opened file counts too, a link or a hard link.
+  const bool sameFile = now.device == r.state.device && now.inode == r.state.inode;
+  if (path != r.path && !sameFile) return true;
+  if (now == r.state) return true;
   return askAboutFile(IDS_ASK_CHANGED_ON_DISK, path.c_str());
 }
 
