@@ -240,11 +240,12 @@ ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOpt
   ScanOptions inner = options;
   inner.progress = nullptr;
   InflateBudget budget(size);
+  ZeroCursor zeros;
   result.inflateBudget = budget.total();
   for (std::uint32_t at : headers) {
     if (cancelled) break;
     std::size_t stream = 0, limit = 0, first = 0;
-    if (!gzipDataStart(data, size, at, &stream)) continue;
+    if (!gzipDataStart(data, size, at, &stream, &zeros)) continue;
     const InflateBudget::Verdict verdict = budget.admit(at, stream, kGzipMemberLimit, &limit, &first);
     if (verdict != InflateBudget::Verdict::Inflate) {
       result.skipped.push_back({verdict == InflateBudget::Verdict::SameStream ? SkippedMember::SameStream

@@ -1,6 +1,7 @@
 #include "core/gzip/inflate_budget.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,17 +12,24 @@ constexpr std::uint8_t kFlagName = 0x08;
 constexpr std::uint8_t kFlagComment = 0x10;
 
 // Past a zero-terminated field starting at *at; false when it has no end.
-bool skipText(const std::uint8_t* data, std::size_t size, std::size_t* at) {
-  while (*at < size && data[*at] != 0) ++*at;
-  if (*at >= size) return false;
-  ++*at;
+bool skipText(const std::uint8_t* data, std::size_t size, std::size_t* at, ZeroCursor* zeros) {
+  if (zeros != nullptr && zeros->found > zeros->searchedFrom && *at >= zeros->searchedFrom &&
+      *at <= zeros->found) {
+    *at = zeros->found + 1;
+    return true;
+  }
+  const void* zero = std::memchr(data + *at, 0, size - *at);
+  if (zero == nullptr) return false;
+  const std::size_t found = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data);
+  if (zeros != nullptr) *zeros = ZeroCursor{*at, found};
+  *at = found + 1;
   return true;
 }
 
 }  // namespace
 
 bool gzipDataStart(const std::uint8_t* data, std::size_t size, std::size_t offset,
-                   std::size_t* start) {
+                   std::size_t* start, ZeroCursor* zeros) {
   if (data == nullptr || offset >= size || size - offset < 10) return false;
   const std::uint8_t flags = data[offset + 3];
   std::size_t at = offset + 10;
@@ -32,8 +40,8 @@ bool gzipDataStart(const std::uint8_t* data, std::size_t size, std::size_t offse
     if (size - at < length) return false;
     at += length;
   }
-  if ((flags & kFlagName) != 0 && !skipText(data, size, &at)) return false;
-  if ((flags & kFlagComment) != 0 && !skipText(data, size, &at)) return false;
+  if ((flags & kFlagName) != 0 && !skipText(data, size, &at, zeros)) return false;
+  if ((flags & kFlagComment) != 0 && !skipText(data, size, &at, zeros)) return false;
   if ((flags & kFlagHeaderCrc) != 0) {
     if (size - at < 2) return false;
     at += 2;

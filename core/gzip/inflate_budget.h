@@ -13,8 +13,15 @@
 // Where the compressed data of the gzip member at `offset` begins: past
 // the ten header bytes and the optional extra field, name, comment and
 // header CRC. False when the header runs past the end.
+// Headers met in rising order share `zeros`, the last zero byte found:
+// the name fields of thousands of headers running to one zero byte are
+// then gone through once, not once for each.
+struct ZeroCursor {
+  std::size_t searchedFrom = 0;  // no zero byte in [searchedFrom, found)
+  std::size_t found = 0;         // 0 with searchedFrom 0: nothing searched yet
+};
 bool gzipDataStart(const std::uint8_t* data, std::size_t size, std::size_t offset,
-                   std::size_t* start);
+                   std::size_t* start, ZeroCursor* zeros = nullptr);
 
 class InflateBudget {
  public:
