@@ -75,19 +75,23 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
+  // Only the part of the block inside the file goes back, and only the
+  // glyphs placed there count.
+  unsigned placed = 0;
   if (s.fileData != nullptr && into.offset < s.fileSize) {
-    // Only the part of the block inside the file goes back.
     const std::uint32_t inside = std::min<std::uint32_t>(
         static_cast<std::uint32_t>(block.size()), s.fileSize - into.offset);
     replaceWorkingBytes(into.offset, block.data(), inside);
+    const std::size_t fit = inside / static_cast<std::uint32_t>(shape.glyphBytes());
+    for (std::size_t g = 0; g < fit && g < outcome.placedGlyphs.size(); ++g) placed += outcome.placedGlyphs[g];
   }
   if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
   if (outcome.leftOut == 0) {
-    std::snprintf(text, sizeof text, "%u", outcome.placed);
+    std::snprintf(text, sizeof text, "%u", placed);
     showInfoFor(IDS_FONT_PLACED, text);
     return;
   }
-  std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
+  std::snprintf(text, sizeof text, "%u / %u, %s", placed, outcome.leftOut,
                 reasonText(outcome.leftOutReason).c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }

@@ -172,6 +172,9 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
     outcome = ImportOutcome{};
     outcome.status = ImportOutcome::Placed;
     outcome.placed = static_cast<unsigned>(fileSize / glyphBytes);
+    outcome.placedGlyphs.assign(static_cast<std::size_t>(shape.count > 0 ? shape.count : 0), false);
+    for (std::size_t g = 0; g < outcome.placed && g < outcome.placedGlyphs.size(); ++g)
+      outcome.placedGlyphs[g] = true;
     return outcome;
   }
   outcome.format = font.format;
@@ -182,7 +185,7 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
     return outcome;
   }
   outcome.status = ImportOutcome::Placed;
-  outcome.placed = placeFontGlyphs(font, table, block, shape);
+  outcome.placed = placeFontGlyphs(font, table, block, shape, &outcome.placedGlyphs);
   outcome.leftOut = font.leftOut;
   outcome.leftOutReason = font.leftOutReason;
   return outcome;

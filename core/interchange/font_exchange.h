@@ -64,6 +64,7 @@ struct ImportOutcome {
   Reason error;            // Unreadable: what the file is or what is wrong
   GlyphShape fileShape{};  // WrongShape: the glyphs of the file
   unsigned placed = 0;     // Placed: glyphs
+  std::vector<bool> placedGlyphs;  // Placed: for each glyph of the target, whether it came from the file
   unsigned leftOut = 0;    // Placed: glyphs of the file that did not fit the cell
   Reason leftOutReason;
 };
