@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/finder/font_finder.h"
-#include "tests/core/gzip_bomb.h"
+#include "tests/core/finder/gzip_bomb.h"
 
 namespace {
 

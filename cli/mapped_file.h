@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace tool {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace tool {
 namespace {

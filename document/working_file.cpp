@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "state/dialog_proc.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/profile.h"
 #include "core/text/utf8_text.h"
-#include "state/file_changes.h"
-#include "dialogs/file_dialog.h"
+#include "document/file_changes.h"
+#include "document/file_io.h"
 #include "document/file_on_disk.h"
-#include "state/file_io.h"
-#include "state/font_document.h"
+#include "document/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -24,8 +22,8 @@ void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
                 static_cast<LONG>(prefixSize), prefix);
 }
 
-// The title goes to the frame once it exists; start-up builds the first
-// title itself.
+}  // namespace
+
 void showMainTitle() {
   EditorState& s = editorState();
   if (s.mainFrame == NULLHANDLE) return;
@@ -33,8 +31,6 @@ void showMainTitle() {
   buildMainTitle(title, sizeof title);
   WinSetWindowText(s.mainFrame, title);
 }
-
-}  // namespace
 
 void buildMainTitle(char* title, unsigned titleSize) {
   const EditorState& s = editorState();
@@ -100,6 +96,8 @@ void loadWorkingFile() {
   showMainTitle();
 
   recallViewSettings();
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
   if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
@@ -121,15 +119,6 @@ int writeDocumentAsking(const std::string& path) {
   return error;
 }
 
-// The file dialog asks the program about a chosen name before it asks
-// about replacing a file: Save As onto the opened file that another
-// program changed asks that first, and "Нет" leaves the dialog open.
-MRESULT validateSaveAsName(HWND, ULONG msg, MPARAM mp1, MPARAM) {
-  if (msg != FDM_VALIDATE) return MRFROMLONG(TRUE);
-  const char* path = static_cast<const char*>(PVOIDFROMMP(mp1));
-  return MRFROMLONG(path == nullptr || mayWriteOverFileOnDisk(path) ? TRUE : FALSE);
-}
-
 }  // namespace
 
 int saveWorkingFile() {
@@ -139,39 +128,4 @@ int saveWorkingFile() {
   markFileSaved();
   rememberFileOnDisk(s.fileName);
   return 0;
-}
-
-void openFileCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
-  s.fileName = chosen;
-  loadWorkingFile();
-}
-
-void saveFileAsCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE || s.fileData == nullptr) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen,
-                     validateSaveAsName))
-    return;
-  // Write first: only a file that reached the disk takes over the name, the
-  // mask and the title; a failed write keeps the old ones and the changes.
-  // The dialog asked about another program's write already.
-  std::string keptBackup;
-  const int error = writeAskingForBackup(chosen, [&](unsigned flags) {
-    return writeWorkingDocument(chosen.c_str(), &keptBackup, flags);
-  });
-  if (error == kWriteDeclined) return;
-  if (error != 0) {
-    showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return;
-  }
-  markFileSaved();
-  rememberFileOnDisk(chosen);
-  s.fileName = chosen;
-  s.fileMask = maskFromPath(s.fileName);
-  showMainTitle();
 }

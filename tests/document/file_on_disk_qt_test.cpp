@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "document/working_file.h"
-#include "platform/pm_testing.h"
+#include "file_commands/open_save.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "tests/platform/small_tmpfs.h"
+#include "tests/platform/system/small_tmpfs.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
 
