@@ -9,6 +9,7 @@
 #include "core/text/control_bytes.h"
 #include "resources/reason_english.h"
 #include "cli/tool_command.h"
+#include "cli/tool_io.h"
 
 namespace tool {
 namespace {
@@ -81,7 +82,7 @@ int runInfo(int argc, char** argv, const Streams& io) {
   }
   FontDocument document;
   Reason why;
-  const DocumentRead read = readFontDocument(data, size, &document, &why);
+  const DocumentRead read = readFontDocumentChecked(data, size, &document, &why);
   if (read == DocumentRead::Refused) {
     std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
                  englishReasonText(why).c_str());

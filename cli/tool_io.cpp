@@ -138,13 +138,22 @@ std::string systemReason(unsigned long error) {
   return text;
 }
 
+DocumentRead readFontDocumentChecked(const std::uint8_t* data, std::size_t size,
+                                     FontDocument* document, Reason* why) {
+  const DocumentRead read = readFontDocument(data, size, document, why);
+  if (read != DocumentRead::Font) return read;
+  FontGlyphs font;
+  if (!readFontFile(data, size, ReadRequest{}, &font, why)) return DocumentRead::Refused;
+  return read;
+}
+
 bool readFontInput(const std::string& path, FontInput* input, std::string* error) {
   *input = FontInput{};
   std::vector<std::uint8_t> raw;
   if (!readFile(path, &raw, error)) return false;
   FontDocument document;
   Reason why;
-  switch (readFontDocument(raw.data(), raw.size(), &document, &why)) {
+  switch (readFontDocumentChecked(raw.data(), raw.size(), &document, &why)) {
     case DocumentRead::Refused:
       *error = "'" + path + "' is a damaged font file: " + englishReasonText(why);
       return false;

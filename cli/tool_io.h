@@ -56,8 +56,14 @@ struct FontInput {
   PsfHeader layout;  // kind None for raw bytes
 };
 // False with a message for an unreadable file and for a damaged PSF
-// header or gzip stream.
+// header or gzip stream, or a PSF font that import and convert refuse.
 bool readFontInput(const std::string& path, FontInput* input, std::string* error);
+// The one PSF rule of every command: a file read as a PSF font (its header,
+// plain or gzip) is refused where the font reader of import and convert
+// refuses it (a PSF1 mode byte above 0x04, a damaged Unicode table, ...).
+// Read::Refused with the reason then; else what readFontDocument says.
+DocumentRead readFontDocumentChecked(const std::uint8_t* data, std::size_t size,
+                                     FontDocument* document, Reason* why);
 // A font file to take glyphs from: its bytes, decompressed when it is a
 // gzip stream; its format is left to the reader of font files.
 bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);

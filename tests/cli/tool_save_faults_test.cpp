@@ -300,4 +300,56 @@ TEST_F(ToolFaults, ConvertNamesTheFormatItWrote) {
   EXPECT_EQ(get(dir / "two.psf")[0], 0x36) << "a PSF1 file was written";
 }
 
+// ---------------------------------------------------------------- one PSF rule
+
+struct PsfRuleCase {
+  const char* name;
+  Bytes (*make)();
+  const char* reason;
+};
+
+void PrintTo(const PsfRuleCase& c, std::ostream* os) { *os << c.name; }
+
+// A PSF1 font of 256 glyphs 8x16 with the given mode byte and tail.
+Bytes psf1(std::uint8_t mode, const Bytes& tail) {
+  Bytes b{0x36, 0x04, mode, 16};
+  b.resize(4 + 256 * 16, 0x18);
+  b.insert(b.end(), tail.begin(), tail.end());
+  return b;
+}
+
+class PsfRule : public ToolFaults, public testing::WithParamInterface<PsfRuleCase> {};
+
+// What import and convert refuse, every command refuses: info names it as
+// damaged, export and recode read no font from it.
+TEST_P(PsfRule, HoldsForEveryCommand) {
+  const fs::path font = dir / "font.psf";
+  put(font, GetParam().make());
+  put(dir / "rom.bin", romWithFont());
+  const std::string f = font.string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"info", f},
+      {"export", f, (dir / "out.bdf").string()},
+      {"recode", f, "--from", "866", "--to", "koi8r", "--dry-run"},
+      {"import", f, (dir / "rom.bin").string(), "--dry-run"},
+      {"convert", f, (dir / "out.psf").string()},
+      {"import", (dir / "rom.bin").string(), "--offset", "100", "--height", "16", "--dry-run", f},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const ToolRun run = runToolWith(args);
+    EXPECT_EQ(run.exitCode, tool::kExitFailure) << run.err;
+    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "out.bdf"));
+  EXPECT_FALSE(fs::exists(dir / "out.psf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, PsfRule,
+    testing::Values(PsfRuleCase{"Psf1ModeAbove4", [] { return psf1(0x08, {}); }, "PSF1: unknown mode bits 8"},
+                    PsfRuleCase{"Psf1TableCut", [] { return psf1(0x02, {0x41, 0x00}); },
+                                "PSF1: the Unicode table is truncated"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
