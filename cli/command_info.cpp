@@ -1,5 +1,5 @@
-// pmvexa-tool info FILE: the size, the ROM signature and checksum state, and
-// the directory of a font container.
+// pmvexa-tool info FILE [--json]: the size, the ROM signature and checksum
+// state, and the directory of a font container.
 #include <cstring>
 
 #include "core/finder/font_finder.h"
@@ -8,6 +8,7 @@
 #include "core/document/font_document.h"
 #include "core/text/control_bytes.h"
 #include "resources/reason_english.h"
+#include "cli/info_facts.h"
 #include "cli/tool_command.h"
 #include "cli/tool_io.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void printInfoHelp(std::FILE* to) {
   std::fprintf(to,
-               "Usage: pmvexa-tool info FILE\n"
+               "Usage: pmvexa-tool info FILE [--json]\n"
                "Prints facts about FILE, one a line, name<TAB>value:\n"
                "  size       the size in bytes\n"
                "  rom        direct, interleaved or none (the 55 AA signature)\n"
@@ -32,8 +33,16 @@ void printInfoHelp(std::FILE* to) {
                "  content    the size of the decompressed font, for a gzip file\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
+<<<<<<< HEAD
                "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
                "(a PSF that import and convert refuse), 2 wrong arguments.\n");
+=======
+               "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
+               "          checksum and checksum_valid, format, gzip, width, height,\n"
+               "          glyphs, unicode, content, container where they apply, and\n"
+               "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
+               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+>>>>>>> main
 }
 
 const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
@@ -42,6 +51,7 @@ const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
   return "none";
 }
 
+<<<<<<< HEAD
 
 struct Result {
   std::uint32_t size = 0;
@@ -57,6 +67,32 @@ struct Result {
 
 // False with *code for --help (0) and wrong arguments (2).
 bool parse(int argc, char** argv, const Streams& io, const char** path, int* code) {
+=======
+void printInfoText(std::FILE* out, const InfoFacts& facts) {
+  std::fprintf(out, "size\t%u\n", facts.size);
+  std::fprintf(out, "rom\t%s\n", facts.rom);
+  if (facts.hasRomLength) std::fprintf(out, "romlength\t%u\n", facts.romLength);
+  if (facts.hasChecksum)
+    std::fprintf(out, "checksum\t0x%02X %s\n", facts.checksum, facts.checksum == 0 ? "valid" : "invalid");
+  if (facts.psf) {
+    std::fprintf(out, "format\t%s%s\n", facts.format, facts.gzip ? " gzip" : "");
+    std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
+    std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
+    std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
+    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+  }
+  if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
+  for (const InfoFont& f : facts.fonts)
+    std::fprintf(out, "font\t%u\t%ux%u\t%u%s\n", f.offset, f.width, f.height, f.codePage,
+                 f.viewable ? "" : "\tnot viewable");
+}
+
+}  // namespace
+
+int runInfo(int argc, char** argv, const Streams& io) {
+  const char* path = nullptr;
+  bool json = false;
+>>>>>>> main
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -64,7 +100,15 @@ bool parse(int argc, char** argv, const Streams& io, const char** path, int* cod
       *code = kExitOk;
       return false;
     }
+<<<<<<< HEAD
     if ((arg[0] == '-' && arg[1] != '\0') || *path != nullptr) {
+=======
+    if (std::strcmp(arg, "--json") == 0) {
+      json = true;
+      continue;
+    }
+    if ((arg[0] == '-' && arg[1] != '\0') || path != nullptr) {
+>>>>>>> main
       std::fprintf(io.err, "pmvexa-tool info: unexpected argument '%s'\n", arg);
       printInfoHelp(io.err);
       *code = kExitUsage;
@@ -89,11 +133,27 @@ bool compute(const char* path, const Streams& io, Result* r, int* code) {
     return false;
   }
   const std::uint8_t* data = file.data();
+<<<<<<< HEAD
   r->size = file.size();
   r->rom = romLayout(data, r->size);
   if (std::strcmp(r->rom, "direct") == 0 && r->size >= 3) r->romLength = data[2] * 512u;
   // The checksum byte is the last one: a valid image sums to 0.
   r->sum = (checksumSum(data, r->size) + data[r->size - 1]) & 0xFFu;
+=======
+  const std::uint32_t size = file.size();
+  InfoFacts facts;
+  facts.size = size;
+  facts.rom = romLayout(data, size);
+  if (std::strcmp(facts.rom, "direct") == 0 && size >= 3) {
+    facts.hasRomLength = true;
+    facts.romLength = data[2] * 512u;
+  }
+  if (size >= 1) {
+    // The checksum byte is the last one: a valid image sums to 0.
+    facts.hasChecksum = true;
+    facts.checksum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
+  }
+>>>>>>> main
   FontDocument document;
   Reason why;
   const DocumentRead read = readFontDocumentChecked(data, r->size, &document, &why);
@@ -106,6 +166,7 @@ bool compute(const char* path, const Streams& io, Result* r, int* code) {
   const std::uint8_t* content = data;
   r->contentSize = r->size;
   if (read == DocumentRead::Font) {
+<<<<<<< HEAD
     r->font = true;
     r->layout = document.layout;
     r->gzip = document.gzip;
@@ -148,6 +209,29 @@ int runInfo(int argc, char** argv, const Streams& io) {
   Result result;
   if (!compute(path, io, &result, &code)) return code;
   print(result, io);
+=======
+    const PsfHeader& layout = document.layout;
+    facts.psf = true;
+    facts.format = layout.kind == PsfKind::Psf1 ? "psf1" : "psf2";
+    facts.gzip = document.gzip;
+    facts.width = layout.shape.width;
+    facts.height = layout.shape.height;
+    facts.glyphs = layout.shape.count;
+    facts.unicode = layout.hasTable;
+    if (document.gzip) {
+      content = document.inflated.data();
+      contentSize = static_cast<std::uint32_t>(document.inflated.size());
+      facts.content = contentSize;
+    }
+  }
+  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
+  if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
+  for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  if (json)
+    printInfoJson(io.out, path, facts);
+  else
+    printInfoText(io.out, facts);
+>>>>>>> main
   return kExitOk;
 }
 

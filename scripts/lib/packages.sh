@@ -54,3 +54,8 @@ PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)
 # The save tests set and compare ACLs and extended attributes: setfacl and
 # getfacl (acl), setfattr and getfattr (attr).
 PMVEXA_TEST_PACKAGES+=(acl attr)
+# The package checks: dpkg-shlibdeps (dpkg-dev) computes the package's
+# dependencies, lintian judges it, groff and man render the manual pages,
+# desktop-file-validate and appstreamcli check the desktop entry and the
+# metainfo.
+PMVEXA_TEST_PACKAGES+=(dpkg-dev lintian groff-base man-db desktop-file-utils appstream)
