@@ -33,16 +33,12 @@ void printInfoHelp(std::FILE* to) {
                "  content    the size of the decompressed font, for a gzip file\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
-<<<<<<< HEAD
-               "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
-               "(a PSF that import and convert refuse), 2 wrong arguments.\n");
-=======
                "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
                "          checksum and checksum_valid, format, gzip, width, height,\n"
                "          glyphs, unicode, content, container where they apply, and\n"
                "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
->>>>>>> main
+               "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
+               "(a PSF that import and convert refuse), 2 wrong arguments.\n");
 }
 
 const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
@@ -51,23 +47,6 @@ const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
   return "none";
 }
 
-<<<<<<< HEAD
-
-struct Result {
-  std::uint32_t size = 0;
-  const char* rom = "none";
-  std::uint32_t romLength = 0;  // a direct ROM's own length byte, times 512
-  unsigned sum = 0;             // of the whole file: 0 for a valid checksum
-  bool font = false;            // a PSF file, plain or gzip
-  PsfHeader layout;
-  bool gzip = false;
-  std::uint32_t contentSize = 0;
-  std::vector<finder::Candidate> fonts;  // those its containers name
-};
-
-// False with *code for --help (0) and wrong arguments (2).
-bool parse(int argc, char** argv, const Streams& io, const char** path, int* code) {
-=======
 void printInfoText(std::FILE* out, const InfoFacts& facts) {
   std::fprintf(out, "size\t%u\n", facts.size);
   std::fprintf(out, "rom\t%s\n", facts.rom);
@@ -92,54 +71,34 @@ void printInfoText(std::FILE* out, const InfoFacts& facts) {
 int runInfo(int argc, char** argv, const Streams& io) {
   const char* path = nullptr;
   bool json = false;
->>>>>>> main
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printInfoHelp(io.out);
-      *code = kExitOk;
-      return false;
+      return kExitOk;
     }
-<<<<<<< HEAD
-    if ((arg[0] == '-' && arg[1] != '\0') || *path != nullptr) {
-=======
     if (std::strcmp(arg, "--json") == 0) {
       json = true;
       continue;
     }
     if ((arg[0] == '-' && arg[1] != '\0') || path != nullptr) {
->>>>>>> main
       std::fprintf(io.err, "pmvexa-tool info: unexpected argument '%s'\n", arg);
       printInfoHelp(io.err);
-      *code = kExitUsage;
-      return false;
+      return kExitUsage;
     }
-    *path = arg;
+    path = arg;
   }
-  if (*path == nullptr) {
+  if (path == nullptr) {
     std::fprintf(io.err, "pmvexa-tool info: no file given\n");
     printInfoHelp(io.err);
-    *code = kExitUsage;
-    return false;
+    return kExitUsage;
   }
-  return true;
-}
-
-bool compute(const char* path, const Streams& io, Result* r, int* code) {
   FileBytes file;
   if (const unsigned rc = file.read(path); rc != 0) {
     std::fprintf(io.err, "pmvexa-tool info: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
-    *code = kExitFailure;
-    return false;
+    return kExitFailure;
   }
   const std::uint8_t* data = file.data();
-<<<<<<< HEAD
-  r->size = file.size();
-  r->rom = romLayout(data, r->size);
-  if (std::strcmp(r->rom, "direct") == 0 && r->size >= 3) r->romLength = data[2] * 512u;
-  // The checksum byte is the last one: a valid image sums to 0.
-  r->sum = (checksumSum(data, r->size) + data[r->size - 1]) & 0xFFu;
-=======
   const std::uint32_t size = file.size();
   InfoFacts facts;
   facts.size = size;
@@ -153,63 +112,17 @@ bool compute(const char* path, const Streams& io, Result* r, int* code) {
     facts.hasChecksum = true;
     facts.checksum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
   }
->>>>>>> main
   FontDocument document;
   Reason why;
-  const DocumentRead read = readFontDocumentChecked(data, r->size, &document, &why);
+  const DocumentRead read = readFontDocumentChecked(data, size, &document, &why);
   if (read == DocumentRead::Refused) {
     std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
                  englishReasonText(why).c_str());
-    *code = kExitFailure;
-    return false;
+    return kExitFailure;
   }
   const std::uint8_t* content = data;
-  r->contentSize = r->size;
+  std::uint32_t contentSize = size;
   if (read == DocumentRead::Font) {
-<<<<<<< HEAD
-    r->font = true;
-    r->layout = document.layout;
-    r->gzip = document.gzip;
-    if (document.gzip) {
-      content = document.inflated.data();
-      r->contentSize = static_cast<std::uint32_t>(document.inflated.size());
-    }
-  }
-  r->fonts = finder::findContainerFonts(content, r->contentSize);
-  return true;
-}
-
-void print(const Result& r, const Streams& io) {
-  std::fprintf(io.out, "size\t%u\n", r.size);
-  std::fprintf(io.out, "rom\t%s\n", r.rom);
-  if (std::strcmp(r.rom, "direct") == 0 && r.size >= 3) std::fprintf(io.out, "romlength\t%u\n", r.romLength);
-  std::fprintf(io.out, "checksum\t0x%02X %s\n", r.sum, r.sum == 0 ? "valid" : "invalid");
-  if (r.font) {
-    std::fprintf(io.out, "format\t%s%s\n", r.layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
-                 r.gzip ? " gzip" : "");
-    std::fprintf(io.out, "shape\t%dx%d\n", r.layout.shape.width, r.layout.shape.height);
-    std::fprintf(io.out, "glyphs\t%d\n", r.layout.shape.count);
-    std::fprintf(io.out, "unicode\t%s\n", r.layout.hasTable ? "yes" : "no");
-    if (r.gzip) std::fprintf(io.out, "content\t%u\n", r.contentSize);
-  }
-  if (!r.fonts.empty()) std::fprintf(io.out, "container\t%s\n", finder::layoutName(r.fonts[0].layout));
-  for (const finder::Candidate& c : r.fonts)
-    std::fprintf(io.out, "font\t%u\t%ux%u\t%u%s\n", c.offset, c.width, c.height, c.codePage,
-                 c.viewable ? "" : "\tnot viewable");
-}
-
-}  // namespace
-
-// Parse the arguments, read the facts, print them. A damaged font file
-// prints nothing on standard output.
-int runInfo(int argc, char** argv, const Streams& io) {
-  const char* path = nullptr;
-  int code = kExitOk;
-  if (!parse(argc, argv, io, &path, &code)) return code;
-  Result result;
-  if (!compute(path, io, &result, &code)) return code;
-  print(result, io);
-=======
     const PsfHeader& layout = document.layout;
     facts.psf = true;
     facts.format = layout.kind == PsfKind::Psf1 ? "psf1" : "psf2";
@@ -231,7 +144,6 @@ int runInfo(int argc, char** argv, const Streams& io) {
     printInfoJson(io.out, path, facts);
   else
     printInfoText(io.out, facts);
->>>>>>> main
   return kExitOk;
 }
 
