@@ -2,8 +2,6 @@
 // write without room for a backup, a failed write with --json, a file that
 // shrinks under find, files whose size is not their content, an import
 // that places nothing, convert's message.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
