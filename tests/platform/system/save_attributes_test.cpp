@@ -126,4 +126,28 @@ TEST_F(SaveAttributesTest, AFoldersDefaultAclIsNotAddedToTheSavedFile) {
   EXPECT_EQ(permissionsOf(file), before);
 }
 
+// nobody may read the security.* attribute that root gave nobody's file,
+// but may not give it to a new file: the save writes the file in place (the
+// same inode, with its backup) rather than lose the attribute.
+TEST_F(SaveAttributesTest, AnAttributeTheSaverCannotCopyIsKeptByAnInPlaceWrite) {
+  if (geteuid() != 0) GTEST_SKIP() << "a security attribute needs root to set up";
+  const fs::path file = folder_ / "marked.bin";
+  std::ofstream(file, std::ios::binary) << "old";
+  ASSERT_EQ(chown(file.c_str(), nobodyUser(), nobodyGroup()), 0);
+  if (!run("setfattr -n security.pmvexa -v marked " + quoted(file)))
+    GTEST_SKIP() << "the file system takes no security.pmvexa attribute";
+  const std::string before = permissionsOf(file);
+  struct stat old {};
+  ASSERT_EQ(stat(file.c_str(), &old), 0);
+  const Bytes bytes{'n', 'e', 'w'};
+  ASSERT_EQ(asNobody([&] { return static_cast<int>(DosReplaceFile(file.c_str(), bytes.data(), 3)); }), 0);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+  EXPECT_EQ(permissionsOf(file), before);
+  struct stat now {};
+  ASSERT_EQ(stat(file.c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, old.st_ino) << "written in place";
+  EXPECT_FALSE(fs::exists(folder_ / "marked.bin~")) << "the backup is removed after the write";
+}
+
 }  // namespace
