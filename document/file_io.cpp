@@ -14,7 +14,9 @@ int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length
 
 unsigned long readFailureReason(int result) {
   const APIRET rc = static_cast<APIRET>(result);
-  return rc == ERROR_FILE_EMPTY || rc == ERROR_SHORT_READ ? 0 : rc;
+  // The layer's own results (an empty file, one that shrank, one whose
+  // size is unknown) have no system text.
+  return rc >= ERROR_FILE_EMPTY ? 0 : rc;
 }
 
 void releaseFileBuffer(std::uint8_t* buffer) {
@@ -22,6 +24,6 @@ void releaseFileBuffer(std::uint8_t* buffer) {
 }
 
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length,
-                   std::string* keptBackup) {
-  return static_cast<int>(DosReplaceFileKeepingBackup(path, bytes, length, keptBackup));
+                   std::string* keptBackup, unsigned flags) {
+  return static_cast<int>(DosReplaceFileWith(path, bytes, length, flags, keptBackup));
 }

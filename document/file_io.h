@@ -22,5 +22,7 @@ void releaseFileBuffer(std::uint8_t* buffer);
 // success, else the system's error number (the old file then stays whole,
 // or, where a failed write could not put it back, *keptBackup names the
 // whole copy of it that stays).
+// flags: 0, or REPLACE_NO_BACKUP to let an in-place write go on without a
+// backup where none fits (ERROR_NO_BACKUP without it).
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length,
-                   std::string* keptBackup = nullptr);
+                   std::string* keptBackup = nullptr, unsigned flags = 0);

@@ -86,11 +86,11 @@ void settleDocumentView() {
   normaliseGlyphSize(s);
 }
 
-int writeWorkingDocument(const char* path, std::string* keptBackup) {
+int writeWorkingDocument(const char* path, std::string* keptBackup, unsigned flags) {
   const EditorState& s = editorState();
-  if (!s.file.gzip)
-    return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup);
+  if (!s.file.gzip) return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup, flags);
   std::vector<std::uint8_t> compressed;
   if (!gzipCompress(s.file.bytes.data(), s.file.bytes.size(), &compressed)) return ENOMEM;
-  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
+  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup,
+                        flags);
 }

@@ -36,4 +36,4 @@ void settleDocumentView();
 // Writes file.bytes to `path` as the document's kind (compressed again for a
 // gzip font) through writeWholeFile; 0 or the system's error number, and
 // the backup a failed write left in *keptBackup (writeWholeFile).
-int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr);
+int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr, unsigned flags = 0);

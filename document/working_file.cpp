@@ -8,6 +8,7 @@
 #include "core/text/utf8_text.h"
 #include "document/file_changes.h"
 #include "document/file_io.h"
+#include "document/file_on_disk.h"
 #include "document/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
@@ -52,7 +53,12 @@ void loadWorkingFile() {
   EditorState& s = editorState();
   s.file.bytes.release();
   forgetFileChanges();
+  forgetFileOnDisk();
   s.file.mask = maskFromPath(s.file.name);
+  // The selection belongs to the glyphs of the file it was made in.
+  s.selection.anchor = -1;
+  s.selection.first = -1;
+  s.selection.last = -1;
 
   s.view.sizeChoice = IDC_SIZE_8X8;
   s.view.glyphHeight = 8;
@@ -70,6 +76,7 @@ void loadWorkingFile() {
     showMainTitle();
     return;
   }
+  rememberFileOnDisk(s.file.name);
   // A damaged font file is refused like an unreadable one.
   if (std::string reason; !decodeWorkingDocument(&reason)) {
     s.file.bytes.release();
@@ -93,15 +100,29 @@ void loadWorkingFile() {
   loadVioDirectory();
 }
 
+namespace {
+
+// The working document to `path`, after the questions about another
+// program's write and a missing backup: 0 once written, kWriteDeclined
+// when the user chose not to, else the error (shown already).
+int writeDocumentAsking(const std::string& path) {
+  if (!mayWriteOverFileOnDisk(path)) return kWriteDeclined;
+  std::string keptBackup;
+  const int error = writeAskingForBackup(path, [&](unsigned flags) {
+    return writeWorkingDocument(path.c_str(), &keptBackup, flags);
+  });
+  if (error != 0 && error != kWriteDeclined)
+    showFileError(path.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
+  return error;
+}
+
+}  // namespace
+
 int saveWorkingFile() {
   EditorState& s = editorState();
   if (s.file.bytes.data() == nullptr) return 0;  // nothing loaded, nothing to keep
-  std::string keptBackup;
-  const int error = writeWorkingDocument(s.file.name.c_str(), &keptBackup);
-  if (error != 0) {
-    showFileError(s.file.name.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return 1;
-  }
+  if (writeDocumentAsking(s.file.name) != 0) return 1;
   markFileSaved();
+  rememberFileOnDisk(s.file.name);
   return 0;
 }

@@ -24,6 +24,7 @@
 #include "document/font_document.h"
 #include "dialogs/file_dialog.h"
 #include "document/file_io.h"
+#include "document/file_on_disk.h"
 #include "document/working_bytes.h"
 #include "resources/ids.h"
 
@@ -77,19 +78,23 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
+  // Only the part of the block inside the file goes back, and only the
+  // glyphs placed there count.
+  unsigned placed = 0;
   if (s.file.bytes.data() != nullptr && into.offset < s.file.bytes.size()) {
-    // Only the part of the block inside the file goes back.
     const std::uint32_t inside = std::min<std::uint32_t>(
         static_cast<std::uint32_t>(block.size()), s.file.bytes.size() - into.offset);
     replaceWorkingBytes(into.offset, block.data(), inside);
+    const std::size_t fit = inside / static_cast<std::uint32_t>(shape.glyphBytes());
+    for (std::size_t g = 0; g < fit && g < outcome.placedGlyphs.size(); ++g) placed += outcome.placedGlyphs[g];
   }
   if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
   if (outcome.leftOut == 0) {
-    std::snprintf(text, sizeof text, "%u", outcome.placed);
+    std::snprintf(text, sizeof text, "%u", placed);
     showInfoFor(IDS_FONT_PLACED, text);
     return;
   }
-  std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
+  std::snprintf(text, sizeof text, "%u / %u, %s", placed, outcome.leftOut,
                 reasonText(outcome.leftOutReason).c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
@@ -139,7 +144,9 @@ void exportFont(HWND owner) {
   int failed = 0;
   std::string keptBackup;
   if (format == ExportFormat::Raw) {
-    failed = writeWholeFile(chosen.c_str(), s.file.bytes.data() + font.offset, count, &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), s.file.bytes.data() + font.offset, count, &keptBackup, flags);
+    });
   } else {
     CodePage page = CodePage::None;
     CodePageTable table;
@@ -175,8 +182,10 @@ void exportFont(HWND owner) {
       showErrorFor(IDS_FONT_NOT_WRITTEN, text);
       return;
     }
-    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
-                           &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
+                            &keptBackup, flags);
+    });
   }
-  if (failed != 0) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
+  if (failed != 0 && failed != kWriteDeclined) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
 }

@@ -166,5 +166,8 @@ int fontDescent(const std::uint8_t* glyphs, const GlyphShape& shape);
 // at U+F000 + code), as by code. Codes the font has nothing for stay as
 // they are; the shapes' width and height must agree. Returns the number of
 // glyphs placed.
+// *placed (when given): for each code of the target, whether a glyph of
+// the font went there.
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
-                         std::uint8_t* target, const GlyphShape& shape);
+                         std::uint8_t* target, const GlyphShape& shape,
+                         std::vector<bool>* placed = nullptr);

@@ -20,6 +20,11 @@ class Placer {
     ++count_;
   }
   unsigned count() const { return count_; }
+  // The codes that took a glyph, and the count.
+  unsigned finish(std::vector<bool>* placed) {
+    if (placed != nullptr) *placed = placed_;
+    return count_;
+  }
 
  private:
   const FontGlyphs& font_;
@@ -45,9 +50,10 @@ void placeBeyondCodePage(const FontGlyphs& font, int codes, Placer* placer) {
 }  // namespace
 
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
-                         std::uint8_t* target, const GlyphShape& shape) {
-  if (font.shape.width != shape.width || font.shape.height != shape.height) return 0;
+                         std::uint8_t* target, const GlyphShape& shape, std::vector<bool>* placed) {
   const int codes = shape.count > 0 ? shape.count : 0;
+  if (placed != nullptr) placed->assign(static_cast<std::size_t>(codes), false);
+  if (font.shape.width != shape.width || font.shape.height != shape.height) return 0;
   Placer placer(font, target, codes);
   const std::size_t glyphs = font.glyphCount();
   const bool x11 = encodedByX(font);
@@ -91,7 +97,7 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
       }
     }
     placeBeyondCodePage(font, codes, &placer);
-    return placer.count();
+    return placer.finish(placed);
   }
   // By code: the code a glyph names (PSF and C: its index; BDF and PCF:
   // its encoding), else, for a BDF or PCF glyph that names none a target
@@ -102,5 +108,5 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
     const int code = own >= 0 && own < named ? own : (x11 ? static_cast<int>(g) : -1);
     if (code >= 0 && code < codes) placer.copy(g, code);
   }
-  return placer.count();
+  return placer.finish(placed);
 }

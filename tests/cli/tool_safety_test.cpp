@@ -56,7 +56,8 @@ Bytes romWithFont() {
 struct SameFileCase {
   const char* name;
   // Words with FILE, FONT, ALIAS (a symbolic link to FILE), HARD (a hard
-  // link to FILE) and FONTALIAS (a symbolic link to FONT) in them.
+  // link to FILE), FONTALIAS (a symbolic link to FONT) and FONTDOT (FONT
+  // through "./") in them.
   std::vector<std::string> args;
 };
 
@@ -81,6 +82,7 @@ TEST_P(OutputOverInput, IsRefusedBeforeAnythingIsWritten) {
     else if (word == "ALIAS") word = (dir / "alias.bin").string();
     else if (word == "HARD") word = (dir / "hard.bin").string();
     else if (word == "FONTALIAS") word = (dir / "fontalias.psf").string();
+    else if (word == "FONTDOT") word = (dir / "." / "f.psf").string();
     args.push_back(word);
   }
   const ToolRun run = runToolWith(args);
@@ -110,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"import", "FILE", "--offset", "100", "--height", "8", "FONT", "-o", "ALIAS"}},
         SameFileCase{"ChecksumOutputOverFile", {"checksum", "FILE", "--write", "inverse", "-o", "HARD"}},
         SameFileCase{"RomOutputOverFile", {"rom", "FILE", "--to", "interleaved", "-o", "ALIAS"}},
+        SameFileCase{"ConvertOverItsInput", {"convert", "FONT", "FONT"}},
+        SameFileCase{"ConvertOverALinkToItsInput", {"convert", "FONT", "FONTALIAS"}},
+        SameFileCase{"ConvertOverADotPathToItsInput", {"convert", "FONTALIAS", "FONTDOT"}},
+        SameFileCase{"ConvertOverAHardLink", {"convert", "ALIAS", "HARD", "--height", "8"}},
         SameFileCase{"RecodeOutputOverFile",
                      {"recode", "FILE", "--offset", "100", "--height", "8", "--from", "866", "--to", "koi8r",
                       "-o", "FILE"}}),
