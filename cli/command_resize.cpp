@@ -6,8 +6,8 @@
 #include "core/font/font_resize.h"
 #include "core/interchange/font_formats.h"
 #include "core/gzip/gzip.h"
-#include "cli/same_file.h"
 #include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -54,7 +54,8 @@ int runResize(int argc, char** argv, const Streams& io) {
   if (args.positional.size() != 2) return usageError(kInfo, io, "IN and OUT are required");
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
+  Output output;
+  if (!claimOutput(kInfo, io, args, out, {in}, &output, &code)) return code;
   ResizeAnchor anchor = ResizeAnchor::Top;
   if (const std::string* a = args.value("--anchor")) {
     if (*a == "top") anchor = ResizeAnchor::Top;
@@ -99,7 +100,7 @@ int runResize(int argc, char** argv, const Streams& io) {
   }
   const bool gzip = out.size() > 3 && out.compare(out.size() - 3, 3, ".gz") == 0;
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFontOutput(out, file, gzip, &error)) return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, file, gzip, &code)) return code;
   std::fprintf(io.out, "%s %s: %s, %d glyphs %dx%d (from %d glyphs %dx%d)\n",
                dryRun ? "would write" : "wrote", out.c_str(), psf1 ? "PSF1" : "PSF2", to.count,
                to.width, to.height, font.shape.count, font.shape.width, font.shape.height);
