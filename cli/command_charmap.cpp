@@ -6,8 +6,8 @@
 #include "core/charmap/glyph_characters.h"
 #include "core/charmap/psf_characters.h"
 #include "core/interchange/font_formats.h"
-#include "cli/same_file.h"
 #include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -72,7 +72,8 @@ int setTable(const Arguments& args, const Streams& io) {
   const std::string* outName = args.value("-o");
   if (outName == nullptr) return usageError(kInfo, io, "--set needs -o OUT");
   int code = kExitOk;
-  if (!outputIsNoInput(kInfo, io, *outName, {path, *tableName}, &code)) return code;
+  Output output;
+  if (!claimOutput(kInfo, io, args, *outName, {path, *tableName}, &output, &code)) return code;
   FontInput input;
   std::string error;
   if (!readFontInput(path, &input, &error)) return failure(kInfo, io, error);
@@ -91,8 +92,7 @@ int setTable(const Arguments& args, const Streams& io) {
   if (Reason why; !replacePsfCharacters(&content, input.layout, characters, &why))
     return failure(kInfo, io, "'" + path + "': " + englishReasonText(why));
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFontOutput(*outName, content, input.gzip, &error))
-    return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, content, input.gzip, &code)) return code;
   std::size_t total = 0;
   for (const auto& list : characters.glyphs) total += list.size();
   if (args.has("--json")) {

@@ -31,7 +31,11 @@ void printFindHelp(std::FILE* to) {
                "          a container names it, glyphs (512), partial [first, last],\n"
                "          gzip (the member's offset)\n"
                "  --all   list the candidates below 50 too\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+               "gzip members are inflated within a budget of 24 MiB plus four times the\n"
+               "file's size, each compressed stream once however many headers lead to it;\n"
+               "members skipped or cut short are named on standard error.\n"
+               "Exit codes: 0 done, 1 the file cannot be read or changed while it was\n"
+               "read, 2 wrong arguments.\n");
 }
 
 void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
@@ -62,66 +66,142 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
 
 }  // namespace
 
-int runFind(int argc, char** argv, const Streams& io) {
+namespace {
+
+// The gzip members the bounded inflate work left out, on standard error:
+// the output (and --json's list) stays the candidates only.
+void printSkipped(std::FILE* err, const finder::ScanResult& result) {
+  for (const finder::SkippedMember& m : result.skipped) {
+    switch (m.why) {
+      case finder::SkippedMember::SameStream:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: its compressed data is that "
+                     "of the member at %u, searched once\n", m.offset, m.first);
+        break;
+      case finder::SkippedMember::BudgetSpent:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: the file's inflate budget "
+                     "(%zu bytes) is spent\n", m.offset, result.inflateBudget);
+        break;
+      case finder::SkippedMember::BudgetCut:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u searched in part: the file's inflate "
+                     "budget (%zu bytes) ran out inside it\n", m.offset, result.inflateBudget);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Request {
   const char* path = nullptr;
-  bool json = false, all = false;
+  bool json = false;
+  bool all = false;
+};
+
+struct Result {
+  finder::ScanResult scan;
+  std::vector<finder::Candidate> shown;  // those to list, best first
+};
+
+// False with *code for --help (0) and wrong arguments (2).
+bool parse(int argc, char** argv, const Streams& io, Request* request, int* code) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printFindHelp(io.out);
-      return kExitOk;
+      *code = kExitOk;
+      return false;
     }
+    const char* wrong = nullptr;
     if (std::strcmp(arg, "--json") == 0) {
-      json = true;
+      request->json = true;
     } else if (std::strcmp(arg, "--all") == 0) {
-      all = true;
+      request->all = true;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(io.err, "pmvexa-tool find: unknown option '%s'\n", arg);
-      printFindHelp(io.err);
-      return kExitUsage;
-    } else if (path != nullptr) {
+      wrong = arg;
+    } else if (request->path != nullptr) {
       std::fprintf(io.err, "pmvexa-tool find: more than one file given\n");
-      printFindHelp(io.err);
-      return kExitUsage;
+      wrong = arg;
     } else {
-      path = arg;
+      request->path = arg;
+    }
+    if (wrong != nullptr) {
+      printFindHelp(io.err);
+      *code = kExitUsage;
+      return false;
     }
   }
-  if (path == nullptr) {
+  if (request->path == nullptr) {
     std::fprintf(io.err, "pmvexa-tool find: no file given\n");
     printFindHelp(io.err);
-    return kExitUsage;
+    *code = kExitUsage;
+    return false;
   }
+  return true;
+}
+
+// Maps the file and scans it; a file that changed under the mapping gives
+// no result at all.
+bool compute(const Request& request, const Streams& io, Result* result, int* code) {
+  const char* path = request.path;
   MappedFile file;
   if (const int error = file.map(path); error != 0) {
     // The same words as every other command's (readFailureText).
-    const unsigned rc = error == MappedFile::kEmpty ? ERROR_FILE_EMPTY : static_cast<unsigned>(error);
+    const unsigned rc = error == MappedFile::kEmpty         ? ERROR_FILE_EMPTY
+                        : error == MappedFile::kSizeUnknown ? ERROR_SIZE_UNKNOWN
+                                                            : static_cast<unsigned>(error);
     std::fprintf(io.err, "pmvexa-tool find: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
-    return kExitFailure;
+    *code = kExitFailure;
+    return false;
   }
-  const finder::ScanResult result = finder::findFonts(file.data(), file.size());
-  std::vector<finder::Candidate> shown;
-  for (const finder::Candidate& c : result.candidates)
-    if (all || c.score >= kFontScore) shown.push_back(c);
-  if (json) {
-    printJson(io.out, shown);
-  } else {
-    for (const finder::Candidate& c : shown) {
-      std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout),
-                   c.score);
-      const char* separator = "\t";
-      if (c.partial()) {
-        std::fprintf(io.out, "%spartial %u-%u", separator, c.firstCode, c.lastCode);
-        separator = ", ";
-      }
-      if (c.glyphs != 256) {
-        std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
-        separator = ", ";
-      }
-      if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
-      std::fprintf(io.out, "\n");
+  result->scan = finder::findFonts(file.data(), file.size());
+  if (file.changed()) {
+    std::fprintf(io.err, "pmvexa-tool find: %s\n",
+                 escapeControlBytes("'" + std::string(path) + "': the file changed while it was read; "
+                                    "nothing found is reported")
+                     .c_str());
+    *code = kExitFailure;
+    return false;
+  }
+  for (const finder::Candidate& c : result->scan.candidates)
+    if (request.all || c.score >= kFontScore) result->shown.push_back(c);
+  return true;
+}
+
+void print(const Request& request, const Result& result, const Streams& io) {
+  printSkipped(io.err, result.scan);
+  if (request.json) {
+    printJson(io.out, result.shown);
+    return;
+  }
+  for (const finder::Candidate& c : result.shown) {
+    std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout), c.score);
+    const char* separator = "\t";
+    if (c.partial()) {
+      std::fprintf(io.out, "%spartial %u-%u", separator, c.firstCode, c.lastCode);
+      separator = ", ";
     }
+    if (c.glyphs != 256) {
+      std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
+      separator = ", ";
+    }
+    if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
+    std::fprintf(io.out, "\n");
   }
+}
+
+}  // namespace
+
+// Parse the arguments, scan the file, print the candidates.
+int runFind(int argc, char** argv, const Streams& io) {
+  Request request;
+  int code = kExitOk;
+  if (!parse(argc, argv, io, &request, &code)) return code;
+  Result result;
+  if (!compute(request, io, &result, &code)) return code;
+  print(request, result, io);
   return kExitOk;
 }
 

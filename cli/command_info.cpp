@@ -10,6 +10,7 @@
 #include "resources/reason_english.h"
 #include "cli/info_facts.h"
 #include "cli/tool_command.h"
+#include "cli/tool_io.h"
 
 namespace tool {
 namespace {
@@ -36,7 +37,8 @@ void printInfoHelp(std::FILE* to) {
                "          checksum and checksum_valid, format, gzip, width, height,\n"
                "          glyphs, unicode, content, container where they apply, and\n"
                "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+               "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
+               "(a PSF that import and convert refuse), 2 wrong arguments.\n");
 }
 
 const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
@@ -112,7 +114,7 @@ int runInfo(int argc, char** argv, const Streams& io) {
   }
   FontDocument document;
   Reason why;
-  const DocumentRead read = readFontDocument(data, size, &document, &why);
+  const DocumentRead read = readFontDocumentChecked(data, size, &document, &why);
   if (read == DocumentRead::Refused) {
     std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
                  englishReasonText(why).c_str());

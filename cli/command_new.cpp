@@ -6,6 +6,7 @@
 #include "core/interchange/font_exchange.h"
 #include "core/reshape/blank_psf.h"
 #include "cli/tool_io.h"
+#include "cli/tool_output.h"
 
 namespace tool {
 namespace {
@@ -69,6 +70,8 @@ int runNew(int argc, char** argv, const Streams& io) {
     if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs '" + *g + "' is not 256 or 512");
     shape.count = *g == "512" ? 512 : 256;
   }
+  Output output;
+  if (!claimOutput(kInfo, io, args, out, {}, &output, &code)) return code;
   CodePage page = CodePage::None;
   if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
   CodePageTable table;
@@ -79,9 +82,8 @@ int runNew(int argc, char** argv, const Streams& io) {
                              : charactersFromCodePage(table, static_cast<std::size_t>(shape.count));
   const std::vector<std::uint8_t> font = blankPsf2(shape, characters);
   const bool dryRun = args.has("--dry-run");
-  std::string error;
-  if (!dryRun && !saveFontOutput(out, font, exportNameIsGzip(out.c_str()), &error))
-    return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, font, exportNameIsGzip(out.c_str()), &code))
+    return code;
   std::fprintf(io.out, "%s %s: PSF2%s, %d blank glyphs %dx%d, %s\n",
                dryRun ? "would write" : "wrote", out.c_str(),
                exportNameIsGzip(out.c_str()) ? " (gzip)" : "", shape.count, shape.width,

@@ -4,8 +4,8 @@
 
 #include "core/interchange/font_exchange.h"
 #include "core/reshape/psf_resize.h"
-#include "cli/same_file.h"
 #include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -64,7 +64,8 @@ int runResize(int argc, char** argv, const Streams& io) {
     if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs '" + *g + "' is not 256 or 512");
     count = *g == "512" ? 512 : 256;
   }
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
+  Output output;
+  if (!claimOutput(kInfo, io, args, out, {in}, &output, &code)) return code;
 
   FontInput input;
   std::string error;
@@ -83,11 +84,11 @@ int runResize(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, "'" + in + "': " + englishReasonText(why));
   const bool gzip = exportNameIsGzip(out.c_str());
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFontOutput(out, content, gzip, &error)) return failure(kInfo, io, error);
+  if (!dryRun && !writeOutput(kInfo, io, output, content, gzip, &code)) return code;
   PsfHeader written;
   Reason unused;
   parsePsfHeader(content.data(), content.size(), PsfStrictness::Document, &written, &unused);
-  std::fprintf(io.out, "%s %s: %s%s, %d glyphs %dx%d from %d glyphs %dx%d\n",
+  std::fprintf(io.out, "%s %s: %s%s, %d glyphs %dx%d (from %d glyphs %dx%d)\n",
                dryRun ? "would write" : "wrote", out.c_str(), psfKindName(written.kind),
                gzip ? " (gzip)" : "", to.count, to.width, to.height, from.count, from.width,
                from.height);

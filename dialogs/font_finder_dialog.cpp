@@ -115,10 +115,10 @@ std::string rowText(const finder::Candidate& c) {
 std::uint8_t imageByte(const finder::Candidate& c, std::uint64_t at) {
   const EditorState& s = editorState();
   if (c.layout == finder::Layout::Interleaved) {
-    const std::uint64_t half = s.fileSize / 2;
+    const std::uint64_t half = s.file.bytes.size() / 2;
     at = (at % 2 == 0) ? at / 2 : half + at / 2;
   }
-  return at < s.fileSize ? s.fileData[at] : 0;
+  return at < s.file.bytes.size() ? s.file.bytes.data()[at] : 0;
 }
 
 // Pixels in a row of the candidate's glyphs: a 9xN record keeps 8 of its
@@ -224,14 +224,14 @@ void startWorker(HWND dialog) {
   FinderState& f = finderState();
   const EditorState& s = editorState();
   f.scanning = true;
-  f.total = finder::scanWork(s.fileData, s.fileSize);
+  f.total = finder::scanWork(s.file.bytes.data(), s.file.bytes.size());
   char text[96];
   std::snprintf(text, sizeof text, resourceText(IDS_FF_PROGRESS).c_str(), 0u);
   showStatus(dialog, text);
   WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), TRUE);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), FALSE);
-  const std::uint8_t* data = s.fileData;
-  const std::uint32_t size = s.fileSize;
+  const std::uint8_t* data = s.file.bytes.data();
+  const std::uint32_t size = s.file.bytes.size();
   // The dialog is modal: nothing changes the bytes while the scan reads them.
   f.worker = std::thread([dialog, data, size, gate = workerGate] {
     FinderState& state = finderState();
@@ -285,15 +285,15 @@ void showCandidate(const finder::Candidate& c) {
   // A 9-wide record list is shown by the 9xN window beside an 8xN view of
   // its height; every other font in its own shape.
   const int width = c.layout == finder::Layout::Nine || c.width == 9 || c.width == 0 ? 8 : c.width;
-  s.sizeChoice = sizeChoiceOfShape(width, c.height);
+  s.view.sizeChoice = sizeChoiceOfShape(width, c.height);
   normaliseGlyphSize(s);
   if (c.layout == finder::Layout::Nine) {
-    s.nineChoice = IDC_NINE_ANYWHERE;
-    s.nineOffset = c.offset;
-    if (s.nineFrame == NULLHANDLE && s.mainClient != NULLHANDLE)
-      WinPostMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
+    s.view.nineChoice = IDC_NINE_ANYWHERE;
+    s.view.nineOffset = c.offset;
+    if (s.windows.nineFrame == NULLHANDLE && s.windows.mainClient != NULLHANDLE)
+      WinPostMsg(s.windows.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
   } else {
-    s.fontOffset = viewOffset(c);
+    s.view.fontOffset = viewOffset(c);
   }
   rememberWorkingFile();
 }
@@ -327,7 +327,7 @@ void paintPreview(HWND window) {
   WinFillRect(hps, &area, CLR_WHITE);
   const FinderState& f = finderState();
   if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
-      editorState().fileData != nullptr) {
+      editorState().file.bytes.data() != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
     const unsigned width = drawnWidth(c);
     if (choosable(c) && width <= 32 && c.height > 0 && c.height <= 32) {
@@ -391,15 +391,15 @@ void initFinder(HWND dialog) {
   f.total = 0;
   f.result = finder::ScanResult{};
   const EditorState& s = editorState();
-  if (s.fileData == nullptr) {
+  if (s.file.bytes.data() == nullptr) {
     fillList(dialog, f.result);
     return;
   }
-  if (s.fileSize > backgroundThreshold) {
+  if (s.file.bytes.size() > backgroundThreshold) {
     startWorker(dialog);
     return;
   }
-  fillList(dialog, finder::findFonts(s.fileData, s.fileSize));
+  fillList(dialog, finder::findFonts(s.file.bytes.data(), s.file.bytes.size()));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ bool readSide(HWND dialog, ULONG id, int* value) {
 
 PsfHeader workingHeader() {
   const EditorState& s = editorState();
-  return documentLayout(s.fileData, s.fileSize);
+  return documentLayout(s.file.bytes.data(), s.file.bytes.size());
 }
 
 void initDialog(HWND dialog) {
@@ -88,7 +88,7 @@ bool applyResize(HWND dialog) {
                                                     : RowAnchor::Top;
   anchor.columns = checked(dialog, IDC_FR_COLUMNS_LEFT) ? ColumnAnchor::Right : ColumnAnchor::Left;
   lastAnchor = anchor;
-  const std::vector<std::uint8_t> content(s.fileData, s.fileData + s.fileSize);
+  const std::vector<std::uint8_t> content(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
   if (to.count < header.shape.count &&
       glyphsFromHaveContent(content, header, static_cast<std::size_t>(to.count)) &&
       !dropAllowed(dialog, header.shape.count, to.count))

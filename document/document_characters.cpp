@@ -6,13 +6,13 @@
 
 bool viewedFontCharacters(const ViewedFont& font, GlyphCharacters* characters) {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) return false;
-  const PsfHeader header = documentLayout(s.fileData, s.fileSize);
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None) return false;
+  const PsfHeader header = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   if (!header.hasTable || font.offset != header.headerSize ||
       font.shape.width != header.shape.width || font.shape.height != header.shape.height ||
       font.shape.count != header.shape.count)
     return false;
   PsfTableSpan span;
   Reason reason;
-  return readPsfCharacters(s.fileData, s.fileSize, header, characters, &span, &reason);
+  return readPsfCharacters(s.file.bytes.data(), s.file.bytes.size(), header, characters, &span, &reason);
 }

@@ -13,44 +13,28 @@
 #include "state/resource_text.h"
 #include "resources/ids.h"
 
-namespace {
-// Zero bytes behind the data, as readWholeFile leaves them.
-constexpr std::uint32_t kZeroTail = 17;
-
-// A buffer of the decompressed bytes in the form readWholeFile gives.
-std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
-  PVOID memory = nullptr;
-  const auto size = static_cast<std::uint32_t>(bytes.size());
-  if (DosAllocMem(&memory, size + kZeroTail) != 0 || memory == nullptr) return nullptr;
-  auto* buffer = static_cast<std::uint8_t*>(memory);
-  std::memcpy(buffer, bytes.data(), size);
-  std::memset(buffer + size, 0, kZeroTail);
-  return buffer;
-}
-}  // namespace
-
 std::string documentKindText() {
   const EditorState& s = editorState();
-  std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
-  if (s.documentGzip) kind += kind.empty() ? "gzip" : " gzip";
+  std::string kind = psfKindName(s.file.psfKind);
+  if (s.file.gzip) kind += kind.empty() ? "gzip" : " gzip";
   return kind;
 }
 
 GlyphShape documentShape() {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) {
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None) {
     return GlyphShape{0, 0, 256};
   }
-  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  const PsfHeader layout = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   return layout.kind == PsfKind::None ? GlyphShape{0, 0, 256} : layout.shape;
 }
 
 void forgetWorkingDocument() {
   EditorState& s = editorState();
-  s.psfKind = static_cast<std::int32_t>(PsfKind::None);
-  s.documentGzip = 0;
-  s.psfGlyphStart = 0;
-  s.glyphCount = 256;
+  s.file.psfKind = PsfKind::None;
+  s.file.gzip = false;
+  s.file.psfGlyphStart = 0;
+  s.view.glyphCount = 256;
 }
 
 bool decodeWorkingDocument(std::string* reason) {
@@ -58,8 +42,8 @@ bool decodeWorkingDocument(std::string* reason) {
   forgetWorkingDocument();
   FontDocument document;
   Reason why;
-  const DocumentRead read =
-      readFontDocument(s.fileData, s.fileSize, &document, &why, kMaxInflatedBytes, GzipContent::Any);
+  const DocumentRead read = readFontDocument(s.file.bytes.data(), s.file.bytes.size(), &document,
+                                             &why, kMaxInflatedBytes, GzipContent::Any);
   if (read == DocumentRead::Refused) {
     *reason = reasonText(why);
     return false;
@@ -67,47 +51,46 @@ bool decodeWorkingDocument(std::string* reason) {
   if (read == DocumentRead::Raw && !document.gzip) return true;
   // A gzip file is edited as its content, whatever that is.
   if (document.gzip) {
-    std::uint8_t* inflated = copyWithTail(document.inflated);
-    if (inflated == nullptr) {
+    if (!s.file.bytes.assign(document.inflated.data(),
+                             static_cast<std::uint32_t>(document.inflated.size()))) {
       *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
       return false;
     }
-    releaseFileBuffer(s.fileData);
-    s.fileData = inflated;
-    s.fileSize = static_cast<std::uint32_t>(document.inflated.size());
-    s.documentGzip = 1;
+    s.file.gzip = true;
   }
   if (read == DocumentRead::Raw) return true;
-  s.psfKind = static_cast<std::int32_t>(document.layout.kind);
-  s.psfGlyphStart = document.layout.headerSize;
-  s.glyphCount = document.layout.shape.count;
+  s.file.psfKind = document.layout.kind;
+  s.file.psfGlyphStart = document.layout.headerSize;
+  s.view.glyphCount = document.layout.shape.count;
   // The header's shape, kept here until settleDocumentView applies it.
-  s.sizeChoice = sizeChoiceOfShape(document.layout.shape.width, document.layout.shape.height);
-  s.fontOffset = s.psfGlyphStart;
+  s.view.sizeChoice = sizeChoiceOfShape(document.layout.shape.width, document.layout.shape.height);
+  s.view.fontOffset = s.file.psfGlyphStart;
   normaliseGlyphSize(s);
   return true;
 }
 
 void settleDocumentView() {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) return;
-  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None) return;
+  const PsfHeader layout = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   if (layout.kind == PsfKind::None) return;
   const std::int32_t header = sizeChoiceOfShape(layout.shape.width, layout.shape.height);
   // A remembered view of the header's shape stays, unless it starts inside
   // the header (as a view of the file's raw bytes may have).
-  if (s.sizeChoice == header && s.fontOffset >= layout.headerSize && s.fontOffset < s.fileSize) {
+  if (s.view.sizeChoice == header && s.view.fontOffset >= layout.headerSize &&
+      s.view.fontOffset < s.file.bytes.size()) {
     return;
   }
-  s.sizeChoice = header;
-  s.fontOffset = layout.headerSize;
+  s.view.sizeChoice = header;
+  s.view.fontOffset = layout.headerSize;
   normaliseGlyphSize(s);
 }
 
-int writeWorkingDocument(const char* path, std::string* keptBackup) {
+int writeWorkingDocument(const char* path, std::string* keptBackup, unsigned flags) {
   const EditorState& s = editorState();
-  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
+  if (!s.file.gzip) return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup, flags);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(s.fileData, s.fileSize, &compressed)) return ENOMEM;
-  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
+  if (!gzipCompress(s.file.bytes.data(), s.file.bytes.size(), &compressed)) return ENOMEM;
+  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup,
+                        flags);
 }

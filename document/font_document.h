@@ -9,11 +9,11 @@
 
 #include "core/font/glyph_shape.h"
 
-// After readWholeFile: looks at fileData's content and sets psfKind,
-// documentGzip, psfGlyphStart and glyphCount. A gzip file (its members
-// filling it) replaces fileData with its decompressed bytes (with the zero
+// After readWholeFile: looks at file.bytes's content and sets psfKind,
+// file.gzip, psfGlyphStart and glyphCount. A gzip file (its members
+// filling it) replaces file.bytes with its decompressed bytes (with the zero
 // tail), whatever they are. False,
-// with the reason, for a damaged PSF header or gzip stream; fileData is then
+// with the reason, for a damaged PSF header or gzip stream; file.bytes is then
 // as it was, for the caller to release.
 bool decodeWorkingDocument(std::string* reason);
 
@@ -33,7 +33,7 @@ void forgetWorkingDocument();
 // at or behind the glyphs.
 void settleDocumentView();
 
-// Writes fileData to `path` as the document's kind (compressed again for a
+// Writes file.bytes to `path` as the document's kind (compressed again for a
 // gzip font) through writeWholeFile; 0 or the system's error number, and
 // the backup a failed write left in *keptBackup (writeWholeFile).
-int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr);
+int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr, unsigned flags = 0);

@@ -26,15 +26,15 @@ long glyphAt(const PsfHeader& header, std::uint32_t offset, std::uint32_t length
 
 int exchangeGlyphs(std::uint32_t a, std::uint32_t b, std::uint32_t length) {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None))
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None)
     return exchangeFileBytes(a, b, length);
-  const PsfHeader header = documentLayout(s.fileData, s.fileSize);
+  const PsfHeader header = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   const long ga = glyphAt(header, a, length), gb = glyphAt(header, b, length);
   if (!header.hasTable || ga < 0 || gb < 0 || ga == gb) return exchangeFileBytes(a, b, length);
   GlyphCharacters characters;
   PsfTableSpan span;
   Reason reason;
-  if (!readPsfCharacters(s.fileData, s.fileSize, header, &characters, &span, &reason))
+  if (!readPsfCharacters(s.file.bytes.data(), s.file.bytes.size(), header, &characters, &span, &reason))
     return exchangeFileBytes(a, b, length);  // a damaged table: the drawings only
   swapGlyphCharacters(&characters, static_cast<std::size_t>(ga), static_cast<std::size_t>(gb));
   std::vector<std::uint8_t> table;

@@ -55,6 +55,13 @@ const PmStringDef englishStrings[] = {
     {IDS_FF_IN_GZIP_WHY, "The font is packed (gzip) inside the file: unpack it first"},
     {IDS_FINDER_SHOWN_OF, "Showing %u of %u"},
     {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked file"},
+    {IDS_ASK_CHANGED_ON_DISK,
+     "Another program changed the file on disk after it was opened:\n%s\n"
+     "Write over it? The other program's changes will be lost."},
+    {IDS_ASK_NO_BACKUP,
+     "There is no room for a backup copy of the file beside it or in the temporary folder "
+     "(or it cannot be read):\n%s\nWrite it in place without a copy? A crash during the "
+     "write leaves old and new bytes mixed in the file."},
     {IDS_BACKUP_KEPT, "Copy: %s"},
     {IDS_SHAPE_OUT_OF_RANGE, "Glyph width and height are whole numbers from 1 to 32."},
     {IDS_RESIZE_ASK_DROP, "Glyphs %s have ink or characters. Remove them?"},

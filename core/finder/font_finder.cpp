@@ -1,5 +1,7 @@
 #include "core/finder/font_finder.h"
 
+#include "core/gzip/inflate_budget.h"
+
 #include <algorithm>
 #include <map>
 
@@ -237,9 +239,24 @@ ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOpt
   std::sort(headers.begin(), headers.end());
   ScanOptions inner = options;
   inner.progress = nullptr;
+  InflateBudget budget(size);
+  ZeroCursor zeros;
+  result.inflateBudget = budget.total();
   for (std::uint32_t at : headers) {
     if (cancelled) break;
-    const std::vector<std::uint8_t> member = inflateAsFarAsItGoes(data, size, at, kGzipMemberLimit);
+    std::size_t stream = 0, limit = 0, first = 0;
+    if (!gzipDataStart(data, size, at, &stream, &zeros)) continue;
+    const InflateBudget::Verdict verdict = budget.admit(at, stream, kGzipMemberLimit, &limit, &first);
+    if (verdict != InflateBudget::Verdict::Inflate) {
+      result.skipped.push_back({verdict == InflateBudget::Verdict::SameStream ? SkippedMember::SameStream
+                                                                             : SkippedMember::BudgetSpent,
+                                at, static_cast<std::uint32_t>(first)});
+      continue;
+    }
+    const std::vector<std::uint8_t> member = inflateAsFarAsItGoes(data, size, at, limit);
+    budget.spend(member.size());
+    if (limit < kGzipMemberLimit && member.size() == limit)
+      result.skipped.push_back({SkippedMember::BudgetCut, at});
     if (member.empty()) continue;
     const auto length = static_cast<std::uint32_t>(member.size());
     for (Candidate c : imageFonts(member.data(), length, inner, nullptr, cancelled)) {

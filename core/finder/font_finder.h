@@ -89,8 +89,22 @@ struct ScanOptions {
   const std::atomic<bool>* cancel = nullptr;
 };
 
+// A gzip member inside the data that the scan did not look into, or only
+// in part: the inflate work of one file is bounded (InflateBudget).
+struct SkippedMember {
+  enum Why {
+    SameStream,   // its compressed data is that of the member at `first`
+    BudgetSpent,  // the file's inflate budget was spent before it
+    BudgetCut,    // inflated only until the budget ran out
+  } why;
+  std::uint32_t offset;
+  std::uint32_t first = 0;
+};
+
 struct ScanResult {
   std::vector<Candidate> candidates;  // best first
+  std::vector<SkippedMember> skipped;  // in the order of their offsets
+  std::size_t inflateBudget = 0;       // the bytes the members could inflate to in all
   bool cancelled = false;
 };
 

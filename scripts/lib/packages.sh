@@ -51,6 +51,9 @@ PMVEXA_TEST_PACKAGES+=(console-setup-linux console-data)
 # equivalents tables) makes console fonts of BDF, gcc compiles the C arrays;
 # the X11 misc fonts (8x13, Terminus) and Unifont are real PCF and BDF input.
 PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)
+# The save tests set and compare ACLs and extended attributes: setfacl and
+# getfacl (acl), setfattr and getfattr (attr).
+PMVEXA_TEST_PACKAGES+=(acl attr)
 # The package checks: dpkg-shlibdeps (dpkg-dev) computes the package's
 # dependencies, lintian judges it, groff and man render the manual pages,
 # desktop-file-validate and appstreamcli check the desktop entry and the

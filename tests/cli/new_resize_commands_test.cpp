@@ -137,7 +137,7 @@ TEST_F(NewResizeCommands, ResizeInTheMiddleDropsARowAtEachEnd) {
   put(at("in.psf"), psf1Numbered());
   const ToolRun run = runToolWith({"resize", at("in.psf"), at("out.psf"), "--height", "14", "--anchor", "middle"});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  EXPECT_EQ(run.out, "wrote " + at("out.psf") + ": PSF1, 256 glyphs 8x14 from 256 glyphs 8x16\n");
+  EXPECT_EQ(run.out, "wrote " + at("out.psf") + ": PSF1, 256 glyphs 8x14 (from 256 glyphs 8x16)\n");
   const Bytes out = get(at("out.psf"));
   ASSERT_EQ(out.size(), 4u + 256u * 14u);
   EXPECT_EQ(out[3], 14);

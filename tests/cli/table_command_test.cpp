@@ -192,3 +192,45 @@ TEST_F(TableCommand, AnIso8859_2FontKeepsItsBytesWithTheirCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// resize of a console font: 8x16 to 8x14 in the middle drops one row at the
+// top and one at the bottom; 256 to 512 glyphs adds blank glyphs without
+// characters and keeps the table of the others; the kind stays PSF1.
+TEST_F(TableCommand, ResizeKeepsTheCharactersOfTheGlyphsThatStay) {
+  const char* source = "/usr/share/consolefonts/Lat2-Fixed16.psf.gz";
+  if (!fs::exists(source)) GTEST_SKIP() << "install console-setup-linux";
+  ToolRun run = runToolWith({"resize", source, at("r.psf"), "--height", "14", "--anchor", "middle",
+                             "--glyphs", "512"});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  EXPECT_EQ(run.out, "wrote " + at("r.psf") + ": PSF1, 512 glyphs 8x14 (from 256 glyphs 8x16)\n");
+  Bytes file = get(source), plain;
+  ASSERT_TRUE(gunzipWhole(file.data(), file.size(), GzipMembers::All, &plain).ok());
+  FontGlyphs before, after;
+  Reason error;
+  ASSERT_TRUE(readPsf(plain.data(), plain.size(), &before, &error)) << error;
+  const Bytes out = get(at("r.psf"));
+  ASSERT_TRUE(readPsf(out.data(), out.size(), &after, &error)) << error;
+  ASSERT_EQ(after.glyphCount(), 512u);
+  EXPECT_EQ(after.format, FontFormat::Psf1);
+  for (std::size_t g = 0; g < 256; ++g) {
+    ASSERT_EQ(Bytes(after.glyph(g), after.glyph(g) + 14), Bytes(before.glyph(g) + 1, before.glyph(g) + 15))
+        << "glyph " << g;
+    ASSERT_EQ(after.chars[g], before.chars[g]) << "glyph " << g;
+  }
+  EXPECT_EQ(Bytes(after.glyph(300), after.glyph(300) + 14), Bytes(14, 0));
+  EXPECT_TRUE(after.chars[300].empty());
+  // 10 wide: no PSF1 can hold it, PSF2 with the table.
+  run = runToolWith({"resize", source, at("w.psf"), "--width", "10", "--anchor", "bottom"});
+  ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
+  const Bytes wide = get(at("w.psf"));
+  ASSERT_TRUE(readPsf(wide.data(), wide.size(), &after, &error)) << error;
+  EXPECT_EQ(after.format, FontFormat::Psf2);
+  EXPECT_EQ(after.shape.width, 10);
+  EXPECT_EQ(after.chars[0x41], before.chars[0x41]);
+  EXPECT_EQ(runToolWith({"resize", source, at("x.psf"), "--anchor", "left"}).exitCode, tool::kExitUsage);
+  EXPECT_EQ(runToolWith({"resize", source, at("x.psf"), "--height", "33"}).exitCode, tool::kExitUsage);
+}
+
+}  // namespace

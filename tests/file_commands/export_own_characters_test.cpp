@@ -61,7 +61,7 @@ class ExportOwnCharacters : public ProgramTest {
   }
   std::string exported(const std::string& name) {
     answer = (folder / name).string();
-    exportFont(editorState().mainClient);
+    exportFont(editorState().windows.mainClient);
     return answer;
   }
   std::string answer;

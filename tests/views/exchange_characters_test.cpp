@@ -43,15 +43,15 @@ class ExchangeCharacters : public MainWindowTest {
   }
   GlyphCharacters characters() {
     const EditorState& s = editorState();
-    const PsfHeader header = documentLayout(s.fileData, s.fileSize);
+    const PsfHeader header = documentLayout(s.file.bytes.data(), s.file.bytes.size());
     GlyphCharacters c;
     PsfTableSpan span;
     Reason error;
-    EXPECT_TRUE(readPsfCharacters(s.fileData, s.fileSize, header, &c, &span, &error));
+    EXPECT_TRUE(readPsfCharacters(s.file.bytes.data(), s.file.bytes.size(), header, &c, &span, &error));
     return c;
   }
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
     settle();
   }
@@ -61,8 +61,8 @@ TEST_F(ExchangeCharacters, InAFontWithATableTheCharactersMoveWithTheGlyphs) {
   script.install();
   openWith("font.psf", tableFont(), IDC_SIZE_8X16, 32);  // at the glyphs, behind the header
   EditorState& s = editorState();
-  ASSERT_EQ(s.psfKind, static_cast<std::int32_t>(PsfKind::Psf2));
-  const std::vector<std::uint8_t> before(s.fileData, s.fileData + s.fileSize);
+  ASSERT_EQ(s.file.psfKind, PsfKind::Psf2);
+  const std::vector<std::uint8_t> before(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
   drag(0x41, 0x30);
   EXPECT_EQ(glyphBytes(0x30), std::vector<std::uint8_t>(16, 0x41));
   EXPECT_EQ(glyphBytes(0x41), std::vector<std::uint8_t>(16, 0x30));
@@ -70,12 +70,12 @@ TEST_F(ExchangeCharacters, InAFontWithATableTheCharactersMoveWithTheGlyphs) {
   EXPECT_EQ(after.glyphs[0x30], (std::vector<CharSequence>{{0x41}, {0x391}}));
   EXPECT_EQ(after.glyphs[0x41], (std::vector<CharSequence>{{0x30}}));
   EXPECT_EQ(after.glyphs[0x42], (std::vector<CharSequence>{{0x42}}));
-  EXPECT_EQ(s.fileSize, before.size());
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.file.bytes.size(), before.size());
+  EXPECT_EQ(s.file.fileModified, true);
   // One step takes back the drawings and the table.
   command(IDM_UNDO);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), before);
+  EXPECT_EQ(s.file.fileModified, false);
   command(IDM_REDO);
   EXPECT_EQ(characters().glyphs[0x30], (std::vector<CharSequence>{{0x41}, {0x391}}));
   // Saved, the file's table is the moved one.
@@ -93,10 +93,10 @@ TEST_F(ExchangeCharacters, InRawDataOnlyTheDrawingsMove) {
   raw[0] = 0;  // no magic: raw bytes, the table is data like any other
   openWith("font.bin", raw, IDC_SIZE_8X16, 32);
   EditorState& s = editorState();
-  ASSERT_EQ(s.psfKind, static_cast<std::int32_t>(PsfKind::None));
+  ASSERT_EQ(s.file.psfKind, PsfKind::None);
   drag(0x41, 0x30);
   EXPECT_EQ(glyphBytes(0x30), std::vector<std::uint8_t>(16, 0x41));
-  EXPECT_EQ(std::memcmp(s.fileData + 32 + 256 * 16, raw.data() + 32 + 256 * 16,
+  EXPECT_EQ(std::memcmp(s.file.bytes.data() + 32 + 256 * 16, raw.data() + 32 + 256 * 16,
                         raw.size() - 32 - 256 * 16),
             0)
       << "the bytes after the glyphs stay";

@@ -25,23 +25,23 @@ using Bytes = std::vector<std::uint8_t>;
 class NewFontAndResize : public MainWindowTest {
  protected:
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_MENU, 0));
     settle();
   }
   PsfHeader header() const {
     const EditorState& s = editorState();
-    return documentLayout(s.fileData, s.fileSize);
+    return documentLayout(s.file.bytes.data(), s.file.bytes.size());
   }
   // Whether the Edit menu, as it opens now, offers "Размер шрифта...".
   bool resizeOffered() {
-    const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
-    WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
+    const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
+    WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
     return menuItemEnabled(IDM_FONT_RESIZE);
   }
   Bytes content() const {
     const EditorState& s = editorState();
-    return Bytes(s.fileData, s.fileData + s.fileSize);
+    return Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
   }
 };
 
@@ -91,22 +91,22 @@ TEST_F(NewFontAndResize, NewFontOpensABlankPsf2ThatSaveWritesThroughSaveAs) {
   ASSERT_EQ(h.kind, PsfKind::Psf2);
   EXPECT_EQ(h.shape, (GlyphShape{12, 24, 512}));
   EXPECT_TRUE(h.hasTable);
-  EXPECT_EQ(s.glyphWidth, 12);
-  EXPECT_EQ(s.glyphHeight, 24);
-  EXPECT_EQ(s.fontOffset, 32u);
-  EXPECT_EQ(s.glyphCount, 512);
-  EXPECT_EQ(s.fileName, "");
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_NE(PmWindowText(s.mainFrame).find("[PSF2]"), std::string::npos) << PmWindowText(s.mainFrame);
+  EXPECT_EQ(s.view.glyphWidth, 12);
+  EXPECT_EQ(s.view.glyphHeight, 24);
+  EXPECT_EQ(s.view.fontOffset, 32u);
+  EXPECT_EQ(s.view.glyphCount, 512);
+  EXPECT_EQ(s.file.name, "");
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_NE(PmWindowText(s.windows.mainFrame).find("[PSF2]"), std::string::npos) << PmWindowText(s.windows.mainFrame);
   EXPECT_TRUE(resizeOffered());
 
   // A pixel set, then Save: there is no name yet, so Save As asks for one.
   ASSERT_EQ(writeFileBytes(32, Bytes{0xF0}.data(), 1), 0);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   command(IDM_SAVE);
   PmSetModalHook({});
-  EXPECT_EQ(s.fileName, out);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.file.name, out);
+  EXPECT_FALSE(s.file.fileModified);
   std::ifstream in(out, std::ios::binary);
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Bytes plain;
@@ -127,7 +127,7 @@ TEST_F(NewFontAndResize, NewFontCancelledKeepsTheWorkingFile) {
   command(IDM_NEW_FONT);
   PmSetModalHook({});
   EXPECT_EQ(content(), before);
-  EXPECT_EQ(editorState().fileName, path);
+  EXPECT_EQ(editorState().file.name, path);
 }
 
 TEST_F(NewFontAndResize, ResizeIsOneUndoStepAndAsksBeforeGlyphsWithInkGo) {
@@ -162,7 +162,7 @@ TEST_F(NewFontAndResize, ResizeIsOneUndoStepAndAsksBeforeGlyphsWithInkGo) {
   command(IDM_FONT_RESIZE);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(content(), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 
   answerYes = true;
   command(IDM_FONT_RESIZE);
@@ -171,24 +171,24 @@ TEST_F(NewFontAndResize, ResizeIsOneUndoStepAndAsksBeforeGlyphsWithInkGo) {
   const PsfHeader h = header();
   EXPECT_EQ(h.kind, PsfKind::Psf1);
   EXPECT_EQ(h.shape, (GlyphShape{8, 14, 256}));
-  EXPECT_EQ(s.fileSize, 4u + 256 * 14);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.glyphCount, 256);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.file.bytes.size(), 4u + 256 * 14);
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.glyphCount, 256);
+  EXPECT_TRUE(s.file.fileModified);
   // Rows 1 to 14 of each glyph stay: one cut at the top, one at the bottom.
-  EXPECT_EQ(s.fileData[4 + 7 * 14], 8);
-  EXPECT_EQ(s.fileData[4 + 7 * 14 + 13], 21);
+  EXPECT_EQ(s.file.bytes.data()[4 + 7 * 14], 8);
+  EXPECT_EQ(s.file.bytes.data()[4 + 7 * 14 + 13], 21);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE).rfind("8x14", 0), 0u) << menuItemText(IDM_STATUS_SIZE);
 
   // One undo step brings the whole font back, view and all; redo again.
   command(IDM_UNDO);
   EXPECT_EQ(content(), before);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.glyphCount, 512);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.glyphCount, 512);
   command(IDM_REDO);
   EXPECT_EQ(header().shape, (GlyphShape{8, 14, 256}));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(fileOnDisk(), original) << "nothing is written until a save";
 }
 
