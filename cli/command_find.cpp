@@ -23,13 +23,15 @@ void printFindHelp(std::FILE* to) {
                "offsets are decimal, interleaved ones counted in the direct image.\n"
                "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
                "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
-               "\"in gzip at N\" for a font inside the gzip member at byte N of FILE\n"
-               "(offset counted in the member's decompressed bytes).\n"
+               "\"in FORMAT at N\" for a font inside the compressed stream that starts at\n"
+               "byte N of FILE (FORMAT gzip, xz, lzma, lzma-raw, zstd, bzip2 or lz4;\n"
+               "offset counted in the stream's decompressed bytes).\n"
                "Only candidates scoring 50 or more (of 100) are listed unless --all.\n"
                "  --json  an array of objects: offset, height, width, layout, score,\n"
                "          reasons, viewable, letters (of 62 recognised), codepage where\n"
                "          a container names it, glyphs (512), partial [first, last],\n"
-               "          gzip (the member's offset)\n"
+               "          and a field named for the compression (\"xz\": N, ...) that\n"
+               "          holds the offset of the compressed stream holding the font\n"
                "  --all   list the candidates below 50 too\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
 }
@@ -53,7 +55,7 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     if (c.letters != 0) std::fprintf(out, ", \"letters\": %u", c.letters);
     if (c.glyphs != 256) std::fprintf(out, ", \"glyphs\": %u", c.glyphs);
     if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
-    if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
+    if (c.packed()) std::fprintf(out, ", \"%s\": %u", packingName(c.member), c.memberOffset);
     std::fprintf(out, "}");
     first = false;
   }
@@ -118,7 +120,8 @@ int runFind(int argc, char** argv, const Streams& io) {
         std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
         separator = ", ";
       }
-      if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
+      if (c.packed())
+        std::fprintf(io.out, "%sin %s at %u", separator, packingName(c.member), c.memberOffset);
       std::fprintf(io.out, "\n");
     }
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/gzip/gzip.h"
 #include "core/finder/scan_parts.h"
+#include "core/packed/unpack.h"
 #include "core/tools/rom_addressing_logic.h"
 
 namespace finder {
@@ -205,9 +205,9 @@ bool halvesLookInterleaved(const std::uint8_t* data, const std::vector<Candidate
 // ROM image that is interleaved the scan of its direct form.
 std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
                                   const ScanOptions& options,
-                                  std::vector<std::uint32_t>* gzipHeaders, bool& cancelled) {
+                                  std::vector<PackedMember>* members, bool& cancelled) {
   std::vector<Candidate> all = findContainerFonts(data, size);
-  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true, gzipHeaders);
+  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true, members);
   cancelled = options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
   const bool interleaved =
       size <= kInterleavedLimit &&
@@ -225,29 +225,53 @@ std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
 
 }  // namespace
 
+std::size_t unpackBudget(std::size_t fileSize) {
+  return kUnpackBudgetFloor + std::min(fileSize, (SIZE_MAX - kUnpackBudgetFloor) / kUnpackBudgetPerByte) *
+                                  kUnpackBudgetPerByte;
+}
+
+namespace {
+
+// The fonts of the compressed streams, each scanned as an image of its own
+// (streams inside a stream are not looked into), within the file's budget.
+// A header that lies inside the compressed bytes of a stream already
+// decompressed is part of that stream's data, not a stream of its own: each
+// stream is decompressed once.
+void packedFonts(const std::uint8_t* data, std::uint32_t size, std::vector<PackedMember>& members,
+                 const ScanOptions& options, std::vector<Candidate>& out, bool& cancelled) {
+  std::sort(members.begin(), members.end());
+  // Progress counts the file's bytes only.
+  ScanOptions inner = options;
+  inner.progress = nullptr;
+  std::size_t budget = unpackBudget(size);
+  std::uint64_t insideUntil = 0;
+  for (const PackedMember& m : members) {
+    if (cancelled || budget == 0) break;
+    if (m.offset < insideUntil) continue;
+    std::size_t used = 0;
+    const std::vector<std::uint8_t> content =
+        unpackAsFarAsItGoes(m.packing, data, size, m.offset, std::min(kGzipMemberLimit, budget), &used);
+    budget -= content.size();
+    insideUntil = std::max<std::uint64_t>(insideUntil, std::uint64_t{m.offset} + used);
+    if (content.empty()) continue;
+    const auto length = static_cast<std::uint32_t>(content.size());
+    for (Candidate c : imageFonts(content.data(), length, inner, nullptr, cancelled)) {
+      c.member = m.packing;
+      c.memberOffset = m.offset;
+      out.push_back(c);
+    }
+  }
+}
+
+}  // namespace
+
 ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options) {
   ScanResult result;
   if (data == nullptr || size == 0) return result;
-  std::vector<std::uint32_t> headers;
+  std::vector<PackedMember> members;
   bool cancelled = false;
-  result.candidates = imageFonts(data, size, options, &headers, cancelled);
-  // The gzip members one by one, each scanned as an image of its own
-  // (members inside a member are not looked into). Progress counts the
-  // file's bytes only.
-  std::sort(headers.begin(), headers.end());
-  ScanOptions inner = options;
-  inner.progress = nullptr;
-  for (std::uint32_t at : headers) {
-    if (cancelled) break;
-    const std::vector<std::uint8_t> member = inflateAsFarAsItGoes(data, size, at, kGzipMemberLimit);
-    if (member.empty()) continue;
-    const auto length = static_cast<std::uint32_t>(member.size());
-    for (Candidate c : imageFonts(member.data(), length, inner, nullptr, cancelled)) {
-      c.inGzip = true;
-      c.gzipOffset = at;
-      result.candidates.push_back(c);
-    }
-  }
+  result.candidates = imageFonts(data, size, options, &members, cancelled);
+  packedFonts(data, size, members, options, result.candidates, cancelled);
   if (cancelled) {
     result.candidates.clear();
     result.cancelled = true;

@@ -422,8 +422,8 @@ TEST(FinderGzip, AWholePsfGzFile) {
   const std::vector<Candidate> list = find(file);
   ASSERT_FALSE(list.empty());
   EXPECT_EQ(list[0].layout, Layout::Psf1);
-  EXPECT_TRUE(list[0].inGzip);
-  EXPECT_EQ(list[0].gzipOffset, 0u);
+  EXPECT_EQ(list[0].member, Packing::Gzip);
+  EXPECT_EQ(list[0].memberOffset, 0u);
   EXPECT_EQ(list[0].offset, 4u) << "counted in the decompressed font";
   EXPECT_EQ(list[0].height, 16);
   EXPECT_EQ(list[0].score, 100);
@@ -444,8 +444,8 @@ TEST(FinderGzip, RawGlyphsInAMemberInsideAnImage) {
   append(image, Bytes(9999, 0xFF));
   const std::vector<Candidate> list = find(image);
   ASSERT_FALSE(list.empty());
-  EXPECT_TRUE(list[0].inGzip);
-  EXPECT_EQ(list[0].gzipOffset, 65537u);
+  EXPECT_EQ(list[0].member, Packing::Gzip);
+  EXPECT_EQ(list[0].memberOffset, 65537u);
   EXPECT_EQ(list[0].offset, 333u);
   EXPECT_EQ(list[0].height, 14);
   EXPECT_EQ(list[0].layout, Layout::Direct);

@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t len
   finder::ScanOptions options;
   options.threads = 1;
   for (const finder::Candidate& c : finder::findFonts(copy.data(), size, options).candidates) {
-    if (!c.inGzip) continue;
+    if (c.member != Packing::Gzip) continue;
     bool known = false;
-    for (std::uint32_t at : headers) known = known || at == c.gzipOffset;
+    for (std::uint32_t at : headers) known = known || at == c.memberOffset;
     if (!known || c.score > 100) std::abort();
   }
   return 0;
