@@ -61,7 +61,7 @@ void openGzipFont(benchmark::State& state) {
     benchmark::DoNotOptimize(editorState().fileData);
   }
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || s.glyphCount != 512 || s.glyphWidth != 16 || !s.documentGzip) {
+  if (s.fileData == nullptr || s.glyphCount != 512 || s.glyphWidth != 16 || s.documentPacking == Packing::None) {
     state.SkipWithError("the font did not open as a 512-glyph 16x32 gzip PSF");
   }
   state.counters["bytes"] = s.fileSize;
@@ -131,7 +131,7 @@ void openGzipImage(benchmark::State& state, std::vector<std::uint8_t> (*image)()
     benchmark::DoNotOptimize(editorState().fileData);
   }
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || !s.documentGzip || s.fileSize != bytes.size()) {
+  if (s.fileData == nullptr || s.documentPacking == Packing::None || s.fileSize != bytes.size()) {
     state.SkipWithError("the image did not open as its content");
   }
   state.counters["bytes"] = s.fileSize;

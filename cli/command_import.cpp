@@ -136,7 +136,7 @@ int runImport(int argc, char** argv, const Streams& io) {
   }
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
+  if (write && !dryRun && !saveFontOutput(out, data, targetInput.packing, &error))
     return failure(kInfo, io, error);
   const std::string format =
       std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");

@@ -23,12 +23,13 @@ void printInfoHelp(std::FILE* to) {
                "  checksum   the sum of all bytes modulo 256 and whether it is 0\n"
                "  container  psf1, psf2, viotbl, cpi or cp, when the header names one\n"
                "  font       offset, WIDTHxHEIGHT and code page of each font it lists\n"
-               "A PSF1 or PSF2 font, plain or gzip-compressed, adds:\n"
-               "  format     psf1 or psf2, with \"gzip\" when compressed\n"
+               "A PSF1 or PSF2 font, plain or compressed, adds:\n"
+               "  format     psf1 or psf2, with its compression (gzip, xz, lzma, zstd,\n"
+               "             bzip2, lz4) when compressed\n"
                "  shape      WIDTHxHEIGHT of its glyphs\n"
                "  glyphs     how many glyphs it holds\n"
                "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
-               "  content    the size of the decompressed font, for a gzip file\n"
+               "  content    the size of the decompressed font, for a compressed file\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
@@ -91,12 +92,12 @@ int runInfo(int argc, char** argv, const Streams& io) {
   std::uint32_t contentSize = size;
   if (read == DocumentRead::Font) {
     const PsfHeader& layout = document.layout;
-    std::fprintf(io.out, "format\t%s%s\n", layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
-                 document.gzip ? " gzip" : "");
+    std::fprintf(io.out, "format\t%s%s%s\n", layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
+                 document.packed() ? " " : "", packingName(document.packing));
     std::fprintf(io.out, "shape\t%dx%d\n", layout.shape.width, layout.shape.height);
     std::fprintf(io.out, "glyphs\t%d\n", layout.shape.count);
     std::fprintf(io.out, "unicode\t%s\n", layout.hasTable ? "yes" : "no");
-    if (document.gzip) {
+    if (document.packed()) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());
       std::fprintf(io.out, "content\t%u\n", contentSize);

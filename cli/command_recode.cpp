@@ -176,7 +176,7 @@ int runRecode(int argc, char** argv, const Streams& io) {
   const std::string& out = outName != nullptr ? *outName : path;
   const bool dryRun = args.has("--dry-run");
   const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, result, input.gzip, &error))
+  if (write && !dryRun && !saveFontOutput(out, result, input.packing, &error))
     return failure(kInfo, io, error);
 
   if (args.has("--json")) {

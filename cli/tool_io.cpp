@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/file_bytes.h"
+#include "core/packed/unpack.h"
 #include "core/text/control_bytes.h"
 #include "core/text/utf8_code.h"
 #include "platform/pm.h"
@@ -159,9 +160,9 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
       input->bytes = std::move(raw);
       return true;
     case DocumentRead::Font:
-      input->gzip = document.gzip;
+      input->packing = document.packing;
       input->layout = document.layout;
-      input->bytes = document.gzip ? std::move(document.inflated) : std::move(raw);
+      input->bytes = document.packed() ? std::move(document.inflated) : std::move(raw);
       return true;
   }
   return false;
@@ -181,11 +182,11 @@ bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, 
   return true;
 }
 
-bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
+bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, Packing packing,
                     std::string* error) {
-  if (!gzip) return saveFile(path, bytes, error);
+  if (packing == Packing::None) return saveFile(path, bytes, error);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(bytes.data(), bytes.size(), &compressed)) {
+  if (!packAs(packing, bytes.data(), bytes.size(), &compressed)) {
     *error = "cannot compress '" + path + "'; it is left as it was";
     return false;
   }

@@ -46,21 +46,23 @@ int failure(const CommandInfo& info, const Streams& io, const std::string& messa
 
 // Decimal or 0x-hexadecimal, without sign, below 2^32.
 bool parseUnsigned(const std::string& text, std::uint32_t* value);
-// A file read by its content: a PSF1 or PSF2 font, plain or gzip, gives
-// its decompressed bytes and its header; any other file its bytes.
+// A file read by its content: a PSF1 or PSF2 font, plain or compressed
+// (gzip, xz, ...), gives its decompressed bytes and its header; any other
+// file its bytes.
 struct FontInput {
   std::vector<std::uint8_t> bytes;
-  bool gzip = false;
+  Packing packing = Packing::None;
   PsfHeader layout;  // kind None for raw bytes
 };
 // False with a message for an unreadable file and for a damaged PSF
-// header or gzip stream.
+// header or compressed stream.
 bool readFontInput(const std::string& path, FontInput* input, std::string* error);
 // A font file to take glyphs from: its bytes, decompressed when it is a
 // gzip stream; its format is left to the reader of font files.
 bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
-// Writes the bytes as the input's kind: compressed again for a gzip font.
-bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
+// Writes the bytes as the input's kind: compressed again, in its format,
+// for a compressed font.
+bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, Packing packing,
                     std::string* error);
 // --offset, --width (default 8) and --height of the font to work on, read
 // before the file: numbers checked, --offset and --height given both or

@@ -79,6 +79,7 @@ const PmStringDef programStrings[] = {
     {reasonStringId(ReasonCode::PackedTooLarge), "%s: распакованный файл больше 1 ГиБ"},
     {reasonStringId(ReasonCode::PackedNoMemory), "нет памяти для распаковки %s"},
     {reasonStringId(ReasonCode::PackedNoMemoryToPack), "нет памяти для сжатия %s"},
+    {reasonStringId(ReasonCode::PackedTrailingBytes), "за потоком %s лишние байты"},
     {reasonStringId(ReasonCode::PsfNotPsf), "это не фонт PSF"},
     {reasonStringId(ReasonCode::PsfHeaderTruncated), "%s: заголовок обрезан"},
     {reasonStringId(ReasonCode::PsfUnknownMode), "PSF1: неизвестные биты режима %s"},

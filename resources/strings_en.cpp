@@ -80,6 +80,7 @@ const PmStringDef englishStrings[] = {
     {reasonStringId(ReasonCode::PackedTooLarge), "%s: the content is larger than 1 GiB"},
     {reasonStringId(ReasonCode::PackedNoMemory), "%s: not enough memory to unpack"},
     {reasonStringId(ReasonCode::PackedNoMemoryToPack), "%s: not enough memory to compress"},
+    {reasonStringId(ReasonCode::PackedTrailingBytes), "%s: garbage bytes after the stream"},
     {reasonStringId(ReasonCode::PsfNotPsf), "not a PSF font"},
     {reasonStringId(ReasonCode::PsfHeaderTruncated), "%s: the header is truncated"},
     {reasonStringId(ReasonCode::PsfUnknownMode), "PSF1: unknown mode bits %s"},

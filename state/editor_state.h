@@ -9,6 +9,7 @@
 #include "core/font/glyph_rows.h"
 #include "core/font/glyph_shape.h"
 #include "core/history/history.h"
+#include "core/packed/packing.h"
 #include "platform/pm.h"
 
 constexpr int kMaxGlyphBytes = kMaxGlyphHeight * ((kMaxGlyphWidth + 7) / 8);
@@ -39,10 +40,10 @@ struct EditorState {
 
   // The working file's kind (core/interchange/psf_header.h): raw bytes, or a
   // PSF1/PSF2 font whose glyphs begin at psfGlyphStart; either kept
-  // compressed on the disk when documentGzip. fileData then holds the
-  // decompressed content.
+  // compressed on the disk when documentPacking is not None. fileData then
+  // holds the decompressed content.
   std::int32_t psfKind;       // PsfKind
-  std::int32_t documentGzip;
+  Packing documentPacking;    // the file's compression (core/packed/packing.h)
   std::uint32_t psfGlyphStart;
   std::int32_t glyphCount;    // 256, or the PSF header's count
 

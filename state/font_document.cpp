@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/document/font_document.h"
+#include "core/packed/unpack.h"
 #include "core/font/font_size.h"
 #include "platform/pm.h"
 #include "state/editor_state.h"
@@ -32,7 +33,8 @@ std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
 std::string documentKindText() {
   const EditorState& s = editorState();
   std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
-  if (s.documentGzip) kind += kind.empty() ? "gzip" : " gzip";
+  if (s.documentPacking != Packing::None)
+    kind += std::string(kind.empty() ? "" : " ") + packingName(s.documentPacking);
   return kind;
 }
 
@@ -48,7 +50,7 @@ GlyphShape documentShape() {
 void forgetWorkingDocument() {
   EditorState& s = editorState();
   s.psfKind = static_cast<std::int32_t>(PsfKind::None);
-  s.documentGzip = 0;
+  s.documentPacking = Packing::None;
   s.psfGlyphStart = 0;
   s.glyphCount = 256;
 }
@@ -64,9 +66,9 @@ bool decodeWorkingDocument(std::string* reason) {
     *reason = reasonText(why);
     return false;
   }
-  if (read == DocumentRead::Raw && !document.gzip) return true;
-  // A gzip file is edited as its content, whatever that is.
-  if (document.gzip) {
+  if (read == DocumentRead::Raw && !document.packed()) return true;
+  // A compressed file is edited as its content, whatever that is.
+  if (document.packed()) {
     std::uint8_t* inflated = copyWithTail(document.inflated);
     if (inflated == nullptr) {
       *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
@@ -75,7 +77,7 @@ bool decodeWorkingDocument(std::string* reason) {
     releaseFileBuffer(s.fileData);
     s.fileData = inflated;
     s.fileSize = static_cast<std::uint32_t>(document.inflated.size());
-    s.documentGzip = 1;
+    s.documentPacking = document.packing;
   }
   if (read == DocumentRead::Raw) return true;
   s.psfKind = static_cast<std::int32_t>(document.layout.kind);
@@ -106,8 +108,8 @@ void settleDocumentView() {
 
 int writeWorkingDocument(const char* path, std::string* keptBackup) {
   const EditorState& s = editorState();
-  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
+  if (s.documentPacking == Packing::None) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(s.fileData, s.fileSize, &compressed)) return ENOMEM;
+  if (!packAs(s.documentPacking, s.fileData, s.fileSize, &compressed)) return ENOMEM;
   return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
 }

@@ -32,6 +32,7 @@ enum class ReasonCode : std::uint16_t {
   PackedTooLarge,        // format
   PackedNoMemory,        // format
   PackedNoMemoryToPack,  // format
+  PackedTrailingBytes,   // format, how many (not shown)
 
   // PSF headers, tables and the PSF1 writer.
   PsfNotPsf,

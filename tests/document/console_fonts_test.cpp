@@ -73,7 +73,7 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     loadFile(entry.path().string());
     const EditorState& s = editorState();
     ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
+    EXPECT_EQ(s.documentPacking, Packing::Gzip);
     EXPECT_EQ(s.glyphWidth, header.width);
     EXPECT_EQ(s.glyphHeight, header.height);
     EXPECT_EQ(s.glyphCount, header.count);
@@ -109,7 +109,7 @@ TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
     loadFile(entry.path().string());
     const EditorState& s = editorState();
     ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
+    EXPECT_EQ(s.documentPacking, Packing::Gzip);
     EXPECT_EQ(s.psfKind, 0);
     EXPECT_EQ(documentKindText(), "gzip");
     ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);

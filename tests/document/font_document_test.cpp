@@ -161,7 +161,7 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   EditorState& s = editorState();
   ASSERT_NE(s.fileData, nullptr);
   EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf2));
-  EXPECT_EQ(s.documentGzip, 1);
+  EXPECT_EQ(s.documentPacking, Packing::Gzip);
   EXPECT_EQ(s.glyphWidth, 12);
   EXPECT_EQ(s.glyphHeight, 24);
   EXPECT_EQ(s.glyphCount, 512);
@@ -223,7 +223,7 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlain) {
   loadFile(path);
   EditorState& s = editorState();
   EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf1));
-  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(s.documentPacking, Packing::None);
   EXPECT_EQ(s.glyphWidth, 8);
   EXPECT_EQ(s.glyphHeight, 14);
   EXPECT_EQ(s.fontOffset, 4u);

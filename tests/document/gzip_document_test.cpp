@@ -126,7 +126,7 @@ TEST_P(GzipFileOpens, AsItsContentOrAsItsBytes) {
   const EditorState& s = editorState();
   ASSERT_NE(s.fileData, nullptr);
   EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), c.content);
-  EXPECT_EQ(s.documentGzip, c.gzip ? 1 : 0);
+  EXPECT_EQ(s.documentPacking, c.gzip ? Packing::Gzip : Packing::None);
   EXPECT_EQ(documentKindText(), c.kind);
   EXPECT_EQ(s.fileModified, 0);
 }
@@ -182,7 +182,7 @@ TEST_P(DamagedGzipFile, IsRefusedWithTheReasonAndNothingLoaded) {
   const EditorState& s = editorState();
   EXPECT_EQ(s.fileData, nullptr);
   EXPECT_EQ(s.fileSize, 0u);
-  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(s.documentPacking, Packing::None);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
@@ -235,7 +235,7 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   loadFile(path);
   EditorState& s = editorState();
   ASSERT_NE(s.fileData, nullptr);
-  ASSERT_EQ(s.documentGzip, 1);
+  ASSERT_EQ(s.documentPacking, Packing::Gzip);
   ASSERT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), original);
   ASSERT_LT(c.pixelByte, s.fileSize);
 
@@ -271,7 +271,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   const std::string path = writeFile("sub/data.gz", gzipOf(plain));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_EQ(s.documentGzip, 1);
+  ASSERT_EQ(s.documentPacking, Packing::Gzip);
   const std::uint8_t changed = static_cast<std::uint8_t>(plain[4000] ^ 0x01);
   ASSERT_EQ(writeFileBytes(4000, &changed, 1), 0);
   fs::remove_all(folder / "sub");
@@ -286,7 +286,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
   EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.documentGzip, 1);
+  EXPECT_EQ(s.documentPacking, Packing::Gzip);
   ASSERT_EQ(s.fileSize, plain.size());
   EXPECT_EQ(s.fileData[4000], changed);
 

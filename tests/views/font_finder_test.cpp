@@ -495,7 +495,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
   std::vector<std::uint8_t> packed;
   ASSERT_TRUE(gzipCompress(rom.data(), rom.size(), &packed));
   openWith("vgabios.bin.gz", packed, IDC_SIZE_8X8, 0);
-  ASSERT_EQ(editorState().documentGzip, 1);
+  ASSERT_EQ(editorState().documentPacking, Packing::Gzip);
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 3);
     for (int i = 0; i < itemCount(dialog); ++i) {
@@ -520,7 +520,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
 TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
   std::uint32_t romAt = 0;
   openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
-  ASSERT_EQ(editorState().documentGzip, 0);
+  ASSERT_EQ(editorState().documentPacking, Packing::None);
   const std::string why = "Шрифт сжат (gzip) внутри файла: распакуйте его";
   int enterSeen = 0;
   runFinder([&](HWND dialog) {
