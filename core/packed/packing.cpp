@@ -85,20 +85,29 @@ bool lz4Header(const std::uint8_t* h) {
          (block & 0x8F) == 0 && (block >> 4) >= 4;
 }
 
-// The header tests that need no more than the 14 bytes at h.
-Packing streamHeader(const std::uint8_t* h) {
+// The bytes each header test reads: gzip's header, xz's, LZMA's and the
+// range coder's first byte, zstd's magic and descriptor, bzip2's magic and
+// the first block's (an empty stream's end mark is as long), LZ4's magic
+// and descriptor bytes.
+constexpr std::size_t kGzipTest = 10, kXzTest = kXzHeader, kLzmaTest = kLzmaHeader + 1,
+                      kZstdTest = 5, kBzipTest = 10, kLz4Test = 6;
+
+// The header at h, with `available` bytes from h on.
+Packing streamHeader(const std::uint8_t* h, std::size_t available) {
+  auto test = [&](std::size_t need, bool (*header)(const std::uint8_t*), Packing packing) {
+    return available >= need && header(h) ? packing : Packing::None;
+  };
+  if (available == 0) return Packing::None;
   switch (h[0]) {
-    case 0x1F: return plausibleGzipHeader(h) ? Packing::Gzip : Packing::None;
-    case 0xFD: return xzHeader(h) ? Packing::Xz : Packing::None;
-    case kLzmaDefaultProperties: return lzmaAloneHeader(h) ? Packing::Lzma : Packing::None;
-    case 0x28: return zstdHeader(h) ? Packing::Zstd : Packing::None;
-    case 'B': return bzipHeader(h) ? Packing::Bzip2 : Packing::None;
-    case 0x04: return lz4Header(h) ? Packing::Lz4 : Packing::None;
+    case 0x1F: return test(kGzipTest, plausibleGzipHeader, Packing::Gzip);
+    case 0xFD: return test(kXzTest, xzHeader, Packing::Xz);
+    case kLzmaDefaultProperties: return test(kLzmaTest, lzmaAloneHeader, Packing::Lzma);
+    case 0x28: return test(kZstdTest, zstdHeader, Packing::Zstd);
+    case 'B': return test(kBzipTest, bzipHeader, Packing::Bzip2);
+    case 0x04: return test(kLz4Test, lz4Header, Packing::Lz4);
     default: return Packing::None;
   }
 }
-
-constexpr std::size_t kHeaderTest = kLzmaHeader + 1;
 
 }  // namespace
 
@@ -119,8 +128,8 @@ const char* packingName(Packing packing) {
 Packing packedHeaderAt(const std::uint8_t* data, std::size_t size, std::size_t at) {
   if (data == nullptr) return Packing::None;
   if (efiLzmaSection(data, size, at)) return Packing::LzmaRaw;
-  if (!has(size, at, kHeaderTest)) return Packing::None;
-  return streamHeader(data + at);
+  if (at >= size) return Packing::None;
+  return streamHeader(data + at, size - at);
 }
 
 std::size_t packedDataOffset(const std::uint8_t* data, std::size_t size, std::size_t at,
@@ -131,17 +140,17 @@ std::size_t packedDataOffset(const std::uint8_t* data, std::size_t size, std::si
 
 void findPackedHeaders(const std::uint8_t* data, std::uint32_t size, std::uint32_t begin,
                        std::uint32_t end, std::vector<PackedMember>& out) {
-  if (data == nullptr || size < kHeaderTest) return;
+  if (data == nullptr) return;
   const std::size_t first = out.size();
   // Streams: by their first byte, each through memchr (most of the data
   // holds none of them).
-  const std::uint32_t stop = std::min<std::uint32_t>(end, size - kHeaderTest + 1);
+  const std::uint32_t stop = std::min(end, size);
   for (std::uint8_t lead : {0x1F, 0xFD, 0x5D, 0x28, 0x42, 0x04}) {
     for (std::uint32_t at = begin; at < stop; ++at) {
       const void* hit = std::memchr(data + at, lead, stop - at);
       if (hit == nullptr) break;
       at = static_cast<std::uint32_t>(static_cast<const std::uint8_t*>(hit) - data);
-      if (const Packing p = streamHeader(data + at); p != Packing::None) out.push_back({at, p});
+      if (const Packing p = streamHeader(data + at, size - at); p != Packing::None) out.push_back({at, p});
     }
   }
   // UEFI sections: by their GUID, four bytes into the section.
@@ -161,7 +170,6 @@ void findPackedHeaders(const std::uint8_t* data, std::uint32_t size, std::uint32
 Packing wholeFilePacking(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr) return Packing::None;
   if (isGzipStream(data, size)) return Packing::Gzip;
-  if (!has(size, 0, kHeaderTest)) return Packing::None;
-  const Packing p = streamHeader(data);
+  const Packing p = streamHeader(data, size);
   return p == Packing::Gzip ? Packing::None : p;
 }

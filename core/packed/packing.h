@@ -49,7 +49,9 @@ struct PackedMember {
 };
 
 // Every header of a compressed stream starting in [begin, end) (its bytes
-// inside size), in the order of their offsets.
+// inside size), in the order of their offsets. The LZMA data of a UEFI
+// section is an LZMA "alone" header of its own too, at the section's data
+// offset.
 void findPackedHeaders(const std::uint8_t* data, std::uint32_t size, std::uint32_t begin,
                        std::uint32_t end, std::vector<PackedMember>& out);
 

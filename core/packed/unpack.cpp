@@ -38,11 +38,11 @@ Reason unpackStreams(Packing packing, const std::uint8_t* data, std::size_t size
   do {
     // One byte past the limit is enough to refuse.
     const Unpacked unpacked = unpackStream(packing, data + *used, size - *used, limit + 1, out);
-    if (unpacked.end != UnpackEnd::Ended || out->size() > limit) {
+    const bool tooLarge = unpacked.end == UnpackEnd::Full || out->size() > limit;
+    if (unpacked.end != UnpackEnd::Ended || tooLarge) {
       out->clear();
       *used = 0;
-      if (unpacked.end == UnpackEnd::Full || out->size() > limit)
-        return Reason(ReasonCode::PackedTooLarge, {name});
+      if (tooLarge) return Reason(ReasonCode::PackedTooLarge, {name});
       if (unpacked.end == UnpackEnd::Truncated) return Reason(ReasonCode::PackedTruncated, {name});
       if (unpacked.end == UnpackEnd::NoMemory) return Reason(ReasonCode::PackedNoMemory, {name});
       return Reason(ReasonCode::PackedDamaged, {name});

@@ -58,10 +58,12 @@ bool packBzip2(const std::uint8_t* data, std::size_t size, std::vector<std::uint
   const std::size_t bound = size + size / 100 + 600;
   if (size > kMaxStep) return false;
   out->resize(bound);
+  // libbz2 takes no null source, even for no bytes.
+  static char nothing = 0;
+  char* source = size == 0 ? &nothing : const_cast<char*>(reinterpret_cast<const char*>(data));
   auto length = static_cast<unsigned>(bound);
   const int ret = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out->data()), &length,
-                                           const_cast<char*>(reinterpret_cast<const char*>(data)),
-                                           static_cast<unsigned>(size), kBlockSize, 0, 0);
+                                           source, static_cast<unsigned>(size), kBlockSize, 0, 0);
   if (ret != BZ_OK) {
     out->clear();
     return false;
