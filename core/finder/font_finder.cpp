@@ -32,6 +32,33 @@ std::uint64_t extent(const Candidate& c) {
   return std::uint64_t{c.glyphs} * c.height * ((c.width + 7u) / 8u);
 }
 
+// Two scan fonts of different heights that overlap are two fonts, one
+// right behind the other, when the earlier one keeps its printable glyphs
+// (0x20..0x7E) before the later one starts: the earlier one ends there.
+// Below this score neither is taken for a font.
+constexpr unsigned kNeighbourScore = 50;
+constexpr unsigned kLastPrintable = 0x7E;
+
+bool isScanFont(const Candidate& c) {
+  return (c.layout == Layout::Direct || c.layout == Layout::Interleaved) && c.width == 8 &&
+         c.score >= kNeighbourScore;
+}
+
+// Whether `earlier` may end where `later` starts, and if so ends it there:
+// its last glyph the last one wholly before later's offset.
+bool endBefore(Candidate& earlier, const Candidate& later) {
+  if (!isScanFont(earlier) || !isScanFont(later) || earlier.height == later.height ||
+      earlier.offset >= later.offset || earlier.firstCode > 0x20) {
+    return false;
+  }
+  const std::uint64_t glyphs = (later.offset - earlier.offset) / earlier.height;
+  const std::uint64_t last = earlier.firstCode + glyphs - 1;
+  if (glyphs == 0 || last < kLastPrintable || last >= earlier.lastCode) return false;
+  earlier.lastCode = static_cast<std::uint16_t>(last);
+  if (earlier.lastCode < 256) earlier.glyphs = 256;
+  return true;
+}
+
 // Readings of half a font's height that count towards an interleaved image.
 constexpr unsigned kHalfFontScore = 40;
 // Interleaved images are ROMs: files larger than this are not converted
@@ -117,16 +144,21 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.offset < b.offset;
   });
-  // Kept fonts of the scan, as start -> end, per image (0 direct, 1
-  // interleaved); they never overlap each other. Container fonts are kept
-  // always and shadow scan hits on their bytes.
-  std::map<std::uint64_t, std::uint64_t> taken[2];
+  // Kept fonts of the scan, as start -> end and their place in kept, per
+  // image (0 direct, 1 interleaved); they never overlap each other.
+  // Container fonts are kept always and shadow scan hits on their bytes.
+  struct Taken {
+    std::uint64_t end;
+    std::size_t index;
+  };
+  std::map<std::uint64_t, Taken> taken[2];
   std::vector<Candidate> kept;
-  auto overlaps = [&](int image, std::uint64_t first, std::uint64_t end) {
+  // The kept font that overlaps [first, end), or none.
+  auto overlapping = [&](int image, std::uint64_t first, std::uint64_t end) {
     auto it = taken[image].lower_bound(end);  // the first one starting at or after end
-    if (it == taken[image].begin()) return false;
+    if (it == taken[image].begin()) return taken[image].end();
     --it;
-    return it->second > first;
+    return it->second.end > first ? it : taken[image].end();
   };
   for (const Candidate& c : all) {
     if (!isContainer(c.layout)) continue;
@@ -139,15 +171,28 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
   std::vector<std::pair<std::uint64_t, std::uint64_t>> owned;
   for (const Candidate& c : kept) owned.emplace_back(c.offset, c.offset + extent(c));
   const std::uint64_t half = size / 2;
-  auto accept = [&](const Candidate& c) {
+  auto accept = [&](Candidate c) {
     const int image = c.layout == Layout::Interleaved ? 1 : 0;
-    const std::uint64_t first = c.offset, end = c.offset + extent(c);
-    if (overlaps(image, first, end)) return;
+    const std::uint64_t first = c.offset;
+    std::uint64_t end = c.offset + extent(c);
     if (image == 0) {
       for (const auto& [a, b] : owned)
         if (a < end && first < b) return;
     }
-    taken[image][first] = end;
+    // A kept font of another height that overlaps this one's start or end
+    // is its neighbour: the earlier of them ends where the later starts.
+    for (auto it = overlapping(image, first, end); it != taken[image].end();
+         it = overlapping(image, first, end)) {
+      Candidate& other = kept[it->second.index];
+      if (endBefore(c, other)) {
+        end = c.offset + extent(c);
+      } else if (endBefore(other, c)) {
+        it->second.end = other.offset + extent(other);
+      } else {
+        return;
+      }
+    }
+    taken[image][first] = {end, kept.size()};
     kept.push_back(c);
     if (image == 1) {
       owned.emplace_back(first / 2, (end + 1) / 2);

@@ -57,3 +57,6 @@ PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)
 # The compressors whose streams the finder and the document reader must
 # know as their own tools write them.
 PMVEXA_TEST_PACKAGES+=(xz-utils zstd bzip2 lz4)
+# Libraries whose fonts the finder's real-case tests find at the offsets
+# their own data pointers name: libaa's aa_font* records.
+PMVEXA_TEST_PACKAGES+=(libaa1)
