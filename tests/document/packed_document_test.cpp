@@ -12,12 +12,12 @@
 
 #include "core/packed/packing.h"
 #include "document/working_file.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
-#include "state/font_document.h"
-#include "tests/core/finder_fixtures.h"
-#include "tests/core/packed_fixtures.h"
+#include "document/file_changes.h"
+#include "document/font_document.h"
+#include "tests/core/finder/finder_fixtures.h"
+#include "tests/support/packed_fixtures.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

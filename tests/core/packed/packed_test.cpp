@@ -13,7 +13,7 @@
 
 #include "core/packed/packing.h"
 #include "core/packed/unpack.h"
-#include "tests/core/packed_fixtures.h"
+#include "tests/support/packed_fixtures.h"
 #include "tests/support/reason_print.h"
 
 namespace {

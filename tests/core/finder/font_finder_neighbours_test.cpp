@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/finder/font_finder.h"
-#include "tests/core/finder_fixtures.h"
+#include "tests/core/finder/finder_fixtures.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "core/finder/font_finder.h"
 #include "core/packed/unpack.h"
-#include "tests/core/finder_fixtures.h"
-#include "tests/core/packed_fixtures.h"
+#include "tests/core/finder/finder_fixtures.h"
+#include "tests/support/packed_fixtures.h"
 
 namespace {
 
