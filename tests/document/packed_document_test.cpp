@@ -16,7 +16,6 @@
 #include "state/editor_state.h"
 #include "document/file_changes.h"
 #include "document/font_document.h"
-#include "tests/core/finder/finder_fixtures.h"
 #include "tests/support/packed_fixtures.h"
 #include "tests/support/program_fixture.h"
 
@@ -67,7 +66,7 @@ TEST_P(PackedFile, OpensAsItsContentAndSavesInItsFormat) {
     std::uint32_t pixelByte;
   };
   const Case cases[] = {
-      {"a PSF1 font", finder_fixtures::readUnpacked("/usr/share/consolefonts/Lat2-Fixed16.psf.gz"),
+      {"a PSF1 font", through("gzip -dc", readBytes("/usr/share/consolefonts/Lat2-Fixed16.psf.gz")),
        "PSF1 " + name, 4 + 0x41 * 16 + 5},
       {"other bytes", ramp(70000), name, 40000},
   };
