@@ -60,3 +60,8 @@ PMVEXA_TEST_PACKAGES+=(xz-utils zstd bzip2 lz4)
 # Libraries whose fonts the finder's real-case tests find at the offsets
 # their own data pointers name: libaa's aa_font* records.
 PMVEXA_TEST_PACKAGES+=(libaa1)
+# The package checks: dpkg-shlibdeps (dpkg-dev) computes the package's
+# dependencies, lintian judges it, groff and man render the manual pages,
+# desktop-file-validate and appstreamcli check the desktop entry and the
+# metainfo.
+PMVEXA_TEST_PACKAGES+=(dpkg-dev lintian groff-base man-db desktop-file-utils appstream)

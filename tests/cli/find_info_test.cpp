@@ -143,6 +143,29 @@ TEST_F(ToolFindFile, PartialFontInAStreamOfEachFormat) {
   }
 }
 
+// info of a PSF font in each other compressed format: the format line names
+// the compression, the content its decompressed size, --json both.
+TEST_F(ToolFindFile, InfoOfACompressedFontNamesItsCompression) {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x16.psf");
+  ASSERT_GT(font.size(), 4u + 256 * 16) << "with its Unicode table";
+  const std::string content = std::to_string(font.size());
+  for (const Packing packing : {Packing::Xz, Packing::Lzma, Packing::Zstd, Packing::Bzip2, Packing::Lz4}) {
+    const std::string name = packingName(packing);
+    std::vector<std::uint8_t> packed;
+    ASSERT_TRUE(packAs(packing, font.data(), font.size(), &packed)) << name;
+    const std::string& path = write(packed);
+    const ToolRun text = runToolWith({"info", path});
+    EXPECT_NE(text.out.find("format\tpsf1 " + name + "\nshape\t8x16\nglyphs\t256\nunicode\tyes\ncontent\t" + content + "\n"),
+              std::string::npos)
+        << text.out;
+    const ToolRun json = runToolWith({"info", "--json", path});
+    EXPECT_NE(json.out.find("\"gzip\": false, \"width\": 8, \"height\": 16, \"glyphs\": 256, \"unicode\": true, "
+                            "\"compression\": \"" + name + "\", \"content\": " + content),
+              std::string::npos)
+        << json.out;
+  }
+}
+
 TEST_F(ToolFindFile, AnEmptyFileIsSaidToBeEmpty) {
   const std::string& path = write({});
   const ToolRun run = runToolWith({"find", path});
