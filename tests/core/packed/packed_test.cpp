@@ -35,10 +35,19 @@ Bytes operator+(Bytes a, const Bytes& b) {
 }
 
 class ToolStream : public testing::TestWithParam<Tool> {};
+// The formats besides gzip, whose whole files unpackStreams reads (gzip's
+// are core/gzip's, tested there).
+class OtherToolStream : public testing::TestWithParam<Tool> {};
 
-TEST_P(ToolStream, ReadsBackWholeAfterAnotherAndBeforeOtherBytes) {
+std::vector<Tool> otherTools() {
+  std::vector<Tool> tools;
+  for (const Tool& t : kTools)
+    if (t.packing != Packing::Gzip) tools.push_back(t);
+  return tools;
+}
+
+TEST_P(OtherToolStream, ReadsBackWholeAfterAnotherAndBeforeOtherBytes) {
   const Tool& t = GetParam();
-  if (t.packing == Packing::Gzip) GTEST_SKIP() << "gzip has its own reader";
   const Bytes content = sample(70000, 3);
   const Bytes file = through(t.pack, content);
   ASSERT_FALSE(file.empty()) << t.pack;
@@ -66,9 +75,8 @@ TEST_P(ToolStream, ReadsBackWholeAfterAnotherAndBeforeOtherBytes) {
   }
 }
 
-TEST_P(ToolStream, DamageIsRefusedWithTheFormatsName) {
+TEST_P(OtherToolStream, DamageIsRefusedWithTheFormatsName) {
   const Tool& t = GetParam();
-  if (t.packing == Packing::Gzip) GTEST_SKIP() << "gzip has its own reader";
   const Bytes content = sample(70000, 4);
   const Bytes file = through(t.pack, content);
   ASSERT_FALSE(file.empty());
@@ -141,6 +149,8 @@ TEST_P(ToolStream, AsFarAsItGoesStopsAtTheLimitAndAtACut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolStream, testing::ValuesIn(kTools),
+                         [](const auto& info) { return std::string(packingName(info.param.packing)); });
+INSTANTIATE_TEST_SUITE_P(Tools, OtherToolStream, testing::ValuesIn(otherTools()),
                          [](const auto& info) { return std::string(packingName(info.param.packing)); });
 
 // The raw LZMA1 of UEFI sections: lc, lp and pb from the properties byte,
