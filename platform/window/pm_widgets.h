@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 // Event types the layer posts to its own widgets.
 constexpr QEvent::Type kPmPaintRequest = static_cast<QEvent::Type>(QEvent::User + 101);

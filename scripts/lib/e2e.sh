@@ -2,7 +2,7 @@
 # drive it with real pointer and key events.
 #
 # Sourced by scripts/e2e_*.sh, which ctest runs as
-#     bash scripts/e2e_NAME.sh <path-to-pmvexa>
+#     bash scripts/e2e_<name>.sh <path-to-pmvexa>
 # A script looks like:
 #     source "$(dirname "$0")/lib/e2e.sh"
 #     e2e_init "$@"

@@ -11,7 +11,7 @@
 #include "resources/ids.h"
 #include "document/file_changes.h"
 #include "tests/support/editor_dialog_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 
