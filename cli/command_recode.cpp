@@ -209,7 +209,7 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   for (std::size_t i = 0; i < data.size(); ++i) r->changed += data[i] != result[i];
   r->write = r->changed > 0 || request.outName != nullptr;
   if (!r->write || request.dryRun) return true;
-  return writeOutput(kInfo, io, request.output, result, input.gzip, code);
+  return writeOutput(kInfo, io, request.output, result, input.packing, code);
 }
 
 void print(const Request& request, const Result& r, const Streams& io) {
