@@ -61,8 +61,7 @@ void openGzipFont(benchmark::State& state) {
     benchmark::DoNotOptimize(editorState().file.bytes.data());
   }
   const EditorState& s = editorState();
-  if (s.file.bytes.data() == nullptr || s.view.glyphCount != 512 || s.view.glyphWidth != 16 ||
-      !s.file.gzip) {
+  if (s.file.bytes.data() == nullptr || s.view.glyphCount != 512 || s.view.glyphWidth != 16 || s.file.packing == Packing::None) {
     state.SkipWithError("the font did not open as a 512-glyph 16x32 gzip PSF");
   }
   state.counters["bytes"] = s.file.bytes.size();
@@ -132,7 +131,7 @@ void openGzipImage(benchmark::State& state, std::vector<std::uint8_t> (*image)()
     benchmark::DoNotOptimize(editorState().file.bytes.data());
   }
   const EditorState& s = editorState();
-  if (s.file.bytes.data() == nullptr || !s.file.gzip || s.file.bytes.size() != bytes.size()) {
+  if (s.file.bytes.data() == nullptr || s.file.packing == Packing::None || s.file.bytes.size() != bytes.size()) {
     state.SkipWithError("the image did not open as its content");
   }
   state.counters["bytes"] = s.file.bytes.size();

@@ -85,7 +85,7 @@ bool compute(const Request& request, const Streams& io, FileBytes* file, Result*
   if (!needed) return true;
   result->written = request.output.path();
   if (request.dryRun) return true;
-  return writeOutput(kInfo, io, request.output, data, size, false, code);
+  return writeOutput(kInfo, io, request.output, data, size, Packing::None, code);
 }
 
 void print(const Request& request, const Result& r, const Streams& io) {

@@ -160,7 +160,7 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
     *code = failure(kInfo, io, "'" + out + "': " + englishReasonText(why));
     return false;
   }
-  return request.dryRun || writeOutput(kInfo, io, request.output, r->file, false, code);
+  return request.dryRun || writeOutput(kInfo, io, request.output, r->file, Packing::None, code);
 }
 
 // What was written names the format it has: a PSF1 input stays PSF1.

@@ -132,7 +132,7 @@ bool compute(const Request& request, const Streams& io, Result* result, int* cod
     *code = failure(kInfo, io, englishReasonText(why));
     return false;
   }
-  return request.dryRun || writeOutput(kInfo, io, request.output, result->file, false, code);
+  return request.dryRun || writeOutput(kInfo, io, request.output, result->file, Packing::None, code);
 }
 
 void print(const Request& request, const Result& result, const Streams& io) {

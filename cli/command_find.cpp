@@ -23,17 +23,19 @@ void printFindHelp(std::FILE* to) {
                "offsets are decimal, interleaved ones counted in the direct image.\n"
                "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
                "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
-               "\"in gzip at N\" for a font inside the gzip member at byte N of FILE\n"
-               "(offset counted in the member's decompressed bytes).\n"
+               "\"in FORMAT at N\" for a font inside the compressed stream that starts at\n"
+               "byte N of FILE (FORMAT gzip, xz, lzma, lzma-raw, zstd, bzip2 or lz4;\n"
+               "offset counted in the stream's decompressed bytes).\n"
                "Only candidates scoring 50 or more (of 100) are listed unless --all.\n"
                "  --json  an array of objects: offset, height, width, layout, score,\n"
                "          reasons, viewable, letters (of 62 recognised), codepage where\n"
                "          a container names it, glyphs (512), partial [first, last],\n"
-               "          gzip (the member's offset)\n"
+               "          and a field named for the compression (\"xz\": N, ...) that\n"
+               "          holds the offset of the compressed stream holding the font\n"
                "  --all   list the candidates below 50 too\n"
-               "gzip members are inflated within a budget of 24 MiB plus four times the\n"
-               "file's size, each compressed stream once however many headers lead to it;\n"
-               "members skipped or cut short are named on standard error.\n"
+               "compressed streams are decompressed within a budget of 24 MiB plus four\n"
+               "times the file's size, each stream once however many headers lead to it;\n"
+               "streams skipped or cut short are named on standard error.\n"
                "Exit codes: 0 done, 1 the file cannot be read or changed while it was\n"
                "read, 2 wrong arguments.\n");
 }
@@ -57,7 +59,7 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     if (c.letters != 0) std::fprintf(out, ", \"letters\": %u", c.letters);
     if (c.glyphs != 256) std::fprintf(out, ", \"glyphs\": %u", c.glyphs);
     if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
-    if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
+    if (c.packed()) std::fprintf(out, ", \"%s\": %u", packingName(c.member), c.memberOffset);
     std::fprintf(out, "}");
     first = false;
   }
@@ -187,7 +189,8 @@ void print(const Request& request, const Result& result, const Streams& io) {
       std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
       separator = ", ";
     }
-    if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
+    if (c.packed())
+      std::fprintf(io.out, "%sin %s at %u", separator, packingName(c.member), c.memberOffset);
     std::fprintf(io.out, "\n");
   }
 }

@@ -170,7 +170,7 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   }
   r->write = r->changed > 0 || request.outName != nullptr;
   if (!r->write || request.dryRun) return true;
-  return writeOutput(kInfo, io, request.output, data, targetInput.gzip, code);
+  return writeOutput(kInfo, io, request.output, data, targetInput.packing, code);
 }
 
 void print(const Request& request, const Result& r, const Streams& io) {

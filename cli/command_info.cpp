@@ -25,17 +25,19 @@ void printInfoHelp(std::FILE* to) {
                "  checksum   the sum of all bytes modulo 256 and whether it is 0\n"
                "  container  psf1, psf2, viotbl, cpi or cp, when the header names one\n"
                "  font       offset, WIDTHxHEIGHT and code page of each font it lists\n"
-               "A PSF1 or PSF2 font, plain or gzip-compressed, adds:\n"
-               "  format     psf1 or psf2, with \"gzip\" when compressed\n"
+               "A PSF1 or PSF2 font, plain or compressed, adds:\n"
+               "  format     psf1 or psf2, with its compression (gzip, xz, lzma, zstd,\n"
+               "             bzip2, lz4) when compressed\n"
                "  shape      WIDTHxHEIGHT of its glyphs\n"
                "  glyphs     how many glyphs it holds\n"
                "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
-               "  content    the size of the decompressed font, for a gzip file\n"
+               "  content    the size of the decompressed font, for a compressed file\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
-               "          checksum and checksum_valid, format, gzip, width, height,\n"
-               "          glyphs, unicode, content, container where they apply, and\n"
+               "          checksum and checksum_valid, format, gzip, compression (xz,\n"
+               "          lzma, zstd, bzip2 or lz4), width, height, glyphs, unicode,\n"
+               "          content, container where they apply, and\n"
                "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
                "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
                "(a PSF that import and convert refuse), 2 wrong arguments.\n");
@@ -54,11 +56,12 @@ void printInfoText(std::FILE* out, const InfoFacts& facts) {
   if (facts.hasChecksum)
     std::fprintf(out, "checksum\t0x%02X %s\n", facts.checksum, facts.checksum == 0 ? "valid" : "invalid");
   if (facts.psf) {
-    std::fprintf(out, "format\t%s%s\n", facts.format, facts.gzip ? " gzip" : "");
+    std::fprintf(out, "format\t%s%s%s\n", facts.format, facts.packing != Packing::None ? " " : "",
+                 packingName(facts.packing));
     std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
     std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
     std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
-    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+    if (facts.packing != Packing::None) std::fprintf(out, "content\t%u\n", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
   for (const InfoFont& f : facts.fonts)
@@ -126,12 +129,12 @@ int runInfo(int argc, char** argv, const Streams& io) {
     const PsfHeader& layout = document.layout;
     facts.psf = true;
     facts.format = layout.kind == PsfKind::Psf1 ? "psf1" : "psf2";
-    facts.gzip = document.gzip;
+    facts.packing = document.packing;
     facts.width = layout.shape.width;
     facts.height = layout.shape.height;
     facts.glyphs = layout.shape.count;
     facts.unicode = layout.hasTable;
-    if (document.gzip) {
+    if (document.packed()) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());
       facts.content = contentSize;

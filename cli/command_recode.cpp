@@ -242,7 +242,7 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   if (data.size() != result.size()) r->changed += 1;  // a table of another length
   r->write = r->changed > 0 || request.outName != nullptr;
   if (!r->write || request.dryRun) return true;
-  return writeOutput(kInfo, io, request.output, result, input.gzip, code);
+  return writeOutput(kInfo, io, request.output, result, input.packing, code);
 }
 
 void print(const Request& request, const Result& r, const Streams& io) {

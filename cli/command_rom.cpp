@@ -70,7 +70,7 @@ bool compute(const Request& request, const Streams& io, Result* result, int* cod
     directToInterleaved(file.data(), reordered.data(), file.size());
   else
     interleavedToDirect(file.data(), reordered.data(), file.size());
-  return writeOutput(kInfo, io, request.output, reordered, false, code);
+  return writeOutput(kInfo, io, request.output, reordered, Packing::None, code);
 }
 
 void print(const Request& request, const Result& result, const Streams& io) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/packed/packing.h"
+
 namespace tool {
 
 struct InfoFont {
@@ -24,13 +26,13 @@ struct InfoFacts {
   unsigned romLength = 0;
   bool hasChecksum = false;        // not for an empty file
   unsigned checksum = 0;           // the sum of all bytes modulo 256
-  // A PSF font, plain or gzip-compressed.
+  // A PSF font, plain or compressed.
   bool psf = false;
   const char* format = "";         // psf1 or psf2
-  bool gzip = false;
+  Packing packing = Packing::None;  // its compression
   int width = 0, height = 0, glyphs = 0;
   bool unicode = false;
-  std::uint32_t content = 0;       // the decompressed size, for gzip
+  std::uint32_t content = 0;       // the decompressed size, when compressed
   const char* container = nullptr;  // psf1, psf2, viotbl, cpi, cp or none
   std::vector<InfoFont> fonts;
 };

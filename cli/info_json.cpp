@@ -15,9 +15,12 @@ void printInfoJson(std::FILE* out, const std::string& path, const InfoFacts& fac
   if (facts.psf) {
     std::fprintf(out, ", \"format\": \"%s\", \"gzip\": %s, \"width\": %d, \"height\": %d, \"glyphs\": %d, "
                       "\"unicode\": %s",
-                 facts.format, facts.gzip ? "true" : "false", facts.width, facts.height, facts.glyphs,
-                 facts.unicode ? "true" : "false");
-    if (facts.gzip) std::fprintf(out, ", \"content\": %u", facts.content);
+                 facts.format, facts.packing == Packing::Gzip ? "true" : "false", facts.width,
+                 facts.height, facts.glyphs, facts.unicode ? "true" : "false");
+    // "gzip" names that one; the other formats by name.
+    if (facts.packing != Packing::None && facts.packing != Packing::Gzip)
+      std::fprintf(out, ", \"compression\": \"%s\"", packingName(facts.packing));
+    if (facts.packing != Packing::None) std::fprintf(out, ", \"content\": %u", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, ", \"container\": \"%s\"", facts.container);
   std::fprintf(out, ", \"fonts\": [");

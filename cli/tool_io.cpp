@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/file_bytes.h"
+#include "core/packed/unpack.h"
 #include "core/text/control_bytes.h"
 #include "core/text/utf8_code.h"
 #include "platform/system/pm_system.h"
@@ -145,8 +146,12 @@ DocumentRead readFontDocumentChecked(const std::uint8_t* data, std::size_t size,
                                      FontDocument* document, Reason* why) {
   const DocumentRead read = readFontDocument(data, size, document, why);
   if (read != DocumentRead::Font) return read;
+  // The font's own reader checks what the header does not (a PSF1 mode,
+  // the Unicode table), on the decompressed content of a packed file.
+  const std::uint8_t* content = document->packed() ? document->inflated.data() : data;
+  const std::size_t contentSize = document->packed() ? document->inflated.size() : size;
   FontGlyphs font;
-  if (!readFontFile(data, size, ReadRequest{}, &font, why)) return DocumentRead::Refused;
+  if (!readFontFile(content, contentSize, ReadRequest{}, &font, why)) return DocumentRead::Refused;
   return read;
 }
 
@@ -164,9 +169,9 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
       input->bytes = std::move(raw);
       return true;
     case DocumentRead::Font:
-      input->gzip = document.gzip;
+      input->packing = document.packing;
       input->layout = document.layout;
-      input->bytes = document.gzip ? std::move(document.inflated) : std::move(raw);
+      input->bytes = document.packed() ? std::move(document.inflated) : std::move(raw);
       return true;
   }
   return false;

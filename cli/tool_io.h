@@ -48,15 +48,16 @@ int failure(const CommandInfo& info, const Streams& io, const std::string& messa
 
 // Decimal or 0x-hexadecimal, without sign, below 2^32.
 bool parseUnsigned(const std::string& text, std::uint32_t* value);
-// A file read by its content: a PSF1 or PSF2 font, plain or gzip, gives
-// its decompressed bytes and its header; any other file its bytes.
+// A file read by its content: a PSF1 or PSF2 font, plain or compressed
+// (gzip, xz, ...), gives its decompressed bytes and its header; any other
+// file its bytes.
 struct FontInput {
   std::vector<std::uint8_t> bytes;
-  bool gzip = false;
+  Packing packing = Packing::None;
   PsfHeader layout;  // kind None for raw bytes
 };
 // False with a message for an unreadable file and for a damaged PSF
-// header or gzip stream, or a PSF font that import and convert refuse.
+// header or compressed stream, or a PSF font that import and convert refuse.
 bool readFontInput(const std::string& path, FontInput* input, std::string* error);
 // The one PSF rule of every command: a file read as a PSF font (its header,
 // plain or gzip) is refused where the font reader of import and convert

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/packed/unpack.h"
 #include "platform/system/pm_system.h"
 
 namespace tool {
@@ -59,15 +60,16 @@ bool claimOutput(const CommandInfo& info, const Streams& io, const Arguments& ar
 }
 
 bool writeOutput(const CommandInfo& info, const Streams& io, const Output& output,
-                 const std::uint8_t* bytes, std::size_t size, bool gzip, int* exitCode) {
+                 const std::uint8_t* bytes, std::size_t size, Packing packing, int* exitCode) {
   const std::string& path = output.path_;
   std::vector<std::uint8_t> compressed;
-  if (gzip && !gzipCompress(bytes, size, &compressed)) {
+  const bool packed = packing != Packing::None;
+  if (packed && !packAs(packing, bytes, size, &compressed)) {
     *exitCode = failWrite(info, io, output, output.json_, "cannot compress '" + path + "'; it is left as it was");
     return false;
   }
-  const std::uint8_t* data = gzip ? compressed.data() : bytes;
-  const std::size_t length = gzip ? compressed.size() : size;
+  const std::uint8_t* data = packed ? compressed.data() : bytes;
+  const std::size_t length = packed ? compressed.size() : size;
   if (length > 0xFFFFFFFFu) {
     *exitCode = failWrite(info, io, output, output.json_,
                           "cannot write '" + path + "': too large to write; it is left as it was");

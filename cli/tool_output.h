@@ -4,6 +4,8 @@
 // takes only an Output. So a command cannot write without that check.
 #pragma once
 
+#include "core/packed/packing.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,7 +26,7 @@ class Output {
   bool noBackup_ = false;  // --no-backup: an in-place write may go on without one
   bool json_ = false;      // --json: a failure is told on standard output too
   friend bool writeOutput(const CommandInfo&, const Streams&, const Output&, const std::uint8_t*,
-                          std::size_t, bool, int*);
+                          std::size_t, Packing, int*);
 };
 
 // Whether two names are the same file: the same path, or another name of
@@ -43,10 +45,10 @@ bool claimOutput(const CommandInfo& info, const Streams& io, const Arguments& ar
 // *exitCode kExitFailure then. An in-place write that finds no room for a
 // backup (or cannot read the file for one) is refused unless --no-backup.
 bool writeOutput(const CommandInfo& info, const Streams& io, const Output& output,
-                 const std::uint8_t* bytes, std::size_t size, bool gzip, int* exitCode);
+                 const std::uint8_t* bytes, std::size_t size, Packing packing, int* exitCode);
 inline bool writeOutput(const CommandInfo& info, const Streams& io, const Output& output,
-                        const std::vector<std::uint8_t>& bytes, bool gzip, int* exitCode) {
-  return writeOutput(info, io, output, bytes.data(), bytes.size(), gzip, exitCode);
+                        const std::vector<std::uint8_t>& bytes, Packing packing, int* exitCode) {
+  return writeOutput(info, io, output, bytes.data(), bytes.size(), packing, exitCode);
 }
 
 }  // namespace tool

@@ -67,12 +67,15 @@ std::string layoutText(const finder::Candidate& c) {
 }
 
 // The program shows a candidate of its own buffer at a size it has; the
-// bytes of a gzip member are not in the buffer.
-bool choosable(const finder::Candidate& c) { return c.viewable && !c.inGzip; }
+// bytes of a compressed stream inside it are not in the buffer.
+bool choosable(const finder::Candidate& c) { return c.viewable && !c.packed(); }
 
 // Why the program cannot show a candidate, for the status line.
 std::string notChoosableText(const finder::Candidate& c) {
-  return resourceText(c.inGzip ? IDS_FF_IN_GZIP_WHY : IDS_FF_NOT_VIEWABLE);
+  if (!c.packed()) return resourceText(IDS_FF_NOT_VIEWABLE);
+  char text[160];
+  std::snprintf(text, sizeof text, resourceText(IDS_FF_PACKED_WHY).c_str(), packingName(c.member));
+  return text;
 }
 
 // Where code 0 of an 8xN candidate lies: a partial font's offset is that
@@ -100,8 +103,9 @@ std::string rowText(const finder::Candidate& c) {
                   static_cast<unsigned>(c.lastCode));
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
   }
-  if (c.inGzip && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
-    std::snprintf(field, sizeof field, resourceText(IDS_FF_IN_GZIP).c_str(), c.gzipOffset);
+  if (c.packed() && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+    std::snprintf(field, sizeof field, resourceText(IDS_FF_PACKED).c_str(), packingName(c.member),
+                  c.memberOffset);
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
   }
   if (!choosable(c) && n > 0 && static_cast<std::size_t>(n) < sizeof text)

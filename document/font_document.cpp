@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/document/font_document.h"
+#include "core/packed/unpack.h"
 #include "core/font/font_size.h"
 #include "platform/pm.h"
 #include "state/editor_state.h"
@@ -16,7 +17,8 @@
 std::string documentKindText() {
   const EditorState& s = editorState();
   std::string kind = psfKindName(s.file.psfKind);
-  if (s.file.gzip) kind += kind.empty() ? "gzip" : " gzip";
+  if (s.file.packing != Packing::None)
+    kind += std::string(kind.empty() ? "" : " ") + packingName(s.file.packing);
   return kind;
 }
 
@@ -32,7 +34,7 @@ GlyphShape documentShape() {
 void forgetWorkingDocument() {
   EditorState& s = editorState();
   s.file.psfKind = PsfKind::None;
-  s.file.gzip = false;
+  s.file.packing = Packing::None;
   s.file.psfGlyphStart = 0;
   s.view.glyphCount = 256;
 }
@@ -48,15 +50,15 @@ bool decodeWorkingDocument(std::string* reason) {
     *reason = reasonText(why);
     return false;
   }
-  if (read == DocumentRead::Raw && !document.gzip) return true;
-  // A gzip file is edited as its content, whatever that is.
-  if (document.gzip) {
+  if (read == DocumentRead::Raw && !document.packed()) return true;
+  // A compressed file is edited as its content, whatever that is.
+  if (document.packed()) {
     if (!s.file.bytes.assign(document.inflated.data(),
                              static_cast<std::uint32_t>(document.inflated.size()))) {
       *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
       return false;
     }
-    s.file.gzip = true;
+    s.file.packing = document.packing;
   }
   if (read == DocumentRead::Raw) return true;
   s.file.psfKind = document.layout.kind;
@@ -88,9 +90,10 @@ void settleDocumentView() {
 
 int writeWorkingDocument(const char* path, std::string* keptBackup, unsigned flags) {
   const EditorState& s = editorState();
-  if (!s.file.gzip) return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup, flags);
+  if (s.file.packing == Packing::None)
+    return writeWholeFile(path, s.file.bytes.data(), s.file.bytes.size(), keptBackup, flags);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(s.file.bytes.data(), s.file.bytes.size(), &compressed)) return ENOMEM;
+  if (!packAs(s.file.packing, s.file.bytes.data(), s.file.bytes.size(), &compressed)) return ENOMEM;
   return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup,
                         flags);
 }

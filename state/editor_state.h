@@ -15,6 +15,7 @@
 #include "core/profile_records/profile_records.h"
 #include "core/table/glyph_grid.h"
 #include "core/viotbl/vio_chain.h"
+#include "core/packed/packing.h"
 #include "platform/pm.h"
 #include "state/file_bytes.h"
 
@@ -29,10 +30,10 @@ struct WorkingFileState {
   // VIOTBL selection work on; for a gzip file its decompressed content.
   FileBytes bytes;
   // Raw bytes, or a PSF1/PSF2 font whose glyphs begin at psfGlyphStart
-  // (core/interchange/psf_header.h); either kept compressed on the disk
-  // when gzip.
+  // (core/interchange/psf_header.h); either kept compressed on the disk in
+  // the format `packing` names (core/packed/packing.h) when it is not None.
   PsfKind psfKind = PsfKind::None;
-  bool gzip = false;
+  Packing packing = Packing::None;
   std::uint32_t psfGlyphStart = 0;
 };
 

@@ -69,14 +69,12 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     loadFile(entry.path().string());
     const EditorState& s = editorState();
     ASSERT_NE(s.file.bytes.data(), nullptr);
-    EXPECT_TRUE(s.file.gzip);
+    EXPECT_EQ(s.file.packing, Packing::Gzip);
     EXPECT_EQ(s.view.glyphWidth, header.width);
     EXPECT_EQ(s.view.glyphHeight, header.height);
     EXPECT_EQ(s.view.glyphCount, header.count);
     EXPECT_EQ(s.view.fontOffset, header.glyphStart);
-    ASSERT_EQ(
-        std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
-        plain);
+    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
 
     const fs::path copy = folder / "copy.psf.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
@@ -107,7 +105,7 @@ TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
     loadFile(entry.path().string());
     const EditorState& s = editorState();
     ASSERT_NE(s.file.bytes.data(), nullptr);
-    EXPECT_TRUE(s.file.gzip);
+    EXPECT_EQ(s.file.packing, Packing::Gzip);
     EXPECT_EQ(s.file.psfKind, PsfKind::None);
     EXPECT_EQ(documentKindText(), "gzip");
     ASSERT_EQ(

@@ -161,7 +161,7 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   EditorState& s = editorState();
   ASSERT_NE(s.file.bytes.data(), nullptr);
   EXPECT_EQ(s.file.psfKind, PsfKind::Psf2);
-  EXPECT_TRUE(s.file.gzip);
+  EXPECT_EQ(s.file.packing, Packing::Gzip);
   EXPECT_EQ(s.view.glyphWidth, 12);
   EXPECT_EQ(s.view.glyphHeight, 24);
   EXPECT_EQ(s.view.glyphCount, 512);
@@ -223,7 +223,7 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlain) {
   loadFile(path);
   EditorState& s = editorState();
   EXPECT_EQ(s.file.psfKind, PsfKind::Psf1);
-  EXPECT_FALSE(s.file.gzip);
+  EXPECT_EQ(s.file.packing, Packing::None);
   EXPECT_EQ(s.view.glyphWidth, 8);
   EXPECT_EQ(s.view.glyphHeight, 14);
   EXPECT_EQ(s.view.fontOffset, 4u);

@@ -127,7 +127,7 @@ TEST_P(GzipFileOpens, AsItsContentOrAsItsBytes) {
   const EditorState& s = editorState();
   ASSERT_NE(s.file.bytes.data(), nullptr);
   EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), c.content);
-  EXPECT_EQ(s.file.gzip, c.gzip);
+  EXPECT_EQ(s.file.packing, c.gzip ? Packing::Gzip : Packing::None);
   EXPECT_EQ(documentKindText(), c.kind);
   EXPECT_FALSE(s.file.fileModified);
 }
@@ -183,7 +183,7 @@ TEST_P(DamagedGzipFile, IsRefusedWithTheReasonAndNothingLoaded) {
   const EditorState& s = editorState();
   EXPECT_EQ(s.file.bytes.data(), nullptr);
   EXPECT_EQ(s.file.bytes.size(), 0u);
-  EXPECT_FALSE(s.file.gzip);
+  EXPECT_EQ(s.file.packing, Packing::None);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
@@ -236,7 +236,7 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   loadFile(path);
   EditorState& s = editorState();
   ASSERT_NE(s.file.bytes.data(), nullptr);
-  ASSERT_TRUE(s.file.gzip);
+  ASSERT_EQ(s.file.packing, Packing::Gzip);
   ASSERT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), original);
   ASSERT_LT(c.pixelByte, s.file.bytes.size());
 
@@ -272,7 +272,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   const std::string path = writeFile("sub/data.gz", gzipOf(plain));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_TRUE(s.file.gzip);
+  ASSERT_EQ(s.file.packing, Packing::Gzip);
   const std::uint8_t changed = static_cast<std::uint8_t>(plain[4000] ^ 0x01);
   ASSERT_EQ(writeFileBytes(4000, &changed, 1), 0);
   fs::remove_all(folder / "sub");
@@ -287,7 +287,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
   EXPECT_TRUE(s.file.fileModified);
-  EXPECT_TRUE(s.file.gzip);
+  EXPECT_EQ(s.file.packing, Packing::Gzip);
   ASSERT_EQ(s.file.bytes.size(), plain.size());
   EXPECT_EQ(s.file.bytes.data()[4000], changed);
 

@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t len
   finder::ScanOptions options;
   options.threads = 1;
   const finder::ScanResult scan = finder::findFonts(copy.data(), size, options);
-  for (const finder::SkippedMember& m : scan.skipped) {
-    bool known = false;
-    for (std::uint32_t at : headers) known = known || at == m.offset;
-    if (!known || (m.why == finder::SkippedMember::SameStream && m.first >= m.offset)) std::abort();
-  }
+  // A stream skipped as one already decompressed names an earlier header
+  // (the skipped streams may be of any compression the data happens to
+  // hold, not only the gzip members made here).
+  for (const finder::SkippedMember& m : scan.skipped)
+    if (m.why == finder::SkippedMember::SameStream && m.first >= m.offset) std::abort();
   for (const finder::Candidate& c : scan.candidates) {
-    if (!c.inGzip) continue;
+    if (c.member != Packing::Gzip) continue;
     bool known = false;
-    for (std::uint32_t at : headers) known = known || at == c.gzipOffset;
+    for (std::uint32_t at : headers) known = known || at == c.memberOffset;
     if (!known || c.score > 100) std::abort();
   }
   return 0;

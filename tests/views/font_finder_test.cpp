@@ -505,7 +505,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
   std::vector<std::uint8_t> packed;
   ASSERT_TRUE(gzipCompress(rom.data(), rom.size(), &packed));
   openWith("vgabios.bin.gz", packed, IDC_SIZE_8X8, 0);
-  ASSERT_TRUE(editorState().file.gzip);
+  ASSERT_EQ(editorState().file.packing, Packing::Gzip);
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 3);
     for (int i = 0; i < itemCount(dialog); ++i) {
@@ -530,7 +530,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
 TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
   std::uint32_t romAt = 0;
   openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
-  ASSERT_FALSE(editorState().file.gzip);
+  ASSERT_EQ(editorState().file.packing, Packing::None);
   const std::string why = "Шрифт сжат (gzip) внутри файла: распакуйте его";
   int enterSeen = 0;
   runFinder([&](HWND dialog) {
