@@ -82,7 +82,7 @@ int runNew(int argc, char** argv, const Streams& io) {
                              : charactersFromCodePage(table, static_cast<std::size_t>(shape.count));
   const std::vector<std::uint8_t> font = blankPsf2(shape, characters);
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !writeOutput(kInfo, io, output, font, exportNameIsGzip(out.c_str()), &code))
+  if (!dryRun && !writeOutput(kInfo, io, output, font, exportNameIsGzip(out.c_str()) ? Packing::Gzip : Packing::None, &code))
     return code;
   std::fprintf(io.out, "%s %s: PSF2%s, %d blank glyphs %dx%d, %s\n",
                dryRun ? "would write" : "wrote", out.c_str(),

@@ -84,7 +84,7 @@ int runResize(int argc, char** argv, const Streams& io) {
     return failure(kInfo, io, "'" + in + "': " + englishReasonText(why));
   const bool gzip = exportNameIsGzip(out.c_str());
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !writeOutput(kInfo, io, output, content, gzip, &code)) return code;
+  if (!dryRun && !writeOutput(kInfo, io, output, content, gzip ? Packing::Gzip : Packing::None, &code)) return code;
   PsfHeader written;
   Reason unused;
   parsePsfHeader(content.data(), content.size(), PsfStrictness::Document, &written, &unused);

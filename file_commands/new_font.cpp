@@ -30,7 +30,7 @@ bool openBlankFont(const GlyphShape& shape, CodePage page) {
   // No name yet: Save asks for one, offering PSF files.
   s.file.name.clear();
   s.file.mask = "*.psf";
-  s.file.gzip = false;
+  s.file.packing = Packing::None;
   s.vio.detected = false;
   s.view.nineOffset = 0;
   s.view.markedCell = -1;

@@ -42,8 +42,8 @@ int saveFileAsCommand(HWND owner) {
                      validateSaveAsName))
     return 1;
   // A new font has no kind of file yet: the name chooses .psf or .psf.gz.
-  const bool gzip = s.file.gzip;
-  if (s.file.name.empty()) s.file.gzip = exportNameIsGzip(chosen.c_str());
+  const Packing packing = s.file.packing;
+  if (s.file.name.empty()) s.file.packing = exportNameIsGzip(chosen.c_str()) ? Packing::Gzip : Packing::None;
   // Write first: only a file that reached the disk takes over the name, the
   // mask and the title; a failed write keeps the old ones and the changes.
   // The dialog asked about another program's write already.
@@ -52,11 +52,11 @@ int saveFileAsCommand(HWND owner) {
     return writeWorkingDocument(chosen.c_str(), &keptBackup, flags);
   });
   if (error == kWriteDeclined) {
-    s.file.gzip = gzip;
+    s.file.packing = packing;
     return 1;
   }
   if (error != 0) {
-    s.file.gzip = gzip;
+    s.file.packing = packing;
     showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
     return 1;
   }
