@@ -131,13 +131,13 @@ e2e_key ctrl+Delete  # glyph 0 cleared in the program
 sleep 0.05
 printf 'written by another program\n' > "$WORK/shared.bin"
 cp "$WORK/shared.bin" "$WORK/shared.other"
-e2e_file_menu 2
+e2e_file_menu $SAVE
 e2e_wait_window '^pmVexa$' 10 >/dev/null || e2e_fail "no question before writing over the other program's bytes"
 e2e_key Return  # "Нет", the default
 e2e_wait_gone '^pmVexa$'
 same "$WORK/shared.bin" "$WORK/shared.other" || e2e_fail "Нет wrote over the other program's bytes"
 e2e_activate "$MAIN"
-e2e_file_menu 2
+e2e_file_menu $SAVE
 e2e_wait_window '^pmVexa$' 10 >/dev/null || e2e_fail "no question the second time"
 e2e_key shift+Tab  # to "Да"
 e2e_key Return
@@ -149,7 +149,7 @@ e2e_wait_for "Да did not write the program's bytes" 10 e2e_stamp_differs "$WOR
 e2e_activate "$MAIN"
 e2e_key ctrl+Delete
 before=$(e2e_file_stamp "$WORK/shared.bin")
-e2e_file_menu 2
+e2e_file_menu $SAVE
 e2e_wait_for "the save after the program's own save wrote nothing" 10 e2e_stamp_differs "$WORK/shared.bin" "$before"
 [ -z "$(xdotool search --onlyvisible --name '^pmVexa$' 2>/dev/null)" ] || e2e_fail "the save after the program's own save asked"
 e2e_quit_app
