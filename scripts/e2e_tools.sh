@@ -27,8 +27,8 @@ click_control() {
 }
 
 # Menus of the main window's bar.
-FILE=0
-save_file() { e2e_saved_by "$ROM" e2e_menu $FILE 2; }
+FILE=0  # its items: 1 "Новый шрифт...", 2 "Откpыть", 3 "Сохpанить", 5 "Подгpузить фонт", 6 "Выгpузить фонт"
+save_file() { e2e_saved_by "$ROM" e2e_menu $FILE 3; }
 
 # Opens the dialog of an "Опции" item and waits until it has the focus.
 options_dialog() {  # <item> <title regex>
@@ -112,7 +112,7 @@ e2e_quit_app
 # ------------------------------------------------ font export and import
 cp "$ROM_SOURCE" "$ROM"
 e2e_start_on "$ROM" -f:16 -o:29632
-e2e_menu $FILE 5  # "Выгpузить фонт"
+e2e_menu $FILE 6  # "Выгpузить фонт"
 e2e_answer_file_dialog 'Выгрузить фонт в файл' "$E2E_TMP/font16.bin"
 e2e_wait_file "$E2E_TMP/font16.bin"
 e2e_wait_gone 'Выгрузить фонт в файл'
@@ -131,14 +131,14 @@ python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 37 + 11) % 256 
   "$E2E_TMP/half.bin"
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes((i * 41 + 7) % 256 for i in range(4096)))" \
   "$E2E_TMP/whole.bin"
-e2e_menu $FILE 4  # "Подгpузить фонт"
+e2e_menu $FILE 5  # "Подгpузить фонт"
 e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/half.bin"
 box=$(e2e_wait_window '^pmVexa$' 10) || true
 [ -n "$box" ] || e2e_fail "no message after a 2048-byte file offered as an 8x16 font"
 e2e_key Return
 e2e_wait_gone '^pmVexa$'
 e2e_log "import: a 2048-byte file is refused for an 8x16 font"
-e2e_menu $FILE 4
+e2e_menu $FILE 5
 e2e_answer_file_dialog 'Подгрузить фонт из файла' "$E2E_TMP/whole.bin"
 e2e_wait_gone 'Подгрузить фонт из файла'
 save_file
