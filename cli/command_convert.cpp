@@ -130,11 +130,19 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
     for (int g = 0; g < 256; ++g)
       font.addGlyph(bytes.data() + static_cast<std::size_t>(g) * font.glyphBytes(), {}, g);
   }
-  CodePage charsetPage = CodePage::None;
+  // Every glyph left out: there is nothing to write.
+  if (font.glyphCount() == 0) {
+    *code = failure(kInfo, io, "'" + request.in + "' gives no glyph to write" +
+                                   (font.leftOut > 0 ? ": " + englishReasonText(font.leftOutReason)
+                                                     : std::string()));
+    return false;
+  }
+  // An 8-bit charset's bytes keep their positions, with their characters.
+  if (!giveFontItsCharset(&font))
+    std::fprintf(io.err, "pmvexa-tool convert: the system's iconv does not know the charset %s "
+                         "of '%s'; its glyphs have no characters\n",
+                 font.charset.c_str(), request.in.c_str());
   CodePageTable table;
-  if (!font.byCharacter && codePageForCharset(font.charset, &charsetPage) &&
-      loadCodePageTable(charsetPage, &table))
-    giveCharsetCharacters(table, &font);
   if (!loadCodePageTable(request.page, &table)) {
     *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(request.page));
     return false;
