@@ -92,7 +92,7 @@ int setTable(const Arguments& args, const Streams& io) {
   if (Reason why; !replacePsfCharacters(&content, input.layout, characters, &why))
     return failure(kInfo, io, "'" + path + "': " + englishReasonText(why));
   const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !writeOutput(kInfo, io, output, content, input.gzip, &code)) return code;
+  if (!dryRun && !writeOutput(kInfo, io, output, content, input.packing, &code)) return code;
   std::size_t total = 0;
   for (const auto& list : characters.glyphs) total += list.size();
   if (args.has("--json")) {
