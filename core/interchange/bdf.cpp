@@ -335,6 +335,7 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
   const long encoding = g.encoding >= 0 ? g.encoding : -1;
   const long byteCode = g.encoding == -1 ? g.byteCode : -1;
   addEncodedGlyph(font_, cell.data(), encoding, byteCode);
+  font_->sources.push_back(static_cast<std::uint32_t>(glyphsRead_));
   return true;
 }
 

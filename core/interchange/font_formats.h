@@ -33,7 +33,9 @@
 #include "core/interchange/code_pages.h"
 #include "core/interchange/psf_header.h"
 
-enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray };
+// Hex, Yaff and Draw are text (core/font_files/); Cpi, Cp, Fnt and Fon hold
+// fonts as bytes in place (core/font_files/placed_font.h).
+enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray, Hex, Cpi, Cp, Fnt, Fon, Yaff, Draw };
 
 // The console's direct-to-font range: U+F000 + b is glyph b of the font
 // (kbd and the kernel use it; the kernel's range covers 512 glyphs). A
@@ -63,6 +65,10 @@ struct FontGlyphs {
   // index, a BDF or PCF glyph its byte (256 up: the second page of a
   // 512-glyph font and beyond, from U+F100.. or a FontSpecific encoding).
   std::vector<int> codes;
+  // BDF and PCF: per glyph its place in the file (the number of its
+  // STARTCHAR block, its PCF glyph index), for the writers that keep the
+  // rest of the file.
+  std::vector<std::uint32_t> sources;
   bool byCharacter = false;  // placed by character (a Unicode table or encodings)
   std::string charset;  // BDF and PCF: CHARSET_REGISTRY-CHARSET_ENCODING ("ISO10646-1")
   PsfExtras psf;
@@ -97,6 +103,10 @@ Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compresse
 struct ReadRequest {
   int cellWidth = 0;
   GlyphShape arrayShape{8, 16, 256};
+  // A file of several fonts (CPI, .cp, .fon): the code page and the height
+  // of the one to read (0: any); the file's first font when neither.
+  int codePage = 0;
+  int height = 0;
 };
 
 // Read a font file, plain or gzip-compressed. False with the reason in

@@ -326,6 +326,7 @@ bool PcfReader::encodings() {
     if (cells_[g].empty()) continue;
     const long byte1 = min1 + static_cast<long>(i / per), byte2 = min2 + static_cast<long>(i % per);
     addEncodedGlyph(font_, cells_[g].data(), byte1 * 256 + byte2, -1);
+    font_->sources.push_back(g);
   }
   return c.ok();
 }

@@ -5,6 +5,11 @@
 
 #include "core/interchange/equivalents.h"
 #include "core/interchange/font_formats.h"
+#include "core/font_files/code_page_file.h"
+#include "core/font_files/read_placed_font.h"
+#include "core/font_files/text_fonts.h"
+#include "core/font_files/unifont_hex.h"
+#include "core/font_files/windows_font.h"
 #include "core/gzip/gzip.h"
 
 namespace {
@@ -32,11 +37,18 @@ FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size) {
   if (startsWith(data, size, "\x36\x04")) return FontFormat::Psf1;
   if (startsWith(data, size, "\x72\xB5\x4A\x86")) return FontFormat::Psf2;
   if (startsWith(data, size, "\x01""fcp")) return FontFormat::Pcf;
+  if (cpiKind(data, size) != CpiKind::None) return FontFormat::Cpi;
+  if (looksLikeFon(data, size)) return FontFormat::Fon;
   // A BDF may begin with a byte-order mark or blank lines.
   std::size_t i = bomLength(data, size);
   while (i < size && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) ++i;
   if (startsWith(data + i, size - i, "STARTFONT")) return FontFormat::Bdf;
+  if (looksLikeHex(data, size)) return FontFormat::Hex;
+  if (looksLikeDraw(data, size)) return FontFormat::Draw;
+  if (looksLikeYaff(data, size)) return FontFormat::Yaff;
   if (looksLikeCArray(data, size)) return FontFormat::CArray;
+  if (looksLikeFnt(data, size)) return FontFormat::Fnt;
+  if (looksLikeCodePageEntry(data, size)) return FontFormat::Cp;
   return FontFormat::Raw;
 }
 
@@ -47,6 +59,13 @@ const char* fontFormatName(FontFormat format) {
     case FontFormat::Bdf: return "BDF";
     case FontFormat::Pcf: return "PCF";
     case FontFormat::CArray: return "C array";
+    case FontFormat::Hex: return "hex";
+    case FontFormat::Cpi: return "CPI";
+    case FontFormat::Cp: return "CP";
+    case FontFormat::Fnt: return "FNT";
+    case FontFormat::Fon: return "FON";
+    case FontFormat::Yaff: return "yaff";
+    case FontFormat::Draw: return "draw";
     case FontFormat::Raw: break;
   }
   return "raw";
@@ -94,6 +113,16 @@ bool readFontFile(const std::uint8_t* data, std::size_t size, const ReadRequest&
     }
     case FontFormat::Pcf: ok = readPcf(data, size, request.cellWidth, font, error); break;
     case FontFormat::CArray: ok = readCArray(data, size, request.arrayShape, font, error); break;
+    case FontFormat::Hex: ok = readHex(data, size, font, error); break;
+    case FontFormat::Yaff: ok = readYaff(data, size, font, error); break;
+    case FontFormat::Draw: ok = readDraw(data, size, font, error); break;
+    case FontFormat::Cpi:
+    case FontFormat::Cp:
+    case FontFormat::Fnt:
+    case FontFormat::Fon:
+      ok = readPlacedFont(data, size, detectFontFormat(data, size), request.codePage,
+                          request.height, font, error);
+      break;
     case FontFormat::Raw:
       *error = notAFontReason(data, size, compressed);
       return false;
