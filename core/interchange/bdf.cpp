@@ -370,24 +370,6 @@ bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyp
 
 namespace {
 
-// The glyph a code stands for in the descent vote: by character where the
-// font has characters, by index otherwise.
-int descentOf(const FontGlyphs& font) {
-  const GlyphShape shape{font.shape.width, font.shape.height, 128};
-  std::vector<std::uint8_t> ascii(static_cast<std::size_t>(shape.fontBytes()), 0);
-  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
-    int code = -1;
-    for (std::uint32_t u : font.chars[g])
-      if (u < 128) code = static_cast<int>(u);
-    if (font.chars[g].empty() && !font.byCharacter && font.codes[g] >= 0 && font.codes[g] < 128)
-      code = font.codes[g];
-    if (code >= 0)
-      std::copy(font.glyph(g), font.glyph(g) + font.glyphBytes(),
-                ascii.begin() + static_cast<long>(code * font.glyphBytes()));
-  }
-  return fontDescent(ascii.data(), shape);
-}
-
 struct Entry {
   std::size_t glyph;
   long encoding;
@@ -444,7 +426,7 @@ std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
 
 std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyName) {
   const int width = font.shape.width, height = font.shape.height;
-  const int descent = descentOf(font);
+  const int descent = fontGlyphsDescent(font);
   const std::string family = xlfdWord(familyName);
   bool unicode = false;
   for (const auto& chars : font.chars) unicode = unicode || !chars.empty();
@@ -517,4 +499,22 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
   }
   out += "ENDFONT\n";
   return std::vector<std::uint8_t>(out.begin(), out.end());
+}
+
+// The glyph a code stands for in the descent vote: by character where the
+// font has characters, by index otherwise.
+int fontGlyphsDescent(const FontGlyphs& font) {
+  const GlyphShape shape{font.shape.width, font.shape.height, 128};
+  std::vector<std::uint8_t> ascii(static_cast<std::size_t>(shape.fontBytes()), 0);
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    int code = -1;
+    for (std::uint32_t u : font.chars[g])
+      if (u < 128) code = static_cast<int>(u);
+    if (font.chars[g].empty() && !font.byCharacter && font.codes[g] >= 0 && font.codes[g] < 128)
+      code = font.codes[g];
+    if (code >= 0)
+      std::copy(font.glyph(g), font.glyph(g) + font.glyphBytes(),
+                ascii.begin() + static_cast<long>(code * font.glyphBytes()));
+  }
+  return fontDescent(ascii.data(), shape);
 }
