@@ -111,9 +111,11 @@ CpiKind cpiKind(const std::uint8_t* data, std::size_t size) {
 bool looksLikeCodePageEntry(const std::uint8_t* data, std::size_t size) {
   const Bytes file{data, size};
   if (!file.has(0, kEntrySize + 6 + 6)) return false;
-  if (file.u16(0) != kEntrySize || file.u16(6) != 1) return false;
+  // console-data's files give the entry 28 or 32 bytes and the font
+  // header version 1 or 0; the header lies at 28 in all of them.
+  if ((file.u16(0) != kEntrySize && file.u16(0) != 32) || file.u16(6) != 1) return false;
   const unsigned version = file.u16(kEntrySize), fonts = file.u16(kEntrySize + 2);
-  if (version != 1 || fonts == 0 || fonts > kMaxFontsPerPage) return false;
+  if (version > 1 || fonts == 0 || fonts > kMaxFontsPerPage) return false;
   // The first font: a sane cell and glyph count.
   const std::uint8_t* font = data + kEntrySize + 6;
   return font[0] >= 1 && font[1] >= 1 && readLe16(font + 4) >= 1 && readLe16(font + 4) <= 1024;

@@ -15,7 +15,8 @@
 //   width u8, two aspect bytes, glyph count u16, then (FONT, FONT.NT) the
 //   glyphs in rows; DRFONT: after the fonts one u16 index per glyph into
 //   the glyph data of each height.
-// A .cp file is an entry at 0 with its font header at 28.
+// A .cp file is an entry at 0 with its font header at 28 (console-data's
+// give the entry a size of 28 or 32 and the font header version 1 or 0).
 #pragma once
 
 #include <cstddef>
