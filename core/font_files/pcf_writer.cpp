@@ -215,6 +215,35 @@ bool fontAscent(const std::uint8_t* data, const std::map<std::uint32_t, RawTable
   return false;
 }
 
+// Widens the bounds of an accelerator table (and its ink bounds) to hold a
+// grown glyph box; the bytes stay as they were where they already do.
+void widenAccelerators(std::vector<std::uint8_t>* table, const PcfMetric& m) {
+  if (table->size() < 44) return;
+  const std::uint32_t format = readLe32(table->data());
+  const bool msb = (format & kPcfMsbByte) != 0;
+  const auto get = [&](std::size_t at) {
+    const std::uint8_t* q = table->data() + at;
+    return static_cast<int>(static_cast<std::int16_t>(msb ? (q[0] << 8 | q[1]) : (q[1] << 8 | q[0])));
+  };
+  const auto set = [&](std::size_t at, int v) {
+    std::uint8_t* q = table->data() + at;
+    const auto u = static_cast<std::uint16_t>(v);
+    q[msb ? 0 : 1] = static_cast<std::uint8_t>(u >> 8);
+    q[msb ? 1 : 0] = static_cast<std::uint8_t>(u);
+  };
+  // minbounds at 24, maxbounds at 36 (after the format, 8 flags and three
+  // numbers); with ink bounds the same again at 48 and 60.
+  std::vector<std::size_t> bounds = {24};
+  if ((format & 0x100) != 0 && table->size() >= 72) bounds.push_back(48);
+  for (std::size_t min : bounds) {
+    const std::size_t max = min + 12;
+    set(min + 0, std::min(get(min + 0), m.lsb));
+    set(max + 2, std::max(get(max + 2), m.rsb));
+    set(max + 6, std::max(get(max + 6), m.ascent));
+    set(max + 8, std::max(get(max + 8), m.descent));
+  }
+}
+
 }  // namespace
 
 bool writePcfOver(const std::uint8_t* original, std::size_t size, const FontGlyphs& font,
@@ -279,6 +308,7 @@ bool writePcfOver(const std::uint8_t* original, std::size_t size, const FontGlyp
       glyphBits[g].assign(n, 0);
   }
   bool metricsChanged = false;
+  std::vector<PcfMetric> grownBoxes;
   for (std::size_t i = 0; i < font.glyphCount(); ++i) {
     if (std::memcmp(before.glyph(i), font.glyph(i), font.glyphBytes()) == 0) continue;
     const std::uint32_t g = font.sources[i];
@@ -294,6 +324,7 @@ bool writePcfOver(const std::uint8_t* original, std::size_t size, const FontGlyp
       if (grown.lsb != m.lsb || grown.rsb != m.rsb || grown.ascent != m.ascent || grown.descent != m.descent) {
         m = grown;
         metricsChanged = true;
+        grownBoxes.push_back(m);
       }
       if (haveInk) ink[g] = PcfMetric{left, right, m.width, ascent - top, bottom - ascent, ink[g].attributes};
     } else if (haveInk) {
@@ -331,6 +362,8 @@ bool writePcfOver(const std::uint8_t* original, std::size_t size, const FontGlyp
       e.bytes = metricsTable(inkFormat, ink);
     } else {
       e.bytes.assign(original + t.offset, original + t.offset + t.size);
+      if (t.type == kPcfAccelerators || t.type == kPcfBdfAccelerators)
+        for (const PcfMetric& m : grownBoxes) widenAccelerators(&e.bytes, m);
     }
     entries.push_back(std::move(e));
   }
@@ -367,7 +400,9 @@ Encoded encodingsOf(const FontGlyphs& font) {
 }  // namespace
 
 std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& family) {
-  constexpr std::uint32_t kFormat = kPcfMsbByte | kPcfMsbBit;
+  // Every table names the glyph padding, as bdftopcf writes them: pcf2bdf
+  // takes it from tables other than the bitmaps.
+  constexpr std::uint32_t kFormat = kPcfMsbByte | kPcfMsbBit | 2;
   const GlyphShape shape = font.shape;
   const int width = shape.width, height = shape.height;
   const int descent = fontGlyphsDescent(font), ascent = height - descent;
@@ -441,7 +476,7 @@ std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& fa
   metricTable.u16(static_cast<unsigned>(glyphs));
   for (const PcfMetric& m : metrics) metricTable.metric(m, true);
 
-  constexpr std::uint32_t kBitsFormat = kFormat | 2;  // rows padded to 4 bytes
+  constexpr std::uint32_t kBitsFormat = kFormat;  // rows padded to 4 bytes
   const BitFormat f(kBitsFormat);
   PcfTable bitmaps(kBitsFormat);
   bitmaps.u32(static_cast<std::uint32_t>(glyphs));
