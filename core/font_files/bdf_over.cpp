@@ -33,14 +33,19 @@ long number(std::string_view word) { return std::strtol(std::string(word).c_str(
 // The glyph blocks and the row of the baseline, as the reader takes them.
 void scan(const std::vector<std::string_view>& lines, std::vector<Block>* blocks, long* ascentRows) {
   long ascent = -1, descent = -1, box[4] = {0, 0, 0, 0};
-  bool inGlyph = false, inHeader = true;
+  bool inGlyph = false, inHeader = true, inProperties = false;
   Block block;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string_view> w = words(lines[i]);
     if (w.empty()) continue;
-    if (inHeader) {
+    if (inHeader && inProperties) {
       if (w[0] == "FONT_ASCENT" && w.size() > 1) ascent = number(w[1]);
       if (w[0] == "FONT_DESCENT" && w.size() > 1) descent = number(w[1]);
+      if (w[0] == "ENDPROPERTIES") inProperties = false;
+      continue;
+    }
+    if (inHeader) {
+      if (w[0] == "STARTPROPERTIES") inProperties = true;
       if (w[0] == "FONTBOUNDINGBOX" && w.size() > 4)
         for (int k = 0; k < 4; ++k) box[k] = number(w[static_cast<std::size_t>(k) + 1]);
       if (w[0] == "CHARS") inHeader = false;
