@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/font_files/xlfd_name.h"
 #include "core/interchange/font_exchange.h"
 #include "cli/tool_io.h"
 #include "resources/reason_english.h"
@@ -12,15 +13,21 @@ namespace {
 const CommandInfo kInfo = {
     "convert",
     "IN OUT [--codepage CP] [--psf1] [--equivalents] [--width W --height H] [--dry-run]",
-    "Reads font file IN (PSF1, PSF2, BDF, PCF or a C array, each plain or\n"
+    "Reads font file IN (PSF1, PSF2, BDF, PCF, Unifont hex, a DOS CPI or .cp,\n"
+    "a Windows .fnt or .fon, yaff, hexdraw or a C array, each plain or\n"
     "gzip-compressed, by its content) and writes OUT in the format its name asks\n"
     "for: .psf (a PSF input keeps its own header kind; other input PSF2, or PSF1\n"
-    "with --psf1), .psf.gz, .bdf, .bdf.gz, .png (the first 256 glyphs), .raw or\n"
-    ".bin (the glyph bytes), .c or .h (a C array). Between PSF files nothing is\n"
-    "lost: header kind, flags, glyph count, the Unicode table with its sequences\n"
-    "and any bytes after the font are kept.\n"
+    "with --psf1), .psf.gz, .bdf, .bdf.gz, .pcf, .pcf.gz, .hex, .fnt (version 3,\n"
+    "fixed pitch), .yaff, .draw, .png (the first 256 glyphs), .raw or .bin (the\n"
+    "glyph bytes), .c or .h (a C array). Between PSF files nothing is lost:\n"
+    "header kind, flags, glyph count, the Unicode table with its sequences and\n"
+    "any bytes after the font are kept. BDF and PCF are named after the input's\n"
+    "own FONT or family, else its whole file name.\n"
     "  --codepage CP  the characters of a font that has none (raw, C, a PSF\n"
-    "                 without table, a FontSpecific BDF): glyph n is code n\n"
+    "                 without table, a FontSpecific BDF): glyph n is code n;\n"
+    "                 for a file of several fonts (CPI, .cp, .fon) the code\n"
+    "                 page of the font to read\n"
+    "  --height H     for a file of several fonts, the height of the one to read\n"
     "  --psf1         a .psf in PSF1 (256 or 512 glyphs 8 pixels wide)\n"
     "  --equivalents  add the console tools' equivalents to a PSF Unicode table\n"
     "  --width W --height H  the shape of a C array (default 8x16; any whole\n"
@@ -47,8 +54,6 @@ int runConvert(int argc, char** argv, const Streams& io) {
   if (args.positional.size() != 2) return usageError(kInfo, io, "IN and OUT are required");
   const std::string& in = args.positional[0];
   const std::string& out = args.positional[1];
-  CodePage page = CodePage::None;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
   int width = 8;
   if (!widthOption(args, kInfo, io, &width, &code)) return code;
   std::uint32_t height = 16;
@@ -67,6 +72,19 @@ int runConvert(int argc, char** argv, const Streams& io) {
   if (!readFile(in, &bytes, &error)) return failure(kInfo, io, error);
   ReadRequest request;
   request.arrayShape = GlyphShape{width, static_cast<int>(height), 0};
+  bool compressedInput = false;
+  if (holdsPlacedFonts(contentFontFormat(bytes.data(), bytes.size(), &compressedInput))) {
+    // A file of several fonts: --codepage and --height pick one.
+    if (const std::string* cp = args.value("--codepage")) {
+      std::string digits = *cp;
+      while (!digits.empty() && (digits[0] < '0' || digits[0] > '9')) digits.erase(digits.begin());
+      std::uint32_t number = 0;
+      if (!parseUnsigned(digits, &number) || number > 65535)
+        return usageError(kInfo, io, "--codepage '" + *cp + "' names no code page of the file");
+      request.codePage = static_cast<int>(number);
+    }
+    if (args.value("--height") != nullptr) request.height = static_cast<int>(height);
+  }
   FontGlyphs font;
   if (Reason why; !readFontFile(bytes.data(), bytes.size(), request, &font, &why)) {
     const GlyphShape raw{width, static_cast<int>(height), 256};
@@ -78,6 +96,17 @@ int runConvert(int argc, char** argv, const Streams& io) {
     for (int g = 0; g < 256; ++g)
       font.addGlyph(bytes.data() + static_cast<std::size_t>(g) * font.glyphBytes(), {}, g);
   }
+  CodePage page = CodePage::None;
+  if (holdsPlacedFonts(font.format)) {
+    // The code page that picked the font gives its characters where it is
+    // one of ours.
+    if (const std::string* cp = args.value("--codepage")) parseCodePageName(cp->c_str(), &page);
+  } else if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) {
+    return code;
+  }
+  // BDF and PCF are named after the input: its FONT or family, else its
+  // whole file name.
+  if (font.fontName.empty() && font.family.empty()) font.family = wholeFileName(in);
   CodePage charsetPage = CodePage::None;
   CodePageTable table;
   if (!font.byCharacter && codePageForCharset(font.charset, &charsetPage) &&

@@ -409,7 +409,8 @@ std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& fa
   const Encoded enc = encodingsOf(font);
   const char* registry = enc.unicode ? "ISO10646" : "FontSpecific";
   const char* encoding = enc.unicode ? "1" : "0";
-  const std::string name = xlfdFontName(xlfdFamily(family), shape, registry, encoding);
+  const XlfdFields fields = xlfdFieldsFor(font, family);
+  const std::string name = xlfdFontName(fields, shape, registry, encoding);
 
   // Properties.
   struct Prop {
@@ -420,12 +421,12 @@ std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& fa
   };
   const std::vector<Prop> props = {
       {"FONT", true, name, 0},
-      {"FOUNDRY", true, "pmVexa", 0},
-      {"FAMILY_NAME", true, xlfdFamily(family), 0},
-      {"WEIGHT_NAME", true, "Medium", 0},
-      {"SLANT", true, "R", 0},
-      {"SETWIDTH_NAME", true, "Normal", 0},
-      {"ADD_STYLE_NAME", true, "", 0},
+      {"FOUNDRY", true, fields.foundry, 0},
+      {"FAMILY_NAME", true, fields.family, 0},
+      {"WEIGHT_NAME", true, fields.weight, 0},
+      {"SLANT", true, fields.slant, 0},
+      {"SETWIDTH_NAME", true, fields.setwidth, 0},
+      {"ADD_STYLE_NAME", true, fields.addStyle, 0},
       {"PIXEL_SIZE", false, "", height},
       {"POINT_SIZE", false, "", height * 10},
       {"RESOLUTION_X", false, "", 72},

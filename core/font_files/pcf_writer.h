@@ -9,12 +9,13 @@
 
 #include "core/interchange/font_formats.h"
 
-// A cell font: properties (the XLFD name `fontName`, its fields, charset,
+// A cell font: properties (an XLFD name unique per font, from the font's own
+// names or else `family`, its fields, charset,
 // ascent and descent), accelerators, metrics, bitmaps (rows padded to 4
 // bytes, most significant byte and bit first), encodings, scalable widths
 // and glyph names. A font of characters is ISO10646-1 (a glyph without one
 // at U+F000 + its code), one without FontSpecific by glyph code.
-std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& fontName);
+std::vector<std::uint8_t> writePcf(const FontGlyphs& font, const std::string& family);
 // `font` as readPcf made it of `original` (glyphs edited, `sources` kept),
 // written over the original: every table as it was but the metrics, ink
 // metrics and bitmaps of the changed glyphs, in the tables' own byte order,

@@ -33,6 +33,7 @@ bool readPlacedFont(const std::uint8_t* data, std::size_t size, FontFormat forma
   const PlacedFont& placed = found.fonts[static_cast<std::size_t>(pick)];
   const std::vector<std::uint8_t> glyphs = placedGlyphs(data, size, placed);
   font->format = format;
+  font->family = placed.name;
   font->shape = GlyphShape{placed.shape.width, placed.shape.height, 0};
   const std::size_t glyphBytes = font->glyphBytes();
   for (std::size_t g = 0; g < placed.glyphOffsets.size(); ++g)

@@ -71,6 +71,11 @@ struct FontGlyphs {
   std::vector<std::uint32_t> sources;
   bool byCharacter = false;  // placed by character (a Unicode table or encodings)
   std::string charset;  // BDF and PCF: CHARSET_REGISTRY-CHARSET_ENCODING ("ISO10646-1")
+  // The font's own names, for the names a writer gives it: BDF and PCF
+  // their FONT (an XLFD name) and FAMILY_NAME, a .fnt its face, yaff its
+  // name; empty when it has none.
+  std::string fontName;
+  std::string family;
   PsfExtras psf;
   // BDF and PCF: glyphs that did not fit the cell, and why ("12 wider than
   // 8 pixels").
@@ -89,6 +94,12 @@ struct FontGlyphs {
 // off first by readFontFile, not here.
 FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size);
 const char* fontFormatName(FontFormat format);
+// The format of a file's content, a gzip stream's once unpacked (Raw when
+// it does not unpack); *compressed tells which.
+FontFormat contentFontFormat(const std::uint8_t* data, std::size_t size, bool* compressed);
+// CPI, .cp, .fnt and .fon: fonts that lie as bytes in the file, several in
+// one file but for .fnt.
+bool holdsPlacedFonts(FontFormat format);
 // Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
 // comments.
 bool looksLikeCArray(const std::uint8_t* data, std::size_t size);

@@ -127,7 +127,7 @@ class PcfReader {
   FontGlyphs* font_;
   Reason* error_;
   Table tables_[9];  // by the bit number of the type
-  std::string registry_, encoding_;
+  std::string registry_, encoding_, fontName_, family_;
   long ascent_ = -1, descent_ = -1;
   std::vector<Metric> metrics_;
   std::vector<std::vector<std::uint8_t>> cells_;  // per glyph, empty when it does not fit
@@ -190,6 +190,8 @@ bool PcfReader::properties() {
   for (const Property& p : list) {
     const std::string name = text(p.name);
     if (name == "CHARSET_REGISTRY" && p.isString) registry_ = text(p.value);
+    if (name == "FONT" && p.isString) fontName_ = text(p.value);
+    if (name == "FAMILY_NAME" && p.isString) family_ = text(p.value);
     if (name == "CHARSET_ENCODING" && p.isString) encoding_ = text(p.value);
     if (name == "FONT_ASCENT" && !p.isString) ascent_ = static_cast<std::int32_t>(p.value);
     if (name == "FONT_DESCENT" && !p.isString) descent_ = static_cast<std::int32_t>(p.value);
@@ -348,6 +350,8 @@ bool PcfReader::run() {
   font_->format = FontFormat::Pcf;
   font_->shape = shape_;
   font_->charset = registry_ + "-" + encoding_;
+  font_->fontName = fontName_;
+  font_->family = family_;
   font_->byCharacter = charsetGivesCharacters(registry_, encoding_);
   return bitmaps() && encodings();
 }

@@ -71,6 +71,19 @@ const char* fontFormatName(FontFormat format) {
   return "raw";
 }
 
+FontFormat contentFontFormat(const std::uint8_t* data, std::size_t size, bool* compressed) {
+  *compressed = looksLikeGzip(data, size);
+  if (!*compressed) return detectFontFormat(data, size);
+  std::vector<std::uint8_t> inflated;
+  if (!gunzipWhole(data, size, GzipMembers::All, &inflated).ok()) return FontFormat::Raw;
+  return detectFontFormat(inflated.data(), inflated.size());
+}
+
+bool holdsPlacedFonts(FontFormat format) {
+  return format == FontFormat::Cpi || format == FontFormat::Cp || format == FontFormat::Fnt ||
+         format == FontFormat::Fon;
+}
+
 Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed) {
   static const struct {
     const char* magic;

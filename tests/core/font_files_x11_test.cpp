@@ -107,15 +107,20 @@ BdfBlocks blocksOf(const std::string& text) {
 void expectOnlyBlocksDiffer(const BdfBlocks& a, const BdfBlocks& b, std::size_t* differing,
                             const std::string& what) {
   ASSERT_EQ(a.header.size(), b.header.size()) << what;
-  for (std::size_t l = 0; l < a.header.size(); ++l)
-    if (a.header[l].rfind("FONTBOUNDINGBOX", 0) != 0) EXPECT_EQ(a.header[l], b.header[l]) << what;
+  for (std::size_t l = 0; l < a.header.size(); ++l) {
+    if (a.header[l].rfind("FONTBOUNDINGBOX", 0) != 0) {
+      EXPECT_EQ(a.header[l], b.header[l]) << what;
+    }
+  }
   ASSERT_EQ(a.glyphs.size(), b.glyphs.size()) << what;
   *differing = 0;
   for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
     if (a.glyphs[i] == b.glyphs[i]) continue;
     ++*differing;
     for (std::size_t l = 0; l < 4 && l < a.glyphs[i].size() && l < b.glyphs[i].size(); ++l) {
-      if (a.glyphs[i][l].rfind("BBX", 0) != 0) EXPECT_EQ(a.glyphs[i][l], b.glyphs[i][l]) << what;
+      if (a.glyphs[i][l].rfind("BBX", 0) != 0) {
+        EXPECT_EQ(a.glyphs[i][l], b.glyphs[i][l]) << what;
+      }
     }
   }
 }
