@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/finder/font_finder.h"
+#include "core/font_files/read_placed_font.h"
 #include "cli/file_bytes.h"
 #include "cli/mapped_file.h"
 #include "core/text/control_bytes.h"
@@ -19,7 +20,8 @@ void printFindHelp(std::FILE* to) {
                "Usage: pmvexa-tool find FILE [--json] [--all]\n"
                "Lists the text-mode fonts found in FILE, best first, one a line:\n"
                "  offset<TAB>height<TAB>layout<TAB>score[<TAB>notes]\n"
-               "layout is one of direct, interleaved, nine, psf1, psf2, viotbl, cpi, cp;\n"
+               "layout is one of direct, interleaved, nine, psf1, psf2, viotbl, cpi, cp,\n"
+               "fnt, fon (a Windows font: notes name its width, charset and face);\n"
                "offsets are decimal, interleaved ones counted in the direct image.\n"
                "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
                "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
@@ -34,7 +36,35 @@ void printFindHelp(std::FILE* to) {
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
 }
 
-void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
+// The fonts of a Windows .fnt or .fon: the finder does not look for them.
+struct WindowsFont {
+  std::uint32_t offset;
+  PlacedFont font;
+  const char* layout;
+};
+
+std::vector<WindowsFont> windowsFonts(const std::uint8_t* data, std::uint32_t size) {
+  std::vector<WindowsFont> out;
+  const FontFormat format = detectFontFormat(data, size);
+  if (format != FontFormat::Fnt && format != FontFormat::Fon) return out;
+  const FileFonts found = findPlacedFonts(data, size, format);
+  for (const PlacedFont& font : found.fonts)
+    out.push_back({font.glyphOffsets.empty() ? 0 : font.glyphOffsets[0], font,
+                   format == FontFormat::Fon ? "fon" : "fnt"});
+  return out;
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + "\"";
+}
+
+void printJson(std::FILE* out, const std::vector<finder::Candidate>& list,
+               const std::vector<WindowsFont>& windows) {
   std::fprintf(out, "[");
   bool first = true;
   for (const finder::Candidate& c : list) {
@@ -55,6 +85,13 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
     if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
     std::fprintf(out, "}");
+    first = false;
+  }
+  for (const WindowsFont& w : windows) {
+    std::fprintf(out, "%s\n  {\"offset\": %u, \"height\": %d, \"width\": %d, \"layout\": \"%s\", "
+                      "\"score\": 100, \"viewable\": true, \"charset\": %d, \"glyphs\": %d, \"face\": %s}",
+                 first ? "" : ",", w.offset, w.font.shape.height, w.font.shape.width, w.layout,
+                 w.font.codePage, w.font.shape.count, jsonString(w.font.name).c_str());
     first = false;
   }
   std::fprintf(out, first ? "]\n" : "\n]\n");
@@ -103,8 +140,9 @@ int runFind(int argc, char** argv, const Streams& io) {
   std::vector<finder::Candidate> shown;
   for (const finder::Candidate& c : result.candidates)
     if (all || c.score >= kFontScore) shown.push_back(c);
+  const std::vector<WindowsFont> windows = windowsFonts(file.data(), file.size());
   if (json) {
-    printJson(io.out, shown);
+    printJson(io.out, shown, windows);
   } else {
     for (const finder::Candidate& c : shown) {
       std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout),
@@ -121,6 +159,10 @@ int runFind(int argc, char** argv, const Streams& io) {
       if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
       std::fprintf(io.out, "\n");
     }
+    for (const WindowsFont& w : windows)
+      std::fprintf(io.out, "%u\t%d\t%s\t100\twidth %d, charset %d, %d glyphs, face %s\n", w.offset,
+                   w.font.shape.height, w.layout, w.font.shape.width, w.font.codePage,
+                   w.font.shape.count, escapeControlBytes(w.font.name).c_str());
   }
   return kExitOk;
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/finder/font_finder.h"
+#include "core/font_files/read_placed_font.h"
+#include "core/gzip/gzip.h"
 #include "core/tools/checksum_logic.h"
 #include "cli/file_bytes.h"
 #include "core/document/font_document.h"
@@ -29,6 +31,14 @@ void printInfoHelp(std::FILE* to) {
                "  glyphs     how many glyphs it holds\n"
                "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
                "  content    the size of the decompressed font, for a gzip file\n"
+               "A BDF, PCF, Unifont hex, DOS CPI or .cp, Windows .fnt or .fon, yaff or\n"
+               "hexdraw font, plain or gzip-compressed, adds:\n"
+               "  format     bdf, pcf, hex, cpi, cp, fnt, fon, yaff or draw, with \"gzip\"\n"
+               "  shape      WIDTHxHEIGHT of its glyphs (of its first font)\n"
+               "  glyphs     how many glyphs it holds (its first font)\n"
+               "  charset    the charset it names (BDF, PCF, hex), none otherwise\n"
+               "  fonts      how many fonts the file holds (CPI, .cp, .fnt, .fon),\n"
+               "             each then a font line; a .fnt's or .fon's ends in its face\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
@@ -100,6 +110,53 @@ int runInfo(int argc, char** argv, const Streams& io) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());
       std::fprintf(io.out, "content\t%u\n", contentSize);
+    }
+  }
+  if (read != DocumentRead::Font) {
+    // The other kinds of font file, by the decompressed content.
+    std::vector<std::uint8_t> inflated;
+    const std::uint8_t* font = data;
+    std::size_t fontSize = size;
+    const bool gzip = looksLikeGzip(data, size) &&
+                      gunzipWhole(data, size, GzipMembers::All, &inflated).ok();
+    if (gzip) {
+      font = inflated.data();
+      fontSize = inflated.size();
+    }
+    const FontFormat format = detectFontFormat(font, fontSize);
+    FileFonts placed;
+    if (holdsPlacedFonts(format)) placed = findPlacedFonts(font, fontSize, format);
+    FontGlyphs glyphs;
+    Reason error;
+    const bool known = format != FontFormat::Raw && format != FontFormat::Psf1 &&
+                       format != FontFormat::Psf2 && format != FontFormat::CArray;
+    // A placed kind whose header does not parse is raw bytes.
+    if (known && !(holdsPlacedFonts(format) && placed.status == FileFonts::NoHeader)) {
+      if (!readFontFile(data, size, ReadRequest{}, &glyphs, &error)) {
+        std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
+                     englishReasonText(error).c_str());
+        return kExitFailure;
+      }
+      std::string name = fontFormatName(format);
+      for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      std::fprintf(io.out, "format\t%s%s\n", name.c_str(), gzip ? " gzip" : "");
+      std::fprintf(io.out, "shape\t%dx%d\n", glyphs.shape.width, glyphs.shape.height);
+      std::fprintf(io.out, "glyphs\t%zu\n", glyphs.glyphCount());
+      std::fprintf(io.out, "charset\t%s\n", glyphs.charset.empty() ? "none" : escapeControlBytes(glyphs.charset).c_str());
+      if (gzip) std::fprintf(io.out, "content\t%zu\n", fontSize);
+      if (holdsPlacedFonts(format)) {
+        std::fprintf(io.out, "fonts\t%zu\n", placed.fonts.size());
+        std::string container = fontFormatName(format);
+        for (char& c : container) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        std::fprintf(io.out, "container\t%s\n", container.c_str());
+        for (const PlacedFont& f : placed.fonts) {
+          std::fprintf(io.out, "font\t%u\t%dx%d\t%d", f.glyphOffsets.empty() ? 0 : f.glyphOffsets[0],
+                       f.shape.width, f.shape.height, f.codePage);
+          if (!f.name.empty()) std::fprintf(io.out, "\t%s", escapeControlBytes(f.name).c_str());
+          std::fprintf(io.out, "\n");
+        }
+        return kExitOk;
+      }
     }
   }
   const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
