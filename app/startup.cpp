@@ -18,7 +18,8 @@
 #include "core/text/utf8_text.h"
 #include "app/language_choice.h"
 #include "app/window_classes.h"
-#include "state/file_io.h"
+#include "document/file_io.h"
+#include "document/font_document.h"
 #include "core/text/main_title.h"
 #include "document/working_file.h"
 #include "resources/ids.h"
@@ -82,6 +83,8 @@ void readSettingsProfile() {
   readProfile(profile);
   PrfCloseProfile(profile);
   recallViewSettings();
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
   // The code page of the text preview, also the glyph editor's.
   if (const int page = rememberedPreviewCodePage(); page >= 0) editorState().previewCodePage = page;
   // The recalled size comes with its own glyph height, so that a size

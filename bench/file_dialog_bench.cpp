@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/pm.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 
 #include "document/working_file.h"
 #include "core/gzip/gzip.h"
-#include "platform/pm_resources.h"
+#include "platform/window/pm_resources.h"
 #include "resources/resources.h"
 #include "state/editor_state.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/process_memory.h"
-#include "state/file_io.h"
+#include "document/file_io.h"
 #include "platform/pm.h"
 
 namespace {

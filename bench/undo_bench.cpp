@@ -20,7 +20,7 @@
 #include "bench/process_memory.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "core/undo/edit_history.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "platform/pm.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "cli/mapped_file.h"
 #include "core/text/control_bytes.h"
 #include "cli/tool_command.h"
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace tool {
 namespace {

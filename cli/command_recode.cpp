@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/tools/recoding_logic.h"
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "cli/same_file.h"
 #include "cli/tool_io.h"
 

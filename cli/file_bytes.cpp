@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "cli/tool_io.h"
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace tool {
 

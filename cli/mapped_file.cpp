@@ -1,6 +1,6 @@
 #include "cli/mapped_file.h"
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace tool {
 

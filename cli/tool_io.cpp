@@ -6,7 +6,7 @@
 #include "cli/file_bytes.h"
 #include "core/text/control_bytes.h"
 #include "core/text/utf8_code.h"
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "resources/reason_english.h"
 
 namespace tool {

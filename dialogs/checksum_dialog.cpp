@@ -8,7 +8,7 @@
 #include "state/editor_state.h"
 #include "resources/ids.h"
 #include "core/tools/checksum_logic.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
 namespace {
 

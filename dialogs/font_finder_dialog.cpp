@@ -19,7 +19,7 @@
 #include "core/finder/font_finder.h"
 #include "core/font/font_size.h"
 #include "core/preview/letter_grid.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "state/dialog_proc.h"
 #include "state/code_page_names.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
-#include "state/glyph_op_commands.h"
+#include "document/file_changes.h"
+#include "controls/glyph_op_commands.h"
 #include "state/nine_index.h"
 #include "state/user_messages.h"
 

@@ -8,7 +8,7 @@
 #include "resources/ids.h"
 #include "core/tools/recoding_logic.h"
 #include "core/font/font_block.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
 namespace {
 

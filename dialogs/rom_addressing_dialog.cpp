@@ -6,7 +6,7 @@
 #include "state/dialog_proc.h"
 #include "state/editor_state.h"
 #include "resources/ids.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
 namespace {
 

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "state/dialog_proc.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/profile.h"
 #include "core/text/utf8_text.h"
-#include "state/file_changes.h"
-#include "dialogs/file_dialog.h"
-#include "state/file_io.h"
-#include "state/font_document.h"
+#include "document/file_changes.h"
+#include "document/file_io.h"
+#include "document/font_document.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -23,8 +21,8 @@ void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
                 static_cast<LONG>(prefixSize), prefix);
 }
 
-// The title goes to the frame once it exists; start-up builds the first
-// title itself.
+}  // namespace
+
 void showMainTitle() {
   EditorState& s = editorState();
   if (s.mainFrame == NULLHANDLE) return;
@@ -32,8 +30,6 @@ void showMainTitle() {
   buildMainTitle(title, sizeof title);
   WinSetWindowText(s.mainFrame, title);
 }
-
-}  // namespace
 
 void buildMainTitle(char* title, unsigned titleSize) {
   const EditorState& s = editorState();
@@ -93,6 +89,8 @@ void loadWorkingFile() {
   showMainTitle();
 
   recallViewSettings();
+  // A font file's header has the last word on the shape.
+  settleDocumentView();
   if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
@@ -109,32 +107,4 @@ int saveWorkingFile() {
   }
   markFileSaved();
   return 0;
-}
-
-void openFileCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
-  s.fileName = chosen;
-  loadWorkingFile();
-}
-
-void saveFileAsCommand(HWND owner) {
-  EditorState& s = editorState();
-  if (owner == NULLHANDLE || s.fileData == nullptr) return;
-  std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, nullptr, s.fileMask, &chosen)) return;
-  // Write first: only a file that reached the disk takes over the name, the
-  // mask and the title; a failed write keeps the old ones and the changes.
-  std::string keptBackup;
-  const int error = writeWorkingDocument(chosen.c_str(), &keptBackup);
-  if (error != 0) {
-    showFileError(chosen.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return;
-  }
-  markFileSaved();
-  s.fileName = chosen;
-  s.fileMask = maskFromPath(s.fileName);
-  showMainTitle();
 }

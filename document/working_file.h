@@ -1,4 +1,4 @@
-// The working file: loading, the title, Open and Save As.
+// The working file: loading, saving under its name, the title.
 #pragma once
 
 #include "platform/pm.h"
@@ -11,5 +11,6 @@ int saveWorkingFile();
 // The main window title for the current state: the title prefix (IDS_TITLE_PREFIX) plus the first 50
 // characters of fileName while a file is loaded, appTitle otherwise.
 void buildMainTitle(char* title, unsigned titleSize);
-void openFileCommand(HWND owner);
-void saveFileAsCommand(HWND owner);
+// Shows the title of buildMainTitle on the main frame once it exists;
+// start-up builds the first title itself.
+void showMainTitle();

@@ -2,7 +2,7 @@
 // this folder and joined by resources.cpp.
 #pragma once
 
-#include "platform/pm_resources.h"
+#include "platform/window/pm_resources.h"
 
 extern const PmStringDef programStrings[];
 extern const ULONG programStringCount;

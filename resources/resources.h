@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pm_resources.h"
+#include "platform/window/pm_resources.h"
 
 // The whole resource set of the program, for PmRegisterResources.
 const PmResourceSet* programResources();

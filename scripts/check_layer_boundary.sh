@@ -38,7 +38,7 @@ fi
 # listed before it and itself. core/ and platform/ are beside each other at
 # the bottom; cli/ is the command-line program on core/, platform/ and the
 # string tables of resources/ (the readers' reasons in English) alone.
-layers=(core resources state controls dialogs document views app)
+layers=(core resources state document controls dialogs file_commands views app)
 declare -A allowed=([cli]="core platform resources cli")
 below="platform"
 for layer in "${layers[@]}"; do

@@ -10,7 +10,6 @@
 
 #include "core/bytes/little_endian.h"
 #include "state/editor_state.h"
-#include "state/font_document.h"
 #include "core/history/history.h"
 #include "core/text/menu_text.h"
 #include "resources/ids.h"
@@ -138,8 +137,6 @@ void recallViewSettings() {
     s.nineOffset = settings.nineOffset;
     s.vioCodePage = settings.vioCodePage;
   }
-  // A font file's header has the last word on the shape.
-  settleDocumentView();
 }
 
 void fillHistoryMenu() {

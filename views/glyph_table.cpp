@@ -4,7 +4,7 @@
 #include <string>
 
 #include "state/editor_state.h"
-#include "state/font_document.h"
+#include "document/font_document.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
 #include "core/text/shape_status.h"

@@ -5,7 +5,7 @@
 #include "state/profile.h"
 #include "state/user_messages.h"
 #include "core/font/font_size.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "dialogs/checksum_dialog.h"
 #include "dialogs/recoding_dialog.h"

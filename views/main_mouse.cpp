@@ -7,7 +7,7 @@
 
 #include "state/editor_state.h"
 #include "state/user_messages.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"

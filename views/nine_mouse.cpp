@@ -3,7 +3,7 @@
 // glyph) and the copy of an 8xN glyph dropped from the main window.
 #include "state/editor_state.h"
 #include "state/user_messages.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "state/nine_index.h"
 #include "core/nine/nine_rules.h"

@@ -39,7 +39,7 @@ namespace finder {
 // hand against two sets: the console fonts of console-setup-linux,
 // console-data and console-cyrillic and the SeaBIOS VGA images (which must
 // score 80 and more), and the executables, shared libraries and synthetic
-// tables of tests/core/font_finder_test.cpp (which must stay below 50).
+// tables of tests/core/finder/font_finder_test.cpp (which must stay below 50).
 // Letter recognition separates the two; the row tests order the views of
 // one font and keep a blurred or broken reading below a clean one.
 struct ScoreWeights {

@@ -29,7 +29,7 @@ ensure_packages() {
 
 # What building and running need.
 # libfontconfig-dev: the layer starts fontconfig itself, before the display is
-# open (platform/pm_thread_beside.cpp).
+# open (platform/window/pm_thread_beside.cpp).
 # zlib1g-dev: gzip-compressed fonts (.psf.gz, .pcf.gz, .bdf.gz) and the gzip
 # members the font finder reads inside the data.
 PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev libfontconfig-dev)

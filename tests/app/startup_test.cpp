@@ -22,7 +22,7 @@
 #include "core/history/history.h"
 #include "app/startup.h"
 #include "state/user_messages.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/resource_parts.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dialogs/keys_help.h"
-#include "platform/pm_internal.h"
+#include "platform/window/pm_internal.h"
 #include "core/interchange/code_pages.h"
 #include "dialogs/glyph_editor.h"
 #include "resources/keys_help_text.h"

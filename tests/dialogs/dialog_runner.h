@@ -11,7 +11,7 @@
 
 #include "state/editor_state.h"
 #include "platform/pm.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 
 inline void runDialogWith(ULONG templateId, PFNWP proc, const std::function<void(HWND)>& inside) {
   bool seen = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
 

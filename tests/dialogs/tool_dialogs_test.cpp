@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 #include "tests/dialogs/dialog_runner.h"

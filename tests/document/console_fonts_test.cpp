@@ -15,7 +15,7 @@
 
 #include "core/interchange/psf_header.h"
 #include "state/editor_state.h"
-#include "state/font_document.h"
+#include "document/font_document.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

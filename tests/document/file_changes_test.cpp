@@ -2,7 +2,7 @@
 // the span itself, a span that does not lie wholly inside the file is
 // refused (the edit is not called, nothing is recorded, fileModified stays
 // 0), and an accepted one is one undoable step.
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 
 #include "core/document/font_document.h"
 #include "core/gzip/gzip.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
-#include "state/font_document.h"
+#include "document/file_changes.h"
+#include "document/font_document.h"
 #include "state/profile.h"
 #include "state/reason_text.h"
 #include "core/font/font_size.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "state/file_io.h"
+#include "document/file_io.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include "state/user_messages.h"
 #include "dialogs/changed_prompt.h"
 #include "document/working_file.h"
-#include "platform/pm_testing.h"
+#include "file_commands/open_save.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
-#include "tests/viotbl/vio_bytes.h"
+#include "tests/support/vio_bytes.h"
 
 namespace fs = std::filesystem;
 

@@ -11,10 +11,10 @@
 #include "core/text/utf8_text.h"
 #include "resources/resource_parts.h"
 #include "app/window_classes.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "document/working_file.h"
-#include "platform/pm_resources.h"
-#include "platform/pm_testing.h"
+#include "platform/window/pm_resources.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/resources.h"
 
 void ProgramTest::SetUp() {

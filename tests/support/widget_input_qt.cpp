@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 
 QWidget* widgetOf(HWND hwnd) {
   for (QWidget* widget : QApplication::allWidgets()) {

@@ -13,7 +13,7 @@
 #include "core/interchange/code_pages.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "state/profile.h"
 #include "tests/views/main_window_helpers.h"
 

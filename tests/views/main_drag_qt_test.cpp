@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "state/editor_state.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/widget_input_qt.h"
 #include "tests/views/main_window_helpers.h"

@@ -15,7 +15,7 @@
 #include "core/gzip/gzip.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "tests/support/resource_text.h"
 #include "tests/views/main_window_helpers.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "tests/support/program_fixture.h"
 #include "core/table/glyph_grid.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "tests/support/widget_input_qt.h"
 #include "tests/views/nine_window_fixture.h"
 

@@ -3,7 +3,7 @@
 // drop from the main window, drag tracking and capture loss.
 #include <gtest/gtest.h>
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "tests/views/nine_window_fixture.h"
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 
 namespace {

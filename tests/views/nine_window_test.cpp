@@ -2,9 +2,9 @@
 // closing, activation and navigation.
 #include <gtest/gtest.h>
 
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
 

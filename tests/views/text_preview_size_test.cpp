@@ -16,7 +16,7 @@
 #include "core/preview/preview_layout.h"
 #include "core/preview/text_line.h"
 #include "core/preview/text_wrap.h"
-#include "platform/pm_testing.h"
+#include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"

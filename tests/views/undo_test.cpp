@@ -12,7 +12,7 @@
 
 #include "state/editor_state.h"
 #include "state/user_messages.h"
-#include "state/file_changes.h"
+#include "document/file_changes.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "tests/views/nine_test_data.h"
