@@ -9,6 +9,7 @@
 #include "platform/pm.h"
 #include "state/editor_state.h"
 #include "document/file_io.h"
+#include "document/font_file_document.h"
 #include "state/reason_text.h"
 #include "state/resource_text.h"
 #include "resources/ids.h"
@@ -27,17 +28,51 @@ std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
   std::memset(buffer + size, 0, kZeroTail);
   return buffer;
 }
+// BDF, PCF, hex, CPI, .cp, .fnt, .fon, yaff, draw: a document of its kind.
+bool openFontFile(std::string* reason) {
+  EditorState& s = editorState();
+  std::vector<std::uint8_t> glyphs;
+  Reason why;
+  const FontFileOpen open = openFontFileDocument(s.fileData, s.fileSize, &glyphs, &why);
+  if (open == FontFileOpen::NotOne) return true;
+  if (open == FontFileOpen::Refused) {
+    *reason = reasonText(why);
+    forgetFontFileDocument();
+    return false;
+  }
+  const FontFileDocument& d = fontFileDocument();
+  if (!d.inPlace) {
+    // The decoded glyphs are the working bytes.
+    std::uint8_t* rows = copyWithTail(glyphs);
+    if (rows == nullptr) {
+      *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
+      forgetFontFileDocument();
+      return false;
+    }
+    releaseFileBuffer(s.fileData);
+    s.fileData = rows;
+    s.fileSize = static_cast<std::uint32_t>(glyphs.size());
+  }
+  s.psfGlyphStart = d.glyphStart;
+  s.glyphCount = d.shape.count;
+  s.sizeChoice = sizeChoiceOfShape(d.shape.width, d.shape.height);
+  s.fontOffset = s.psfGlyphStart;
+  normaliseGlyphSize(s);
+  return true;
+}
 }  // namespace
 
 std::string documentKindText() {
   const EditorState& s = editorState();
   std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
+  if (kind.empty()) kind = fontFileKindText();
   if (s.documentGzip) kind += kind.empty() ? "gzip" : " gzip";
   return kind;
 }
 
 GlyphShape documentShape() {
   const EditorState& s = editorState();
+  if (s.fileData != nullptr && fontFileDocument().format != FontFormat::Raw) return fontFileDocument().shape;
   if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) {
     return GlyphShape{0, 0, 256};
   }
@@ -51,6 +86,7 @@ void forgetWorkingDocument() {
   s.documentGzip = 0;
   s.psfGlyphStart = 0;
   s.glyphCount = 256;
+  forgetFontFileDocument();
 }
 
 bool decodeWorkingDocument(std::string* reason) {
@@ -64,7 +100,7 @@ bool decodeWorkingDocument(std::string* reason) {
     *reason = reasonText(why);
     return false;
   }
-  if (read == DocumentRead::Raw && !document.gzip) return true;
+  if (read == DocumentRead::Raw && !document.gzip) return openFontFile(reason);
   // A gzip file is edited as its content, whatever that is.
   if (document.gzip) {
     std::uint8_t* inflated = copyWithTail(document.inflated);
@@ -77,7 +113,7 @@ bool decodeWorkingDocument(std::string* reason) {
     s.fileSize = static_cast<std::uint32_t>(document.inflated.size());
     s.documentGzip = 1;
   }
-  if (read == DocumentRead::Raw) return true;
+  if (read == DocumentRead::Raw) return openFontFile(reason);
   s.psfKind = static_cast<std::int32_t>(document.layout.kind);
   s.psfGlyphStart = document.layout.headerSize;
   s.glyphCount = document.layout.shape.count;
@@ -90,6 +126,17 @@ bool decodeWorkingDocument(std::string* reason) {
 
 void settleDocumentView() {
   EditorState& s = editorState();
+  if (s.fileData != nullptr && fontFileDocument().format != FontFormat::Raw) {
+    // As for PSF: the font's shape, from its first glyph unless the
+    // remembered view has that shape and lies among the glyphs.
+    const FontFileDocument& d = fontFileDocument();
+    const std::int32_t shape = sizeChoiceOfShape(d.shape.width, d.shape.height);
+    if (s.sizeChoice == shape && s.fontOffset >= d.glyphStart && s.fontOffset < s.fileSize) return;
+    s.sizeChoice = shape;
+    s.fontOffset = d.glyphStart;
+    normaliseGlyphSize(s);
+    return;
+  }
   if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) return;
   const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
   if (layout.kind == PsfKind::None) return;
@@ -106,8 +153,18 @@ void settleDocumentView() {
 
 int writeWorkingDocument(const char* path, std::string* keptBackup) {
   const EditorState& s = editorState();
-  if (!s.documentGzip) return writeWholeFile(path, s.fileData, s.fileSize, keptBackup);
+  const std::uint8_t* content = s.fileData;
+  std::uint32_t contentSize = s.fileSize;
+  std::vector<std::uint8_t> encoded;
+  if (fontFileDocument().format != FontFormat::Raw && !fontFileDocument().inPlace) {
+    // A decoded font is written in its kind over the file it came from.
+    Reason why;
+    if (!encodeFontFileDocument(s.fileData, s.fileSize, &encoded, &why)) return EINVAL;
+    content = encoded.data();
+    contentSize = static_cast<std::uint32_t>(encoded.size());
+  }
+  if (!s.documentGzip) return writeWholeFile(path, content, contentSize, keptBackup);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(s.fileData, s.fileSize, &compressed)) return ENOMEM;
+  if (!gzipCompress(content, contentSize, &compressed)) return ENOMEM;
   return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
 }

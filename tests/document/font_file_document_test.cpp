@@ -1,0 +1,166 @@
+// Font files as documents: each kind opens at its glyphs with its shape and
+// count and names its kind; a pixel edited and saved changes that glyph in
+// the file of the same kind and nothing else; a kind whose glyphs do not
+// read is refused with message 1028 and the reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/bytes/little_endian.h"
+#include "core/font_files/windows_font.h"
+#include "core/gzip/gzip.h"
+#include "document/file_changes.h"
+#include "document/font_document.h"
+#include "platform/testing/pm_testing.h"
+#include "state/editor_state.h"
+#include "state/reason_text.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+
+// 300 hex glyphs, 8 wide, glyph g's row r = g + r.
+std::string hexFont() {
+  std::string text;
+  char line[80];
+  for (int g = 0; g < 300; ++g) {
+    std::snprintf(line, sizeof line, "%04X:", 0x400 + g);
+    text += line;
+    for (int r = 0; r < 16; ++r) {
+      std::snprintf(line, sizeof line, "%02X", (g + r) & 0xFF);
+      text += line;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+struct KindCase {
+  const char* name;
+  Bytes file;
+  const char* kind;
+  int width, height, count;
+  std::uint32_t firstGlyph;  // fontOffset at open
+};
+
+FontGlyphs fontOf(const Bytes& file) {
+  FontGlyphs font;
+  Reason why;
+  EXPECT_TRUE(readFontFile(file.data(), file.size(), ReadRequest{}, &font, &why)) << reasonText(why);
+  return font;
+}
+
+class FontFileDocumentTest : public ProgramTest {
+ protected:
+  std::vector<KindCase> cases() {
+    std::vector<KindCase> out;
+    const Bytes cp = fileBytes("/usr/share/consolefonts/737.cp");
+    EXPECT_FALSE(cp.empty()) << "console-data";
+    out.push_back({"cp", cp, "CP", 8, 16, 256, 40});
+    Bytes cpi(23, 0);
+    std::copy_n("\xFF" "FONT   ", 8, cpi.begin());
+    writeLe32(cpi.data() + 19, 23);
+    appendLe16(cpi, 1);
+    const std::size_t entry = cpi.size();
+    cpi.insert(cpi.end(), cp.begin(), cp.end());
+    writeLe32(cpi.data() + entry + 2, 0);
+    writeLe32(cpi.data() + entry + 24, static_cast<std::uint32_t>(entry + 28));
+    out.push_back({"cpi", cpi, "CPI", 8, 16, 256, static_cast<std::uint32_t>(entry + 40)});
+    const FontGlyphs console = fontOf(cp);
+    out.push_back({"fnt", writeFnt(console, "Test"), "FNT", 8, 16, 256, 0});
+    out.push_back({"bdf", writeBdf(console, "test"), "BDF", 8, 16, 256, 0});
+    const Bytes pcf = fileBytes("/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz");
+    EXPECT_FALSE(pcf.empty()) << "xfonts-terminus";
+    out.push_back({"pcf", pcf, "PCF gzip", 8, 16, static_cast<int>(fontOf(pcf).glyphCount()), 0});
+    out.push_back({"hex", bytesOf(hexFont()), "hex", 8, 16, 300, 0});
+    return out;
+  }
+};
+
+TEST_F(FontFileDocumentTest, EachKindOpensAtItsGlyphsAndSavesOneEditedPixelAsItself) {
+  for (const KindCase& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeFile(std::string("font.") + c.name, c.file);
+    loadFile(path);
+    EditorState& s = editorState();
+    ASSERT_NE(s.fileData, nullptr);
+    EXPECT_EQ(documentKindText(), c.kind);
+    EXPECT_EQ(s.glyphWidth, c.width);
+    EXPECT_EQ(s.glyphHeight, c.height);
+    EXPECT_EQ(s.glyphCount, c.count);
+    EXPECT_EQ(s.fontOffset, c.firstGlyph);
+    const FontGlyphs before = fontOf(c.file);
+    // Glyph 65's top-left pixel flipped through the one way bytes change.
+    const std::uint32_t at = s.fontOffset + 65 * 16;
+    const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[at] ^ 0x80);
+    ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
+    EXPECT_NE(s.fileModified, 0);
+    ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
+    const Bytes saved = fileBytes(path);
+    EXPECT_EQ(looksLikeGzip(saved.data(), saved.size()), looksLikeGzip(c.file.data(), c.file.size()));
+    const FontGlyphs after = fontOf(saved);
+    EXPECT_EQ(after.format, before.format);
+    ASSERT_EQ(after.glyphCount(), before.glyphCount());
+    std::size_t bits = 0;
+    for (std::size_t i = 0; i < before.rows.size(); ++i) bits += static_cast<std::size_t>(__builtin_popcount(before.rows[i] ^ after.rows[i]));
+    EXPECT_EQ(bits, 1u);
+    EXPECT_NE(before.rows[65 * 16] ^ after.rows[65 * 16], 0);
+    if (std::string(c.kind) == "CP" || std::string(c.kind) == "CPI" || std::string(c.kind) == "FNT") {
+      // In place: one bit of the file.
+      std::size_t fileBits = 0;
+      for (std::size_t i = 0; i < saved.size(); ++i) fileBits += static_cast<std::size_t>(__builtin_popcount(saved[i] ^ c.file[i]));
+      EXPECT_EQ(saved.size(), c.file.size());
+      EXPECT_EQ(fileBits, 1u);
+    }
+  }
+}
+
+TEST_F(FontFileDocumentTest, TheStatusShowsTheGlyphsInViewOfAllOfAHexFont) {
+  loadFile(writeFile("font.hex", bytesOf(hexFont())));
+  EditorState& s = editorState();
+  EXPECT_EQ(documentShape(), (GlyphShape{8, 16, 300}));
+  EXPECT_EQ(s.psfGlyphStart, 0u);
+  EXPECT_EQ(s.fileSize, 300u * 16);
+}
+
+TEST_F(FontFileDocumentTest, GlyphsThatDoNotReadAreRefusedWithTheReason) {
+  std::vector<std::string> texts;
+  PmSetModalHook([&](const PmModalInfo& m) {
+    if (m.kind == PmModalInfo::MessageBox) {
+      texts.push_back(m.text);
+      PmPressEnter(m.hwnd);
+    }
+  });
+  const std::string path = writeFile("bad.hex", bytesOf(hexFont() + "0041:00\n"));
+  loadFile(path);
+  PmSetModalHook({});
+  EXPECT_EQ(editorState().fileData, nullptr);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];
+  EXPECT_NE(texts[0].find("hex: строка 301"), std::string::npos) << texts[0];
+}
+
+TEST_F(FontFileDocumentTest, AKindsMagicWithoutAHeaderIsRawBytes) {
+  Bytes cpi(100, 0x11);
+  std::copy_n("\xFF" "FONT   ", 8, cpi.begin());
+  loadFile(writeFile("broken.cpi", cpi));
+  EXPECT_NE(editorState().fileData, nullptr);
+  EXPECT_EQ(documentKindText(), "");
+  EXPECT_EQ(editorState().fileSize, 100u);
+}
+
+}  // namespace
