@@ -5,6 +5,7 @@
 #include "core/font_files/read_placed_font.h"
 #include "core/font_files/text_fonts.h"
 #include "core/font_files/unifont_hex.h"
+#include "core/interchange/font_formats.h"
 
 namespace {
 
@@ -55,19 +56,21 @@ FontFileOpen openFontFileDocument(const std::uint8_t* data, std::size_t size,
   }
   if (!decodedByReader(format)) return FontFileOpen::NotOne;
   FontGlyphs font;
-  if (!readFontFile(data, size, ReadRequest{}, &font, why)) return FontFileOpen::Refused;
-  if (font.glyphCount() == 0) {
+  // A hex font is its rows alone: the codes are read again from the
+  // original on save.
+  const bool read = format == FontFormat::Hex ? readHex(data, size, &font, why, false)
+                                              : readFontFile(data, size, ReadRequest{}, &font, why);
+  if (!read) return FontFileOpen::Refused;
+  const std::size_t count = font.rows.size() / font.glyphBytes();
+  if (count == 0) {
     *why = Reason(ReasonCode::TextFontNoGlyphs, {fontFormatName(format)});
     return FontFileOpen::Refused;
   }
   d.format = format;
-  d.shape = GlyphShape{font.shape.width, font.shape.height, static_cast<int>(font.glyphCount())};
+  d.shape = GlyphShape{font.shape.width, font.shape.height, static_cast<int>(count)};
   d.original.assign(data, data + size);
   glyphs->swap(font.rows);
-  // The template keeps what the writers need besides the rows; a hex font's
-  // characters are its lines' codes, read again on save.
-  if (format == FontFormat::Hex)
-    for (auto& chars : font.chars) std::vector<std::uint32_t>().swap(chars);
+  // The template keeps what the writers need besides the rows.
   d.font = std::move(font);
   return FontFileOpen::Opened;
 }
@@ -90,12 +93,13 @@ bool encodeFontFileDocument(const std::uint8_t* working, std::size_t size,
     return true;
   }
   FontGlyphs& font = d.font;
-  if (size < font.glyphCount() * font.glyphBytes()) {
-    *why = Reason(ReasonCode::BdfFewerGlyphs, {"0", reasonValue(font.glyphCount()), reasonValue(size)});
+  const std::size_t bytes = static_cast<std::size_t>(d.shape.count) * font.glyphBytes();
+  if (size < bytes) {
+    *why = Reason(ReasonCode::BdfFewerGlyphs, {"0", reasonValue(static_cast<unsigned>(d.shape.count)), reasonValue(size)});
     return false;
   }
   // The rows lent to the template for the writer, and taken back.
-  font.rows.assign(working, working + font.glyphCount() * font.glyphBytes());
+  font.rows.assign(working, working + bytes);
   bool ok = false;
   const std::uint8_t* original = d.original.data();
   const std::size_t originalSize = d.original.size();

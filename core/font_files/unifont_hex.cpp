@@ -139,7 +139,8 @@ bool looksLikeHex(const std::uint8_t* data, std::size_t size) {
   return false;
 }
 
-bool readHex(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reason* error) {
+bool readHex(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reason* error,
+             bool characters) {
   *font = FontGlyphs{};
   std::vector<HexLine> lines;
   int widest = 0;
@@ -165,13 +166,15 @@ bool readHex(const std::uint8_t* data, std::size_t size, FontGlyphs* font, Reaso
   font->charset = "ISO10646-1";
   const std::size_t glyphBytes = font->glyphBytes();
   font->rows.resize(count * glyphBytes);
-  font->chars.resize(count);
-  font->codes.assign(count, -1);
+  if (characters) {
+    font->chars.resize(count);
+    font->codes.assign(count, -1);
+  }
   std::size_t g = 0;
   for (const HexLine& line : lines) {
     if (!line.glyph) continue;
     decodeGlyph(line, font->shape, font->rows.data() + g * glyphBytes);
-    font->chars[g].assign(1, line.code);
+    if (characters) font->chars[g].assign(1, line.code);
     ++g;
   }
   font->shape.count = static_cast<int>(count);
@@ -186,7 +189,9 @@ bool writeHexOver(const std::uint8_t* original, std::size_t size, const FontGlyp
   std::vector<const HexLine*> glyphLines;
   for (const HexLine& line : lines)
     if (line.glyph) glyphLines.push_back(&line);
-  if (glyphLines.size() != font.glyphCount() || widest != font.shape.width) {
+  const std::size_t glyphs = font.rows.size() / font.glyphBytes();
+  if (glyphLines.size() != glyphs || widest != font.shape.width ||
+      (!font.chars.empty() && font.chars.size() != glyphs)) {
     *error = Reason(ReasonCode::TextFontNoGlyphs, {"hex"});
     return false;
   }
@@ -194,7 +199,7 @@ bool writeHexOver(const std::uint8_t* original, std::size_t size, const FontGlyp
   std::vector<std::size_t> order(glyphLines.size());
   for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
   const auto codeOf = [&](std::size_t g) {
-    return font.chars[g].empty() ? glyphLines[g]->code : font.chars[g][0];
+    return font.chars.empty() || font.chars[g].empty() ? glyphLines[g]->code : font.chars[g][0];
   };
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return codeOf(a) < codeOf(b); });
