@@ -9,6 +9,7 @@
 #include "document/file_changes.h"
 #include "document/file_io.h"
 #include "document/font_document.h"
+#include "document/font_file_directory.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -94,6 +95,8 @@ void loadWorkingFile() {
   if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
+  // A CPI's or .cp's code pages are chosen as a VIOTBL file's.
+  if (!s.vioDetected) loadFontFileDirectory();
 }
 
 int saveWorkingFile() {

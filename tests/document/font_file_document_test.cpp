@@ -19,6 +19,9 @@
 #include "platform/testing/pm_testing.h"
 #include "state/editor_state.h"
 #include "state/reason_text.h"
+#include "state/vio_directory.h"
+#include "core/font/font_size.h"
+#include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -152,6 +155,48 @@ TEST_F(FontFileDocumentTest, GlyphsThatDoNotReadAreRefusedWithTheReason) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];
   EXPECT_NE(texts[0].find("hex: строка 301"), std::string::npos) << texts[0];
+}
+
+// A CPI's code pages are a VIOTBL directory: one row per code page with the
+// offsets of its 8x8, 8x14 and 8x16 fonts; the remembered code page and the
+// size in view pick the font, and the status names the code page.
+TEST_F(FontFileDocumentTest, ACpisCodePagesAreChosenAsAViotblFilesAre) {
+  const Bytes a = fileBytes("/usr/share/consolefonts/737.cp"), b = fileBytes("/usr/share/consolefonts/880.cp");
+  ASSERT_FALSE(a.empty() || b.empty()) << "console-data";
+  Bytes cpi(23, 0);
+  std::copy_n("\xFF" "FONT   ", 8, cpi.begin());
+  writeLe32(cpi.data() + 19, 23);
+  appendLe16(cpi, 2);
+  std::size_t entries[2];
+  for (int i = 0; i < 2; ++i) {
+    entries[i] = cpi.size();
+    const Bytes& cp = i == 0 ? a : b;
+    cpi.insert(cpi.end(), cp.begin(), cp.end());
+    writeLe32(cpi.data() + entries[i] + 24, static_cast<std::uint32_t>(entries[i] + 28));
+  }
+  writeLe32(cpi.data() + entries[0] + 2, static_cast<std::uint32_t>(entries[1]));
+  writeLe32(cpi.data() + entries[1] + 2, 0);
+  const std::string path = writeFile("two.cpi", cpi);
+  loadFile(path);
+  EditorState& s = editorState();
+  ASSERT_EQ(s.vioDetected, 1);
+  ASSERT_EQ(s.vioTableCount, 2);
+  EXPECT_EQ(s.vioTable[0].codePage, 737u);
+  EXPECT_EQ(s.vioTable[1].codePage, 880u);
+  // 40 bytes of headers, then 8x16, 8x14 and 8x8 each behind 6 more.
+  const std::uint32_t base = static_cast<std::uint32_t>(entries[1]);
+  EXPECT_EQ(s.vioTable[1].font8x16, base + 40);
+  EXPECT_EQ(s.vioTable[1].font8x14, base + 40 + 4096 + 6);
+  EXPECT_EQ(s.vioTable[1].font8x8, base + 40 + 4096 + 6 + 3584 + 6);
+  EXPECT_EQ(s.vioCodePage, 737);
+  EXPECT_EQ(s.fontOffset, static_cast<std::uint32_t>(entries[0] + 40));
+  // 880 at 8x14, remembered, comes back at that font.
+  s.vioCodePage = 880;
+  s.sizeChoice = IDC_SIZE_8X14;
+  normaliseGlyphSize(s);
+  selectCodePageFont(s.vioTable, s.vioTableCount);
+  EXPECT_EQ(s.fontOffset, base + 40 + 4096 + 6);
+  EXPECT_EQ(s.glyphHeight, 14);
 }
 
 TEST_F(FontFileDocumentTest, AKindsMagicWithoutAHeaderIsRawBytes) {
