@@ -86,6 +86,10 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_GLYPH_SHAPE, IDC_SHAPE_HEIGHT_LABEL, "Height (1-32):"},
     {IDD_GLYPH_SHAPE, DID_CANCEL, "Cancel"},
 
+    {IDD_GO_TO_GLYPH, IDD_GO_TO_GLYPH, "Go to glyph"},
+    {IDD_GO_TO_GLYPH, IDC_GO_TO_LABEL, "Character, U+0416, glyph or offset:"},
+    {IDD_GO_TO_GLYPH, DID_CANCEL, "Cancel"},
+
     {IDD_FONT_FINDER, IDD_FONT_FINDER, "Find fonts"},
     {IDD_FONT_FINDER, IDC_FF_LIST_LABEL, "Offset, size, layout, score:"},
     {IDD_FONT_FINDER, IDC_FF_PREVIEW_LABEL, "Letters A-Z from the file:"},

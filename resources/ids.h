@@ -60,6 +60,7 @@ constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1092;  // "%s": placed, left out a
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1093;      // "%s": the path and why the format cannot hold the font
 constexpr unsigned IDS_PASTE_LEFT_OUT = 1096;        // "%s": glyphs pasted and left out (no room)
 constexpr unsigned IDS_NINE_PASTE_LEFT_OUT = 1097;   // "%s": the same in the 9xN window (no record)
+constexpr unsigned IDS_GO_TO_NOT_FOUND = 1098;       // "%s": what "Перейти к знаку..." did not find
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -122,6 +123,7 @@ constexpr unsigned IDM_SHIFT_RIGHT = 1156;
 constexpr unsigned IDM_SHIFT_UP = 1157;
 constexpr unsigned IDM_SHIFT_DOWN = 1158;
 constexpr unsigned IDM_GLYPH_SHAPE = 1139;  // "Вид": the glyph size dialog
+constexpr unsigned IDM_GO_TO_GLYPH = 1159;  // "Вид": "Перейти к знаку..." (Ctrl+G)
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -288,3 +290,8 @@ constexpr unsigned IDC_SHAPE_WIDTH_LABEL = 751;
 constexpr unsigned IDC_SHAPE_WIDTH = 752;
 constexpr unsigned IDC_SHAPE_HEIGHT_LABEL = 753;
 constexpr unsigned IDC_SHAPE_HEIGHT = 754;
+
+// Dialog 760: "Перейти к знаку...", a character, a glyph number or a byte offset.
+constexpr unsigned IDD_GO_TO_GLYPH = 760;
+constexpr unsigned IDC_GO_TO_LABEL = 761;
+constexpr unsigned IDC_GO_TO_TEXT = 762;

@@ -44,4 +44,5 @@ extern const PmDialogDef codePageDialog;  // code page of an exported or importe
 extern const PmDialogDef keysHelpDialog;  // the keys and the mouse
 extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
 extern const PmDialogDef glyphShapeDialog;  // the glyph size
+extern const PmDialogDef goToGlyphDialog;   // "Перейти к знаку..."
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font

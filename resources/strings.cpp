@@ -29,6 +29,7 @@ const PmStringDef programStrings[] = {
     {IDS_FONT_UNREADABLE, "Фонт не подгружен, файл не читается:  \n%s"},
     {IDS_CODE_PAGE_KEY, "Кодовая страница фонта"},
     {IDS_SHAPE_OUT_OF_RANGE, "Ширина и высота знака — целые числа от 1 до 32."},
+    {IDS_GO_TO_NOT_FOUND, "Не найдено: %s"},
     {IDS_NO_DISPLAY, "pmvexa: дисплей не задан (переменная DISPLAY пуста)"},
     {IDS_DISPLAY_FAILED, "pmvexa: не удаётся открыть дисплей \"%s\" (переменная DISPLAY)"},
     {IDS_FONT_HEIGHTS, "в файле %s, у текущего фонта %s"},

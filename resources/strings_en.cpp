@@ -57,6 +57,7 @@ const PmStringDef englishStrings[] = {
     {IDS_NO_MEMORY_UNPACKED, "not enough memory for the unpacked file"},
     {IDS_BACKUP_KEPT, "Copy: %s"},
     {IDS_SHAPE_OUT_OF_RANGE, "Glyph width and height are whole numbers from 1 to 32."},
+    {IDS_GO_TO_NOT_FOUND, "Not found: %s"},
     {IDS_PREVIEW_CODE_PAGE_KEY, "Кодовая страница образца текста"},
     {IDS_PREVIEW_SAMPLE, "The quick brown fox jumps over the lazy dog. 0123456789"},
     {IDS_NINE_NO_RECORDS, "No 9xN records"},

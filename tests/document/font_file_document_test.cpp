@@ -16,6 +16,7 @@
 #include "core/gzip/gzip.h"
 #include "document/file_changes.h"
 #include "document/font_document.h"
+#include "document/go_to_glyph.h"
 #include "platform/testing/pm_testing.h"
 #include "state/editor_state.h"
 #include "state/reason_text.h"
@@ -197,6 +198,40 @@ TEST_F(FontFileDocumentTest, ACpisCodePagesAreChosenAsAViotblFilesAre) {
   selectCodePageFont(s.vioTable, s.vioTableCount);
   EXPECT_EQ(s.fontOffset, base + 40 + 4096 + 6);
   EXPECT_EQ(s.glyphHeight, 14);
+}
+
+// "Перейти к знаку...": a character, a glyph number, a byte offset of raw
+// data; the page turns to the glyph and the cursor lands on its cell.
+TEST_F(FontFileDocumentTest, GoToFindsCharactersGlyphNumbersAndOffsets) {
+  loadFile(writeFile("font.hex", bytesOf(hexFont())));
+  EditorState& s = editorState();
+  const struct {
+    const char* text;
+    bool found;
+    std::uint32_t offset;
+    int cell;
+  } cases[] = {
+      {"U+0416", true, 0, 0x16},          // glyph 22 holds U+0416
+      {"Ж", true, 0, 0x16},
+      {"299", true, 256 * 16, 43},        // the last glyph, on the second page
+      {"0x100", true, 256 * 16, 0},
+      {"300", false, 0, 0},               // past the 300 glyphs
+      {"U+0041", false, 0, 0},            // no glyph has it
+      {"what", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    s.fontOffset = 0;
+    s.cursorCell = 5;
+    EXPECT_EQ(goToGlyph(parseGoTo(c.text)), c.found) << c.text;
+    EXPECT_EQ(s.fontOffset, c.found ? c.offset : 0u) << c.text;
+    EXPECT_EQ(s.cursorCell, c.found ? c.cell : 5) << c.text;
+  }
+  // Raw data: a number is a byte offset.
+  loadFile(writeFile("raw.bin", Bytes(10000, 0x55)));
+  ASSERT_EQ(documentKindText(), "");
+  EXPECT_TRUE(goToGlyph(parseGoTo("0x1234")));
+  EXPECT_EQ(s.fontOffset, 0x1234u);
+  EXPECT_FALSE(goToGlyph(parseGoTo("10000")));
 }
 
 TEST_F(FontFileDocumentTest, AKindsMagicWithoutAHeaderIsRawBytes) {
