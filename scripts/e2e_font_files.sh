@@ -7,7 +7,9 @@
 # that glyph's, and of the BDF itself only that glyph's lines differ. Then
 # console-data's 737.cp opens with "[CP]" at its 8x16 glyphs, the same edit
 # changes exactly that bit of the file in place. Screenshots of the BDF's
-# second page at scale 1 and 2 are kept in $E2E_SHOTS when that is set.
+# second page, of Ctrl+G ("Перейти к знаку...") with U+0416 typed and of the
+# page it turns to, at scale 1 and 2, are kept in $E2E_SHOTS when that is
+# set.
 #   bash scripts/e2e_font_files.sh <path-to-pmvexa>
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
@@ -110,6 +112,17 @@ for scale in 1 2; do
   e2e_key End
   e2e_wait_for "End did not turn the page" 10 e2e_window_changed "$MAIN" "$E2E_TMP/before-end.png"
   e2e_shot "$E2E_TMP/bdf-second-page-x$scale.png" "$MAIN"
+  # Ctrl+G to U+0416 (Ж, glyph 1,000-odd of Terminus): the page turns.
+  e2e_key ctrl+g
+  dialog="$(e2e_wait_window 'Перейти к знаку' 10)"
+  e2e_wait_focus "$dialog" 10
+  e2e_type "U+0416"
+  e2e_shot "$E2E_TMP/go-to-x$scale.png" "$dialog"
+  e2e_key Return
+  e2e_wait_gone 'Перейти к знаку' 10
+  e2e_activate "$MAIN"
+  e2e_wait_for "Ctrl+G did not turn the page" 10 e2e_window_changed "$MAIN" "$E2E_TMP/bdf-second-page-x$scale.png"
+  e2e_shot "$E2E_TMP/bdf-after-go-to-x$scale.png" "$MAIN"
   e2e_quit_app
 done
 e2e_keep_shots
