@@ -1,5 +1,5 @@
-// pmvexa-tool info FILE: the size, the ROM signature and checksum state, and
-// the directory of a font container.
+// pmvexa-tool info FILE [--json]: the size, the ROM signature and checksum
+// state, and the directory of a font container.
 #include <cstring>
 
 #include "core/finder/font_finder.h"
@@ -10,6 +10,7 @@
 #include "core/document/font_document.h"
 #include "core/text/control_bytes.h"
 #include "resources/reason_english.h"
+#include "cli/info_facts.h"
 #include "cli/tool_command.h"
 
 namespace tool {
@@ -17,7 +18,7 @@ namespace {
 
 void printInfoHelp(std::FILE* to) {
   std::fprintf(to,
-               "Usage: pmvexa-tool info FILE\n"
+               "Usage: pmvexa-tool info FILE [--json]\n"
                "Prints facts about FILE, one a line, name<TAB>value:\n"
                "  size       the size in bytes\n"
                "  rom        direct, interleaved or none (the 55 AA signature)\n"
@@ -41,6 +42,10 @@ void printInfoHelp(std::FILE* to) {
                "             each then a font line; a .fnt's or .fon's ends in its face\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
+               "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
+               "          checksum and checksum_valid, format, gzip, width, height,\n"
+               "          glyphs, unicode, content, container where they apply, and\n"
+               "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
                "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
 }
 
@@ -50,15 +55,39 @@ const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
   return "none";
 }
 
+void printInfoText(std::FILE* out, const InfoFacts& facts) {
+  std::fprintf(out, "size\t%u\n", facts.size);
+  std::fprintf(out, "rom\t%s\n", facts.rom);
+  if (facts.hasRomLength) std::fprintf(out, "romlength\t%u\n", facts.romLength);
+  if (facts.hasChecksum)
+    std::fprintf(out, "checksum\t0x%02X %s\n", facts.checksum, facts.checksum == 0 ? "valid" : "invalid");
+  if (facts.psf) {
+    std::fprintf(out, "format\t%s%s\n", facts.format, facts.gzip ? " gzip" : "");
+    std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
+    std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
+    std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
+    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+  }
+  if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
+  for (const InfoFont& f : facts.fonts)
+    std::fprintf(out, "font\t%u\t%ux%u\t%u%s\n", f.offset, f.width, f.height, f.codePage,
+                 f.viewable ? "" : "\tnot viewable");
+}
+
 }  // namespace
 
 int runInfo(int argc, char** argv, const Streams& io) {
   const char* path = nullptr;
+  bool json = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printInfoHelp(io.out);
       return kExitOk;
+    }
+    if (std::strcmp(arg, "--json") == 0) {
+      json = true;
+      continue;
     }
     if ((arg[0] == '-' && arg[1] != '\0') || path != nullptr) {
       std::fprintf(io.err, "pmvexa-tool info: unexpected argument '%s'\n", arg);
@@ -79,15 +108,17 @@ int runInfo(int argc, char** argv, const Streams& io) {
   }
   const std::uint8_t* data = file.data();
   const std::uint32_t size = file.size();
-  std::fprintf(io.out, "size\t%u\n", size);
-  const char* rom = romLayout(data, size);
-  std::fprintf(io.out, "rom\t%s\n", rom);
-  if (std::strcmp(rom, "direct") == 0 && size >= 3)
-    std::fprintf(io.out, "romlength\t%u\n", data[2] * 512u);
+  InfoFacts facts;
+  facts.size = size;
+  facts.rom = romLayout(data, size);
+  if (std::strcmp(facts.rom, "direct") == 0 && size >= 3) {
+    facts.hasRomLength = true;
+    facts.romLength = data[2] * 512u;
+  }
   if (size >= 1) {
     // The checksum byte is the last one: a valid image sums to 0.
-    const unsigned sum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
-    std::fprintf(io.out, "checksum\t0x%02X %s\n", sum, sum == 0 ? "valid" : "invalid");
+    facts.hasChecksum = true;
+    facts.checksum = (checksumSum(data, size) + data[size - 1]) & 0xFFu;
   }
   FontDocument document;
   Reason why;
@@ -101,15 +132,17 @@ int runInfo(int argc, char** argv, const Streams& io) {
   std::uint32_t contentSize = size;
   if (read == DocumentRead::Font) {
     const PsfHeader& layout = document.layout;
-    std::fprintf(io.out, "format\t%s%s\n", layout.kind == PsfKind::Psf1 ? "psf1" : "psf2",
-                 document.gzip ? " gzip" : "");
-    std::fprintf(io.out, "shape\t%dx%d\n", layout.shape.width, layout.shape.height);
-    std::fprintf(io.out, "glyphs\t%d\n", layout.shape.count);
-    std::fprintf(io.out, "unicode\t%s\n", layout.hasTable ? "yes" : "no");
+    facts.psf = true;
+    facts.format = layout.kind == PsfKind::Psf1 ? "psf1" : "psf2";
+    facts.gzip = document.gzip;
+    facts.width = layout.shape.width;
+    facts.height = layout.shape.height;
+    facts.glyphs = layout.shape.count;
+    facts.unicode = layout.hasTable;
     if (document.gzip) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());
-      std::fprintf(io.out, "content\t%u\n", contentSize);
+      facts.content = contentSize;
     }
   }
   if (read != DocumentRead::Font) {
@@ -160,11 +193,12 @@ int runInfo(int argc, char** argv, const Streams& io) {
     }
   }
   const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
-  if (!fonts.empty()) std::fprintf(io.out, "container\t%s\n", finder::layoutName(fonts[0].layout));
-  for (const finder::Candidate& c : fonts) {
-    std::fprintf(io.out, "font\t%u\t%ux%u\t%u%s\n", c.offset, c.width, c.height, c.codePage,
-                 c.viewable ? "" : "\tnot viewable");
-  }
+  if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
+  for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  if (json)
+    printInfoJson(io.out, path, facts);
+  else
+    printInfoText(io.out, facts);
   return kExitOk;
 }
 

@@ -15,7 +15,7 @@ int runRecode(int argc, char** argv, const Streams& io);
 
 const Command kCommands[] = {
     {"find", "FILE [--json] [--all]", "list the fonts in FILE, best first", runFind},
-    {"info", "FILE", "print FILE's size, ROM signature, checksum and font directory", runInfo},
+    {"info", "FILE [--json]", "print FILE's size, ROM signature, checksum and font directory", runInfo},
     {"export", "FILE [--offset N --height H [--width W]] [--codepage CP] [--psf1] [--equivalents] OUT", "a font to PSF, BDF, C, PNG or raw", runExport},
     {"import", "FILE [--offset N --height H [--width W]] [--codepage CP] IN [-o OUTFILE]", "a PSF, BDF, PCF, C or raw font into a font", runImport},
     {"convert", "IN OUT [--codepage CP] [--psf1] [--equivalents]", "a font file to PSF, BDF, C, PNG or raw", runConvert},

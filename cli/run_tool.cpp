@@ -3,10 +3,6 @@
 
 #include "cli/tool_command.h"
 
-#ifndef PMVEXA_VERSION
-#define PMVEXA_VERSION "0"
-#endif
-
 namespace tool {
 namespace {
 

@@ -16,7 +16,7 @@ const PmDlgItemDef items[] = {
      0, nullptr, PM_NOCOLOR, PM_NOCOLOR},
     {WC_STATIC, IDC_ABOUT_LINE1, "pmVexa", 78, 37, 166, 8, kLine, 0, nullptr, PM_NOCOLOR,
      PM_NOCOLOR},
-    {WC_STATIC, IDC_ABOUT_LINE2, "Версия 1.0.0", 78, 26, 132, 8, kLine, 0, "10.Helv",
+    {WC_STATIC, IDC_ABOUT_LINE2, "Версия " PMVEXA_VERSION, 78, 26, 132, 8, kLine, 0, "10.Helv",
      PM_NOCOLOR, PM_NOCOLOR},
     {WC_STATIC, IDC_ABOUT_LINE3, "Редактор шрифтов", 78, 17, 114, 8, kLine, 0, "10.Helv",
      PM_NOCOLOR, PM_NOCOLOR},

@@ -8,7 +8,7 @@
 
 const PmItemTextDef englishDialogTexts[] = {
     {IDD_ABOUT, IDD_ABOUT, "About pmVexa"},
-    {IDD_ABOUT, IDC_ABOUT_LINE2, "Version 1.0.0"},
+    {IDD_ABOUT, IDC_ABOUT_LINE2, "Version " PMVEXA_VERSION},
     {IDD_ABOUT, IDC_ABOUT_LINE3, "Font editor"},
     {IDD_ABOUT, IDC_ABOUT_LINE4, "MIT License, 2026"},
 

@@ -2,7 +2,8 @@
 // library libxltkit.so in one of the program's own library folders, in this
 // order:
 //   1. the folder of the running executable (the build puts it there),
-//   2. <executable folder>/../<install library folder> (the install layout),
+//   2. <executable folder>/../<library folder>/pmvexa (the install layout:
+//      the private folder of the package and of cmake --install),
 //   3. <executable folder>/../lib.
 // The library is always opened by its absolute path, so neither the current
 // directory nor LD_LIBRARY_PATH can slip another library in.

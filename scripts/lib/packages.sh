@@ -51,3 +51,8 @@ PMVEXA_TEST_PACKAGES+=(console-setup-linux console-data)
 # equivalents tables) makes console fonts of BDF, gcc compiles the C arrays;
 # the X11 misc fonts (8x13, Terminus) and Unifont are real PCF and BDF input.
 PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)
+# The package checks: dpkg-shlibdeps (dpkg-dev) computes the package's
+# dependencies, lintian judges it, groff and man render the manual pages,
+# desktop-file-validate and appstreamcli check the desktop entry and the
+# metainfo.
+PMVEXA_TEST_PACKAGES+=(dpkg-dev lintian groff-base man-db desktop-file-utils appstream)

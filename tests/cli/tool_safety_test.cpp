@@ -175,6 +175,11 @@ TEST_P(JsonNames, AreValidJsonAndRecoverable) {
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
   std::ofstream(dir / "import.json", std::ios::binary) << imported.out;
   EXPECT_TRUE(parsesAndNames(dir / "import.json", "input", name)) << imported.out;
+
+  const ToolRun info = runToolWith({"info", "--json", odd});
+  ASSERT_EQ(info.exitCode, 0) << info.err;
+  std::ofstream(dir / "info.json", std::ios::binary) << info.out;
+  EXPECT_TRUE(parsesAndNames(dir / "info.json", "file", name)) << info.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, JsonNames,

@@ -3,7 +3,11 @@
 
 #include <ostream>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "dialogs/about.h"
@@ -11,6 +15,7 @@
 #include "state/user_messages.h"
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
+#include "resources/resource_parts.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -53,6 +58,34 @@ TEST_F(AboutTest, ShowsTitleAndFourLines) {
   EXPECT_EQ(caption, "Информация о программе");
   EXPECT_EQ(lines[0], "pmVexa");
   for (const std::string& line : lines) EXPECT_FALSE(line.empty());
+}
+
+// The version of project() in CMakeLists.txt, the one place it is written.
+std::string projectVersion() {
+  std::ifstream in(std::filesystem::path(PMVEXA_SOURCE_DIR) / "CMakeLists.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::smatch match;
+  const std::string all = text.str();
+  if (!std::regex_search(all, match, std::regex(R"(project\(pmVexa VERSION ([0-9.]+))"))) return {};
+  return match[1];
+}
+
+TEST_F(AboutTest, ShowsTheProjectVersionInBothLanguages) {
+  const std::string version = projectVersion();
+  ASSERT_FALSE(version.empty());
+  openMainWindow();
+  std::string line;
+  ASSERT_TRUE(runAbout([&](HWND dialog) {
+    line = PmWindowText(WinWindowFromID(dialog, IDC_ABOUT_LINE2));
+    PmPressEnter(dialog);
+  }));
+  EXPECT_EQ(line, "Версия " + version);
+  std::string english;
+  for (ULONG i = 0; i < englishDialogTextCount; ++i)
+    if (englishDialogTexts[i].owner == IDD_ABOUT && englishDialogTexts[i].item == IDC_ABOUT_LINE2)
+      english = englishDialogTexts[i].text;
+  EXPECT_EQ(english, "Version " + version);
 }
 
 // The picture is shown whole: its control lies inside the dialog, left of
