@@ -38,8 +38,7 @@ void printInfoHelp(std::FILE* to) {
                "  shape      WIDTHxHEIGHT of its glyphs (of its first font)\n"
                "  glyphs     how many glyphs it holds (its first font)\n"
                "  charset    the charset it names (BDF, PCF, hex), none otherwise\n"
-               "  fonts      how many fonts the file holds (CPI, .cp, .fnt, .fon),\n"
-               "             each then a font line; a .fnt's or .fon's ends in its face\n"
+               "  container and font lines: the fonts of a CPI, .cp, .fnt or .fon\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
@@ -66,6 +65,13 @@ void printInfoText(std::FILE* out, const InfoFacts& facts) {
     std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
     std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
     std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
+    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+  }
+  if (facts.fontFile) {
+    std::fprintf(out, "format\t%s%s\n", facts.fileFormat.c_str(), facts.gzip ? " gzip" : "");
+    std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
+    std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
+    std::fprintf(out, "charset\t%s\n", escapeControlBytes(facts.charset).c_str());
     if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
@@ -145,6 +151,8 @@ int runInfo(int argc, char** argv, const Streams& io) {
       facts.content = contentSize;
     }
   }
+  std::string container;
+  bool placedListed = false;
   if (read != DocumentRead::Font) {
     // The other kinds of font file, by the decompressed content.
     std::vector<std::uint8_t> inflated;
@@ -159,12 +167,12 @@ int runInfo(int argc, char** argv, const Streams& io) {
     const FontFormat format = detectFontFormat(font, fontSize);
     FileFonts placed;
     if (holdsPlacedFonts(format)) placed = findPlacedFonts(font, fontSize, format);
-    FontGlyphs glyphs;
-    Reason error;
     const bool known = format != FontFormat::Raw && format != FontFormat::Psf1 &&
                        format != FontFormat::Psf2 && format != FontFormat::CArray;
     // A placed kind whose header does not parse is raw bytes.
     if (known && !(holdsPlacedFonts(format) && placed.status == FileFonts::NoHeader)) {
+      FontGlyphs glyphs;
+      Reason error;
       if (!readFontFile(data, size, ReadRequest{}, &glyphs, &error)) {
         std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
                      englishReasonText(error).c_str());
@@ -172,29 +180,31 @@ int runInfo(int argc, char** argv, const Streams& io) {
       }
       std::string name = fontFormatName(format);
       for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      std::fprintf(io.out, "format\t%s%s\n", name.c_str(), gzip ? " gzip" : "");
-      std::fprintf(io.out, "shape\t%dx%d\n", glyphs.shape.width, glyphs.shape.height);
-      std::fprintf(io.out, "glyphs\t%zu\n", glyphs.glyphCount());
-      std::fprintf(io.out, "charset\t%s\n", glyphs.charset.empty() ? "none" : escapeControlBytes(glyphs.charset).c_str());
-      if (gzip) std::fprintf(io.out, "content\t%zu\n", fontSize);
+      facts.fontFile = true;
+      facts.fileFormat = name;
+      facts.gzip = gzip;
+      facts.width = glyphs.shape.width;
+      facts.height = glyphs.shape.height;
+      facts.glyphs = static_cast<int>(glyphs.glyphCount());
+      facts.charset = glyphs.charset.empty() ? "none" : glyphs.charset;
+      facts.content = static_cast<std::uint32_t>(fontSize);
       if (holdsPlacedFonts(format)) {
-        std::fprintf(io.out, "fonts\t%zu\n", placed.fonts.size());
-        std::string container = fontFormatName(format);
-        for (char& c : container) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        std::fprintf(io.out, "container\t%s\n", container.c_str());
-        for (const PlacedFont& f : placed.fonts) {
-          std::fprintf(io.out, "font\t%u\t%dx%d\t%d", f.glyphOffsets.empty() ? 0 : f.glyphOffsets[0],
-                       f.shape.width, f.shape.height, f.codePage);
-          if (!f.name.empty()) std::fprintf(io.out, "\t%s", escapeControlBytes(f.name).c_str());
-          std::fprintf(io.out, "\n");
-        }
-        return kExitOk;
+        // The fonts inside, as this reader finds them.
+        container = name;
+        for (const PlacedFont& f : placed.fonts)
+          facts.fonts.push_back({f.glyphOffsets.empty() ? 0 : f.glyphOffsets[0], static_cast<unsigned>(f.shape.width),
+                                 static_cast<unsigned>(f.shape.height), static_cast<unsigned>(f.codePage), true});
+        placedListed = true;
       }
     }
   }
-  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
-  if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
-  for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  if (placedListed) {
+    facts.container = container.c_str();
+  } else {
+    const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
+    if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
+    for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  }
   if (json)
     printInfoJson(io.out, path, facts);
   else

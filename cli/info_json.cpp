@@ -19,6 +19,13 @@ void printInfoJson(std::FILE* out, const std::string& path, const InfoFacts& fac
                  facts.unicode ? "true" : "false");
     if (facts.gzip) std::fprintf(out, ", \"content\": %u", facts.content);
   }
+  if (facts.fontFile) {
+    std::fprintf(out, ", \"format\": \"%s\", \"gzip\": %s, \"width\": %d, \"height\": %d, \"glyphs\": %d, "
+                      "%s",
+                 facts.fileFormat.c_str(), facts.gzip ? "true" : "false", facts.width, facts.height,
+                 facts.glyphs, jsonNameField("charset", facts.charset).c_str());
+    if (facts.gzip) std::fprintf(out, ", \"content\": %u", facts.content);
+  }
   if (facts.container != nullptr) std::fprintf(out, ", \"container\": \"%s\"", facts.container);
   std::fprintf(out, ", \"fonts\": [");
   const char* separator = "";

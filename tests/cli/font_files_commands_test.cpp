@@ -82,9 +82,9 @@ TEST_F(FontFileCommands, InfoNamesTheKindShapeCountCharsetAndFonts) {
     std::string path;
     std::vector<std::string> lines;
   } cases[] = {
-      {kCp737, {"format\tcp\n", "shape\t8x16\n", "glyphs\t256\n", "charset\tnone\n", "fonts\t3\n",
+      {kCp737, {"format\tcp\n", "shape\t8x16\n", "glyphs\t256\n", "charset\tnone\n",
                 "font\t40\t8x16\t737\n", "font\t7732\t8x8\t737\n"}},
-      {at("two.cpi"), {"format\tcpi\n", "fonts\t6\n", "container\tcpi\n", "\t8x14\t880\n"}},
+      {at("two.cpi"), {"format\tcpi\n", "container\tcpi\n", "\t8x14\t880\n"}},
       {"/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz",
        {"format\tpcf gzip\n", "shape\t8x16\n", "charset\tISO10646-1\n"}},
       {"/usr/share/unifont/unifont.hex", {"format\thex\n", "shape\t16x16\n", "charset\tISO10646-1\n"}},
