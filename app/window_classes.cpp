@@ -3,6 +3,8 @@
 #include "state/editor_state.h"
 #include "controls/glyph_images.h"
 #include "controls/pixel_editor.h"
+#include "controls/screen_colours.h"
+#include "controls/text_screen_area.h"
 #include "resources/ids.h"
 #include "views/drag_window.h"
 #include "dialogs/font_finder_dialog.h"
@@ -25,6 +27,8 @@ ULONG registerWindowClasses(HAB hab) {
       {"vexaFinderBar", finderBarProc, 0, IDS_ERR_FINDER_CLASS},
       {"vexaTextPreview", textPreviewProc, 0, IDS_ERR_PREVIEW_CLASS},
       {"vexaGlyphPreview", glyphPreviewProc, 0, IDS_ERR_PREVIEW_CLASS},
+      {"vexaTextScreen", textScreenAreaProc, 0, IDS_ERR_SCREEN_CLASS},
+      {"vexaScreenColours", screenColoursProc, 0, IDS_ERR_SCREEN_CLASS},
   };
   for (const ClassDef& c : classes) {
     if (!WinRegisterClass(hab, c.name, c.proc, c.style, 0)) return c.failureMessage;

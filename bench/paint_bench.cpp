@@ -16,6 +16,8 @@
 #include "core/font/font_size.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
+#include "dialogs/text_screen_window.h"
+#include "state/text_screen_state.h"
 
 namespace {
 
@@ -125,6 +127,35 @@ BENCHMARK(paintWholeTable16x32)->Unit(benchmark::kMillisecond);
 
 void paintWholeTable32x32(benchmark::State& state) { paintShapeTable(state, 32, 32); }
 BENCHMARK(paintWholeTable32x32)->Unit(benchmark::kMillisecond);
+
+// The text-mode screen window's whole screen (720x400 for the 8x16 font,
+// 80x25 cells), painted as an edit or a key makes it: invalidated, then
+// its paint handler renders the cells and draws the image.
+void paintTextScreen(benchmark::State& state) {
+  if (!mainWindow().ready) {
+    state.SkipWithError("no main window or no SeaBIOS image");
+    return;
+  }
+  openTextScreen();
+  PmProcessPending();
+  const HWND area = textScreenState().area;
+  if (area == NULLHANDLE) {
+    state.SkipWithError("no text-mode screen window");
+    return;
+  }
+  for (auto _ : state) {
+    WinInvalidateRegion(area, NULLHANDLE, FALSE);
+    WinUpdateWindow(area);
+    benchmark::ClobberMemory();
+  }
+  SWP box{};
+  WinQueryWindowPos(area, &box);
+  state.counters["width"] = box.cx;
+  state.counters["height"] = box.cy;
+  closeTextScreen();
+  PmProcessPending();
+}
+BENCHMARK(paintTextScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The edit history's cost: the memory of 10,000 single-glyph edits, and the
 // undo of a ROM addressing conversion of a 256 MiB file (memory above the
 // file and time against the conversion itself). Everything runs through
-// document/file_changes, as the program's commands do. Memory counters are
+// document/file_changes.h, as the program's commands do. Memory counters are
 // in MiB above the state before the measured work: the peak resident set
 // (read from /proc/self/status; the kernel counts it in steps of up to a
 // few hundred KiB), the peak of live heap bytes (counted exactly by this

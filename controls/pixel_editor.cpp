@@ -1,6 +1,10 @@
 #include "controls/pixel_editor.h"
 
+#include <algorithm>
+
+#include "core/editor/pixel_shapes.h"
 #include "state/editor_state.h"
+#include "state/glyph_tools.h"
 #include "state/grid_rectl.h"
 #include "core/editor/pixel_grid.h"
 
@@ -74,6 +78,22 @@ void moveCursorTo(HWND control, Pixel p, LONG s) {
   repaintPixel(control, p, s);
 }
 
+// A stroke of any tool begins: the grid as it is now, for the editor's undo.
+void beginStroke() {
+  const std::uint8_t* pixels = editorState().editPixels;
+  glyphTools().before.assign(pixels, pixels + kGridPixels);
+}
+
+// The stroke has ended: one step of the editor's history when it changed a
+// pixel, none when it did not.
+void finishStroke() {
+  GlyphTools& tools = glyphTools();
+  if (tools.before.size() != static_cast<std::size_t>(kGridPixels)) return;
+  if (!std::equal(tools.before.begin(), tools.before.end(), editorState().editPixels))
+    recordStroke(tools.steps, tools.before.data(), tools.before.size());
+  tools.before.clear();
+}
+
 // Tells the dialog that a pixel changed (its preview follows every stroke).
 void tellPixelsChanged(HWND control) {
   const HWND owner = WinQueryWindow(control, QW_OWNER);
@@ -97,8 +117,10 @@ bool keyPress(HWND control, MPARAM mp1, MPARAM mp2) {
     case VK_DOWN: p.row = p.row < gridRows() - 1 ? p.row + 1 : gridRows() - 1; break;
     case VK_SPACE:
       if (!(flags & KC_PREVDOWN)) {
+        beginStroke();
         std::uint8_t& pixel = pixelAt(cursor);
         pixel = pixel == 0 ? 1 : 0;
+        finishStroke();
         repaintPixel(control, cursor, s);
         tellPixelsChanged(control);
       }
@@ -118,23 +140,75 @@ Pixel pixelUnderPointer(MPARAM mp1, LONG s) {
   return pointToPixel(x, y, s, gridColumns(), gridRows());
 }
 
-void startStroke(HWND control, MPARAM mp1) {
+// Repaints the cells of the outline's pixels, as marked now.
+void repaintOutline(HWND control, const std::vector<Pixel>& pixels, LONG s) {
+  for (const Pixel p : pixels) repaintPixel(control, p, s);
+}
+
+void setOutline(const std::vector<Pixel>& pixels, std::uint8_t mark) {
+  for (const Pixel p : pixels) glyphTools().outline[p.row * gridColumns() + p.column] = mark;
+}
+
+// Button 1 sets, button 2 clears; the pen's button 1 writes the opposite
+// of the pixel it starts on.
+void startStroke(HWND control, MPARAM mp1, bool first) {
+  GlyphTools& tools = glyphTools();
+  if (painting || tools.dragging) return;  // the other button during a stroke
   const LONG s = cellSizeOf(control);
   const Pixel p = pixelUnderPointer(mp1, s);
-  std::uint8_t& pixel = pixelAt(p);
-  const std::uint8_t value = pixel == 0 ? 1 : 0;
-  painting = 1;
-  editorState().paintValue = value;
-  pixel = value;
-  strokeEnd = p;
-  WinSetCapture(HWND_DESKTOP, control);
+  beginStroke();
   moveCursorTo(control, p, s);
-  tellPixelsChanged(control);
+  switch (tools.tool) {
+    case PixelTool::Pen: {
+      std::uint8_t& pixel = pixelAt(p);
+      const std::uint8_t value = first ? (pixel == 0 ? 1 : 0) : 0;
+      painting = 1;
+      editorState().paintValue = value;
+      pixel = value;
+      strokeEnd = p;
+      WinSetCapture(HWND_DESKTOP, control);
+      repaintPixel(control, p, s);
+      tellPixelsChanged(control);
+      return;
+    }
+    case PixelTool::Fill: {
+      const std::uint8_t value = first ? 1 : 0;
+      const std::vector<Pixel> reached =
+          floodFillPixels(editorState().editPixels, gridColumns(), gridRows(), p, value);
+      for (const Pixel on : reached) {
+        pixelAt(on) = value;
+        repaintPixel(control, on, s);
+      }
+      finishStroke();
+      if (!reached.empty()) tellPixelsChanged(control);
+      return;
+    }
+    default:
+      tools.dragging = true;
+      tools.from = tools.to = p;
+      tools.value = first ? 1 : 0;
+      setOutline(draggedShape(tools), 1);
+      WinSetCapture(HWND_DESKTOP, control);
+      repaintOutline(control, draggedShape(tools), s);
+      return;
+  }
 }
 
 void continueStroke(HWND control, MPARAM mp1) {
   const LONG s = cellSizeOf(control);
   const Pixel p = pixelUnderPointer(mp1, s);
+  GlyphTools& tools = glyphTools();
+  if (tools.dragging) {
+    if (p.column == tools.to.column && p.row == tools.to.row) return;
+    const std::vector<Pixel> old = draggedShape(tools);
+    setOutline(old, 0);
+    tools.to = p;
+    const std::vector<Pixel> now = draggedShape(tools);
+    setOutline(now, 1);
+    repaintOutline(control, old, s);
+    repaintOutline(control, now, s);
+    return;
+  }
   const std::uint8_t value = editorState().paintValue;
   bool changed = false;
   for (const Pixel on : pixelLine(strokeEnd, p)) {
@@ -148,8 +222,24 @@ void continueStroke(HWND control, MPARAM mp1) {
   if (changed) tellPixelsChanged(control);
 }
 
+// The release: the dragged shape is written; any stroke becomes a step of
+// the editor's history.
 void endStroke(HWND control) {
+  GlyphTools& tools = glyphTools();
+  if (tools.dragging) {
+    tools.dragging = false;
+    const std::vector<Pixel> shape = draggedShape(tools);
+    setOutline(shape, 0);
+    bool changed = false;
+    for (const Pixel on : shape) {
+      changed = changed || pixelAt(on) != tools.value;
+      pixelAt(on) = tools.value;
+    }
+    repaintOutline(control, shape, cellSizeOf(control));
+    if (changed) tellPixelsChanged(control);
+  }
   painting = 0;
+  finishStroke();
   if (WinQueryCapture(HWND_DESKTOP) == control) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
 }
 
@@ -184,7 +274,12 @@ void paintPixelGrid(HWND control, HPS hps, const RECTL& rect) {
   for (int column = a.column; column <= b.column; ++column) {
     for (int row = b.row; row <= a.row; ++row) {
       const RECTL cell = toRectl(pixelRect(column, row, s, columns, rows));
-      WinFillRect(hps, &cell, pixelAt(Pixel{column, row}) ? CLR_BLACK : CLR_PALEGRAY);
+      // A dragged line or rectangle shows where it will write: blue where
+      // it sets, white where it clears.
+      const bool outlined = glyphTools().outline[row * columns + column] != 0;
+      const LONG colour = outlined ? (glyphTools().value ? CLR_BLUE : CLR_WHITE)
+                                   : pixelAt(Pixel{column, row}) ? CLR_BLACK : CLR_PALEGRAY;
+      WinFillRect(hps, &cell, colour);
     }
   }
   // The cursor: a red frame over the grid lines around its pixel and just
@@ -223,19 +318,24 @@ MRESULT pixelEditorProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(0);
     }
     case WM_BUTTON1DOWN:
-      startStroke(window, mp1);
+    case WM_BUTTON2DOWN:
+      startStroke(window, mp1, msg == WM_BUTTON1DOWN);
       return MRFROMLONG(0);
     case WM_MOUSEMOVE:
-      if (painting) continueStroke(window, mp1);
+      if (painting || glyphTools().dragging) continueStroke(window, mp1);
       return MRFROMLONG(0);
     case WM_BUTTON1UP:
     case WM_BUTTON1MOTIONEND:
-      endStroke(window);
+    case WM_BUTTON2UP:
+    case WM_BUTTON2MOTIONEND:
+      if (painting || glyphTools().dragging) endStroke(window);
       return MRFROMLONG(0);
     case WM_DESTROY:
       // A dialog closed from the keyboard in the middle of a stroke: the
       // release will never come, and the next editor must not go on
       // painting before its own first press.
+      glyphTools().dragging = false;
+      std::fill(std::begin(glyphTools().outline), std::end(glyphTools().outline), 0);
       endStroke(window);
       return WinDefWindowProc(window, msg, mp1, mp2);
     default:

@@ -1,12 +1,15 @@
 #include "dialogs/glyph_editor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "controls/glyph_images.h"
 #include "controls/pixel_editor.h"
+#include "core/editor/editor_layout.h"
 #include "core/editor/pixel_grid.h"
+#include "core/font/glyph_reshape.h"
 #include "core/font/glyph_rows.h"
 #include "core/glyph_ops/glyph_ops.h"
 #include "core/nine/nine_rules.h"
@@ -18,6 +21,8 @@
 #include "state/editor_state.h"
 #include "document/file_changes.h"
 #include "controls/glyph_op_commands.h"
+#include "state/glyph_clipboard.h"
+#include "state/glyph_tools.h"
 #include "state/nine_index.h"
 #include "state/user_messages.h"
 
@@ -135,6 +140,81 @@ void showPixels(HWND dialog) {
   WinInvalidateRegion(WinWindowFromID(dialog, IDC_GE_PREVIEW), NULLHANDLE, FALSE);
 }
 
+// A change of the grid as one step of the editor's own history (none when
+// no pixel changed), shown at once.
+template <typename Change>
+void changePixels(HWND dialog, Change&& change) {
+  EditorState& s = editorState();
+  std::uint8_t before[kGridPixels];
+  std::memcpy(before, s.editPixels, sizeof before);
+  change();
+  if (std::memcmp(before, s.editPixels, sizeof before) != 0)
+    recordStroke(glyphTools().steps, before, sizeof before);
+  showPixels(dialog);
+}
+
+// The edited glyph, packed as its shape's bytes.
+std::uint32_t packedGlyph(const GlyphSource& source, std::uint8_t* glyph) {
+  GlyphShape shape = source.shape();
+  shape.count = 1;
+  const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
+  packGlyphRows(glyph, bytes, 0, shape, editorState().editPixels);
+  return bytes;
+}
+
+// Ctrl+C: the grid's glyph to the main table's clipboard; Ctrl+V: its
+// first glyph into the grid, in the grid's shape, as one step.
+void copyGlyph(const GlyphSource& source) {
+  std::uint8_t glyph[kMaxGlyphBytes] = {};
+  const std::uint32_t bytes = packedGlyph(source, glyph);
+  copyGlyphToClipboard(glyph, static_cast<int>(bytes), source.shape().width);
+}
+
+void pasteGlyph(HWND dialog, const GlyphSource& source) {
+  GlyphShape shape = source.shape();
+  shape.count = 1;
+  std::uint8_t glyph[kMaxGlyphBytes] = {};
+  if (!clipboardGlyph(0, glyph, shape)) return;
+  changePixels(dialog, [&] {
+    std::memset(editorState().editPixels, 0, kGridPixels);
+    unpackGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, editorState().editPixels);
+  });
+}
+
+void undoOrRedo(HWND dialog, bool redo) {
+  EditorState& s = editorState();
+  GlyphTools& tools = glyphTools();
+  if (tools.dragging || !tools.before.empty()) return;  // not in the middle of a stroke
+  const bool done = redo ? redoStroke(tools.steps, s.editPixels, kGridPixels)
+                         : undoStroke(tools.steps, s.editPixels, kGridPixels);
+  if (done) showPixels(dialog);
+}
+
+constexpr ULONG kToolButtons[] = {IDC_GE_PEN, IDC_GE_LINE, IDC_GE_RECTANGLE, IDC_GE_FILLED, IDC_GE_FILL};
+
+// The tool of a key's command or a radio button; the button shows it.
+void chooseTool(HWND dialog, PixelTool tool) {
+  glyphTools().tool = tool;
+  const auto index = static_cast<std::size_t>(tool);
+  for (std::size_t i = 0; i < sizeof kToolButtons / sizeof kToolButtons[0]; ++i)
+    WinSendDlgItemMsg(dialog, kToolButtons[i], BM_SETCHECK, MPFROMSHORT(i == index ? 1 : 0), MPVOID());
+}
+
+bool toolOfButton(ULONG id, PixelTool* tool) {
+  for (std::size_t i = 0; i < sizeof kToolButtons / sizeof kToolButtons[0]; ++i) {
+    if (kToolButtons[i] != id) continue;
+    *tool = static_cast<PixelTool>(i);
+    return true;
+  }
+  return false;
+}
+
+bool toolOfCommand(unsigned id, PixelTool* tool) {
+  if (id < CMD_TOOL_PEN || id > CMD_TOOL_FILL) return false;
+  *tool = static_cast<PixelTool>(id - CMD_TOOL_PEN);
+  return true;
+}
+
 // The operation on the grid's pixels; the file changes only on a save.
 void applyToPixels(HWND dialog, const GlyphSource& source, GlyphOp op) {
   EditorState& s = editorState();
@@ -144,8 +224,7 @@ void applyToPixels(HWND dialog, const GlyphSource& source, GlyphOp op) {
   const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
   packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
   applyGlyphOp(op, shape, glyph);
-  unpackGlyphRows(glyph, bytes, 0, shape, s.editPixels);
-  showPixels(dialog);
+  changePixels(dialog, [&] { unpackGlyphRows(glyph, bytes, 0, shape, s.editPixels); });
 }
 
 // Page Up, Page Down: the edit is kept and the glyph before or after opens.
@@ -160,6 +239,7 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
       s.nineMarkedCell = static_cast<std::int16_t>(code);
     }
     loadGlyph(source);
+    clearStrokes(glyphTools().steps);
     showGlyphFacts(dialog, source);
     showPixels(dialog);
   }
@@ -168,53 +248,91 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
   if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
 }
 
-void moveBy(HWND window, LONG dx, LONG dy) {
+// The template's sizes of the items, taken once when the dialog opens, and
+// what a window manager's frame takes around the items.
+struct EditorFit {
+  EditorParts parts{};
+  bool known = false;
+  LONG frameCx = 0, frameCy = 0;  // measured from the first WM_SIZE
+  bool frameMeasured = false;
+  LONG wantedCx = 0, wantedCy = 0;  // the items' room the layout asked for
+};
+EditorFit theFit;
+
+SWP posOf(HWND dialog, ULONG id) {
   SWP swp{};
-  if (window == NULLHANDLE || !WinQueryWindowPos(window, &swp)) return;
-  WinSetWindowPos(window, NULLHANDLE, swp.x + dx, swp.y + dy, 0, 0, SWP_MOVE);
+  WinQueryWindowPos(WinWindowFromID(dialog, id), &swp);
+  return swp;
 }
 
-// Control 202 comes from the template 8 cells wide and 16 high. The grid
-// keeps that cell size where the glyph's shape fits the screen with it,
-// smaller cells where it does not; it keeps its left edge and the top edge
-// stays in place. A grid larger than the template's grows the dialog:
-// wider pushes the controls beside it right, taller raises the dialog's top
-// and the facts and preview with it (the buttons stay at the bottom).
-void fitPixelGrid(HWND dialog, const GlyphShape& shape) {
-  HWND grid = WinWindowFromID(dialog, IDC_PIXEL_GRID);
-  SWP swp{};
-  SWP box{};
-  if (grid == NULLHANDLE || !WinQueryWindowPos(grid, &swp) || !WinQueryWindowPos(dialog, &box)) {
-    return;
-  }
-  SWP screen{};
+void recordParts(HWND dialog) {
+  const SWP grid = posOf(dialog, IDC_PIXEL_GRID), code = posOf(dialog, IDC_GE_CODE);
+  const SWP tool = posOf(dialog, IDC_GE_PEN), save = posOf(dialog, DID_OK);
+  theFit = EditorFit{};
+  EditorParts& p = theFit.parts;
+  p.margin = static_cast<int>(grid.x);
+  p.gap = static_cast<int>(code.x - (grid.x + grid.cx));
+  p.textHeight = static_cast<int>(code.cy);
+  p.columnWidth = static_cast<int>(code.cx);
+  p.toolHeight = static_cast<int>(tool.cy);
+  p.buttonHeight = static_cast<int>(save.cy);
+  p.buttonWidth = static_cast<int>(save.cx);
+  // Control 202 comes from the template 8 cells wide and 16 high.
+  p.preferredCell = static_cast<int>(std::max<LONG>(1, grid.cy / 16));
+  theFit.known = true;
+}
+
+void place(HWND dialog, ULONG id, const Place& at, HWND behind = NULLHANDLE) {
+  WinSetWindowPos(WinWindowFromID(dialog, id), behind, at.x, at.y, at.cx, at.cy,
+                  SWP_MOVE | SWP_SIZE | (behind != NULLHANDLE ? SWP_SHOW : 0));
+}
+
+// The dialog laid out for the glyph's shape within the work area: the grid
+// with pixels as large as the room allows (the template's size at most),
+// the texts, the preview, the tools and the buttons always whole beside it.
+// The top edge stays where the opener put it unless the dialog would leave
+// the work area.
+void fitEditor(HWND dialog, const GlyphShape& shape) {
+  if (!theFit.known) return;
+  SWP box{}, screen{};
+  if (!WinQueryWindowPos(dialog, &box)) return;
   const bool known = WinGetMaxPosition(editorState().mainFrame, &screen) && screen.cx > 0;
-  // The room the dialog leaves around the grid stays around it.
-  const LONG roomWidth = known ? screen.cx - (box.cx - swp.cx) : swp.cx * 8;
-  const LONG roomHeight = known ? screen.cy - (box.cy - swp.cy) : swp.cy * 8;
-  const LONG s = fittingPixelSize(swp.cy / 16, shape.width, shape.height, roomWidth, roomHeight);
-  const LONG width = shape.width * s + 1;
-  const LONG height = shape.height * s + 1;
-  const LONG extraWidth = width > swp.cx + 1 ? width - (swp.cx + 1) : 0;
-  const LONG extraHeight = height > swp.cy + 1 ? height - (swp.cy + 1) : 0;
-  if (extraWidth > 0 || extraHeight > 0) {
-    LONG x = box.x;
-    LONG y = box.y;
-    // Grown to the right and upward, then moved back onto the screen.
-    if (known && x + box.cx + extraWidth > screen.x + screen.cx) x = screen.x + screen.cx - box.cx - extraWidth;
-    if (known && y + box.cy + extraHeight > screen.y + screen.cy) y = screen.y + screen.cy - box.cy - extraHeight;
-    if (known && x < screen.x) x = screen.x;
-    if (known && y < screen.y) y = screen.y;
-    WinSetWindowPos(dialog, NULLHANDLE, x, y, box.cx + extraWidth, box.cy + extraHeight,
-                    SWP_MOVE | SWP_SIZE);
-    for (ULONG id : {DID_OK, DID_CANCEL}) moveBy(WinWindowFromID(dialog, id), extraWidth, 0);
-    for (ULONG id : {IDC_GE_CODE, IDC_GE_PAGE, IDC_GE_CHAR, IDC_GE_PREVIEW}) {
-      moveBy(WinWindowFromID(dialog, id), extraWidth, extraHeight);
-    }
+  // A window manager's decoration is part of the dialog's size.
+  RECTL frame = {0, 0, 100, 100};
+  WinCalcFrameRect(dialog, &frame, FALSE);
+  const LONG extraCx = std::max<LONG>(frame.xRight - frame.xLeft - 100, theFit.frameCx);
+  const LONG extraCy = std::max<LONG>(frame.yTop - frame.yBottom - 100, theFit.frameCy);
+  const EditorLayout l = layOutEditor(shape.width, shape.height, theFit.parts,
+                                      known ? static_cast<int>(screen.cx - extraCx) : 0,
+                                      known ? static_cast<int>(screen.cy - extraCy) : 0);
+  theFit.wantedCx = l.width;
+  theFit.wantedCy = l.height;
+  const LONG cx = l.width + extraCx, cy = l.height + extraCy;
+  LONG x = box.x, y = box.y + box.cy - cy;
+  if (known) {
+    x = std::clamp<LONG>(x, screen.x, std::max<LONG>(screen.x, screen.x + screen.cx - cx));
+    y = std::clamp<LONG>(y, screen.y, std::max<LONG>(screen.y, screen.y + screen.cy - cy));
   }
-  const LONG top = swp.y + swp.cy + 1 + extraHeight;
-  WinSetWindowPos(grid, HWND_TOP, swp.x, top - height, width, height,
-                  SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  WinSetWindowPos(dialog, NULLHANDLE, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
+  place(dialog, IDC_PIXEL_GRID, l.grid, HWND_TOP);
+  place(dialog, IDC_GE_CODE, l.code);
+  place(dialog, IDC_GE_PAGE, l.page);
+  place(dialog, IDC_GE_CHAR, l.character);
+  place(dialog, IDC_GE_PREVIEW, l.preview);
+  for (int i = 0; i < kEditorTools; ++i) place(dialog, kToolButtons[i], l.tools[i]);
+  place(dialog, DID_CANCEL, l.cancel);
+  place(dialog, DID_OK, l.save);
+}
+
+// A window manager's frame, once drawn, takes its room from the dialog's
+// size: the dialog is fitted again with it, once.
+void editorSized(HWND dialog, LONG cx, LONG cy) {
+  if (!theFit.known || theFit.frameMeasured || theFit.wantedCx == 0) return;
+  if (cx >= theFit.wantedCx && cy >= theFit.wantedCy) return;
+  theFit.frameMeasured = true;
+  theFit.frameCx = theFit.wantedCx - std::min(cx, theFit.wantedCx);
+  theFit.frameCy = theFit.wantedCy - std::min(cy, theFit.wantedCy);
+  WinPostMsg(dialog, UM_FIT_EDITOR, MPVOID(), MPVOID());
 }
 
 void command(HWND dialog, const GlyphSource& source, unsigned id) {
@@ -223,7 +341,22 @@ void command(HWND dialog, const GlyphSource& source, unsigned id) {
     applyToPixels(dialog, source, op);
     return;
   }
+  PixelTool tool = PixelTool::Pen;
+  if (toolOfCommand(id, &tool)) {
+    chooseTool(dialog, tool);
+    return;
+  }
   switch (id) {
+    case CMD_GE_UNDO:
+    case CMD_GE_REDO:
+      undoOrRedo(dialog, id == CMD_GE_REDO);
+      break;
+    case CMD_GE_COPY:
+      copyGlyph(source);
+      break;
+    case CMD_GE_PASTE:
+      pasteGlyph(dialog, source);
+      break;
     case DID_OK:
       saveGlyph(source);
       WinDismissDlg(dialog, 1);
@@ -244,6 +377,12 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, const Glyph
   switch (msg) {
     case WM_INITDLG:
       loadGlyph(source);
+      clearStrokes(glyphTools().steps);
+      recordParts(dialog);
+      // Laid out before the opener places it, and again once it is shown
+      // (a window manager's frame is known then).
+      fitEditor(dialog, source.shape());
+      chooseTool(dialog, glyphTools().tool);
       showGlyphFacts(dialog, source);
       // The keys go to the grid first (arrows, Space); Enter and Escape
       // reach the dialog through it.
@@ -251,13 +390,23 @@ MRESULT editorDialog(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2, const Glyph
       WinPostMsg(dialog, UM_FIT_EDITOR, MPVOID(), MPVOID());
       return MRFROMLONG(0);
     case UM_FIT_EDITOR:
-      fitPixelGrid(dialog, source.shape());
+      fitEditor(dialog, source.shape());
       return MRFROMLONG(0);
-    case WM_CONTROL:
-      if (SHORT1FROMMP(mp1) == IDC_PIXEL_GRID && SHORT2FROMMP(mp1) == PN_PIXELS_CHANGED) {
+    case WM_SIZE:
+      editorSized(dialog, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+      return programDefDlgProc(dialog, msg, mp1, mp2);
+    case WM_CONTROL: {
+      const USHORT id = SHORT1FROMMP(mp1);
+      PixelTool tool = PixelTool::Pen;
+      if (id == IDC_PIXEL_GRID && SHORT2FROMMP(mp1) == PN_PIXELS_CHANGED) {
         WinInvalidateRegion(WinWindowFromID(dialog, IDC_GE_PREVIEW), NULLHANDLE, FALSE);
+      } else if (toolOfButton(id, &tool) && SHORT2FROMMP(mp1) == BN_CLICKED) {
+        glyphTools().tool = tool;
+        // The keys go back to the grid.
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, IDC_PIXEL_GRID));
       }
       return MRFROMLONG(0);
+    }
     case WM_COMMAND:
       command(dialog, source, SHORT1FROMMP(mp1));
       return MRFROMLONG(0);

@@ -51,6 +51,9 @@ MRESULT glyphShapeProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_INITDLG:
       showSide(window, IDC_SHAPE_WIDTH, s.glyphWidth);
       showSide(window, IDC_SHAPE_HEIGHT, s.glyphHeight);
+      // Typing goes at once into the width, replacing it.
+      WinSetFocus(HWND_DESKTOP, WinWindowFromID(window, IDC_SHAPE_WIDTH));
+      WinSendDlgItemMsg(window, IDC_SHAPE_WIDTH, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID());
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {

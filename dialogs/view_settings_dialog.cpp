@@ -61,6 +61,9 @@ MRESULT viewSettingsProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       showOffsetEntry(window, IDC_VIEW_OFFSET, s.fontOffset);
       clickButton(window, static_cast<ULONG>(s.nineChoice));
       showOffsetEntry(window, IDC_VIEW_NINE_OFFSET, s.nineOffset);
+      // Typing goes at once into the offset, replacing it.
+      WinSetFocus(HWND_DESKTOP, WinWindowFromID(window, IDC_VIEW_OFFSET));
+      WinSendDlgItemMsg(window, IDC_VIEW_OFFSET, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID());
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/editor_state.h"
+#include "state/text_screen_state.h"
 #include "core/tools/rom_addressing_logic.h"
 #include "core/undo/edit_history.h"
 
@@ -32,6 +33,7 @@ void followHistory() {
   EditorState& s = editorState();
   s.fileModified = atCleanMark(theHistory) ? 0 : 1;
   if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
+  showTextScreenChanges();
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_GLYPH_EDITOR, IDD_GLYPH_EDITOR, "Glyph editor"},
     {IDD_GLYPH_EDITOR, DID_OK, "Save"},
     {IDD_GLYPH_EDITOR, DID_CANCEL, "Cancel"},
+    {IDD_GLYPH_EDITOR, IDC_GE_PEN, "Pen  P"},
+    {IDD_GLYPH_EDITOR, IDC_GE_LINE, "Line  L"},
+    {IDD_GLYPH_EDITOR, IDC_GE_RECTANGLE, "Frame  R"},
+    {IDD_GLYPH_EDITOR, IDC_GE_FILLED, "Block  Shift+R"},
+    {IDD_GLYPH_EDITOR, IDC_GE_FILL, "Fill  F"},
 
     {IDD_PROMPT_EXIT, IDC_PROMPT_EXIT_TEXT, "File changed!"},
     {IDD_PROMPT_EXIT, IDC_SAVE_AND_EXIT, "Save and exit"},
@@ -80,6 +85,14 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_TEXT_PREVIEW, IDC_TP_TEXT_LABEL, "Text:"},
     {IDD_TEXT_PREVIEW, IDC_TP_PAGE_LABEL, "Code page:"},
     {IDD_TEXT_PREVIEW, IDC_TP_CLOSE, "Close"},
+
+    {IDD_TEXT_SCREEN, IDD_TEXT_SCREEN, "Text-mode screen"},
+    {IDD_TEXT_SCREEN, IDC_TS_EIGHT, "8 dots"},
+    {IDD_TEXT_SCREEN, IDC_TS_FORE_LABEL, "Text:"},
+    {IDD_TEXT_SCREEN, IDC_TS_BACK_LABEL, "Back:"},
+    {IDD_TEXT_SCREEN, IDC_TS_CLEAR, "Clear"},
+    {IDD_TEXT_SCREEN, IDC_TS_SNAPSHOT, "Save snapshot..."},
+    {IDD_TEXT_SCREEN, IDC_TS_CLOSE, "Close"},
 
     {IDD_GLYPH_SHAPE, IDD_GLYPH_SHAPE, "Glyph size"},
     {IDD_GLYPH_SHAPE, IDC_SHAPE_WIDTH_LABEL, "Width (1-32):"},

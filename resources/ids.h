@@ -29,6 +29,8 @@ constexpr unsigned IDS_PREVIEW_CODE_PAGE_KEY = 1043;  // profile key: the text p
 constexpr unsigned IDS_PREVIEW_SAMPLE = 1044;     // the text preview's first line
 constexpr unsigned IDS_NINE_NO_RECORDS = 1045;    // 9xN status: no record list at the offset
 constexpr unsigned IDS_ERR_PREVIEW_CLASS = 1046;  // the text and glyph preview controls
+constexpr unsigned IDS_ERR_SCREEN_CLASS = 1160;   // the text-mode screen's controls
+constexpr unsigned IDS_SNAPSHOT_TITLE = 1161;     // the snapshot's file dialog
 constexpr unsigned IDS_GE_CODE = 1047;      // glyph editor: "%s" the code in hex and decimal
 constexpr unsigned IDS_GE_NO_CHAR = 1048;   // glyph editor: the code page has no character there
 constexpr unsigned IDS_FINDER_SHOWN_OF = 1049;    // "%u", "%u": fonts listed, fonts found
@@ -156,6 +158,22 @@ constexpr unsigned CMD_TEXT_PREVIEW = 925;  // "Вид": the text preview window
 // The glyph editor: keep the edit and go to the glyph before or after.
 constexpr unsigned CMD_EDIT_PREVIOUS = 926;
 constexpr unsigned CMD_EDIT_NEXT = 927;
+// "Вид": the text-mode screen window; in it, Alt+8 (8-dot cells) and F2
+// (typing at the cursor).
+constexpr unsigned CMD_TEXT_SCREEN = 940;
+constexpr unsigned CMD_SCREEN_EIGHT = 941;
+constexpr unsigned CMD_SCREEN_TYPE = 942;
+// The glyph editor: its own undo and redo, the main table's clipboard, the
+// tools by key (P, L, R, Shift+R, F).
+constexpr unsigned CMD_GE_UNDO = 943;
+constexpr unsigned CMD_GE_REDO = 944;
+constexpr unsigned CMD_GE_COPY = 945;
+constexpr unsigned CMD_GE_PASTE = 946;
+constexpr unsigned CMD_TOOL_PEN = 947;
+constexpr unsigned CMD_TOOL_LINE = 948;
+constexpr unsigned CMD_TOOL_RECTANGLE = 949;
+constexpr unsigned CMD_TOOL_FILLED = 950;
+constexpr unsigned CMD_TOOL_FILL = 951;
 
 // The About dialog.
 constexpr unsigned IDD_ABOUT = 100;
@@ -187,6 +205,12 @@ constexpr unsigned IDC_GE_CODE = 203;       // "Код: 0x41 = 65"
 constexpr unsigned IDC_GE_CHAR = 204;       // "A  U+0041" in the code page of IDC_GE_PAGE
 constexpr unsigned IDC_GE_PREVIEW = 205;    // the glyph at one and two pixels per pixel
 constexpr unsigned IDC_GE_PAGE = 206;       // "866:", the text preview's code page
+// The drawing tools, radio buttons in this order (PixelTool's order).
+constexpr unsigned IDC_GE_PEN = 207;
+constexpr unsigned IDC_GE_LINE = 208;
+constexpr unsigned IDC_GE_RECTANGLE = 209;
+constexpr unsigned IDC_GE_FILLED = 210;
+constexpr unsigned IDC_GE_FILL = 211;
 
 // The file-changed prompts.
 constexpr unsigned IDD_PROMPT_EXIT = 250;
@@ -274,6 +298,17 @@ constexpr unsigned IDC_TP_PAGE_LABEL = 703;
 constexpr unsigned IDC_TP_PAGES = 704;       // the code pages, in codePageIndex order
 constexpr unsigned IDC_TP_AREA = 705;        // the line drawn at one and two pixels per pixel
 constexpr unsigned IDC_TP_CLOSE = 706;
+
+// The text-mode screen window.
+constexpr unsigned IDD_TEXT_SCREEN = 800;
+constexpr unsigned IDC_TS_EIGHT = 801;       // check box: 8-dot cells for an 8-wide font
+constexpr unsigned IDC_TS_FORE_LABEL = 802;
+constexpr unsigned IDC_TS_BACK_LABEL = 803;
+constexpr unsigned IDC_TS_COLOURS = 804;     // the 16 colours: foreground above, background below
+constexpr unsigned IDC_TS_CLEAR = 805;       // back to the first screen
+constexpr unsigned IDC_TS_SNAPSHOT = 806;    // the screen as a PNG
+constexpr unsigned IDC_TS_CLOSE = 807;
+constexpr unsigned IDC_TS_AREA = 808;        // the screen itself
 
 // The font finder dialog.
 constexpr unsigned IDD_FONT_FINDER = 650;

@@ -19,18 +19,6 @@ const PmMenuItemDef fileMenu[] = {
     kSeparator,
 };
 
-// Undo and redo, then the glyph under the keyboard cursor of the main table.
-const PmMenuItemDef editMenu[] = {
-    {IDM_UNDO, "~Отменить\tCtrl+Z", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    {IDM_REDO, "~Повторить\tCtrl+Y", MIS_TEXT, MIA_DISABLED, nullptr, 0},
-    kSeparator,
-    {IDM_EDIT_COPY, "~Копировать\tCtrl+C", MIS_TEXT, 0, nullptr, 0},
-    {IDM_EDIT_PASTE, "~Вставить\tCtrl+V", MIS_TEXT, 0, nullptr, 0},
-    {IDM_EDIT_CLEAR, "~Стереть\tCtrl+Delete", MIS_TEXT, 0, nullptr, 0},
-    kSeparator,
-    {IDM_SELECT_ALL, "Выделить все ~знаки\tCtrl+A", MIS_TEXT, 0, nullptr, 0},
-};
-
 // The operations on the selected glyphs, or the glyph under the cursor.
 const PmMenuItemDef glyphMenu[] = {
     {IDM_FLIP_LEFT_RIGHT, "Отразить ~слева направо\tCtrl+Shift+H", MIS_TEXT, 0, nullptr, 0},
@@ -44,16 +32,20 @@ const PmMenuItemDef glyphMenu[] = {
     {IDM_SHIFT_DOWN, "Сдвиг в~низ\tAlt+Down", MIS_TEXT, 0, nullptr, 0},
 };
 
-// The same commands as the keys F5, F6, F7, F9 and F8, and any other glyph size.
-const PmMenuItemDef viewMenu[] = {
-    {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
-    {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
-    {CMD_SIZE_8X16, "8x1~6\tF7", MIS_TEXT, 0, nullptr, 0},
-    {IDM_GLYPH_SHAPE, "~Размер знака...", MIS_TEXT, 0, nullptr, 0},
-    {IDM_GO_TO_GLYPH, "Перейти к ~знаку...\tCtrl+G", MIS_TEXT, 0, nullptr, 0},
+// Undo and redo, then the glyph under the keyboard cursor of the main table,
+// and the operations on glyphs as a submenu: fewer menus on the bar leave
+// the status fields room at every width of the main window.
+const PmMenuItemDef editMenu[] = {
+    {IDM_UNDO, "~Отменить\tCtrl+Z", MIS_TEXT, MIA_DISABLED, nullptr, 0},
+    {IDM_REDO, "~Повторить\tCtrl+Y", MIS_TEXT, MIA_DISABLED, nullptr, 0},
     kSeparator,
-    {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
-    {CMD_TEXT_PREVIEW, "~Образец текста\tF8", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EDIT_COPY, "~Копировать\tCtrl+C", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EDIT_PASTE, "~Вставить\tCtrl+V", MIS_TEXT, 0, nullptr, 0},
+    {IDM_EDIT_CLEAR, "~Стереть\tCtrl+Delete", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {IDM_SELECT_ALL, "Выделить все ~знаки\tCtrl+A", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {IDM_GLYPH_MENU, "З~нак", MIS_SUBMENU, 0, glyphMenu, sizeof glyphMenu / sizeof glyphMenu[0]},
 };
 
 const PmMenuItemDef optionsMenu[] = {
@@ -67,6 +59,22 @@ const PmMenuItemDef optionsMenu[] = {
     {IDM_FIND_FONTS, "~Найти шрифты\tCtrl+F", MIS_TEXT, MIA_DISABLED, nullptr, 0},
 };
 
+// The same commands as the keys F5, F6, F7, F9, F8 and F11, and any other
+// glyph size; the options as a submenu.
+const PmMenuItemDef viewMenu[] = {
+    {CMD_SIZE_8X8, "8x~8\tF5", MIS_TEXT, 0, nullptr, 0},
+    {CMD_SIZE_8X14, "8x1~4\tF6", MIS_TEXT, 0, nullptr, 0},
+    {CMD_SIZE_8X16, "8x1~6\tF7", MIS_TEXT, 0, nullptr, 0},
+    {IDM_GLYPH_SHAPE, "~Размер знака...", MIS_TEXT, 0, nullptr, 0},
+    {IDM_GO_TO_GLYPH, "Перейти к ~знаку...\tCtrl+G", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {CMD_NINE_WINDOW, "Окно ~9xN\tF9", MIS_TEXT, 0, nullptr, 0},
+    {CMD_TEXT_PREVIEW, "~Образец текста\tF8", MIS_TEXT, 0, nullptr, 0},
+    {CMD_TEXT_SCREEN, "~Экран текстового режима\tF11", MIS_TEXT, 0, nullptr, 0},
+    kSeparator,
+    {IDM_OPTIONS, "Оп~ции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
+};
+
 const PmMenuItemDef helpMenu[] = {
     {IDM_HELP_KEYS, "~Клавиши и мышь\tF1", MIS_TEXT, 0, nullptr, 0},
     {IDM_ABOUT, "~О пpогpамме...", MIS_TEXT, 0, nullptr, 0},
@@ -75,9 +83,7 @@ const PmMenuItemDef helpMenu[] = {
 const PmMenuItemDef mainMenuBar[] = {
     {IDM_FILE, "~Файл", MIS_SUBMENU, 0, fileMenu, sizeof fileMenu / sizeof fileMenu[0]},
     {IDM_EDIT, "~Правка", MIS_SUBMENU, 0, editMenu, sizeof editMenu / sizeof editMenu[0]},
-    {IDM_GLYPH_MENU, "~Знак", MIS_SUBMENU, 0, glyphMenu, sizeof glyphMenu / sizeof glyphMenu[0]},
     {IDM_VIEW_MENU, "~Вид", MIS_SUBMENU, 0, viewMenu, sizeof viewMenu / sizeof viewMenu[0]},
-    {IDM_OPTIONS, "~Опции", MIS_SUBMENU, 0, optionsMenu, sizeof optionsMenu / sizeof optionsMenu[0]},
     {IDM_HELP, "~Справка", MIS_SUBMENU, 0, helpMenu, sizeof helpMenu / sizeof helpMenu[0]},
     // Status fields: code page, glyph size, offset.
     {IDM_STATUS_CODEPAGE, "", MIS_TEXT, MIA_DISABLED, nullptr, 0},
@@ -133,6 +139,7 @@ const PmAccelDef mainAccels[] = {
     {AF_VIRTUALKEY | AF_CONTROL | AF_SHIFT, VK_DOWN, CMD_SELECT_DOWN},
     {AF_VIRTUALKEY, VK_ESC, CMD_CLEAR_SELECTION},
     {AF_VIRTUALKEY, VK_F8, CMD_TEXT_PREVIEW},
+    {AF_VIRTUALKEY, VK_F11, CMD_TEXT_SCREEN},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'I', IDM_INVERT},
@@ -176,8 +183,9 @@ const PmAccelDef nineAccels[] = {
     {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
 };
 
-// The glyph editor: the operations on its glyph, and Page Up and Page Down
-// to the glyph before and after.
+// The glyph editor: the operations on its glyph, Page Up and Page Down to
+// the glyph before and after, its own undo and redo, copy and paste, and
+// the drawing tools.
 const PmAccelDef glyphEditorAccels[] = {
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'H', IDM_FLIP_LEFT_RIGHT},
     {AF_CHAR | AF_CONTROL | AF_SHIFT, 'V', IDM_FLIP_TOP_BOTTOM},
@@ -189,6 +197,22 @@ const PmAccelDef glyphEditorAccels[] = {
     {AF_VIRTUALKEY | AF_ALT, VK_DOWN, IDM_SHIFT_DOWN},
     {AF_VIRTUALKEY, VK_PAGEUP, CMD_EDIT_PREVIOUS},
     {AF_VIRTUALKEY, VK_PAGEDOWN, CMD_EDIT_NEXT},
+    {AF_CHAR | AF_CONTROL, 'z', CMD_GE_UNDO},
+    {AF_CHAR | AF_CONTROL, 'y', CMD_GE_REDO},
+    {AF_CHAR | AF_CONTROL | AF_SHIFT, 'z', CMD_GE_REDO},
+    {AF_CHAR | AF_CONTROL, 'C', CMD_GE_COPY},
+    {AF_CHAR | AF_CONTROL, 'V', CMD_GE_PASTE},
+    {AF_CHAR, 'P', CMD_TOOL_PEN},
+    {AF_CHAR, 'L', CMD_TOOL_LINE},
+    {AF_CHAR, 'R', CMD_TOOL_RECTANGLE},
+    {AF_CHAR | AF_SHIFT, 'R', CMD_TOOL_FILLED},
+    {AF_CHAR, 'F', CMD_TOOL_FILL},
+};
+
+// The text-mode screen: 8-dot cells, and typing at the cursor.
+const PmAccelDef textScreenAccels[] = {
+    {AF_CHAR | AF_ALT, '8', CMD_SCREEN_EIGHT},
+    {AF_VIRTUALKEY, VK_F2, CMD_SCREEN_TYPE},
 };
 
 }  // namespace
@@ -203,5 +227,6 @@ const PmAccelTableDef programAccelTables[] = {
     {ID_MAIN_WINDOW, mainAccels, sizeof mainAccels / sizeof mainAccels[0]},
     {ID_NINE_WINDOW, nineAccels, sizeof nineAccels / sizeof nineAccels[0]},
     {IDD_GLYPH_EDITOR, glyphEditorAccels, sizeof glyphEditorAccels / sizeof glyphEditorAccels[0]},
+    {IDD_TEXT_SCREEN, textScreenAccels, sizeof textScreenAccels / sizeof textScreenAccels[0]},
 };
 const ULONG programAccelTableCount = sizeof programAccelTables / sizeof programAccelTables[0];

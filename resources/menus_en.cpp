@@ -23,6 +23,7 @@ const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, IDM_VIEW_MENU, "~View"},
     {ID_MAIN_WINDOW, CMD_NINE_WINDOW, "~9xN window\tF9"},
     {ID_MAIN_WINDOW, CMD_TEXT_PREVIEW, "~Text preview\tF8"},
+    {ID_MAIN_WINDOW, CMD_TEXT_SCREEN, "Text-mode s~creen\tF11"},
     {ID_MAIN_WINDOW, IDM_GLYPH_SHAPE, "Glyph ~size..."},
     {ID_MAIN_WINDOW, IDM_GO_TO_GLYPH, "~Go to glyph...\tCtrl+G"},
 

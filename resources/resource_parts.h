@@ -46,3 +46,4 @@ extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
 extern const PmDialogDef glyphShapeDialog;  // the glyph size
 extern const PmDialogDef goToGlyphDialog;   // "Перейти к знаку..."
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font
+extern const PmDialogDef textScreenDialog;  // the text-mode screen

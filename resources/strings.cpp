@@ -64,6 +64,8 @@ const PmStringDef programStrings[] = {
     {IDS_PREVIEW_SAMPLE, "Съешь же ещё этих мягких французских булок, да выпей чаю. 0123456789"},
     {IDS_NINE_NO_RECORDS, "Нет записей 9xN"},
     {IDS_ERR_PREVIEW_CLASS, "Ошибка регистрации класса окна образца."},
+    {IDS_ERR_SCREEN_CLASS, "Ошибка регистрации класса окна экрана."},
+    {IDS_SNAPSHOT_TITLE, "Сохранить снимок экрана"},
     {IDS_GE_CODE, "Код %s"},
     {IDS_GE_NO_CHAR, "нет знака"},
     // The reasons of the readers (core/reason/reason.h).

@@ -62,6 +62,8 @@ const PmStringDef englishStrings[] = {
     {IDS_PREVIEW_SAMPLE, "The quick brown fox jumps over the lazy dog. 0123456789"},
     {IDS_NINE_NO_RECORDS, "No 9xN records"},
     {IDS_ERR_PREVIEW_CLASS, "Cannot register the preview window classes."},
+    {IDS_ERR_SCREEN_CLASS, "Cannot register the screen window classes."},
+    {IDS_SNAPSHOT_TITLE, "Save the screen's snapshot"},
     {IDS_GE_CODE, "Code %s"},
     {IDS_GE_NO_CHAR, "no character"},
     {PMIDS_MB_OK, "OK"},

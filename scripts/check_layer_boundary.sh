@@ -1,7 +1,8 @@
 #!/bin/bash
 # The layer boundary: only platform/ and xltkit/ include Qt or POSIX headers;
-# every folder includes only the folders below it; core/ includes only
-# itself and the standard library.
+# every folder includes only itself and what layers.txt lets it use (the
+# folders below it; platform/ uses core/bytes and nothing else of core);
+# core/ includes only itself and the standard library.
 # Lists every include of a Qt header, <unistd.h>, <sys/...>, <dlfcn.h> or
 # <iconv.h> in a source file outside them and fails when there is one.
 #
@@ -34,34 +35,128 @@ if [[ -n $found ]]; then
   exit 1
 fi
 
-# The program's folders, bottom first: a folder includes only the folders
-# listed before it and itself. core/ and platform/ are beside each other at
-# the bottom; cli/ is the command-line program on core/, platform/ and the
-# string tables of resources/ (the readers' reasons in English) alone.
-layers=(core resources state document controls dialogs file_commands views app)
-declare -A allowed=([cli]="core platform resources cli")
-below="platform"
-for layer in "${layers[@]}"; do
-  allowed[$layer]="$below $layer"
-  below="$below $layer"
-done
-# Below everything: core/ knows nothing of the program, not even its ids.
-allowed[core]="core"
-upward=""
-for folder in "${!allowed[@]}"; do
-  [[ -d $folder ]] || continue
-  while IFS=: read -r file line included; do
-    target=${included#*\"}
-    target=${target%%/*}
-    case " ${allowed[$folder]} " in
-      *" $target "*) ;;
-      *) upward+="$file:$line: $folder/ includes $target/"$'\n' ;;
+# Every include of one of our files points at a layer below, as layers.txt
+# orders them: a file of a layer includes its own folder and what the
+# layer's line names, with all that those layers may include in turn (the
+# same include root that CMake gives the layer's library). platform/ and
+# xltkit/, tests/ and bench/ are layers too.
+declare -a order=()
+declare -A uses=()
+previous=""
+while read -r name rest; do
+  [[ -z $name || $name == \#* ]] && continue
+  rest=${rest%%#*}
+  list=""
+  for word in $rest; do
+    case $word in
+      -) ;;
+      ^) list+=" $previous" ;;
+      *) list+=" $word" ;;
     esac
-  done < <(grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$folder" \
-             --include='*.cpp' --include='*.h')
+  done
+  order+=("$name")
+  uses[$name]=$list
+  previous=$name
+done < layers.txt
+
+# The layer of a path: the longest layer name that is the path or one of
+# its folders.
+layer_of() {
+  local path=$1 best="" layer
+  for layer in "${order[@]}"; do
+    if [[ $path == "$layer" || $path == "$layer"/* ]] && (( ${#layer} > ${#best} )); then best=$layer; fi
+  done
+  printf '%s' "$best"
+}
+
+# layers.txt is ordered: a line names only layers above it, or parts of
+# a layer that are no layer of their own, and only what exists.
+bad_list=""
+declare -A seen=()
+for name in "${order[@]}"; do
+  [[ -e $name ]] || bad_list+="layers.txt: $name does not exist"$'\n'
+  for part in ${uses[$name]}; do
+    [[ -e $part ]] || bad_list+="layers.txt: $name names $part, which does not exist"$'\n'
+    if [[ -n ${uses[$part]+x} && -z ${seen[$part]+x} ]]; then
+      bad_list+="layers.txt: $name names $part, a layer that is not above it"$'\n'
+    fi
+  done
+  seen[$name]=1
 done
+if [[ -n $bad_list ]]; then
+  printf '%s' "$bad_list"
+  exit 1
+fi
+
+# What each layer may include: its line's names, and for each name that is a
+# layer, what that one may include.
+declare -A reach=()
+for name in "${order[@]}"; do
+  declare -A got=()
+  todo=(${uses[$name]})
+  while (( ${#todo[@]} )); do
+    part=${todo[0]}
+    todo=("${todo[@]:1}")
+    [[ -n ${got[$part]+x} ]] && continue
+    got[$part]=1
+    [[ -n ${uses[$part]+x} ]] && todo+=(${uses[$part]})
+  done
+  reach[$name]="$name ${!got[*]}"
+  unset got
+done
+
+# A part covers an included path when the path is that file, or lies in that
+# folder and in the same layer (platform covers platform/pm.h, not
+# platform/window/pm_internal.h, a layer of its own).
+declare -A layer_cache=()
+cached_layer_of() {
+  local path=$1
+  if [[ -z ${layer_cache[$path]+x} ]]; then layer_cache[$path]=$(layer_of "$path"); fi
+  cached=${layer_cache[$path]}
+}
+covers() {
+  local part=$1 path=$2 part_layer path_layer
+  [[ $path == "$part" ]] && return 0
+  [[ $path == "$part"/* ]] || return 1
+  cached_layer_of "$part"; part_layer=$cached
+  cached_layer_of "${path%/*}"; path_layer=$cached
+  [[ $part_layer == "$path_layer" ]]
+}
+
+upward=""
+outside=""
+while IFS= read -r file; do
+  file=${file#./}
+  cached_layer_of "${file%/*}"; layer=$cached
+  if [[ -z $layer ]]; then
+    outside+="$file"$'\n'
+    continue
+  fi
+  while IFS=: read -r line included; do
+    path=${included#*\"}
+    path=${path%\"*}
+    # Only our own files: an include whose first folder is one of ours.
+    [[ -d ${path%%/*} ]] || continue
+    ok=0
+    if [[ $path != *..* ]]; then
+      for part in ${reach[$layer]}; do
+        if covers "$part" "$path"; then ok=1; break; fi
+      done
+    fi
+    if (( ! ok )); then
+      cached_layer_of "${path%/*}"
+      upward+="$file:$line: $layer/ includes $path (layer ${cached:-none}); layers.txt lets $layer use:${uses[$layer]:- nothing of ours}"$'\n'
+    fi
+  done < <(grep -noE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/[^"]+"' "$file")
+done < <(find . \( -path ./.git -o -path './build*' \) -prune -o -type f \
+              \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' -o -name '*.hpp' \) -print | sort)
+if [[ -n $outside ]]; then
+  echo "source files in no layer of layers.txt:"
+  printf '%s' "$outside"
+  exit 1
+fi
 if [[ -n $upward ]]; then
-  echo "includes that do not point downward:"
+  echo "includes that do not point downward (layers.txt):"
   printf '%s' "$upward"
   exit 1
 fi
@@ -78,4 +173,5 @@ if [[ -n $outside_core ]]; then
   echo "$outside_core"
   exit 1
 fi
-echo "layer boundary holds in $(echo "$files" | wc -l) source files"
+echo "layer boundary holds in $(echo "$files" | wc -l) source files: every include points downward"
+echo "as layers.txt orders the folders; platform/ uses core/bytes and nothing else of core"

@@ -24,9 +24,8 @@ shot() {
   fi
 }
 
-# Positions in the main window's menu bar ("Файл", "Правка", "Знак", "Вид", ...).
-MENU_OPTIONS=4
-MENU_HELP=5
+# Positions in the main window's menu bar ("Файл", "Правка", "Вид", "Справка").
+MENU_HELP=3
 
 # Clicks the main window at a point that the dialog does not cover.
 click_main_beside() {
@@ -78,7 +77,7 @@ run_pass() {
     local item title
     for item in "1 Просмотр" "2 Перекодировка" "3 Схема адpесации ПЗУ" "4 Контpольная сумма"; do
       title=${item#* }
-      e2e_menu "$MENU_OPTIONS" "${item%% *}"
+      e2e_options_menu "${item%% *}"
       dlg=$(e2e_wait_window "^$title\$" 10)
       e2e_wait_focus "$dlg"
       shot "options${item%% *}" "$dlg"

@@ -183,7 +183,7 @@ english_pass() {
   e2e_wait_painted "$MAIN"
   shot main "$MAIN"
   # The menus as dropped down: the whole screen.
-  for menu in f e v g o h; do
+  for menu in f e v h; do
     e2e_activate "$MAIN"
     e2e_key "alt+$menu"
     e2e_wait_popup
@@ -201,10 +201,10 @@ english_pass() {
   e2e_key Escape
   e2e_wait_gone '^About pmVexa$'
   dialog alt+h k -- 'Keys and mouse' keys
-  dialog alt+o s -- 'View' view_settings
-  dialog alt+o r -- 'Recoding' recoding
-  dialog alt+o a -- 'ROM addressing' rom_addressing
-  dialog alt+o c -- 'Checksum' checksum
+  dialog alt+v o s -- 'View' view_settings
+  dialog alt+v o r -- 'Recoding' recoding
+  dialog alt+v o a -- 'ROM addressing' rom_addressing
+  dialog alt+v o c -- 'Checksum' checksum
   dialog ctrl+f -- 'Find fonts' find_fonts
   dialog ctrl+Down Return -- 'Glyph editor' glyph_editor
   dialog F8 -- 'Text preview' text_preview
@@ -280,7 +280,7 @@ PY
 viotbl_pass() {
   LOCALE_VARS="LANG=en_US.UTF-8"
   e2e_start_on "$VIO"
-  dialog alt+o v -- 'VIOTBL' viotbl
+  dialog alt+v o v -- 'VIOTBL' viotbl
   e2e_quit_app
 }
 

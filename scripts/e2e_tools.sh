@@ -28,12 +28,11 @@ click_control() {
 
 # Menus of the main window's bar.
 FILE=0
-OPTIONS=4
 save_file() { e2e_saved_by "$ROM" e2e_menu $FILE 2; }
 
 # Opens the dialog of an "Опции" item and waits until it has the focus.
 options_dialog() {  # <item> <title regex>
-  e2e_menu $OPTIONS "$1"
+  e2e_options_menu "$1"
   dlg=$(e2e_wait_window "$2")
   e2e_wait_focus "$dlg"
 }

@@ -13,7 +13,7 @@
 
 constexpr int kMaxGlyphBytes = kMaxGlyphHeight * ((kMaxGlyphWidth + 7) / 8);
 
-struct CodePageFonts;  // viotbl/vio_directory.h
+struct CodePageFonts;  // state/vio_directory.h
 
 
 struct EditorState {

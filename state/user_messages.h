@@ -12,4 +12,5 @@ constexpr ULONG UM_FIT_EDITOR = WM_USER + 6;        // glyph editor dialog to it
 constexpr ULONG UM_EDIT_NINE_GLYPH = WM_USER + 7;   // 9xN window to mainClient: mp1 column, row
 constexpr ULONG UM_FINDER_PROGRESS = WM_USER + 20;  // font finder's worker to its dialog
 constexpr ULONG UM_FINDER_DONE = WM_USER + 21;      // the same: the scan has ended
+constexpr ULONG UM_SCREEN_SHAPE = WM_USER + 50;     // text-mode screen's area to its window at a paint
 constexpr ULONG UM_MAIN_SHOWN = WM_USER + 22;       // the layer to mainClient: first painted on the screen

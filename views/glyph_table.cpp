@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/editor_state.h"
+#include "state/text_screen_state.h"
 #include "document/font_document.h"
 #include "state/grid_rectl.h"
 #include "core/font/font_size.h"
@@ -287,6 +288,7 @@ MRESULT paintMainClient(HWND client) {
   EditorState& s = editorState();
   // The text preview shows the same font: offset, size, a new file.
   if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
+  showTextScreenChanges();
   if (s.fitPending) {
     fitFrameAroundClient(client);
     // A client that changed its size is drawn by the paint that follows the

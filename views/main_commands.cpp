@@ -17,6 +17,7 @@
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
 #include "dialogs/text_preview.h"
+#include "dialogs/text_screen_window.h"
 #include "views/main_window.h"
 #include "views/main_window_parts.h"
 #include "core/menus/menu_rules.h"
@@ -142,6 +143,9 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       return 0;
     case CMD_TEXT_PREVIEW:
       openTextPreview();
+      return 0;
+    case CMD_TEXT_SCREEN:
+      openTextScreen();
       return 0;
     case CMD_PREV_CODEPAGE:
       stepCodePage(false);

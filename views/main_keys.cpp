@@ -2,6 +2,7 @@
 // arrows), Enter on it, the key list, and the enabling of the Edit, Glyph
 // and View menus.
 #include "state/editor_state.h"
+#include "state/text_screen_state.h"
 #include "dialogs/keys_help.h"
 #include "resources/ids.h"
 #include "views/cell_cursor.h"
@@ -87,6 +88,7 @@ bool initKeyMenus(HWND menu, unsigned submenu) {
     setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, eight && s.glyphHeight == 14);
     setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, eight && s.glyphHeight == 16);
     setItemAttr(menu, CMD_TEXT_PREVIEW, MIA_CHECKED, s.previewFrame != NULLHANDLE);
+    setItemAttr(menu, CMD_TEXT_SCREEN, MIA_CHECKED, textScreenState().frame != NULLHANDLE);
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include "state/editor_state.h"
 #include "state/profile.h"
 #include "state/recode_module.h"
+#include "resources/ids.h"
 #include "state/user_messages.h"
 #include "views/glyph_table.h"
 #include "views/main_window_parts.h"
@@ -20,6 +21,10 @@ MRESULT mainWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return mainCommand(window, mp1, mp2);
     case WM_INITMENU:
       return initMainMenu(window, mp1, mp2);
+    case WM_VSCROLL:
+      // A notch of the wheel moves the offset as Up and Down do.
+      return mainCommand(window, MPFROMSHORT(SHORT2FROMMP(mp2) == SB_LINEUP ? CMD_UP : CMD_DOWN),
+                         MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     case WM_CLOSE:
       closeMainWindow(window);
       return 0;

@@ -143,6 +143,10 @@ MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return WinDefWindowProc(window, msg, mp1, mp2);
     case WM_COMMAND:
       return command(window, msg, mp1, mp2);
+    case WM_VSCROLL:
+      // A notch of the wheel does what Up and Down do here.
+      return command(window, WM_COMMAND, MPFROMSHORT(SHORT2FROMMP(mp2) == SB_LINEUP ? CMD_UP : CMD_DOWN),
+                     MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     case WM_MOUSEMOVE:
       return nineTrackDrag(window, msg, mp1, mp2);
     case WM_BUTTON1CLICK:

@@ -1,6 +1,7 @@
 // The glyph sheet as a PNG: 8-bit grey, one IDAT of stored (uncompressed)
 // deflate blocks, so that no compression library is needed.
 #include "core/interchange/font_formats.h"
+#include "core/interchange/png_image.h"
 
 namespace {
 
@@ -96,6 +97,32 @@ std::vector<std::uint8_t> writeGlyphSheetPng(const std::uint8_t* glyphs, const G
   put32(header, width);
   put32(header, rows);
   header.insert(header.end(), {8, 0, 0, 0, 0});  // depth 8, grey, deflate, no filter, no interlace
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", storedZlib(raw));
+  chunk(png, "IEND", {});
+  return png;
+}
+
+std::vector<std::uint8_t> writeRgbPng(int width, int height, const std::vector<std::uint32_t>& pixels) {
+  const auto w = static_cast<std::uint32_t>(width < 0 ? 0 : width);
+  const auto h = static_cast<std::uint32_t>(height < 0 ? 0 : height);
+  std::vector<std::uint8_t> raw;
+  raw.reserve((static_cast<std::size_t>(w) * 3 + 1) * h);
+  for (std::uint32_t y = 0; y < h; ++y) {
+    raw.push_back(0);  // filter: none
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * w + x;
+      const std::uint32_t rgb = at < pixels.size() ? pixels[at] : 0;
+      raw.push_back(static_cast<std::uint8_t>(rgb >> 16));
+      raw.push_back(static_cast<std::uint8_t>(rgb >> 8));
+      raw.push_back(static_cast<std::uint8_t>(rgb));
+    }
+  }
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  put32(header, w);
+  put32(header, h);
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // depth 8, RGB, deflate, no filter, no interlace
   chunk(png, "IHDR", header);
   chunk(png, "IDAT", storedZlib(raw));
   chunk(png, "IEND", {});

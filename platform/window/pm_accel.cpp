@@ -27,7 +27,7 @@ int qtKey(USHORT vk) {
     case VK_ENTER: return Qt::Key_Enter;
     default: break;
   }
-  if (vk >= VK_F1 && vk <= VK_F10) return Qt::Key_F1 + (vk - VK_F1);
+  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
   return 0;
 }
 

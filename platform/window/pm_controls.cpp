@@ -242,6 +242,14 @@ MRESULT pmControlMessage(PmWindow* w, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         return MRFROMLONG(TRUE);
       }
+      if (msg == EM_SETSEL) {
+        auto* e = qobject_cast<QLineEdit*>(w->widget.data());
+        if (!e) return MRFROMLONG(FALSE);
+        const int first = SHORT1FROMMP(mp1);
+        const int end = SHORT2FROMMP(mp1) == 0xFFFF ? static_cast<int>(e->text().size()) : SHORT2FROMMP(mp1);
+        e->setSelection(first, std::max(0, end - first));
+        return MRFROMLONG(TRUE);
+      }
       return nullptr;
     default: return nullptr;
   }

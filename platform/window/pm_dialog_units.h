@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QtMath>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 struct PmDialogUnits {
   double xUnit = 1.5;

@@ -261,10 +261,47 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text) {
   return 1;
 }
 
+namespace {
+
+// The colour image's rows as the surface takes them: whole rows only.
+LONG colourRows(const SIZEL* size, LONG length) {
+  return std::min<LONG>(size->cy, length / 4 / size->cx);
+}
+
+// An IMAGE_RGB image at one window pixel per image pixel.
+void drawColourImage(PmPresentationSpace* ps, QImage* img, const SIZEL* size, LONG length,
+                     const BYTE* data) {
+  const LONG rows = colourRows(size, length);
+  const int h = pmLogicalRect(*img).height();
+  const int left = ps->position.x;
+  const int top = qtY(ps->position.y, h);
+  const QRect visible = QRect(left, top, size->cx, rows) & ps->clip;
+  const double scale = pmScaleOf(*img);
+  for (int y = visible.top(); y <= visible.bottom(); ++y) {
+    const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data) + static_cast<size_t>(y - top) * size->cx;
+    if (scale == 1.0) {
+      QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+      for (int x = visible.left(); x <= visible.right(); ++x) line[x] = 0xFF000000u | row[x - left];
+    } else {
+      for (int x = visible.left(); x <= visible.right(); ++x)
+        setLogical(img, scale, x, y, 0xFF000000u | row[x - left]);
+    }
+  }
+  markDirty(ps, visible);
+}
+
+bool imageFormatKnown(LONG format) { return format == IMAGE_ONE_BIT || format == IMAGE_RGB; }
+
+}  // namespace
+
 LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
-  if (!img || !size || !data || format != IMAGE_ONE_BIT || size->cx <= 0 || size->cy <= 0) return 0;
+  if (!img || !size || !data || !imageFormatKnown(format) || size->cx <= 0 || size->cy <= 0) return 0;
+  if (format == IMAGE_RGB) {
+    drawColourImage(ps, img, size, length, data);
+    return 1;
+  }
   LONG stride = (size->cx + 7) / 8;
   // Only whole rows that the data holds are drawn.
   LONG rows = std::min<LONG>(size->cy, length / stride);
@@ -298,11 +335,12 @@ LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* 
 LONG GpiImageDevicePixels(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data) {
   PmPresentationSpace* ps = pmPresentationSpace(hps);
   QImage* img = pmSurfaceImage(ps);
-  if (!img || !size || !data || format != IMAGE_ONE_BIT || size->cx <= 0 || size->cy <= 0) return 0;
+  if (!img || !size || !data || !imageFormatKnown(format) || size->cx <= 0 || size->cy <= 0) return 0;
   const double scale = pmScaleOf(*img);
   if (scale == 1.0) return GpiImage(hps, format, size, length, data);
+  const bool colour = format == IMAGE_RGB;
   const LONG stride = (size->cx + 7) / 8;
-  const LONG rows = std::min<LONG>(size->cy, length / stride);
+  const LONG rows = colour ? colourRows(size, length) : std::min<LONG>(size->cy, length / stride);
   const int h = pmLogicalRect(*img).height();
   const int left = ps->position.x;
   const int top = qtY(ps->position.y, h);
@@ -322,9 +360,14 @@ LONG GpiImageDevicePixels(HPS hps, LONG format, const SIZEL* size, LONG length, 
     if (row < 0 || row >= rows) continue;
     const BYTE* bits = data + static_cast<size_t>(row) * stride;
     QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+    const std::uint32_t* colours = reinterpret_cast<const std::uint32_t*>(data) + static_cast<size_t>(row) * size->cx;
     for (int x = device.left(); x <= device.right(); ++x) {
       const int bit = x - originX;
       if (bit < 0 || bit >= size->cx) continue;
+      if (colour) {
+        line[x] = 0xFF000000u | colours[bit];
+        continue;
+      }
       const bool set = bits[bit >> 3] & (0x80 >> (bit & 7));
       if (set || opaque) line[x] = set ? fore : back;
     }

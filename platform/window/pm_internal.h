@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 #include "platform/window/pm_modal_info.h"
 #include "platform/window/pm_resources.h"
 

@@ -226,7 +226,7 @@ USHORT virtualKey(int key) {
     case Qt::Key_Enter: return VK_ENTER;
     default: break;
   }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F10) return static_cast<USHORT>(VK_F1 + (key - Qt::Key_F1));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<USHORT>(VK_F1 + (key - Qt::Key_F1));
   return 0;
 }
 

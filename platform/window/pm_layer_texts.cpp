@@ -1,6 +1,6 @@
 #include "platform/window/pm_layer_texts.h"
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 struct PmModalInfo {
   enum Kind { MessageBox, Dialog, FileDialog } kind;

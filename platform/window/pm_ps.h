@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 struct PmPresentationSpace {
   HWND hwnd = NULLHANDLE;

@@ -4,7 +4,7 @@
 // NULLHANDLE then names them in every call that takes resources.
 #pragma once
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 struct PmMenuItemDef {
   USHORT id;                    // 0 for separators

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 void PmStartupMark(const char* phase) {
   static const bool tracing = std::getenv("PMVEXA_STARTUP_TRACE") != nullptr;

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 BOOL PmPostFromThread(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   QCoreApplication* app = QCoreApplication::instance();

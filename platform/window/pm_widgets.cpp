@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -80,6 +81,21 @@ void PmClientWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 void PmClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   if (PmWindow* w = pmWindow(hwnd)) pmMouseEvent(w, e);
+}
+
+void PmClientWidget::wheelEvent(QWheelEvent* e) {
+  PmWindow* w = pmWindow(hwnd);
+  if (!w) return;
+  e->accept();
+  // A notch is 120 eighths of a degree; touchpads send parts of one.
+  constexpr int kNotch = 120;
+  wheelRest += e->angleDelta().y();
+  while (wheelRest >= kNotch || wheelRest <= -kNotch) {
+    const bool up = wheelRest > 0;
+    wheelRest += up ? -kNotch : kNotch;
+    pmCallWindow(w, WM_VSCROLL, MPVOID(), MPFROM2SHORT(0, up ? SB_LINEUP : SB_LINEDOWN), false);
+    if (!pmWindow(hwnd)) return;  // the procedure destroyed the window
+  }
 }
 
 void PmClientWidget::keyPressEvent(QKeyEvent* e) {

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/pm.h"
+#include "platform/window/pm_window.h"
 
 // Event types the layer posts to its own widgets.
 constexpr QEvent::Type kPmPaintRequest = static_cast<QEvent::Type>(QEvent::User + 101);
@@ -27,6 +27,10 @@ class PmClientWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  int wheelRest = 0;  // eighths of a degree not yet a whole notch
 };
 
 // A standard frame: menu bar above the client, activation and close go to

@@ -123,6 +123,11 @@ constexpr ULONG WM_CLOSE = 0x0029;
 constexpr ULONG WM_QUIT = 0x002A;
 constexpr ULONG WM_CONTROL = 0x0030;  // mp1: control id low, notification high; mp2: control
 constexpr ULONG WM_INITMENU = 0x0031;  // mp1: submenu id low; mp2: the submenu window
+// The mouse wheel over a window of a registered class, one message a notch:
+// mp2 high SB_LINEUP for a notch away from the user, SB_LINEDOWN towards.
+constexpr ULONG WM_VSCROLL = 0x0032;
+constexpr USHORT SB_LINEUP = 1;
+constexpr USHORT SB_LINEDOWN = 2;
 constexpr ULONG WM_INITDLG = 0x003B;   // mp1: focus window; mp2: creation parameters
 // Key presses reach the window that has the focus (WinSetFocus): mp1 holds
 // the KC_* flags in the low 16 bits, the repeat count in bits 16..23; mp2 the
@@ -193,6 +198,9 @@ constexpr USHORT LN_ENTER = 5;
 
 // Entry field messages.
 constexpr ULONG EM_SETTEXTLIMIT = 0x0143;  // mp1: limit in characters
+// mp1: first character low, the character after the last high (0xFFFF: to
+// the end); what is typed next replaces the selection.
+constexpr ULONG EM_SETSEL = 0x0144;
 constexpr USHORT EN_CHANGE = 4;
 
 // Menu messages. "Search submenus" is the high half of mp1 where named.
@@ -360,6 +368,8 @@ constexpr USHORT VK_F7 = 0x26;
 constexpr USHORT VK_F8 = 0x27;
 constexpr USHORT VK_F9 = 0x28;
 constexpr USHORT VK_F10 = 0x29;
+constexpr USHORT VK_F11 = 0x2A;
+constexpr USHORT VK_F12 = 0x2B;
 
 // ------------------------------------------------------------------- colours
 // Colour indices of the default colour table; GpiSetColor and friends also
@@ -393,6 +403,7 @@ constexpr LONG BM_LEAVEALONE = 5;
 
 constexpr ULONG DBM_NORMAL = 0x0000;
 constexpr LONG IMAGE_ONE_BIT = 0;  // GpiImage format: 1 bit per pixel
+constexpr LONG IMAGE_RGB = 1;      // GpiImage format: a 32-bit 0xRRGGBB value per pixel
 
 constexpr ULONG QMSG_TIME_NONE = 0;
 
@@ -521,7 +532,7 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color);  // right and top edge
 BOOL WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL* source, const POINTL* dest, LONG fore,
                    LONG back, ULONG flags);
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE resources, ULONG id, LONG cx, LONG cy);
-// A 1-bit image (as GpiImage) drawn at one device pixel per image pixel
+// An image (as GpiImage, either format) drawn at one device pixel per image pixel
 // where the screen has several device pixels to a window pixel: its top-left
 // at the current position, covering size / scale window pixels (rounded up).
 // At scale 1 the same as GpiImage.
@@ -547,7 +558,8 @@ LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, PCSZ text);
 // A 1-bit image of size->cx by size->cy pixels, top row first, each row padded
 // to whole bytes, bit 7 leftmost; its top-left pixel at the current position,
 // rows going downwards. Set bits in the colour, clear bits in the back colour
-// (unless the back mix is BM_LEAVEALONE).
+// (unless the back mix is BM_LEAVEALONE). IMAGE_RGB: size->cx values a
+// row, each pixel its own colour, the colours and mixes left aside.
 LONG GpiImage(HPS hps, LONG format, const SIZEL* size, LONG length, const BYTE* data);
 
 // Pointer.

@@ -2,7 +2,7 @@
 # drive it with real pointer and key events.
 #
 # Sourced by scripts/e2e_*.sh, which ctest runs as
-#     bash scripts/e2e_NAME.sh <path-to-pmvexa>
+#     bash scripts/e2e_<name>.sh <path-to-pmvexa>
 # A script looks like:
 #     source "$(dirname "$0")/lib/e2e.sh"
 #     e2e_init "$@"
@@ -58,6 +58,8 @@
 #                                until the window's name is exactly the title
 #   e2e_wait_focus <wid> [s]     until the window holds the input focus
 #   e2e_wait_popup [s]           until a menu of the app is on the screen
+#   e2e_menu <n> <k>             item k of menu n of the main window's bar
+#   e2e_options_menu <k>         item k of "Вид" > "Опции"
 #   e2e_wait_no_popup [s]        until none is
 #   e2e_wait_file <path> [s]     until the file exists and is not empty
 #   e2e_wait_same <a> <b> [s]    until the two files hold the same bytes
@@ -506,6 +508,22 @@ e2e_menu() {
 }
 
 e2e_file_menu() { e2e_menu 0 "$1"; }
+
+# Item k of the submenu that is item i of menu n (n > 0): "Вид" (2), its
+# item 8, "Опции".
+e2e_submenu() {
+  local n="$1" i="$2" k="$3" scale="${QT_SCALE_FACTOR:-1}" x y w h j keys=()
+  e2e_activate "$MAIN"
+  read -r x y w h < <(e2e_window_geometry "$MAIN")
+  e2e_click 1 $((x + 15 * scale)) $((y + 9 * scale))
+  e2e_wait_popup
+  for j in $(seq 1 "$n"); do keys+=(Right); done
+  for j in $(seq 2 "$i"); do keys+=(Down); done
+  keys+=(Right)
+  for j in $(seq 2 "$k"); do keys+=(Down); done
+  e2e_key "${keys[@]}" Return
+}
+e2e_options_menu() { e2e_submenu 2 8 "$1"; }
 
 # The file-changed prompt has no title; its dark cyan ground is in front.
 e2e_exit_prompt_shown() {

@@ -96,6 +96,9 @@ TEST_F(ToolFindFile, PartialFontInAGzipMember) {
   packed.resize(z.total_out);
   deflateEnd(&z);
   std::vector<std::uint8_t> data(1001, 0xA5);
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) on an insert that grows
+  // a vector of a size it knows.
+  data.reserve(data.size() + packed.size());
   data.insert(data.end(), packed.begin(), packed.end());
   data.resize(data.size() + 999, 0xA5);
   const std::string& path = write(data);
@@ -173,7 +176,7 @@ TEST_F(ToolFindFile, AllAddsTheCandidatesBelowFifty) {
     EXPECT_EQ(best.size(), file == "/usr/bin/ls" ? 0u : 3u) << shown.out;
     EXPECT_EQ(every.size(), file == withList ? 4u : best.size()) << all.out;
     if (file == withList) {
-      EXPECT_NE(all.out.find("\n" + std::to_string(fileBytes(kRom).size() + 301) + "\t14\tnine\t"),
+      EXPECT_NE(all.out.find(std::string("\n").append(std::to_string(fileBytes(kRom).size() + 301)).append("\t14\tnine\t")),
                 std::string::npos)
           << all.out;
     }

@@ -107,6 +107,9 @@ TEST_P(ToolRoundTrip512, ImportBringsBackAll512Glyphs) {
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
   EXPECT_NE(run.out.find("placed 512 glyphs"), std::string::npos) << run.out;
   Bytes expected = lead;
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) on an insert that grows
+  // a vector of a size it knows.
+  expected.reserve(lead.size() + glyphs.size());
   expected.insert(expected.end(), glyphs.begin(), glyphs.end());
   EXPECT_EQ(readAll(dir / "raw.bin"), expected);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/testing/pm_testing.h"
 #include "tests/support/editor_dialog_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyListTest, ::testing::ValuesIn(inBothLanguages
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTextTest,
                          ::testing::ValuesIn(inBothLanguages({IDD_ABOUT, IDD_VIEW, IDD_CHECKSUM, IDD_VIOTBL,
                                                               IDD_PROMPT_EXIT, IDD_PROMPT_OPEN, IDD_FONT_FINDER,
-                                                              IDD_TEXT_PREVIEW, IDD_GLYPH_SHAPE})),
+                                                              IDD_TEXT_PREVIEW, IDD_GLYPH_SHAPE, IDD_TEXT_SCREEN})),
                          caseName);
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogButtonTest,
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogButtonTest,
                                                               IDD_PROMPT_OPEN, IDD_CHECKSUM, IDD_ROM_ADDRESSING,
                                                               IDD_RECODE, IDD_VIOTBL, IDD_CODE_PAGE, IDD_KEYS_HELP,
                                                               IDD_FONT_FINDER, IDD_TEXT_PREVIEW,
-                                                              IDD_GLYPH_SHAPE})),
+                                                              IDD_GLYPH_SHAPE, IDD_TEXT_SCREEN})),
                          caseName);
 
 // The glyph editor's texts come from the glyph: the code, the code page's

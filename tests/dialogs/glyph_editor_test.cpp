@@ -11,7 +11,7 @@
 #include "resources/ids.h"
 #include "document/file_changes.h"
 #include "tests/support/editor_dialog_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 
@@ -90,7 +90,10 @@ TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
       EXPECT_EQ(fitted.cx, 8 * s + 1);
       EXPECT_EQ(fitted.cy, s * height + 1);
       EXPECT_EQ(fitted.x, original.x);
-      EXPECT_EQ(fitted.y + fitted.cy, original.y + original.cy + 1) << "top edge kept";
+      // At the top margin, level with the first line of text beside it.
+      SWP code{};
+      WinQueryWindowPos(WinWindowFromID(dialog, IDC_GE_CODE), &code);
+      EXPECT_EQ(fitted.y + fitted.cy, code.y + code.cy) << "top edge at the margin";
       PmPressEscape(dialog);
     });
   }

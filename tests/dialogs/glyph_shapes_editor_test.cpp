@@ -12,7 +12,7 @@
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/support/editor_dialog_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 
@@ -59,6 +59,18 @@ TEST_P(GlyphEditorShapes, ShowsFitsLoadsAndSavesOneBit) {
     for (ULONG button : {DID_OK, DID_CANCEL}) {
       EXPECT_GE(posOf(WinWindowFromID(dialog, button)).x, grid.x + grid.cx) << button;
     }
+    // The texts, the preview (the glyph at one and two pixels per pixel)
+    // and the tools are whole in the dialog beside the grid.
+    for (ULONG id : {IDC_GE_CODE, IDC_GE_PAGE, IDC_GE_CHAR, IDC_GE_PREVIEW, IDC_GE_PEN, IDC_GE_FILL}) {
+      const SWP item = posOf(WinWindowFromID(dialog, id));
+      EXPECT_GE(item.x, grid.x + grid.cx) << id;
+      EXPECT_GE(item.y, 0) << id;
+      EXPECT_LE(item.x + item.cx, box.cx) << id;
+      EXPECT_LE(item.y + item.cy, box.cy) << id;
+    }
+    const SWP preview = posOf(WinWindowFromID(dialog, IDC_GE_PREVIEW));
+    EXPECT_GE(preview.cx, 3 * c.width + 16);
+    EXPECT_GE(preview.cy, 2 * c.height + 8);
     EXPECT_LE(box.cy, screen.cy);
     EXPECT_LE(box.cx, screen.cx);
     EXPECT_EQ(s.editPixels[0], 1);

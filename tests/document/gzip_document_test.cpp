@@ -7,6 +7,7 @@
 // refused with message 1028 and the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,9 @@ Bytes gzipOf(const Bytes& plain) {
 }
 
 Bytes operator+(Bytes a, const Bytes& b) {
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) on an insert that grows
+  // a vector of a size it knows.
+  a.reserve(a.size() + b.size());
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -63,8 +67,9 @@ Bytes ramp(std::size_t size) {
 
 // A PSF1 font of 256 glyphs 8x16.
 Bytes psf1(std::uint8_t fill) {
-  Bytes b = {0x36, 0x04, 0x00, 16};
-  b.resize(4 + 256 * 16, fill);
+  Bytes b(4 + 256 * 16, fill);
+  const std::uint8_t header[] = {0x36, 0x04, 0x00, 16};
+  std::copy(std::begin(header), std::end(header), b.begin());
   return b;
 }
 

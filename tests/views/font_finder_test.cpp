@@ -450,6 +450,9 @@ TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
   // of a PSF font opens as that font (and one with bytes behind the stream
   // is refused as damaged), not as the image to search.
   std::vector<std::uint8_t> bytes(16, 0);
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) on an insert that grows
+  // a vector of a size it knows.
+  bytes.reserve(16 + packed.size() + rom.size());
   bytes.insert(bytes.end(), packed.begin(), packed.end());
   bytes.insert(bytes.end(), rom.begin(), rom.end());
   const std::uint32_t romAt = static_cast<std::uint32_t>(16 + packed.size());
@@ -480,6 +483,9 @@ std::vector<std::uint8_t> imageWithGzipMember(std::uint32_t* romAt) {
   EXPECT_FALSE(packed.empty());
   const std::vector<std::uint8_t> rom = seabiosVgaImage();
   std::vector<std::uint8_t> bytes(16, 0);
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) on an insert that grows
+  // a vector of a size it knows.
+  bytes.reserve(16 + packed.size() + rom.size());
   bytes.insert(bytes.end(), packed.begin(), packed.end());
   bytes.insert(bytes.end(), rom.begin(), rom.end());
   *romAt = static_cast<std::uint32_t>(16 + packed.size());

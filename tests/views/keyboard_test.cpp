@@ -9,7 +9,7 @@
 #include "resources/keys_help_text.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 #include "views/cell_cursor.h"
 
 namespace {

@@ -170,7 +170,7 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   // The File menu lists it; its item opens it again from the disk.
   const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
   WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
-  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + row), "~" + std::to_string(row + 1) + " " + bad);
+  EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + row), std::string("~").append(std::to_string(row + 1)).append(" ").append(bad));
   command(IDM_HISTORY_FIRST + static_cast<unsigned>(row));
   EXPECT_EQ(std::string(s.fileName), bad);
   ASSERT_NE(s.fileData, nullptr);

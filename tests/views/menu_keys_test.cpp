@@ -53,7 +53,7 @@ std::string keyName(const PmAccelDef& a) {
     case VK_DOWN: return name + "Down";
     default: break;
   }
-  if (a.key >= VK_F1 && a.key <= VK_F10) return name + "F" + std::to_string(a.key - VK_F1 + 1);
+  if (a.key >= VK_F1 && a.key <= VK_F12) return name + "F" + std::to_string(a.key - VK_F1 + 1);
   return name + "?";
 }
 

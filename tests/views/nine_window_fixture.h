@@ -12,7 +12,7 @@
 #include "state/user_messages.h"
 #include "platform/pm.h"
 #include "tests/support/program_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 #include "core/table/glyph_grid.h"
 
 struct PostedMessage {

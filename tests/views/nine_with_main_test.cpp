@@ -8,7 +8,7 @@
 #include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "document/file_changes.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 

@@ -318,7 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Psf2Wider32", psf2Header(32, 0, 1, 80, 16, 33) + std::string(80, 'x'), "not 1 to 32"},
         BadCase{"Psf1UnknownMode", std::string("\x36\x04\x08\x01", 4) + std::string(256, 'x'),
                 "unknown mode bits 8"},
-        BadCase{"Psf2Version1", psf2Header(32, 0, 1, 2, 2, 8).replace(4, 1, "\x01") + "xx",
+        BadCase{"Psf2Version1", [] {
+          std::string h = psf2Header(32, 0, 1, 2, 2, 8);
+          h[4] = 1;  // the version
+          return h + "xx";
+        }(),
                 "unknown version 1"},
         BadCase{"Psf2BytesNotRows", psf2Header(32, 0, 1, 3, 2, 8) + std::string(3, 'x'), "bytes per glyph"},
         BadCase{"Psf2BadUtf8", psf2Header(32, 1, 1, 2, 2, 8) + "xx\xC3\xFF", "bad UTF-8"},

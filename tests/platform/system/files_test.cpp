@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
 
 namespace fs = std::filesystem;
@@ -130,7 +130,9 @@ class FolderWatch {
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         const char* kind = (event->mask & IN_CREATE) ? "+" : (event->mask & IN_MOVED_TO) ? ">" : "-";
-        seen.push_back(kind + std::string(event->name));
+        std::string entry(kind);
+        entry += event->name;
+        seen.push_back(entry);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
@@ -495,10 +497,10 @@ TEST_F(FilesTest, AnExistingTildeFileIsLeftAndTheBackupGoesToTheTemporaryFolder)
   const std::vector<std::string> events = watch.events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].rfind("+.rom.bin.pmvexa-", 0), 0u) << events[0];
-  EXPECT_EQ(events[1], "-" + events[0].substr(1));
+  EXPECT_EQ(events[1], std::string("-").append(events[0], 1));
   EXPECT_EQ(events[2].rfind(">rom.bin.", 0), 0u) << events[2];
   EXPECT_EQ(events[2].back(), '~') << events[2];
-  EXPECT_EQ(events[3], "-" + events[2].substr(1));
+  EXPECT_EQ(events[3], std::string("-").append(events[2], 1));
   EXPECT_EQ(contents(path), bytes);
 }
 

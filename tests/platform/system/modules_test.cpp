@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace fs = std::filesystem;
 

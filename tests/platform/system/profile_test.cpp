@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,7 @@ class ProfileTest : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  // The record under app/key, or "missing".
+  // The record under the application and key, or "missing".
   static std::string query(HINI ini, const char* app, const char* key) {
     char buffer[512];
     ULONG length = sizeof buffer;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm.h"
+#include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
 #include "tests/platform/system/small_tmpfs.h"
 

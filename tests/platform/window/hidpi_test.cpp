@@ -112,4 +112,36 @@ TEST_F(HiDpiTest, ImageAtDevicePixelsTakesOneDevicePixelPerBit) {
   EXPECT_EQ(backing.pixel(100, top + 3) & 0xFFFFFFu, 0xFFFFFFu);
 }
 
+TEST_F(HiDpiTest, ColourImageAtDevicePixelsAndAtWindowPixels) {
+  RECTL r{};
+  ASSERT_TRUE(WinQueryWindowRect(client, &r));
+  const QImage& backing = pmWindow(client)->backing;
+  HPS hps = WinGetPS(client);
+  RECTL all{0, 0, r.xRight, r.yTop};
+  WinFillRect(hps, &all, CLR_WHITE);
+  const std::uint32_t colours[] = {0xFF0000, 0x0000FF, 0x00FF00, 0x000000};  // 2 x 2
+  const SIZEL size{2, 2};
+  const POINTL at{50, 100};
+  GpiSetCurrentPosition(hps, &at);
+  ASSERT_EQ(GpiImageDevicePixels(hps, IMAGE_RGB, &size, sizeof colours,
+                                 reinterpret_cast<const BYTE*>(colours)), 1);
+  const POINTL beside{60, 100};
+  GpiSetCurrentPosition(hps, &beside);
+  ASSERT_EQ(GpiImage(hps, IMAGE_RGB, &size, sizeof colours, reinterpret_cast<const BYTE*>(colours)), 1);
+  WinReleasePS(hps);
+  const int top = backing.height() - 2 * 101;
+  // One device pixel each.
+  EXPECT_EQ(backing.pixel(100, top) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(backing.pixel(101, top) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(backing.pixel(100, top + 1) & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(backing.pixel(101, top + 1) & 0xFFFFFFu, 0x000000u);
+  EXPECT_EQ(backing.pixel(102, top) & 0xFFFFFFu, 0xFFFFFFu);
+  // A block of 2 x 2 device pixels each.
+  for (int d = 0; d < 2; ++d) {
+    EXPECT_EQ(backing.pixel(120 + d, top + d) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(backing.pixel(122 + d, top + d) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(backing.pixel(122 + d, top + 2 + d) & 0xFFFFFFu, 0x000000u);
+  }
+}
+
 }  // namespace

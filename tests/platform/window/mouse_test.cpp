@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -304,6 +305,27 @@ TEST_F(MouseTest, DragWindowIsATopLevelThatTakesNoInputAndStaysOnTop) {
   EXPECT_EQ(swp.cx, 26);
   EXPECT_EQ(WinQueryWindow(drag, QW_OWNER), clientA);
   EXPECT_TRUE(WinDestroyWindow(drag));
+}
+
+// The wheel: one WM_VSCROLL a notch of 120 eighths of a degree to the
+// window under the pointer, the parts of a notch (a touchpad) added up.
+TEST_F(MouseTest, WheelNotchesBecomeLineUpAndLineDown) {
+  spy().watched = {WM_VSCROLL};
+  const auto wheel = [&](int delta) {
+    QWidget* w = widgetOf(clientA);
+    const QPoint global = at(clientA, 10, 10);
+    QWheelEvent e(QPointF(w->mapFromGlobal(global)), QPointF(global), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  wheel(120);   // one notch away from the user
+  wheel(-240);  // two towards
+  wheel(60);    // half a notch: nothing yet
+  EXPECT_EQ(drain(), (std::vector<SpyRecord>{{clientA, WM_VSCROLL, false, 0, SB_LINEUP << 16},
+                                             {clientA, WM_VSCROLL, false, 0, SB_LINEDOWN << 16},
+                                             {clientA, WM_VSCROLL, false, 0, SB_LINEDOWN << 16}}));
+  wheel(60);    // the other half
+  EXPECT_EQ(drain(), (std::vector<SpyRecord>{{clientA, WM_VSCROLL, false, 0, SB_LINEUP << 16}}));
 }
 
 }  // namespace

@@ -74,6 +74,31 @@ TEST_F(PaintTest, GpiImageLeavesClearBitsAloneWithLeaveAloneBackMix) {
   EXPECT_EQ(px(4, 10), 0x000080u);
 }
 
+TEST_F(PaintTest, ColourImageGivesEachPixelItsOwnColour) {
+  RECTL r{0, 0, 20, 60};
+  WinFillRect(hps, &r, CLR_WHITE);
+  // 3 x 2: red, green, blue over grey, black, yellow; clipped at the
+  // clipping rectangle like any drawing, only whole rows of the data.
+  const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x000000, 0xFFFF00};
+  const SIZEL size{3, 2};
+  const POINTL at{5, 50};
+  GpiSetCurrentPosition(hps, &at);
+  ASSERT_EQ(GpiImage(hps, IMAGE_RGB, &size, sizeof colours, reinterpret_cast<const BYTE*>(colours)), 1);
+  EXPECT_EQ(px(5, 50), 0xFF0000u);
+  EXPECT_EQ(px(6, 50), 0x00FF00u);
+  EXPECT_EQ(px(7, 50), 0x0000FFu);
+  EXPECT_EQ(px(5, 49), 0x808080u);
+  EXPECT_EQ(px(7, 49), 0xFFFF00u);
+  EXPECT_EQ(px(8, 50), 0xFFFFFFu);
+  EXPECT_EQ(px(5, 48), 0xFFFFFFu);
+  // Data for one row and a half: the second row is not drawn.
+  const POINTL below{5, 30};
+  GpiSetCurrentPosition(hps, &below);
+  ASSERT_EQ(GpiImage(hps, IMAGE_RGB, &size, 4 * 4, reinterpret_cast<const BYTE*>(colours)), 1);
+  EXPECT_EQ(px(7, 30), 0x0000FFu);
+  EXPECT_EQ(px(5, 29), 0xFFFFFFu);
+}
+
 TEST_F(PaintTest, WinDrawBitmapPutsTheLowerLeftCornerAtThePoint) {
   HBITMAP bmp = GpiLoadBitmap(hps, NULLHANDLE, kTestBitmap, 3, 2);
   ASSERT_NE(bmp, NULLHANDLE);
