@@ -15,7 +15,7 @@
 #include "document/file_changes.h"
 #include "state/glyph_tools.h"
 #include "tests/support/editor_dialog_fixture.h"
-#include "tests/views/nine_test_data.h"
+#include "tests/support/nine_test_data.h"
 
 namespace {
 
