@@ -14,6 +14,7 @@
 #include "state/messages.h"
 #include "state/profile.h"
 #include "state/recode_module.h"
+#include "state/resource_text.h"
 #include "state/user_messages.h"
 #include "core/text/utf8_text.h"
 #include "app/language_choice.h"
@@ -72,13 +73,13 @@ void loadCommandLineFile(const char* name) {
     showFileError(name, ENAMETOOLONG);
     return;
   }
-  s.fileName = full.data();
+  s.file.name = full.data();
   loadWorkingFile();
 }
 
 void readSettingsProfile() {
   EditorState& s = editorState();
-  HINI profile = PrfOpenProfile(s.anchorBlock, "pmVexa.ini");
+  HINI profile = PrfOpenProfile(s.windows.anchorBlock, "pmVexa.ini");
   if (profile == NULLHANDLE) return;
   readProfile(profile);
   PrfCloseProfile(profile);
@@ -86,39 +87,43 @@ void readSettingsProfile() {
   // A font file's header has the last word on the shape.
   settleDocumentView();
   // The code page of the text preview, also the glyph editor's.
-  if (const int page = rememberedPreviewCodePage(); page >= 0) editorState().previewCodePage = page;
+  if (const int page = rememberedPreviewCodePage(); page >= 0)
+    editorState().preview.codePage = page;
   // The recalled size comes with its own glyph height, so that a size
   // option without digits keeps it.
-  if (s.fileData != nullptr) normaliseGlyphSize(s);
+  if (s.file.bytes.data() != nullptr) normaliseGlyphSize(s);
 }
 
 void applyWindowPosition(const Options& o) {
   EditorState& s = editorState();
   std::int64_t value = 0;
-  if (o.windowX != nullptr && parseDecimal(o.windowX, &value)) s.windowX = clampToInt32(value);
-  if (s.windowX < 0) s.windowX = 0;
-  if (o.windowY != nullptr && parseDecimal(o.windowY, &value)) s.windowY = clampToInt32(value);
-  if (s.windowY < 0) s.windowY = 0;
+  if (o.windowX != nullptr && parseDecimal(o.windowX, &value))
+    s.profile.windowX = clampToInt32(value);
+  if (s.profile.windowX < 0) s.profile.windowX = 0;
+  if (o.windowY != nullptr && parseDecimal(o.windowY, &value))
+    s.profile.windowY = clampToInt32(value);
+  if (s.profile.windowY < 0) s.profile.windowY = 0;
 }
 
 void applyFontOptions(const Options& o) {
   EditorState& s = editorState();
-  if (s.fileData == nullptr) return;
+  if (s.file.bytes.data() == nullptr) return;
   std::int64_t value = 0;
   if (o.fontOffset != nullptr && parseDecimal(o.fontOffset, &value)) {
-    s.fontOffset = toByteOffset(value);
+    s.view.fontOffset = toByteOffset(value);
   }
-  if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
+  if (s.view.fontOffset > s.file.bytes.size() - 1)
+    s.view.fontOffset = s.file.bytes.size() - 1;  // file.bytes.size() >= 1 here
   if (o.fontSize != nullptr) {
-    if (parseDecimal(o.fontSize, &value)) s.glyphHeight = clampToInt32(value);
-    s.sizeChoice = sizeOfGlyphHeight(s.glyphHeight);
-    s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
+    if (parseDecimal(o.fontSize, &value)) s.view.glyphHeight = clampToInt32(value);
+    s.view.sizeChoice = sizeOfGlyphHeight(s.view.glyphHeight);
+    s.view.glyphHeight = glyphHeightOfSize(s.view.sizeChoice);
   }
   // -s:<W>x<H> names any shape; a value that is none is ignored.
   int width = 0;
   int height = 0;
   if (o.glyphShape != nullptr && parseShapeText(o.glyphShape, &width, &height)) {
-    s.sizeChoice = sizeChoiceOfShape(width, height);
+    s.view.sizeChoice = sizeChoiceOfShape(width, height);
   }
   normaliseGlyphSize(s);
 }
@@ -126,9 +131,7 @@ void applyFontOptions(const Options& o) {
 // Frees what the editor holds: the file data, the VIOTBL rows, the library.
 void releaseHoldings() {
   EditorState& s = editorState();
-  releaseFileBuffer(s.fileData);
-  s.fileData = nullptr;
-  s.fileSize = 0;
+  s.file.bytes.release();
   releaseVioDirectory();
 }
 
@@ -165,7 +168,7 @@ int endEarly(HMQ queue, int exitCode) {
   releaseHoldings();
   releaseRecodingLibrary();
   WinDestroyMsgQueue(queue);
-  WinTerminate(s.anchorBlock);
+  WinTerminate(s.windows.anchorBlock);
   return exitCode;
 }
 
@@ -178,24 +181,24 @@ int pmVexaMain(int argc, char** argv) {
   PmRegisterResources(programResources());
 
   PmStartupMark("main");
-  s.anchorBlock = WinInitialize(0);
+  s.windows.anchorBlock = WinInitialize(0);
   PmStartupMark("display");
-  if (s.anchorBlock == NULLHANDLE && PmNoDisplay()) return startWithoutDisplay(argc, argv);
-  if (s.anchorBlock == NULLHANDLE) {
+  if (s.windows.anchorBlock == NULLHANDLE && PmNoDisplay()) return startWithoutDisplay(argc, argv);
+  if (s.windows.anchorBlock == NULLHANDLE) {
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     return kExitFailure;
   }
-  HMQ queue = WinCreateMsgQueue(s.anchorBlock, 0);
+  HMQ queue = WinCreateMsgQueue(s.windows.anchorBlock, 0);
   if (queue == NULLHANDLE) {
     WinAlarm(HWND_DESKTOP, WA_NOTE);
     WinAlarm(HWND_DESKTOP, WA_ERROR);
-    WinTerminate(s.anchorBlock);
+    WinTerminate(s.windows.anchorBlock);
     return kExitFailure;
   }
 
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_APP_TITLE, sizeof s.appTitle, s.appTitle);
+  s.profile.appTitle = resourceText(IDS_APP_TITLE);
   char title[kTitleBytes];
-  copyUtf8Cut(title, sizeof title, s.appTitle, kTitleChars);
+  copyUtf8Cut(title, sizeof title, s.profile.appTitle.c_str(), kTitleChars);
 
   if (argc > kArgumentSlotCount) {
     showError(IDS_TOO_MANY_ARGS);
@@ -223,16 +226,14 @@ int pmVexaMain(int argc, char** argv) {
     PmStartupMark("file");
   }
 
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_WINDOW_POS_KEY, sizeof s.windowPosKey,
-                s.windowPosKey);
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_HISTORY_KEY_FORMAT, sizeof s.historyKeyFormat,
-                s.historyKeyFormat);
+  s.profile.windowPosKey = resourceText(IDS_WINDOW_POS_KEY);
+  s.profile.historyKeyFormat = resourceText(IDS_HISTORY_KEY_FORMAT);
   readSettingsProfile();
   PmStartupMark("profile");
   applyWindowPosition(options);
   applyFontOptions(options);
 
-  const ULONG classFailure = registerWindowClasses(s.anchorBlock);
+  const ULONG classFailure = registerWindowClasses(s.windows.anchorBlock);
   if (classFailure != 0) {
     showError(classFailure);
     return endEarly(queue, kExitFailure);
@@ -243,27 +244,27 @@ int pmVexaMain(int argc, char** argv) {
   }
   if (!placeMainFrame()) {
     showError(IDS_ERR_MAIN_WINDOW);
-    WinDestroyWindow(s.mainFrame);
-    s.mainFrame = s.mainClient = NULLHANDLE;
+    WinDestroyWindow(s.windows.mainFrame);
+    s.windows.mainFrame = s.windows.mainClient = NULLHANDLE;
     return endEarly(queue, kExitFailure);
   }
   // The recoding library is not needed for the first paint.
-  PmPostWhenShown(s.mainClient, UM_MAIN_SHOWN);
+  PmPostWhenShown(s.windows.mainClient, UM_MAIN_SHOWN);
   PmStartupMark("window");
 
   QMSG message;
-  while (WinGetMsg(s.anchorBlock, &message, NULLHANDLE, 0, 0)) {
-    WinDispatchMsg(s.anchorBlock, &message);
+  while (WinGetMsg(s.windows.anchorBlock, &message, NULLHANDLE, 0, 0)) {
+    WinDispatchMsg(s.windows.anchorBlock, &message);
   }
 
   releaseHoldings();
-  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
-  s.nineFrame = s.nineClient = NULLHANDLE;
+  if (s.windows.nineFrame != NULLHANDLE) WinDestroyWindow(s.windows.nineFrame);
+  s.windows.nineFrame = s.windows.nineClient = NULLHANDLE;
   // The main client writes the profile while it is destroyed.
-  WinDestroyWindow(s.mainFrame);
-  s.mainFrame = s.mainClient = NULLHANDLE;
+  WinDestroyWindow(s.windows.mainFrame);
+  s.windows.mainFrame = s.windows.mainClient = NULLHANDLE;
   releaseRecodingLibrary();
   WinDestroyMsgQueue(queue);
-  WinTerminate(s.anchorBlock);
+  WinTerminate(s.windows.anchorBlock);
   return kExitNormal;
 }

@@ -45,8 +45,8 @@ HWND createMainFrame(PCSZ title) {
   HWND client = NULLHANDLE;
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "vexaWindow", title, 0,
                                   NULLHANDLE, ID_MAIN_WINDOW, &client);
-  s.mainFrame = frame;
-  s.mainClient = frame ? client : NULLHANDLE;
+  s.windows.mainFrame = frame;
+  s.windows.mainClient = frame ? client : NULLHANDLE;
   return frame;
 }
 
@@ -57,13 +57,14 @@ BOOL placeMainFrame() {
   // it frames the window): the frame then appears at once around a client
   // of the wanted size, and the first paint, which measures the overhead
   // again, usually has nothing left to change.
-  RECTL frame = {0, 0, s.clientWidth, s.clientHeight};
-  if (s.fitPending && WinCalcFrameRect(s.mainFrame, &frame, FALSE)) {
-    s.frameExtraWidth = frame.xRight - frame.xLeft - s.clientWidth;
-    s.frameExtraHeight = frame.yTop - frame.yBottom - s.clientHeight;
+  RECTL frame = {0, 0, s.windows.clientWidth, s.windows.clientHeight};
+  if (s.windows.fitPending && WinCalcFrameRect(s.windows.mainFrame, &frame, FALSE)) {
+    s.windows.frameExtraWidth = frame.xRight - frame.xLeft - s.windows.clientWidth;
+    s.windows.frameExtraHeight = frame.yTop - frame.yBottom - s.windows.clientHeight;
   }
   static_assert((SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE) == 0x8B);
-  return WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY,
-                         s.clientWidth + s.frameExtraWidth, s.clientHeight + s.frameExtraHeight,
+  return WinSetWindowPos(s.windows.mainFrame, HWND_TOP, s.profile.windowX, s.profile.windowY,
+                         s.windows.clientWidth + s.windows.frameExtraWidth,
+                         s.windows.clientHeight + s.windows.frameExtraHeight,
                          SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }

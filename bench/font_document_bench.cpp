@@ -43,9 +43,9 @@ bool prepare(HAB* hab) {
   initEditorState();
   *hab = WinInitialize(0);
   WinCreateMsgQueue(*hab, 0);
-  editorState().anchorBlock = *hab;
+  editorState().windows.anchorBlock = *hab;
   PmRegisterResources(programResources());
-  editorState().fileName = copy;
+  editorState().file.name = copy;
   ok = true;
   return ok;
 }
@@ -58,13 +58,13 @@ void openGzipFont(benchmark::State& state) {
   }
   for (auto _ : state) {
     loadWorkingFile();
-    benchmark::DoNotOptimize(editorState().fileData);
+    benchmark::DoNotOptimize(editorState().file.bytes.data());
   }
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || s.glyphCount != 512 || s.glyphWidth != 16 || !s.documentGzip) {
+  if (s.file.bytes.data() == nullptr || s.view.glyphCount != 512 || s.view.glyphWidth != 16 || s.file.packing == Packing::None) {
     state.SkipWithError("the font did not open as a 512-glyph 16x32 gzip PSF");
   }
-  state.counters["bytes"] = s.fileSize;
+  state.counters["bytes"] = s.file.bytes.size();
 }
 BENCHMARK(openGzipFont)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +81,7 @@ void saveGzipFont(benchmark::State& state) {
       break;
     }
   }
-  state.counters["written"] = static_cast<double>(fs::file_size(editorState().fileName));
+  state.counters["written"] = static_cast<double>(fs::file_size(editorState().file.name));
 }
 BENCHMARK(saveGzipFont)->Unit(benchmark::kMillisecond);
 
@@ -102,7 +102,7 @@ bool prepareImage(HAB* hab, const std::vector<std::uint8_t>& image, const char* 
   const fs::path path = fs::temp_directory_path() / "pmvexa-document-bench" / name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-  editorState().fileName = path;
+  editorState().file.name = path;
   return true;
 }
 
@@ -128,14 +128,14 @@ void openGzipImage(benchmark::State& state, std::vector<std::uint8_t> (*image)()
   }
   for (auto _ : state) {
     loadWorkingFile();
-    benchmark::DoNotOptimize(editorState().fileData);
+    benchmark::DoNotOptimize(editorState().file.bytes.data());
   }
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || !s.documentGzip || s.fileSize != bytes.size()) {
+  if (s.file.bytes.data() == nullptr || s.file.packing == Packing::None || s.file.bytes.size() != bytes.size()) {
     state.SkipWithError("the image did not open as its content");
   }
-  state.counters["bytes"] = s.fileSize;
-  state.counters["packed"] = static_cast<double>(fs::file_size(s.fileName));
+  state.counters["bytes"] = s.file.bytes.size();
+  state.counters["packed"] = static_cast<double>(fs::file_size(s.file.name));
 }
 
 void saveGzipImage(benchmark::State& state, std::vector<std::uint8_t> (*image)(), const char* name) {
@@ -151,7 +151,7 @@ void saveGzipImage(benchmark::State& state, std::vector<std::uint8_t> (*image)()
       break;
     }
   }
-  state.counters["written"] = static_cast<double>(fs::file_size(editorState().fileName));
+  state.counters["written"] = static_cast<double>(fs::file_size(editorState().file.name));
 }
 
 BENCHMARK_CAPTURE(openGzipImage, seabios, seabios, "vgabios.bin.gz")->Unit(benchmark::kMillisecond);

@@ -37,7 +37,7 @@ bool startProgram() {
   initEditorState();
   const HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 0);
-  editorState().anchorBlock = hab;
+  editorState().windows.anchorBlock = hab;
   PmRegisterResources(programResources());
   started = true;
   return true;
@@ -65,17 +65,17 @@ void openAndSave(benchmark::State& state, bool hex, int glyphs) {
     state.SkipWithError("no unifont / xfonts-terminus and pcf2bdf");
     return;
   }
-  editorState().fileName = path;
+  editorState().file.name = path;
   for (auto _ : state) {
     loadWorkingFile();
-    if (editorState().fileData == nullptr || saveWorkingFile() != 0) {
+    if (editorState().file.bytes.data() == nullptr || saveWorkingFile() != 0) {
       state.SkipWithError("the open or the save failed");
       break;
     }
   }
   const EditorState& s = editorState();
-  if (s.glyphCount < glyphs) state.SkipWithError("fewer glyphs than the font has");
-  state.counters["glyphs"] = s.glyphCount;
+  if (s.view.glyphCount < glyphs) state.SkipWithError("fewer glyphs than the font has");
+  state.counters["glyphs"] = s.view.glyphCount;
   state.counters["kind"] = documentKindText() == (hex ? "hex" : "BDF") ? 1 : 0;
 }
 
@@ -96,11 +96,11 @@ void unifontOpenMemory(benchmark::State& state) {
   }
   const double base = bench_memory::residentMiB();
   bench_memory::resetPeak();
-  editorState().fileName = path;
+  editorState().file.name = path;
   for (auto _ : state) loadWorkingFile();
   const double resident = bench_memory::residentMiB() - base;
   const double peak = bench_memory::peakMiB() - base;
-  const double glyphBytes = editorState().fileSize / 1048576.0;
+  const double glyphBytes = editorState().file.bytes.size() / 1048576.0;
   state.counters["glyph_MiB"] = glyphBytes;
   state.counters["resident_x_glyphs"] = resident / glyphBytes;
   state.counters["peak_x_glyphs"] = peak / glyphBytes;

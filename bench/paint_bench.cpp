@@ -36,18 +36,18 @@ Window& mainWindow() {
   EditorState& s = editorState();
   window.hab = WinInitialize(0);
   WinCreateMsgQueue(window.hab, 0);
-  s.anchorBlock = window.hab;
+  s.windows.anchorBlock = window.hab;
   PmRegisterResources(programResources());
   registerWindowClasses(window.hab);
-  s.fileName = "/usr/share/seabios/vgabios-stdvga.bin";
+  s.file.name = "/usr/share/seabios/vgabios-stdvga.bin";
   loadWorkingFile();
-  s.sizeChoice = 154;
+  s.view.sizeChoice = 154;
   normaliseGlyphSize(s);
-  s.fontOffset = 29632;
+  s.view.fontOffset = 29632;
   createMainFrame("pmVexa bench");
   placeMainFrame();
   PmProcessPending();
-  window.ready = s.fileData != nullptr && s.mainClient != NULLHANDLE;
+  window.ready = s.file.bytes.data() != nullptr && s.windows.mainClient != NULLHANDLE;
   return window;
 }
 
@@ -56,7 +56,7 @@ void paintWholeTable(benchmark::State& state) {
     state.SkipWithError("no main window or no SeaBIOS image");
     return;
   }
-  const HPS hps = WinGetPS(editorState().mainClient);
+  const HPS hps = WinGetPS(editorState().windows.mainClient);
   const RECTL all = {0, 0, 442, 442};
   for (auto _ : state) {
     paintGlyphTable(hps, &all);
@@ -89,22 +89,25 @@ void paintShapeTable(benchmark::State& state, int width, int height) {
     return;
   }
   EditorState& s = editorState();
-  std::uint8_t* const rom = s.fileData;
-  const std::uint32_t romSize = s.fileSize;
-  const std::uint32_t romOffset = s.fontOffset;
-  const std::int32_t romChoice = s.sizeChoice;
+  FileBytes rom = std::move(s.file.bytes);
+  const std::uint32_t romOffset = s.view.fontOffset;
+  const std::int32_t romChoice = s.view.sizeChoice;
   const GlyphShape shape{width, height, 256};
-  std::vector<std::uint8_t> font(static_cast<std::size_t>(shape.fontBytes()) + 17, 0);
-  for (std::size_t i = 0; i + 17 < font.size(); ++i) font[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
-  s.fileData = font.data();
-  s.fileSize = static_cast<std::uint32_t>(shape.fontBytes());
-  s.fontOffset = 0;
-  s.sizeChoice = sizeChoiceOfShape(width, height);
+  std::vector<std::uint8_t> font(static_cast<std::size_t>(shape.fontBytes()), 0);
+  for (std::size_t i = 0; i < font.size(); ++i)
+    font[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+  if (!s.file.bytes.assign(font.data(), static_cast<std::uint32_t>(font.size()))) {
+    s.file.bytes = std::move(rom);
+    state.SkipWithError("no memory for the font");
+    return;
+  }
+  s.view.fontOffset = 0;
+  s.view.sizeChoice = sizeChoiceOfShape(width, height);
   normaliseGlyphSize(s);
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   PmProcessPending();
   const LONG side = 17 * mainCellSize();
-  const HPS hps = WinGetPS(s.mainClient);
+  const HPS hps = WinGetPS(s.windows.mainClient);
   const RECTL all = {0, 0, side, side};
   for (auto _ : state) {
     paintGlyphTable(hps, &all);
@@ -112,13 +115,12 @@ void paintShapeTable(benchmark::State& state, int width, int height) {
   }
   WinReleasePS(hps);
   state.counters["cell"] = mainCellSize();
-  state.counters["client"] = s.clientWidth;
-  s.fileData = rom;
-  s.fileSize = romSize;
-  s.fontOffset = romOffset;
-  s.sizeChoice = romChoice;
+  state.counters["client"] = s.windows.clientWidth;
+  s.file.bytes = std::move(rom);
+  s.view.fontOffset = romOffset;
+  s.view.sizeChoice = romChoice;
   normaliseGlyphSize(s);
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   PmProcessPending();
 }
 

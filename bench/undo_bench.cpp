@@ -46,15 +46,11 @@ double heapPeakMiB(std::size_t base) { return (heapPeak - base) / kMiB; }
 // page written, installed as loading a file would.
 bool installFile(std::uint32_t size) {
   EditorState& s = editorState();
-  PVOID memory = nullptr;
-  if (DosAllocMem(&memory, size + 17) != 0 || memory == nullptr) return false;
-  auto* data = static_cast<std::uint8_t*>(memory);
+  std::vector<std::uint8_t> data(size);
   for (std::uint32_t i = 0; i < size; ++i) data[i] = static_cast<std::uint8_t>(i * 31 + (i >> 11));
-  std::memset(data + size, 0, 17);
-  s.fileData = data;
-  s.fileSize = size;
-  s.glyphHeight = 16;
-  s.fileModified = 0;
+  if (!s.file.bytes.assign(data.data(), size)) return false;
+  s.view.glyphHeight = 16;
+  s.file.fileModified = false;
   forgetFileChanges();
   return true;
 }
@@ -62,9 +58,7 @@ bool installFile(std::uint32_t size) {
 void releaseFile() {
   EditorState& s = editorState();
   forgetFileChanges();
-  DosFreeMem(s.fileData);
-  s.fileData = nullptr;
-  s.fileSize = 0;
+  s.file.bytes.release();
 }
 
 // 10,000 edits of one 16-byte glyph each, every byte of it changed, spread
@@ -90,7 +84,7 @@ void BM_TenThousandGlyphEdits(benchmark::State& state) {
     for (int k = 0; k < kEdits; ++k) {
       const std::uint32_t glyph = static_cast<std::uint32_t>(k * 37) % 256;
       const std::uint32_t at = kFontOffset + glyph * 16;
-      const std::uint8_t* old = editorState().fileData + at;
+      const std::uint8_t* old = editorState().file.bytes.data() + at;
       std::uint8_t rows[16];
       for (int r = 0; r < 16; ++r) rows[r] = static_cast<std::uint8_t>(~old[r]);
       writeFileBytes(at, rows, 16);
@@ -217,13 +211,13 @@ void BM_RomCopyingConversion(benchmark::State& state) {
     const double base = residentMiB();
     state.ResumeTiming();
     PVOID memory = nullptr;
-    if (DosAllocMem(&memory, s.fileSize) != 0 || memory == nullptr) {
+    if (DosAllocMem(&memory, s.file.bytes.size()) != 0 || memory == nullptr) {
       state.SkipWithError("no memory for the copy");
       break;
     }
     auto* reordered = static_cast<std::uint8_t*>(memory);
-    directToInterleaved(s.fileData, reordered, s.fileSize);
-    std::memcpy(s.fileData, reordered, s.fileSize);
+    directToInterleaved(s.file.bytes.data(), reordered, s.file.bytes.size());
+    std::memcpy(s.file.bytes.data(), reordered, s.file.bytes.size());
     DosFreeMem(memory);
     state.PauseTiming();
     if (peakMiB() - base > worst) worst = peakMiB() - base;

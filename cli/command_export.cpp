@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "core/interchange/font_exchange.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -32,84 +31,137 @@ const CommandInfo kInfo = {
     "  --dry-run      say what would be written, write nothing\n"
     "  --json         the result as a JSON object\n"
     "A PSF1 or PSF2 FILE, plain or gzip, gives N, W, H and the glyph count from its\n"
-    "header (--glyphs 256 writes its first 256 glyphs).\n"};
+    "header (--glyphs 256 writes its first 256 glyphs).\n",
+    true};
 
-}  // namespace
 
-int runExport(int argc, char** argv, const Streams& io) {
-  Arguments args;
-  int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--glyphs", "--codepage"},
-                      {"--psf1", "--equivalents", "--dry-run", "--json"}, &args, &code, io))
-    return code;
-  if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and OUT are required");
-  const std::string& in = args.positional[0];
-  const std::string& out = args.positional[1];
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
+struct Request {
+  std::string in;  // FILE
+  Output output;   // OUT
   ShapeOptions options;
   CodePage page = CodePage::None;
-  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  const std::string* glyphs = nullptr;  // --glyphs
+  bool psf1 = false;
+  bool equivalents = false;
+  bool dryRun = false;
+  bool json = false;
+  ExportFormat format = ExportFormat::Raw;
+};
+
+struct Result {
+  std::vector<std::uint8_t> file;  // what OUT holds (or would)
+};
+
+bool parse(int argc, char** argv, const Streams& io, Arguments* args, Request* request, int* code) {
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--glyphs", "--codepage"},
+                      {"--psf1", "--equivalents", "--dry-run", "--json"}, args, code, io))
+    return false;
+  if (args->positional.size() != 2) {
+    *code = usageError(kInfo, io, "FILE and OUT are required");
+    return false;
+  }
+  request->in = args->positional[0];
+  const std::string& out = args->positional[1];
+  if (!claimOutput(kInfo, io, *args, out, {request->in}, &request->output, code)) return false;
+  if (!parseShapeOptions(*args, kInfo, io, &request->options, code)) return false;
+  if (!codePageOption(*args, "--codepage", kInfo, io, &request->page, code)) return false;
+  request->glyphs = args->value("--glyphs");
+  request->psf1 = args->has("--psf1");
+  request->equivalents = args->has("--equivalents");
+  request->dryRun = args->has("--dry-run");
+  request->json = args->has("--json");
+  request->format = exportFormatForName(out.c_str(), request->psf1);
+  return true;
+}
+
+// Reads FILE, makes OUT's bytes and writes them unless --dry-run.
+bool compute(const Request& request, const Streams& io, Result* result, int* code) {
   FontInput input;
   std::string error;
-  if (!readFontInput(in, &input, &error)) return failure(kInfo, io, error);
+  if (!readFontInput(request.in, &input, &error)) {
+    *code = failure(kInfo, io, error);
+    return false;
+  }
   const std::vector<std::uint8_t>& data = input.bytes;
   std::uint32_t offset = 0;
   GlyphShape shape;
   // Every writer takes glyphs of any width.
-  if (!resolveShape(options, input, false, kInfo, io, &offset, &shape, &code)) return code;
+  if (!resolveShape(request.options, input, false, kInfo, io, &offset, &shape, code)) return false;
   // A PSF font read by its header is written whole, as import fills it.
-  if (input.layout.kind != PsfKind::None && !options.given) shape.count = input.layout.shape.count;
-  if (const std::string* g = args.value("--glyphs")) {
-    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
-    shape.count = *g == "512" ? 512 : 256;
+  if (input.layout.kind != PsfKind::None && !request.options.given) shape.count = input.layout.shape.count;
+  if (request.glyphs != nullptr) {
+    if (*request.glyphs != "256" && *request.glyphs != "512") {
+      *code = usageError(kInfo, io, "--glyphs is 256 or 512");
+      return false;
+    }
+    shape.count = *request.glyphs == "512" ? 512 : 256;
   }
-  if (offset >= data.size())
-    return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
-                                  in + "' (" + std::to_string(data.size()) + " bytes)");
+  if (offset >= data.size()) {
+    *code = failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
+                                   request.in + "' (" + std::to_string(data.size()) + " bytes)");
+    return false;
+  }
   const std::uint64_t blockEnd = std::uint64_t{offset} + shape.fontBytes();
   if (blockEnd > data.size())
     std::fprintf(io.err, "pmvexa-tool export: the font runs %llu bytes past the end of '%s'; "
                  "they are written as zeros\n",
-                 static_cast<unsigned long long>(blockEnd - data.size()), in.c_str());
-
+                 static_cast<unsigned long long>(blockEnd - data.size()), request.in.c_str());
   CodePageTable table;
-  if (!loadCodePageTable(page, &table))
-    return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
-  const ExportFormat format = exportFormatForName(out.c_str(), args.has("--psf1"));
-  if (args.has("--psf1") && format != ExportFormat::Psf1)
-    return usageError(kInfo, io, "--psf1 needs a .psf or .psf.gz output");
+  if (!loadCodePageTable(request.page, &table)) {
+    *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(request.page));
+    return false;
+  }
+  if (request.psf1 && request.format != ExportFormat::Psf1) {
+    *code = usageError(kInfo, io, "--psf1 needs a .psf or .psf.gz output");
+    return false;
+  }
   Equivalents equivalents;
   ExportOptions exportOptions;
-  exportOptions.psf1 = args.has("--psf1");
-  if (args.has("--equivalents")) {
-    loadEquivalents(page, table, &equivalents);
+  exportOptions.psf1 = request.psf1;
+  if (request.equivalents) {
+    loadEquivalents(request.page, table, &equivalents);
     exportOptions.equivalents = &equivalents;
   }
   const std::vector<std::uint8_t> block =
       fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, shape);
-  std::vector<std::uint8_t> file;
-  if (format == ExportFormat::Raw) {
+  if (request.format == ExportFormat::Raw) {
     // The whole font, the bytes past the end of FILE as zeros.
-    file = block;
-  } else if (Reason why; !exportFontFile(format, block.data(), shape, table, out.c_str(),
-                                         exportOptions, &file, &why)) {
-    return failure(kInfo, io, englishReasonText(why));
+    result->file = block;
+  } else if (Reason why; !exportFontFile(request.format, block.data(), shape, table,
+                                         request.output.path().c_str(), exportOptions, &result->file, &why)) {
+    *code = failure(kInfo, io, englishReasonText(why));
+    return false;
   }
-  const bool dryRun = args.has("--dry-run");
-  if (!dryRun && !saveFile(out, file, &error)) return failure(kInfo, io, error);
+  return request.dryRun || writeOutput(kInfo, io, request.output, result->file, Packing::None, code);
+}
+
+void print(const Request& request, const Result& result, const Streams& io) {
+  const std::string& out = request.output.path();
   const std::string formatText =
-      std::string(exportFormatName(format)) + (exportNameIsGzip(out.c_str()) ? ", gzip" : "");
-  if (args.has("--json")) {
+      std::string(exportFormatName(request.format)) + (exportNameIsGzip(out.c_str()) ? ", gzip" : "");
+  if (request.json) {
     std::fprintf(io.out,
                  "{%s, \"format\": \"%s\", \"bytes\": %zu, \"codepage\": \"%s\", "
                  "\"written\": %s}\n",
-                 jsonNameField("output", out).c_str(), formatText.c_str(), file.size(), codePageName(page),
-                 dryRun ? "false" : "true");
-  } else {
-    std::fprintf(io.out, "%s %s: %s, %zu bytes, code page %s\n", dryRun ? "would write" : "wrote",
-                 out.c_str(), formatText.c_str(), file.size(), codePageName(page));
+                 jsonNameField("output", out).c_str(), formatText.c_str(), result.file.size(),
+                 codePageName(request.page), request.dryRun ? "false" : "true");
+    return;
   }
+  std::fprintf(io.out, "%s %s: %s, %zu bytes, code page %s\n", request.dryRun ? "would write" : "wrote",
+               out.c_str(), formatText.c_str(), result.file.size(), codePageName(request.page));
+}
+
+}  // namespace
+
+// Parse the arguments, make and write the file, print what was done.
+int runExport(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  Request request;
+  int code = kExitOk;
+  if (!parse(argc, argv, io, &args, &request, &code)) return code;
+  Result result;
+  if (!compute(request, io, &result, &code)) return code;
+  print(request, result, io);
   return kExitOk;
 }
 

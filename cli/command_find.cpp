@@ -25,15 +25,21 @@ void printFindHelp(std::FILE* to) {
                "offsets are decimal, interleaved ones counted in the direct image.\n"
                "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
                "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
-               "\"in gzip at N\" for a font inside the gzip member at byte N of FILE\n"
-               "(offset counted in the member's decompressed bytes).\n"
+               "\"in FORMAT at N\" for a font inside the compressed stream that starts at\n"
+               "byte N of FILE (FORMAT gzip, xz, lzma, lzma-raw, zstd, bzip2 or lz4;\n"
+               "offset counted in the stream's decompressed bytes).\n"
                "Only candidates scoring 50 or more (of 100) are listed unless --all.\n"
                "  --json  an array of objects: offset, height, width, layout, score,\n"
                "          reasons, viewable, letters (of 62 recognised), codepage where\n"
                "          a container names it, glyphs (512), partial [first, last],\n"
-               "          gzip (the member's offset)\n"
+               "          and a field named for the compression (\"xz\": N, ...) that\n"
+               "          holds the offset of the compressed stream holding the font\n"
                "  --all   list the candidates below 50 too\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+               "compressed streams are decompressed within a budget of 24 MiB plus four\n"
+               "times the file's size, each stream once however many headers lead to it;\n"
+               "streams skipped or cut short are named on standard error.\n"
+               "Exit codes: 0 done, 1 the file cannot be read or changed while it was\n"
+               "read, 2 wrong arguments.\n");
 }
 
 // The fonts of a Windows .fnt or .fon: the finder does not look for them.
@@ -83,7 +89,7 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list,
     if (c.letters != 0) std::fprintf(out, ", \"letters\": %u", c.letters);
     if (c.glyphs != 256) std::fprintf(out, ", \"glyphs\": %u", c.glyphs);
     if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
-    if (c.inGzip) std::fprintf(out, ", \"gzip\": %u", c.gzipOffset);
+    if (c.packed()) std::fprintf(out, ", \"%s\": %u", packingName(c.member), c.memberOffset);
     std::fprintf(out, "}");
     first = false;
   }
@@ -99,71 +105,149 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list,
 
 }  // namespace
 
-int runFind(int argc, char** argv, const Streams& io) {
+namespace {
+
+// The gzip members the bounded inflate work left out, on standard error:
+// the output (and --json's list) stays the candidates only.
+void printSkipped(std::FILE* err, const finder::ScanResult& result) {
+  for (const finder::SkippedMember& m : result.skipped) {
+    switch (m.why) {
+      case finder::SkippedMember::SameStream:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: its compressed data is that "
+                     "of the member at %u, searched once\n", m.offset, m.first);
+        break;
+      case finder::SkippedMember::BudgetSpent:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u skipped: the file's inflate budget "
+                     "(%zu bytes) is spent\n", m.offset, result.inflateBudget);
+        break;
+      case finder::SkippedMember::BudgetCut:
+        std::fprintf(err, "pmvexa-tool find: gzip member at %u searched in part: the file's inflate "
+                     "budget (%zu bytes) ran out inside it\n", m.offset, result.inflateBudget);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Request {
   const char* path = nullptr;
-  bool json = false, all = false;
+  bool json = false;
+  bool all = false;
+};
+
+struct Result {
+  finder::ScanResult scan;
+  std::vector<finder::Candidate> shown;  // those to list, best first
+  std::vector<WindowsFont> windows;      // after them
+};
+
+// False with *code for --help (0) and wrong arguments (2).
+bool parse(int argc, char** argv, const Streams& io, Request* request, int* code) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printFindHelp(io.out);
-      return kExitOk;
+      *code = kExitOk;
+      return false;
     }
+    const char* wrong = nullptr;
     if (std::strcmp(arg, "--json") == 0) {
-      json = true;
+      request->json = true;
     } else if (std::strcmp(arg, "--all") == 0) {
-      all = true;
+      request->all = true;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(io.err, "pmvexa-tool find: unknown option '%s'\n", arg);
-      printFindHelp(io.err);
-      return kExitUsage;
-    } else if (path != nullptr) {
+      wrong = arg;
+    } else if (request->path != nullptr) {
       std::fprintf(io.err, "pmvexa-tool find: more than one file given\n");
-      printFindHelp(io.err);
-      return kExitUsage;
+      wrong = arg;
     } else {
-      path = arg;
+      request->path = arg;
+    }
+    if (wrong != nullptr) {
+      printFindHelp(io.err);
+      *code = kExitUsage;
+      return false;
     }
   }
-  if (path == nullptr) {
+  if (request->path == nullptr) {
     std::fprintf(io.err, "pmvexa-tool find: no file given\n");
     printFindHelp(io.err);
-    return kExitUsage;
+    *code = kExitUsage;
+    return false;
   }
+  return true;
+}
+
+// Maps the file and scans it; a file that changed under the mapping gives
+// no result at all.
+bool compute(const Request& request, const Streams& io, Result* result, int* code) {
+  const char* path = request.path;
   MappedFile file;
   if (const int error = file.map(path); error != 0) {
     // The same words as every other command's (readFailureText).
-    const unsigned rc = error == MappedFile::kEmpty ? ERROR_FILE_EMPTY : static_cast<unsigned>(error);
+    const unsigned rc = error == MappedFile::kEmpty         ? ERROR_FILE_EMPTY
+                        : error == MappedFile::kSizeUnknown ? ERROR_SIZE_UNKNOWN
+                                                            : static_cast<unsigned>(error);
     std::fprintf(io.err, "pmvexa-tool find: %s\n", escapeControlBytes(readFailureText(path, rc)).c_str());
-    return kExitFailure;
+    *code = kExitFailure;
+    return false;
   }
-  const finder::ScanResult result = finder::findFonts(file.data(), file.size());
-  std::vector<finder::Candidate> shown;
-  for (const finder::Candidate& c : result.candidates)
-    if (all || c.score >= kFontScore) shown.push_back(c);
-  const std::vector<WindowsFont> windows = windowsFonts(file.data(), file.size());
-  if (json) {
-    printJson(io.out, shown, windows);
-  } else {
-    for (const finder::Candidate& c : shown) {
-      std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout),
-                   c.score);
-      const char* separator = "\t";
-      if (c.partial()) {
-        std::fprintf(io.out, "%spartial %u-%u", separator, c.firstCode, c.lastCode);
-        separator = ", ";
-      }
-      if (c.glyphs != 256) {
-        std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
-        separator = ", ";
-      }
-      if (c.inGzip) std::fprintf(io.out, "%sin gzip at %u", separator, c.gzipOffset);
-      std::fprintf(io.out, "\n");
+  result->scan = finder::findFonts(file.data(), file.size());
+  result->windows = windowsFonts(file.data(), file.size());
+  if (file.changed()) {
+    std::fprintf(io.err, "pmvexa-tool find: %s\n",
+                 escapeControlBytes("'" + std::string(path) + "': the file changed while it was read; "
+                                    "nothing found is reported")
+                     .c_str());
+    *code = kExitFailure;
+    return false;
+  }
+  for (const finder::Candidate& c : result->scan.candidates)
+    if (request.all || c.score >= kFontScore) result->shown.push_back(c);
+  return true;
+}
+
+void print(const Request& request, const Result& result, const Streams& io) {
+  printSkipped(io.err, result.scan);
+  if (request.json) {
+    printJson(io.out, result.shown, result.windows);
+    return;
+  }
+  for (const finder::Candidate& c : result.shown) {
+    std::fprintf(io.out, "%u\t%u\t%s\t%u", c.offset, c.height, finder::layoutName(c.layout), c.score);
+    const char* separator = "\t";
+    if (c.partial()) {
+      std::fprintf(io.out, "%spartial %u-%u", separator, c.firstCode, c.lastCode);
+      separator = ", ";
     }
-    for (const WindowsFont& w : windows)
-      std::fprintf(io.out, "%u\t%d\t%s\t100\twidth %d, charset %d, %d glyphs, face %s\n", w.offset,
-                   w.font.shape.height, w.layout, w.font.shape.width, w.font.codePage,
-                   w.font.shape.count, escapeControlBytes(w.font.name).c_str());
+    if (c.glyphs != 256) {
+      std::fprintf(io.out, "%s%u glyphs", separator, c.glyphs);
+      separator = ", ";
+    }
+    if (c.packed())
+      std::fprintf(io.out, "%sin %s at %u", separator, packingName(c.member), c.memberOffset);
+    std::fprintf(io.out, "\n");
   }
+  for (const WindowsFont& w : result.windows)
+    std::fprintf(io.out, "%u\t%d\t%s\t100\twidth %d, charset %d, %d glyphs, face %s\n", w.offset,
+                 w.font.shape.height, w.layout, w.font.shape.width, w.font.codePage,
+                 w.font.shape.count, escapeControlBytes(w.font.name).c_str());
+}
+
+}  // namespace
+
+// Parse the arguments, scan the file, print the candidates.
+int runFind(int argc, char** argv, const Streams& io) {
+  Request request;
+  int code = kExitOk;
+  if (!parse(argc, argv, io, &request, &code)) return code;
+  Result result;
+  if (!compute(request, io, &result, &code)) return code;
+  print(request, result, io);
   return kExitOk;
 }
 

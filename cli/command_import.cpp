@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "core/interchange/font_exchange.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 #include "resources/reason_english.h"
 
 namespace tool {
@@ -35,127 +34,179 @@ const CommandInfo kInfo = {
     "or PSF2 FILE, plain or gzip, gives N, W, H and the count from its header (all\n"
     "its glyphs, 512 in a 512-glyph font) and is written back as the same kind of\n"
     "file; IN may be gzip too.\n"
-    "Glyphs that fall past the end of FILE are left out (a warning says how many).\n"
-    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n"};
+    "Glyphs that fall past the end of FILE are left out (a warning says how many);\n"
+    "an import that places no glyph inside FILE writes nothing and exits with 1.\n"
+    "OUTFILE must be another file than FILE and IN, and FILE another than IN.\n",
+    true};
 
 std::string shapeText(const GlyphShape& shape) {
   return std::to_string(shape.width) + " pixels wide and " + std::to_string(shape.height) +
          " rows high";
 }
 
-}  // namespace
 
-int runImport(int argc, char** argv, const Streams& io) {
-  Arguments args;
-  int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo,
-                      {"--offset", "--width", "--height", "--glyphs", "--codepage", "-o"},
-                      {"--dry-run", "--json"}, &args, &code, io))
-    return code;
-  if (args.positional.size() != 2) return usageError(kInfo, io, "FILE and IN are required");
-  const std::string& target = args.positional[0];
-  const std::string& in = args.positional[1];
-  const std::string* outName = args.value("-o");
-  const std::string& out = outName != nullptr ? *outName : target;
-  // The font being imported is never written over, nor FILE when -o
-  // promises to leave it alone.
-  if (!outputIsNoInput(kInfo, io, out, {in}, &code)) return code;
-  if (outName != nullptr && !outputIsNoInput(kInfo, io, out, {target}, &code)) return code;
-
+struct Request {
+  std::string target;  // FILE
+  std::string in;      // IN
+  const std::string* outName = nullptr;
+  Output output;
   ShapeOptions options;
   CodePage page = CodePage::None;
-  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
-  if (!codePageOption(args, "--codepage", kInfo, io, &page, &code)) return code;
+  const std::string* glyphs = nullptr;  // --glyphs
+  bool dryRun = false;
+  bool json = false;
+};
+
+struct Result {
+  ImportOutcome outcome;
+  std::uint32_t offset = 0;
+  GlyphShape shape;
+  unsigned placed = 0;      // glyphs of IN placed inside FILE
+  unsigned placedPast = 0;  // and past its end, left out
+  unsigned fit = 0;         // glyphs of the font inside FILE
+  std::size_t changed = 0;  // bytes
+  bool write = false;
+};
+
+bool parse(int argc, char** argv, const Streams& io, Arguments* args, Request* request, int* code) {
+  if (!parseArguments(argc, argv, kInfo,
+                      {"--offset", "--width", "--height", "--glyphs", "--codepage", "-o"},
+                      {"--dry-run", "--json"}, args, code, io))
+    return false;
+  if (args->positional.size() != 2) {
+    *code = usageError(kInfo, io, "FILE and IN are required");
+    return false;
+  }
+  request->target = args->positional[0];
+  request->in = args->positional[1];
+  request->outName = args->value("-o");
+  request->glyphs = args->value("--glyphs");
+  request->dryRun = args->has("--dry-run");
+  request->json = args->has("--json");
+  // The font being imported is never written over, nor FILE when -o
+  // promises to leave it alone.
+  const std::string& out = request->outName != nullptr ? *request->outName : request->target;
+  if (!claimOutput(kInfo, io, *args, out,
+                   request->outName != nullptr ? std::vector<std::string>{request->in, request->target}
+                                               : std::vector<std::string>{request->in},
+                   &request->output, code))
+    return false;
+  if (!parseShapeOptions(*args, kInfo, io, &request->options, code)) return false;
+  return codePageOption(*args, "--codepage", kInfo, io, &request->page, code);
+}
+
+// The failure of an outcome that placed nothing, as the message says it.
+std::string refusal(const Request& request, const Result& r) {
+  if (r.outcome.status == ImportOutcome::Unreadable)
+    return "'" + request.in + "': " + englishReasonText(r.outcome.error) + "; nothing changed";
+  const bool sameWidth = r.outcome.fileShape.width == r.shape.width;
+  return "'" + request.in + "' has glyphs " +
+         (sameWidth ? std::to_string(r.outcome.fileShape.height) + " rows high" : shapeText(r.outcome.fileShape)) +
+         ", the font at offset " + std::to_string(r.offset) + " is " +
+         (sameWidth ? std::to_string(r.shape.height) + " rows high" : shapeText(r.shape)) + "; nothing changed";
+}
+
+// Reads both files, places IN into FILE's font, and writes FILE (or
+// OUTFILE) where a byte changed or -o names it.
+bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   FontInput targetInput;
   std::vector<std::uint8_t> font;
   std::string error;
-  if (!readFontInput(target, &targetInput, &error)) return failure(kInfo, io, error);
-  // IN as it is on the disk: the reader takes gzip off and names it.
-  if (!readFile(in, &font, &error)) return failure(kInfo, io, error);
-  std::vector<std::uint8_t>& data = targetInput.bytes;
-  std::uint32_t offset = 0;
-  GlyphShape shape;
-  if (!resolveShape(options, targetInput, false, kInfo, io, &offset, &shape, &code)) return code;
-  // A PSF font read by its header is filled whole, every page of it.
-  if (targetInput.layout.kind != PsfKind::None && !options.given)
-    shape.count = targetInput.layout.shape.count;
-  if (const std::string* g = args.value("--glyphs")) {
-    if (*g != "256" && *g != "512") return usageError(kInfo, io, "--glyphs is 256 or 512");
-    shape.count = *g == "512" ? 512 : 256;
+  if (!readFontInput(request.target, &targetInput, &error) || !readFile(request.in, &font, &error)) {
+    *code = failure(kInfo, io, error);
+    return false;
   }
-  const int width = shape.width, height = shape.height;
-  if (offset >= data.size())
-    return failure(kInfo, io, "offset " + std::to_string(offset) + " lies past the end of '" +
-                                  target + "' (" + std::to_string(data.size()) + " bytes)");
+  std::vector<std::uint8_t>& data = targetInput.bytes;
+  if (!resolveShape(request.options, targetInput, false, kInfo, io, &r->offset, &r->shape, code)) return false;
+  // A PSF font read by its header is filled whole, every page of it.
+  if (targetInput.layout.kind != PsfKind::None && !request.options.given)
+    r->shape.count = targetInput.layout.shape.count;
+  if (request.glyphs != nullptr) {
+    if (*request.glyphs != "256" && *request.glyphs != "512") {
+      *code = usageError(kInfo, io, "--glyphs is 256 or 512");
+      return false;
+    }
+    r->shape.count = *request.glyphs == "512" ? 512 : 256;
+  }
+  if (r->offset >= data.size()) {
+    *code = failure(kInfo, io, "offset " + std::to_string(r->offset) + " lies past the end of '" +
+                                   request.target + "' (" + std::to_string(data.size()) + " bytes)");
+    return false;
+  }
   CodePageTable table;
-  if (!loadCodePageTable(page, &table))
-    return failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
-
+  if (!loadCodePageTable(request.page, &table)) {
+    *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(request.page));
+    return false;
+  }
   std::vector<std::uint8_t> block =
-      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), offset, shape);
-  // The same import over a block of other bytes: a glyph that agrees in
-  // both was placed from IN, one that differs was left as it was.
-  std::vector<std::uint8_t> probe(block.size());
-  for (std::size_t i = 0; i < probe.size(); ++i) probe[i] = static_cast<std::uint8_t>(~block[i]);
-  const ImportOutcome outcome =
-      importFontFile(font.data(), font.size(), table, block.data(), shape, codePageLoader());
-  importFontFile(font.data(), font.size(), table, probe.data(), shape, codePageLoader());
-  if (outcome.status == ImportOutcome::Unreadable)
-    return failure(kInfo, io, "'" + in + "': " + englishReasonText(outcome.error) + "; nothing changed");
-  if (outcome.status == ImportOutcome::WrongShape) {
-    const bool sameWidth = outcome.fileShape.width == width;
-    return failure(kInfo, io,
-                   "'" + in + "' has glyphs " +
-                       (sameWidth ? std::to_string(outcome.fileShape.height) + " rows high"
-                                  : shapeText(outcome.fileShape)) +
-                       ", the font at offset " + std::to_string(offset) + " is " +
-                       (sameWidth ? std::to_string(height) + " rows high" : shapeText(shape)) +
-                       "; nothing changed");
+      fontBlock(data.data(), static_cast<std::uint32_t>(data.size()), r->offset, r->shape);
+  r->outcome = importFontFile(font.data(), font.size(), table, block.data(), r->shape, codePageLoader());
+  if (r->outcome.status != ImportOutcome::Placed) {
+    *code = failure(kInfo, io, refusal(request, *r));
+    return false;
   }
   // Only the part of the block inside the file goes back: the glyphs past
   // its end are not placed, and a warning says so as export's does.
-  const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - offset);
-  const unsigned glyphBytes = static_cast<unsigned>(shape.glyphBytes());
-  const unsigned glyphs = static_cast<unsigned>(shape.count);
-  const unsigned fit = static_cast<unsigned>(inside / glyphBytes);
-  unsigned placed = 0, placedPast = 0;
-  for (unsigned g = 0; g < glyphs; ++g) {
-    bool fromFont = false;
-    for (unsigned b = 0; b < glyphBytes && !fromFont; ++b)
-      fromFont = block[g * glyphBytes + b] == probe[g * glyphBytes + b];
-    if (fromFont) ++(g < fit ? placed : placedPast);
-  }
-  if (fit < glyphs)
+  const std::size_t inside = std::min<std::size_t>(block.size(), data.size() - r->offset);
+  r->fit = static_cast<unsigned>(inside / static_cast<unsigned>(r->shape.glyphBytes()));
+  for (std::size_t g = 0; g < r->outcome.placedGlyphs.size(); ++g)
+    if (r->outcome.placedGlyphs[g]) ++(g < r->fit ? r->placed : r->placedPast);
+  const unsigned glyphs = static_cast<unsigned>(r->shape.count);
+  if (r->fit < glyphs)
     std::fprintf(io.err, "pmvexa-tool import: only %u of the %u glyphs at offset %u lie inside '%s'; "
                  "%u glyphs of '%s' past its end are left out\n",
-                 fit, glyphs, offset, target.c_str(), placedPast, in.c_str());
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < inside; ++i) {
-    if (data[offset + i] != block[i]) ++changed;
-    data[offset + i] = block[i];
+                 r->fit, glyphs, r->offset, request.target.c_str(), r->placedPast, request.in.c_str());
+  if (r->placed == 0) {
+    *code = failure(kInfo, io,
+                    r->fit == 0 ? "no glyph of the font at offset " + std::to_string(r->offset) +
+                                      " lies inside '" + request.target + "'; nothing written"
+                                : "'" + request.in + "' has no glyph for any code of the font at offset " +
+                                      std::to_string(r->offset) + "; nothing written");
+    return false;
   }
-  const bool dryRun = args.has("--dry-run");
-  const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, data, targetInput.gzip, &error))
-    return failure(kInfo, io, error);
-  const std::string format =
-      std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
-  if (args.has("--json")) {
+  for (std::size_t i = 0; i < inside; ++i) {
+    if (data[r->offset + i] != block[i]) ++r->changed;
+    data[r->offset + i] = block[i];
+  }
+  r->write = r->changed > 0 || request.outName != nullptr;
+  if (!r->write || request.dryRun) return true;
+  return writeOutput(kInfo, io, request.output, data, targetInput.packing, code);
+}
+
+void print(const Request& request, const Result& r, const Streams& io) {
+  const ImportOutcome& outcome = r.outcome;
+  const std::string& out = request.output.path();
+  if (request.json) {
     std::fprintf(io.out,
                  "{%s, \"format\": \"%s\", \"compressed\": %s, \"placed\": %u, \"fit\": %u, "
                  "\"left_past_end\": %u, \"left_out\": %u, \"changed_bytes\": %zu, %s, "
                  "\"written\": %s}\n",
-                 jsonNameField("input", in).c_str(), fontFormatName(outcome.format),
-                 outcome.compressed ? "true" : "false", placed, fit, placedPast, outcome.leftOut,
-                 changed, jsonNameField("output", out).c_str(), write && !dryRun ? "true" : "false");
-  } else {
-    std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n",
-                 placed, in.c_str(), format.c_str(), changed,
-                 !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
-    if (outcome.leftOut > 0)
-      std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, in.c_str(),
-                   englishReasonText(outcome.leftOutReason).c_str());
+                 jsonNameField("input", request.in).c_str(), fontFormatName(outcome.format),
+                 outcome.compressed ? "true" : "false", r.placed, r.fit, r.placedPast, outcome.leftOut,
+                 r.changed, jsonNameField("output", out).c_str(), r.write && !request.dryRun ? "true" : "false");
+    return;
   }
+  const std::string format =
+      std::string(fontFormatName(outcome.format)) + (outcome.compressed ? ", gzip" : "");
+  std::fprintf(io.out, "placed %u glyphs from %s (%s), %zu bytes changed; %s %s\n", r.placed,
+               request.in.c_str(), format.c_str(), r.changed,
+               !r.write ? "nothing to write to" : request.dryRun ? "would write" : "wrote", out.c_str());
+  if (outcome.leftOut > 0)
+    std::fprintf(io.out, "left out %u glyphs of %s: %s\n", outcome.leftOut, request.in.c_str(),
+                 englishReasonText(outcome.leftOutReason).c_str());
+}
+
+}  // namespace
+
+// Parse the arguments, place the glyphs and write, print what was done.
+int runImport(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  Request request;
+  int code = kExitOk;
+  if (!parse(argc, argv, io, &args, &request, &code)) return code;
+  Result result;
+  if (!compute(request, io, &result, &code)) return code;
+  print(request, result, io);
   return kExitOk;
 }
 

@@ -12,6 +12,7 @@
 #include "resources/reason_english.h"
 #include "cli/info_facts.h"
 #include "cli/tool_command.h"
+#include "cli/tool_io.h"
 
 namespace tool {
 namespace {
@@ -26,12 +27,13 @@ void printInfoHelp(std::FILE* to) {
                "  checksum   the sum of all bytes modulo 256 and whether it is 0\n"
                "  container  psf1, psf2, viotbl, cpi or cp, when the header names one\n"
                "  font       offset, WIDTHxHEIGHT and code page of each font it lists\n"
-               "A PSF1 or PSF2 font, plain or gzip-compressed, adds:\n"
-               "  format     psf1 or psf2, with \"gzip\" when compressed\n"
+               "A PSF1 or PSF2 font, plain or compressed, adds:\n"
+               "  format     psf1 or psf2, with its compression (gzip, xz, lzma, zstd,\n"
+               "             bzip2, lz4) when compressed\n"
                "  shape      WIDTHxHEIGHT of its glyphs\n"
                "  glyphs     how many glyphs it holds\n"
                "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
-               "  content    the size of the decompressed font, for a gzip file\n"
+               "  content    the size of the decompressed font, for a compressed file\n"
                "A BDF, PCF, Unifont hex, DOS CPI or .cp, Windows .fnt or .fon, yaff or\n"
                "hexdraw font, plain or gzip-compressed, adds:\n"
                "  format     bdf, pcf, hex, cpi, cp, fnt, fon, yaff or draw, with \"gzip\"\n"
@@ -42,10 +44,12 @@ void printInfoHelp(std::FILE* to) {
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
-               "          checksum and checksum_valid, format, gzip, width, height,\n"
-               "          glyphs, unicode, content, container where they apply, and\n"
+               "          checksum and checksum_valid, format, gzip, compression (xz,\n"
+               "          lzma, zstd, bzip2 or lz4), width, height, glyphs, unicode,\n"
+               "          content, container where they apply, and\n"
                "          fonts, always: [{offset, width, height, codepage, viewable}]\n"
-               "Exit codes: 0 done, 1 the file cannot be read, 2 wrong arguments.\n");
+               "Exit codes: 0 done, 1 the file cannot be read or is a damaged font file\n"
+               "(a PSF that import and convert refuse), 2 wrong arguments.\n");
 }
 
 const char* romLayout(const std::uint8_t* data, std::uint32_t size) {
@@ -61,18 +65,20 @@ void printInfoText(std::FILE* out, const InfoFacts& facts) {
   if (facts.hasChecksum)
     std::fprintf(out, "checksum\t0x%02X %s\n", facts.checksum, facts.checksum == 0 ? "valid" : "invalid");
   if (facts.psf) {
-    std::fprintf(out, "format\t%s%s\n", facts.format, facts.gzip ? " gzip" : "");
+    std::fprintf(out, "format\t%s%s%s\n", facts.format, facts.packing != Packing::None ? " " : "",
+                 packingName(facts.packing));
     std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
     std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
     std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
-    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+    if (facts.packing != Packing::None) std::fprintf(out, "content\t%u\n", facts.content);
   }
   if (facts.fontFile) {
-    std::fprintf(out, "format\t%s%s\n", facts.fileFormat.c_str(), facts.gzip ? " gzip" : "");
+    std::fprintf(out, "format\t%s%s%s\n", facts.fileFormat.c_str(),
+                 facts.packing != Packing::None ? " " : "", packingName(facts.packing));
     std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
     std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
     std::fprintf(out, "charset\t%s\n", escapeControlBytes(facts.charset).c_str());
-    if (facts.gzip) std::fprintf(out, "content\t%u\n", facts.content);
+    if (facts.packing != Packing::None) std::fprintf(out, "content\t%u\n", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
   for (const InfoFont& f : facts.fonts)
@@ -128,7 +134,7 @@ int runInfo(int argc, char** argv, const Streams& io) {
   }
   FontDocument document;
   Reason why;
-  const DocumentRead read = readFontDocument(data, size, &document, &why);
+  const DocumentRead read = readFontDocumentChecked(data, size, &document, &why);
   if (read == DocumentRead::Refused) {
     std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
                  englishReasonText(why).c_str());
@@ -140,12 +146,12 @@ int runInfo(int argc, char** argv, const Streams& io) {
     const PsfHeader& layout = document.layout;
     facts.psf = true;
     facts.format = layout.kind == PsfKind::Psf1 ? "psf1" : "psf2";
-    facts.gzip = document.gzip;
+    facts.packing = document.packing;
     facts.width = layout.shape.width;
     facts.height = layout.shape.height;
     facts.glyphs = layout.shape.count;
     facts.unicode = layout.hasTable;
-    if (document.gzip) {
+    if (document.packed()) {
       content = document.inflated.data();
       contentSize = static_cast<std::uint32_t>(document.inflated.size());
       facts.content = contentSize;
@@ -182,7 +188,7 @@ int runInfo(int argc, char** argv, const Streams& io) {
       for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
       facts.fontFile = true;
       facts.fileFormat = name;
-      facts.gzip = gzip;
+      facts.packing = gzip ? Packing::Gzip : Packing::None;
       facts.width = glyphs.shape.width;
       facts.height = glyphs.shape.height;
       facts.glyphs = static_cast<int>(glyphs.glyphCount());

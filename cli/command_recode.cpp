@@ -5,8 +5,7 @@
 
 #include "core/tools/recoding_logic.h"
 #include "platform/system/pm_system.h"
-#include "cli/same_file.h"
-#include "cli/tool_io.h"
+#include "cli/tool_output.h"
 
 namespace tool {
 namespace {
@@ -26,7 +25,8 @@ const CommandInfo kInfo = {
     "               where their glyphs went, then every glyph that moved\n"
     "  --json       the report as a JSON object\n"
     "  -o OUTFILE   write the result there; FILE is left alone\n"
-    "  --dry-run    say what would change, write nothing\n"};
+    "  --dry-run    say what would change, write nothing\n",
+    true};
 
 bool recodePage(const Arguments& args, const char* option, CodePage* page, int* number,
                 const Streams& io, int* code) {
@@ -128,75 +128,123 @@ void printEntries(const char* kind, const std::vector<Entry>& entries, const Str
   }
 }
 
-}  // namespace
 
-int runRecode(int argc, char** argv, const Streams& io) {
-  Arguments args;
-  int code = kExitOk;
-  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--from", "--to", "-o"},
-                      {"--report", "--json", "--dry-run"}, &args, &code, io))
-    return code;
-  if (args.positional.size() != 1) return usageError(kInfo, io, "one FILE is required");
+struct Request {
+  std::string path;  // FILE
+  const std::string* outName = nullptr;
+  Output output;
   ShapeOptions options;
-  if (!parseShapeOptions(args, kInfo, io, &options, &code)) return code;
   CodePage from = CodePage::None, to = CodePage::None;
-  int fromNumber = 0, toNumber = 0;
-  if (!recodePage(args, "--from", &from, &fromNumber, io, &code)) return code;
-  if (!recodePage(args, "--to", &to, &toNumber, io, &code)) return code;
-  if (from == to) return usageError(kInfo, io, "--from and --to name the same code page");
-  const std::string& path = args.positional[0];
-  if (const std::string* outName = args.value("-o");
-      outName != nullptr && !outputIsNoInput(kInfo, io, *outName, {path}, &code))
-    return code;
+  int fromNumber = 0, toNumber = 0;  // the recoding library's numbers
+  bool report = false;
+  bool json = false;
+  bool dryRun = false;
+};
+
+struct Result {
+  unsigned glyphs = 0;
+  std::size_t changed = 0;  // bytes
+  bool write = false;
+  RecodeReport report;
+};
+
+bool parse(int argc, char** argv, const Streams& io, Arguments* args, Request* request, int* code) {
+  if (!parseArguments(argc, argv, kInfo, {"--offset", "--width", "--height", "--from", "--to", "-o"},
+                      {"--report", "--json", "--dry-run"}, args, code, io))
+    return false;
+  if (args->positional.size() != 1) {
+    *code = usageError(kInfo, io, "one FILE is required");
+    return false;
+  }
+  if (!parseShapeOptions(*args, kInfo, io, &request->options, code)) return false;
+  if (!recodePage(*args, "--from", &request->from, &request->fromNumber, io, code)) return false;
+  if (!recodePage(*args, "--to", &request->to, &request->toNumber, io, code)) return false;
+  if (request->from == request->to) {
+    *code = usageError(kInfo, io, "--from and --to name the same code page");
+    return false;
+  }
+  request->path = args->positional[0];
+  request->outName = args->value("-o");
+  request->report = args->has("--report");
+  request->json = args->has("--json");
+  request->dryRun = args->has("--dry-run");
+  return claimOutput(kInfo, io, *args, request->outName != nullptr ? *request->outName : request->path,
+                     request->outName != nullptr ? std::vector<std::string>{request->path}
+                                                 : std::vector<std::string>{},
+                     &request->output, code);
+}
+
+// Reads FILE, moves its glyphs and writes the result where a byte changed
+// or -o names a file.
+bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   FontInput input;
   std::string error;
-  if (!readFontInput(path, &input, &error)) return failure(kInfo, io, error);
-  std::vector<std::uint8_t>& data = input.bytes;
+  if (!readFontInput(request.path, &input, &error)) {
+    *code = failure(kInfo, io, error);
+    return false;
+  }
+  const std::vector<std::uint8_t>& data = input.bytes;
   std::uint32_t offset = 0;
   GlyphShape shape;
-  if (!resolveShape(options, input, false, kInfo, io, &offset, &shape, &code)) return code;
-
+  if (!resolveShape(request.options, input, false, kInfo, io, &offset, &shape, code)) return false;
   std::uint8_t map[256];
-  if (!libraryMap(fromNumber, toNumber, map))
-    return failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
+  if (!libraryMap(request.fromNumber, request.toNumber, map)) {
+    *code = failure(kInfo, io, "the recoding library libxltkit.so is not in the program's folders");
+    return false;
+  }
   std::vector<std::uint8_t> result = data;
-  const unsigned glyphs = recodeGlyphs(result.data(), static_cast<std::uint32_t>(result.size()),
-                                       offset, shape.glyphBytes(), map);
-  if (glyphs == 0)
-    return failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
-                                  " lies inside '" + path + "'");
+  r->glyphs = recodeGlyphs(result.data(), static_cast<std::uint32_t>(result.size()), offset,
+                           shape.glyphBytes(), map);
+  if (r->glyphs == 0) {
+    *code = failure(kInfo, io, "no whole glyph of the font at offset " + std::to_string(offset) +
+                                   " lies inside '" + request.path + "'");
+    return false;
+  }
   CodePageTable fromTable, toTable;
-  if (!loadCodePageTable(from, &fromTable) || !loadCodePageTable(to, &toTable))
-    return failure(kInfo, io, "the system's iconv lacks one of the code pages");
-  const RecodeReport report = reportOf(map, glyphs, fromTable, toTable);
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < data.size(); ++i) changed += data[i] != result[i];
+  if (!loadCodePageTable(request.from, &fromTable) || !loadCodePageTable(request.to, &toTable)) {
+    *code = failure(kInfo, io, "the system's iconv lacks one of the code pages");
+    return false;
+  }
+  r->report = reportOf(map, r->glyphs, fromTable, toTable);
+  for (std::size_t i = 0; i < data.size(); ++i) r->changed += data[i] != result[i];
+  r->write = r->changed > 0 || request.outName != nullptr;
+  if (!r->write || request.dryRun) return true;
+  return writeOutput(kInfo, io, request.output, result, input.packing, code);
+}
 
-  const std::string* outName = args.value("-o");
-  const std::string& out = outName != nullptr ? *outName : path;
-  const bool dryRun = args.has("--dry-run");
-  const bool write = changed > 0 || outName != nullptr;
-  if (write && !dryRun && !saveFontOutput(out, result, input.gzip, &error))
-    return failure(kInfo, io, error);
-
-  if (args.has("--json")) {
+void print(const Request& request, const Result& r, const Streams& io) {
+  const std::string& out = request.output.path();
+  if (request.json) {
     std::fprintf(io.out,
                  "{\"from\": \"%s\", \"to\": \"%s\", \"glyphs\": %u, \"changed_bytes\": %zu, "
                  "%s, \"written\": %s, \"missing\": %s, \"moved\": %s}\n",
-                 codePageName(from), codePageName(to), glyphs, changed, jsonNameField("output", out).c_str(),
-                 write && !dryRun ? "true" : "false", jsonList(report.missing).c_str(),
-                 jsonList(report.moved).c_str());
-    return kExitOk;
+                 codePageName(request.from), codePageName(request.to), r.glyphs, r.changed,
+                 jsonNameField("output", out).c_str(), r.write && !request.dryRun ? "true" : "false",
+                 jsonList(r.report.missing).c_str(), jsonList(r.report.moved).c_str());
+    return;
   }
   std::fprintf(io.out, "recoded %u glyphs from %s to %s: %zu moved, %zu characters lacking in %s; "
                "%s %s\n",
-               glyphs, codePageName(from), codePageName(to), report.moved.size(),
-               report.missing.size(), codePageName(to),
-               !write ? "nothing to write to" : dryRun ? "would write" : "wrote", out.c_str());
-  if (args.has("--report")) {
-    printEntries("missing", report.missing, io);
-    printEntries("moved", report.moved, io);
+               r.glyphs, codePageName(request.from), codePageName(request.to), r.report.moved.size(),
+               r.report.missing.size(), codePageName(request.to),
+               !r.write ? "nothing to write to" : request.dryRun ? "would write" : "wrote", out.c_str());
+  if (request.report) {
+    printEntries("missing", r.report.missing, io);
+    printEntries("moved", r.report.moved, io);
   }
+}
+
+}  // namespace
+
+// Parse the arguments, recode and write, print the report.
+int runRecode(int argc, char** argv, const Streams& io) {
+  Arguments args;
+  Request request;
+  int code = kExitOk;
+  if (!parse(argc, argv, io, &args, &request, &code)) return code;
+  Result result;
+  if (!compute(request, io, &result, &code)) return code;
+  print(request, result, io);
   return kExitOk;
 }
 

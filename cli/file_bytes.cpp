@@ -28,6 +28,8 @@ std::string readFailureText(const std::string& path, unsigned result) {
   if (result == ERROR_FILE_EMPTY) return "'" + path + "' is empty";
   if (result == EFBIG) return "'" + path + "' is 4 GiB or more, too large to read";
   if (result == EINVAL) return "'" + path + "' is not a regular file";
+  if (result == ERROR_SIZE_UNKNOWN)
+    return "'" + path + "' has no known size (its size is not its content, as in /proc); it cannot be read whole";
   if (result == ERROR_SHORT_READ) return "'" + path + "' shrank while it was read";
   return "cannot read '" + path + "': " + systemReason(result);
 }

@@ -20,6 +20,7 @@ class FileBytes {
   // the layer's ERROR_FILE_EMPTY or ERROR_SHORT_READ.
   unsigned read(const char* path);
   const std::uint8_t* data() const { return data_; }
+  std::uint8_t* data() { return data_; }
   std::uint32_t size() const { return size_; }
 
  private:

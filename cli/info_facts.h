@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/packed/packing.h"
+
 namespace tool {
 
 struct InfoFont {
@@ -24,15 +26,15 @@ struct InfoFacts {
   unsigned romLength = 0;
   bool hasChecksum = false;        // not for an empty file
   unsigned checksum = 0;           // the sum of all bytes modulo 256
-  // A PSF font, plain or gzip-compressed.
+  // A PSF font, plain or compressed.
   bool psf = false;
   const char* format = "";         // psf1 or psf2
-  bool gzip = false;
+  Packing packing = Packing::None;  // its compression
   int width = 0, height = 0, glyphs = 0;
   bool unicode = false;
-  std::uint32_t content = 0;       // the decompressed size, for gzip
+  std::uint32_t content = 0;       // the decompressed size, when compressed
   // Another font file (BDF, PCF, hex, CPI, .cp, .fnt, .fon, yaff, draw):
-  // format, gzip, the shape and glyphs of its first font, content as for
+  // format, packing, the shape and glyphs of its first font, content as for
   // PSF, and its charset ("none" without one).
   bool fontFile = false;
   std::string fileFormat;

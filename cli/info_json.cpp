@@ -15,16 +15,19 @@ void printInfoJson(std::FILE* out, const std::string& path, const InfoFacts& fac
   if (facts.psf) {
     std::fprintf(out, ", \"format\": \"%s\", \"gzip\": %s, \"width\": %d, \"height\": %d, \"glyphs\": %d, "
                       "\"unicode\": %s",
-                 facts.format, facts.gzip ? "true" : "false", facts.width, facts.height, facts.glyphs,
-                 facts.unicode ? "true" : "false");
-    if (facts.gzip) std::fprintf(out, ", \"content\": %u", facts.content);
+                 facts.format, facts.packing == Packing::Gzip ? "true" : "false", facts.width,
+                 facts.height, facts.glyphs, facts.unicode ? "true" : "false");
+    // "gzip" names that one; the other formats by name.
+    if (facts.packing != Packing::None && facts.packing != Packing::Gzip)
+      std::fprintf(out, ", \"compression\": \"%s\"", packingName(facts.packing));
+    if (facts.packing != Packing::None) std::fprintf(out, ", \"content\": %u", facts.content);
   }
   if (facts.fontFile) {
     std::fprintf(out, ", \"format\": \"%s\", \"gzip\": %s, \"width\": %d, \"height\": %d, \"glyphs\": %d, "
                       "%s",
-                 facts.fileFormat.c_str(), facts.gzip ? "true" : "false", facts.width, facts.height,
-                 facts.glyphs, jsonNameField("charset", facts.charset).c_str());
-    if (facts.gzip) std::fprintf(out, ", \"content\": %u", facts.content);
+                 facts.fileFormat.c_str(), facts.packing == Packing::Gzip ? "true" : "false",
+                 facts.width, facts.height, facts.glyphs, jsonNameField("charset", facts.charset).c_str());
+    if (facts.packing != Packing::None) std::fprintf(out, ", \"content\": %u", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, ", \"container\": \"%s\"", facts.container);
   std::fprintf(out, ", \"fonts\": [");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/file_bytes.h"
+#include "core/packed/unpack.h"
 #include "core/text/control_bytes.h"
 #include "core/text/utf8_code.h"
 #include "platform/system/pm_system.h"
@@ -36,6 +37,13 @@ int failure(const CommandInfo& info, const Streams& io, const std::string& messa
   return kExitFailure;
 }
 
+namespace {
+const char* const kNoBackupHelp =
+    "  --no-backup    where the output must be written in place and no whole backup\n"
+    "                 of it fits beside it or in $TMPDIR, write it without one (a\n"
+    "                 crash during the write then leaves it half old, half new)\n";
+}  // namespace
+
 bool parseArguments(int argc, char** argv, const CommandInfo& info,
                     const std::vector<std::string>& valued,
                     const std::vector<std::string>& flags, Arguments* args, int* exitCode,
@@ -48,13 +56,15 @@ bool parseArguments(int argc, char** argv, const CommandInfo& info,
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--help" || word == "-h") {
-      std::fprintf(io.out, "Usage: pmvexa-tool %s %s\n%s", info.name, info.synopsis, info.help);
+      std::fprintf(io.out, "Usage: pmvexa-tool %s %s%s\n%s%s", info.name, info.synopsis,
+                   info.writes ? " [--no-backup]" : "", info.help, info.writes ? kNoBackupHelp : "");
       *exitCode = kExitOk;
       return false;
     }
     if (word.size() > 1 && word[0] == '-') {
       const bool takesValue = listed(valued, word);
-      if (!takesValue && !listed(flags, word)) {
+      const bool writerFlag = info.writes && word == "--no-backup";
+      if (!takesValue && !writerFlag && !listed(flags, word)) {
         *exitCode = usageError(info, io, "unknown option '" + word + "'");
         return false;
       }
@@ -129,20 +139,17 @@ std::string systemReason(unsigned long error) {
   return text;
 }
 
-bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
-              std::string* error) {
-  if (bytes.size() > 0xFFFFFFFFu) {
-    *error = "cannot write '" + path + "': too large to write; it is left as it was";
-    return false;
-  }
-  std::string keptBackup;
-  const APIRET rc = DosReplaceFileKeepingBackup(path.c_str(), bytes.data(),
-                                                static_cast<ULONG>(bytes.size()), &keptBackup);
-  if (rc == 0) return true;
-  *error = "cannot write '" + path + "': " + systemReason(rc);
-  *error += keptBackup.empty() ? "; it is left as it was"
-                               : "; its old bytes could not be put back and are in '" + keptBackup + "'";
-  return false;
+DocumentRead readFontDocumentChecked(const std::uint8_t* data, std::size_t size,
+                                     FontDocument* document, Reason* why) {
+  const DocumentRead read = readFontDocument(data, size, document, why);
+  if (read != DocumentRead::Font) return read;
+  // The font's own reader checks what the header does not (a PSF1 mode,
+  // the Unicode table), on the decompressed content of a packed file.
+  const std::uint8_t* content = document->packed() ? document->inflated.data() : data;
+  const std::size_t contentSize = document->packed() ? document->inflated.size() : size;
+  FontGlyphs font;
+  if (!readFontFile(content, contentSize, ReadRequest{}, &font, why)) return DocumentRead::Refused;
+  return read;
 }
 
 bool readFontInput(const std::string& path, FontInput* input, std::string* error) {
@@ -151,7 +158,7 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
   if (!readFile(path, &raw, error)) return false;
   FontDocument document;
   Reason why;
-  switch (readFontDocument(raw.data(), raw.size(), &document, &why)) {
+  switch (readFontDocumentChecked(raw.data(), raw.size(), &document, &why)) {
     case DocumentRead::Refused:
       *error = "'" + path + "' is a damaged font file: " + englishReasonText(why);
       return false;
@@ -159,9 +166,9 @@ bool readFontInput(const std::string& path, FontInput* input, std::string* error
       input->bytes = std::move(raw);
       return true;
     case DocumentRead::Font:
-      input->gzip = document.gzip;
+      input->packing = document.packing;
       input->layout = document.layout;
-      input->bytes = document.gzip ? std::move(document.inflated) : std::move(raw);
+      input->bytes = document.packed() ? std::move(document.inflated) : std::move(raw);
       return true;
   }
   return false;
@@ -179,17 +186,6 @@ bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, 
   }
   *bytes = std::move(inflated);
   return true;
-}
-
-bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
-                    std::string* error) {
-  if (!gzip) return saveFile(path, bytes, error);
-  std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(bytes.data(), bytes.size(), &compressed)) {
-    *error = "cannot compress '" + path + "'; it is left as it was";
-    return false;
-  }
-  return saveFile(path, compressed, error);
 }
 
 bool parseShapeOptions(const Arguments& args, const CommandInfo& info, const Streams& io,

@@ -1,5 +1,5 @@
 // What the commands of pmvexa-tool share: their argument grammar, whole-file
-// reading and the program's own atomic save, code-page tables, messages.
+// reading (writing: tool_output.h), code-page tables, messages.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ struct CommandInfo {
   const char* name;
   const char* synopsis;
   const char* help;  // the body of --help, lines ending in "\n"
+  // A command that writes files: it takes --no-backup, and its help says so.
+  bool writes = false;
 };
 
 // Parses argv[1..argc) of a command. Unknown options, a missing value, a
@@ -46,22 +48,26 @@ int failure(const CommandInfo& info, const Streams& io, const std::string& messa
 
 // Decimal or 0x-hexadecimal, without sign, below 2^32.
 bool parseUnsigned(const std::string& text, std::uint32_t* value);
-// A file read by its content: a PSF1 or PSF2 font, plain or gzip, gives
-// its decompressed bytes and its header; any other file its bytes.
+// A file read by its content: a PSF1 or PSF2 font, plain or compressed
+// (gzip, xz, ...), gives its decompressed bytes and its header; any other
+// file its bytes.
 struct FontInput {
   std::vector<std::uint8_t> bytes;
-  bool gzip = false;
+  Packing packing = Packing::None;
   PsfHeader layout;  // kind None for raw bytes
 };
 // False with a message for an unreadable file and for a damaged PSF
-// header or gzip stream.
+// header or compressed stream, or a PSF font that import and convert refuse.
 bool readFontInput(const std::string& path, FontInput* input, std::string* error);
+// The one PSF rule of every command: a file read as a PSF font (its header,
+// plain or gzip) is refused where the font reader of import and convert
+// refuses it (a PSF1 mode byte above 0x04, a damaged Unicode table, ...).
+// Read::Refused with the reason then; else what readFontDocument says.
+DocumentRead readFontDocumentChecked(const std::uint8_t* data, std::size_t size,
+                                     FontDocument* document, Reason* why);
 // A font file to take glyphs from: its bytes, decompressed when it is a
 // gzip stream; its format is left to the reader of font files.
 bool readGlyphSource(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
-// Writes the bytes as the input's kind: compressed again for a gzip font.
-bool saveFontOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, bool gzip,
-                    std::string* error);
 // --offset, --width (default 8) and --height of the font to work on, read
 // before the file: numbers checked, --offset and --height given both or
 // neither (a usage error otherwise).
@@ -90,11 +96,6 @@ bool codePageOption(const Arguments& args, const char* option, const CommandInfo
 // The whole file; false with a message for a missing, unreadable or empty
 // file, or one of 4 GiB or more, with the system's reason.
 bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error);
-// Through the program's own save (the same rules as its File > Save);
-// false with a message on failure: the system's reason, and the backup
-// where a failed write left one.
-bool saveFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
-              std::string* error);
 // The system's text for an error number.
 std::string systemReason(unsigned long error);
 

@@ -64,9 +64,10 @@ void paintText(HWND window) {
   RECTL area{};
   startPaint(window, hps, area);
   const EditorState& s = editorState();
-  if (s.fileData != nullptr) {
-    const FontView font = {s.fileData, s.fileSize, s.fontOffset, currentGlyphShape()};
-    const std::vector<std::uint32_t> chars = decodeUtf8(s.previewText);
+  if (s.file.bytes.data() != nullptr) {
+    const FontView font = {s.file.bytes.data(), s.file.bytes.size(), s.view.fontOffset,
+                           viewPageShape()};
+    const std::vector<std::uint32_t> chars = decodeUtf8(s.preview.text.c_str());
     std::vector<int> codes;
     for (std::uint32_t u : chars) codes.push_back(codeOfChar(theTable, !haveTable, u));
     const LONG width = area.xRight - area.xLeft;
@@ -86,9 +87,10 @@ void paintGlyph(HWND window) {
   startPaint(window, hps, area);
   // The editor's pixels, one byte each, glyphWidth a row, as glyph bytes.
   const EditorState& s = editorState();
-  const GlyphShape shape{s.glyphWidth, s.glyphHeight, 1};
+  const GlyphShape shape{s.view.glyphWidth, s.view.glyphHeight, 1};
   std::uint8_t glyph[kMaxGlyphBytes] = {};
-  packGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, s.editPixels);
+  packGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape,
+                s.glyphEditor.pixels);
   const LONG height = area.yTop - area.yBottom;
   drawImage(hps, height, kMargin, kMargin, renderGlyph(shape, glyph, 1));
   drawImage(hps, height, kMargin + shape.width + kGap, kMargin, renderGlyph(shape, glyph, 2));

@@ -24,14 +24,14 @@ Pixel cursor = {0, 0};
 constexpr int kMaxColumns = kGridColumns;
 constexpr int kMaxRows = kGridRows;
 
-// The grid's columns and rows, kept inside editPixels (32 by 32) whatever
+// The grid's columns and rows, kept inside glyphEditor.pixels (32 by 32) whatever
 // the state holds.
 int gridColumns() {
-  const int w = editorState().glyphWidth;
+  const int w = editorState().view.glyphWidth;
   return w < 1 ? 1 : (w > kMaxColumns ? kMaxColumns : w);
 }
 int gridRows() {
-  const int h = editorState().glyphHeight;
+  const int h = editorState().view.glyphHeight;
   return h < 1 ? 1 : (h > kMaxRows ? kMaxRows : h);
 }
 
@@ -43,7 +43,7 @@ LONG cellSizeOf(HWND control) {
 }
 
 std::uint8_t& pixelAt(Pixel p) {
-  return editorState().editPixels[p.row * gridColumns() + p.column];
+  return editorState().glyphEditor.pixels[p.row * gridColumns() + p.column];
 }
 
 void repaintPixel(HWND control, Pixel p, LONG s) {
@@ -80,7 +80,7 @@ void moveCursorTo(HWND control, Pixel p, LONG s) {
 
 // A stroke of any tool begins: the grid as it is now, for the editor's undo.
 void beginStroke() {
-  const std::uint8_t* pixels = editorState().editPixels;
+  const std::uint8_t* pixels = editorState().glyphEditor.pixels;
   glyphTools().before.assign(pixels, pixels + kGridPixels);
 }
 
@@ -89,7 +89,7 @@ void beginStroke() {
 void finishStroke() {
   GlyphTools& tools = glyphTools();
   if (tools.before.size() != static_cast<std::size_t>(kGridPixels)) return;
-  if (!std::equal(tools.before.begin(), tools.before.end(), editorState().editPixels))
+  if (!std::equal(tools.before.begin(), tools.before.end(), editorState().glyphEditor.pixels))
     recordStroke(tools.steps, tools.before.data(), tools.before.size());
   tools.before.clear();
 }
@@ -163,7 +163,7 @@ void startStroke(HWND control, MPARAM mp1, bool first) {
       std::uint8_t& pixel = pixelAt(p);
       const std::uint8_t value = first ? (pixel == 0 ? 1 : 0) : 0;
       painting = 1;
-      editorState().paintValue = value;
+      editorState().glyphEditor.paintValue = value;
       pixel = value;
       strokeEnd = p;
       WinSetCapture(HWND_DESKTOP, control);
@@ -174,7 +174,7 @@ void startStroke(HWND control, MPARAM mp1, bool first) {
     case PixelTool::Fill: {
       const std::uint8_t value = first ? 1 : 0;
       const std::vector<Pixel> reached =
-          floodFillPixels(editorState().editPixels, gridColumns(), gridRows(), p, value);
+          floodFillPixels(editorState().glyphEditor.pixels, gridColumns(), gridRows(), p, value);
       for (const Pixel on : reached) {
         pixelAt(on) = value;
         repaintPixel(control, on, s);
@@ -209,7 +209,7 @@ void continueStroke(HWND control, MPARAM mp1) {
     repaintOutline(control, now, s);
     return;
   }
-  const std::uint8_t value = editorState().paintValue;
+  const std::uint8_t value = editorState().glyphEditor.paintValue;
   bool changed = false;
   for (const Pixel on : pixelLine(strokeEnd, p)) {
     std::uint8_t& pixel = pixelAt(on);

@@ -18,8 +18,8 @@ void paintScreen(HWND window) {
   WinFillRect(hps, &area, CLR_BLACK);
   const EditorState& s = editorState();
   TextScreenState& t = textScreenState();
-  if (s.fileData != nullptr && !t.screen.cells.empty()) {
-    const FontView font = {s.fileData, s.fileSize, s.fontOffset, currentGlyphShape()};
+  if (s.file.bytes.data() != nullptr && !t.screen.cells.empty()) {
+    const FontView font = {s.file.bytes.data(), s.file.bytes.size(), s.view.fontOffset, viewPageShape()};
     const ScreenImage image = renderTextScreen(font, t.screen, t.geometry, true, t.fit.shrink);
     const POINTL at = {0, area.yTop - 1};  // the top row's y, upward
     const SIZEL size = {image.width, image.height};

@@ -16,7 +16,7 @@ MRESULT changedPromptProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case IDC_SAVE:
         case IDC_NO_SAVE:
         case IDC_OPEN_CANCEL:
-          editorState().promptResult = id;
+          editorState().windows.promptResult = id;
           WinDismissDlg(window, TRUE);
           break;
         default:

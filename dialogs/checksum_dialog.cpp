@@ -20,25 +20,26 @@ void showByte(HWND dialog, ULONG id, std::uint8_t value) {
 
 void showStored(HWND dialog) {
   const EditorState& s = editorState();
-  showByte(dialog, IDC_CK_STORED, s.fileSize != 0 ? s.fileData[s.fileSize - 1] : 0);
+  showByte(dialog, IDC_CK_STORED,
+           s.file.bytes.size() != 0 ? s.file.bytes.data()[s.file.bytes.size() - 1] : 0);
 }
 
 void showAll(HWND dialog) {
   const EditorState& s = editorState();
   char text[32];
-  std::snprintf(text, sizeof text, "%d Kbit", static_cast<int>(romSizeKbit(s.fileSize)));
+  std::snprintf(text, sizeof text, "%d Kbit", static_cast<int>(romSizeKbit(s.file.bytes.size())));
   WinSetDlgItemText(dialog, IDC_CK_SIZE, text);
   showStored(dialog);
-  const std::uint8_t sum = checksumSum(s.fileData, s.fileSize);
+  const std::uint8_t sum = checksumSum(s.file.bytes.data(), s.file.bytes.size());
   showByte(dialog, IDC_CK_DIRECT, directChecksum(sum));
   showByte(dialog, IDC_CK_INVERSE, inverseChecksum(sum));
 }
 
 void writeChecksum(HWND dialog, bool inverse) {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || s.fileSize == 0) return;
-  const std::uint8_t sum = checksumSum(s.fileData, s.fileSize);
-  fillFileBytes(s.fileSize - 1, inverse ? inverseChecksum(sum) : directChecksum(sum), 1);
+  if (s.file.bytes.data() == nullptr || s.file.bytes.size() == 0) return;
+  const std::uint8_t sum = checksumSum(s.file.bytes.data(), s.file.bytes.size());
+  fillFileBytes(s.file.bytes.size() - 1, inverse ? inverseChecksum(sum) : directChecksum(sum), 1);
   showStored(dialog);
 }
 

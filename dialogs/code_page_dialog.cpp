@@ -86,11 +86,11 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, PsfChoice
   // corner, a window manager's title bar pushes its buttons off the screen.
   centreOnMain(dialog);
   EditorState& s = editorState();
-  const HWND before = s.activeDialog;
-  s.activeDialog = dialog;
+  const HWND before = s.windows.activeDialog;
+  s.windows.activeDialog = dialog;
   const ULONG result = WinProcessDlg(dialog);
   WinDestroyWindow(dialog);
-  s.activeDialog = before;
+  s.windows.activeDialog = before;
   if (result != 1) return false;
   *page = kButtonPages[chosenButton];
   if (psf != nullptr) {

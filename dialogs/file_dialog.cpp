@@ -8,10 +8,15 @@
 
 namespace {
 
+PFNWP validateName = nullptr;  // of the dialog now running
+
 MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case FDM_VALIDATE:
+      if (validateName != nullptr) return validateName(window, msg, mp1, mp2);
+      return programDefFileDlgProc(window, msg, mp1, mp2);
     case WM_INITDLG:
-      editorState().activeDialog = window;
+      editorState().windows.activeDialog = window;
       return programDefFileDlgProc(window, msg, mp1, mp2);
     default:
       return programDefFileDlgProc(window, msg, mp1, mp2);
@@ -21,7 +26,7 @@ MRESULT fileDialogHook(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }  // namespace
 
 BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initialName,
-                   std::string* chosen) {
+                   std::string* chosen, PFNWP validate) {
   FILEDLG dialog;
   std::memset(&dialog, 0, sizeof dialog);
   dialog.cbSize = sizeof dialog;
@@ -34,8 +39,10 @@ BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initi
     dialog.pszLongFullFile = initialName.c_str();
   }
 
+  validateName = validate;
   HWND shown = WinFileDlg(HWND_DESKTOP, owner, &dialog);
-  editorState().activeDialog = NULLHANDLE;
+  validateName = nullptr;
+  editorState().windows.activeDialog = NULLHANDLE;
   if (dialog.lSRC == FDS_ERR_PATH_TOO_LONG && dialog.papszFQFilename != nullptr) {
     // A path longer than the dialog's own buffer comes back in a list of one.
     const bool named = dialog.ulFQFCount > 0 && dialog.papszFQFilename[0] != nullptr;

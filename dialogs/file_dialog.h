@@ -11,5 +11,7 @@
 // Returns TRUE when the user confirmed it (the dialog was shown and ended
 // with DID_OK); the full chosen name is then in *chosen. Names of any
 // length, the initial one and the chosen one.
+// validate (may be null) answers FDM_VALIDATE for a chosen name of a
+// Save As dialog: zero keeps the dialog open.
 BOOL runFileDialog(HWND owner, ULONG flags, PCSZ title, const std::string& initialName,
-                   std::string* chosen);
+                   std::string* chosen, PFNWP validate = nullptr);

@@ -67,12 +67,15 @@ std::string layoutText(const finder::Candidate& c) {
 }
 
 // The program shows a candidate of its own buffer at a size it has; the
-// bytes of a gzip member are not in the buffer.
-bool choosable(const finder::Candidate& c) { return c.viewable && !c.inGzip; }
+// bytes of a compressed stream inside it are not in the buffer.
+bool choosable(const finder::Candidate& c) { return c.viewable && !c.packed(); }
 
 // Why the program cannot show a candidate, for the status line.
 std::string notChoosableText(const finder::Candidate& c) {
-  return resourceText(c.inGzip ? IDS_FF_IN_GZIP_WHY : IDS_FF_NOT_VIEWABLE);
+  if (!c.packed()) return resourceText(IDS_FF_NOT_VIEWABLE);
+  char text[160];
+  std::snprintf(text, sizeof text, resourceText(IDS_FF_PACKED_WHY).c_str(), packingName(c.member));
+  return text;
 }
 
 // Where code 0 of an 8xN candidate lies: a partial font's offset is that
@@ -100,8 +103,9 @@ std::string rowText(const finder::Candidate& c) {
                   static_cast<unsigned>(c.lastCode));
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
   }
-  if (c.inGzip && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
-    std::snprintf(field, sizeof field, resourceText(IDS_FF_IN_GZIP).c_str(), c.gzipOffset);
+  if (c.packed() && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+    std::snprintf(field, sizeof field, resourceText(IDS_FF_PACKED).c_str(), packingName(c.member),
+                  c.memberOffset);
     n += std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "   %s", field);
   }
   if (!choosable(c) && n > 0 && static_cast<std::size_t>(n) < sizeof text)
@@ -115,10 +119,10 @@ std::string rowText(const finder::Candidate& c) {
 std::uint8_t imageByte(const finder::Candidate& c, std::uint64_t at) {
   const EditorState& s = editorState();
   if (c.layout == finder::Layout::Interleaved) {
-    const std::uint64_t half = s.fileSize / 2;
+    const std::uint64_t half = s.file.bytes.size() / 2;
     at = (at % 2 == 0) ? at / 2 : half + at / 2;
   }
-  return at < s.fileSize ? s.fileData[at] : 0;
+  return at < s.file.bytes.size() ? s.file.bytes.data()[at] : 0;
 }
 
 // Pixels in a row of the candidate's glyphs: a 9xN record keeps 8 of its
@@ -224,14 +228,14 @@ void startWorker(HWND dialog) {
   FinderState& f = finderState();
   const EditorState& s = editorState();
   f.scanning = true;
-  f.total = finder::scanWork(s.fileData, s.fileSize);
+  f.total = finder::scanWork(s.file.bytes.data(), s.file.bytes.size());
   char text[96];
   std::snprintf(text, sizeof text, resourceText(IDS_FF_PROGRESS).c_str(), 0u);
   showStatus(dialog, text);
   WinShowWindow(WinWindowFromID(dialog, IDC_FF_PROGRESS), TRUE);
   WinEnableWindow(WinWindowFromID(dialog, DID_OK), FALSE);
-  const std::uint8_t* data = s.fileData;
-  const std::uint32_t size = s.fileSize;
+  const std::uint8_t* data = s.file.bytes.data();
+  const std::uint32_t size = s.file.bytes.size();
   // The dialog is modal: nothing changes the bytes while the scan reads them.
   f.worker = std::thread([dialog, data, size, gate = workerGate] {
     FinderState& state = finderState();
@@ -285,15 +289,15 @@ void showCandidate(const finder::Candidate& c) {
   // A 9-wide record list is shown by the 9xN window beside an 8xN view of
   // its height; every other font in its own shape.
   const int width = c.layout == finder::Layout::Nine || c.width == 9 || c.width == 0 ? 8 : c.width;
-  s.sizeChoice = sizeChoiceOfShape(width, c.height);
+  s.view.sizeChoice = sizeChoiceOfShape(width, c.height);
   normaliseGlyphSize(s);
   if (c.layout == finder::Layout::Nine) {
-    s.nineChoice = IDC_NINE_ANYWHERE;
-    s.nineOffset = c.offset;
-    if (s.nineFrame == NULLHANDLE && s.mainClient != NULLHANDLE)
-      WinPostMsg(s.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
+    s.view.nineChoice = IDC_NINE_ANYWHERE;
+    s.view.nineOffset = c.offset;
+    if (s.windows.nineFrame == NULLHANDLE && s.windows.mainClient != NULLHANDLE)
+      WinPostMsg(s.windows.mainClient, UM_OPEN_NINE, MPVOID(), MPVOID());
   } else {
-    s.fontOffset = viewOffset(c);
+    s.view.fontOffset = viewOffset(c);
   }
   rememberWorkingFile();
 }
@@ -327,7 +331,7 @@ void paintPreview(HWND window) {
   WinFillRect(hps, &area, CLR_WHITE);
   const FinderState& f = finderState();
   if (f.selected >= 0 && static_cast<std::size_t>(f.selected) < f.shown.size() &&
-      editorState().fileData != nullptr) {
+      editorState().file.bytes.data() != nullptr) {
     const finder::Candidate& c = f.shown[static_cast<std::size_t>(f.selected)];
     const unsigned width = drawnWidth(c);
     if (choosable(c) && width <= 32 && c.height > 0 && c.height <= 32) {
@@ -391,15 +395,15 @@ void initFinder(HWND dialog) {
   f.total = 0;
   f.result = finder::ScanResult{};
   const EditorState& s = editorState();
-  if (s.fileData == nullptr) {
+  if (s.file.bytes.data() == nullptr) {
     fillList(dialog, f.result);
     return;
   }
-  if (s.fileSize > backgroundThreshold) {
+  if (s.file.bytes.size() > backgroundThreshold) {
     startWorker(dialog);
     return;
   }
-  fillList(dialog, finder::findFonts(s.fileData, s.fileSize));
+  fillList(dialog, finder::findFonts(s.file.bytes.data(), s.file.bytes.size()));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 
 namespace {
 
-// What an editor works on: where its glyph lies in fileData (false when
+// What an editor works on: where its glyph lies in file.bytes (false when
 // there is none), its code, the code before or after it that has a glyph
 // (-1: none), and the glyph's shape.
 struct GlyphSource {
@@ -40,35 +40,38 @@ struct GlyphSource {
 
 bool locateFontGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), s.markedCell, s.fileSize, start);
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), s.view.markedCell,
+                        s.file.bytes.size(), start);
 }
 
-GlyphShape fontShape() { return viewShape(editorState()); }
+GlyphShape fontShape() { return viewFontShape(editorState()); }
 
-int fontCode() { return editorState().markedCell; }
+int fontCode() { return editorState().view.markedCell; }
 
 int fontNeighbour(bool next) {
   const EditorState& s = editorState();
-  const int code = s.markedCell + (next ? 1 : -1);
+  const int code = s.view.markedCell + (next ? 1 : -1);
   std::uint32_t start = 0;
-  return fontGlyphStart(s.fontOffset, viewGlyphBytes(s), code, s.fileSize, start) ? code : -1;
+  return fontGlyphStart(s.view.fontOffset, viewGlyphBytes(s), code, s.file.bytes.size(), start)
+             ? code
+             : -1;
 }
 
 bool locateNineGlyph(std::uint32_t& start) {
   const EditorState& s = editorState();
-  const int code = s.nineMarkedCell;
+  const int code = s.view.nineMarkedCell;
   if (code < 0 || code > 255) return false;
   NineIndex index;
   buildNineIndex(index);
   if (index.glyph[code] == nullptr) return false;
-  start = static_cast<std::uint32_t>(index.glyph[code] - s.fileData);
+  start = static_cast<std::uint32_t>(index.glyph[code] - s.file.bytes.data());
   return true;
 }
 
-int nineCode() { return editorState().nineMarkedCell; }
+int nineCode() { return editorState().view.nineMarkedCell; }
 
 // The 9xN records hold 8-wide rows whatever the main view's width.
-GlyphShape nineShape() { return GlyphShape{8, editorState().glyphHeight, 256}; }
+GlyphShape nineShape() { return GlyphShape{8, editorState().view.glyphHeight, 256}; }
 
 // The next code with a record that the table shows.
 int nineNeighbour(bool next) {
@@ -86,9 +89,11 @@ const GlyphSource kNineSource = {locateNineGlyph, nineCode, nineNeighbour, nineS
 void loadGlyph(const GlyphSource& source) {
   EditorState& s = editorState();
   // All of the grid, so that no row of an earlier, taller glyph survives.
-  std::memset(s.editPixels, 0, sizeof s.editPixels);
+  std::memset(s.glyphEditor.pixels, 0, sizeof s.glyphEditor.pixels);
   std::uint32_t start = 0;
-  if (source.locate(start)) unpackGlyphRows(s.fileData, s.fileSize, start, source.shape(), s.editPixels);
+  if (source.locate(start))
+    unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), start, source.shape(),
+                    s.glyphEditor.pixels);
 }
 
 // One step of the history when a byte changed; none (and fileModified as
@@ -99,9 +104,9 @@ void saveGlyph(const GlyphSource& source) {
   if (!source.locate(start)) return;
   // The whole rows that lie inside the data: a glyph may run past its end.
   const GlyphShape shape = source.shape();
-  const std::uint32_t bytes = glyphBytesInside(s.fileSize, start, shape);
+  const std::uint32_t bytes = glyphBytesInside(s.file.bytes.size(), start, shape);
   changeFileSpan(start, bytes, [&](std::uint8_t* glyph) {
-    packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+    packGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels);
   });
 }
 
@@ -113,13 +118,13 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
   char number[32];
   std::snprintf(number, sizeof number, "0x%02X = %d", code & 0xFF, code);
   char format[64] = "";
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_GE_CODE, sizeof format, format);
+  WinLoadString(s.windows.anchorBlock, NULLHANDLE, IDS_GE_CODE, sizeof format, format);
   char text[96];
   formatWithText(text, sizeof text, format, number);
   WinSetDlgItemText(dialog, IDC_GE_CODE, text);
 
   CodePage page = CodePage::Cp866;
-  codePageFromIndex(s.previewCodePage, &page);
+  codePageFromIndex(s.preview.codePage, &page);
   setTextPreviewCodePage(page);
   const std::string label = shownCodePageName(page) + ":";
   WinSetDlgItemText(dialog, IDC_GE_PAGE, label.c_str());
@@ -129,7 +134,7 @@ void showGlyphFacts(HWND dialog, const GlyphSource& source) {
     line = utf8Of(u) + "  " + codePointName(u);
   } else if (page != CodePage::None) {
     char none[64] = "";
-    WinLoadString(s.anchorBlock, NULLHANDLE, IDS_GE_NO_CHAR, sizeof none, none);
+    WinLoadString(s.windows.anchorBlock, NULLHANDLE, IDS_GE_NO_CHAR, sizeof none, none);
     line = none;
   }
   WinSetDlgItemText(dialog, IDC_GE_CHAR, line.c_str());
@@ -146,9 +151,9 @@ template <typename Change>
 void changePixels(HWND dialog, Change&& change) {
   EditorState& s = editorState();
   std::uint8_t before[kGridPixels];
-  std::memcpy(before, s.editPixels, sizeof before);
+  std::memcpy(before, s.glyphEditor.pixels, sizeof before);
   change();
-  if (std::memcmp(before, s.editPixels, sizeof before) != 0)
+  if (std::memcmp(before, s.glyphEditor.pixels, sizeof before) != 0)
     recordStroke(glyphTools().steps, before, sizeof before);
   showPixels(dialog);
 }
@@ -158,7 +163,7 @@ std::uint32_t packedGlyph(const GlyphSource& source, std::uint8_t* glyph) {
   GlyphShape shape = source.shape();
   shape.count = 1;
   const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
-  packGlyphRows(glyph, bytes, 0, shape, editorState().editPixels);
+  packGlyphRows(glyph, bytes, 0, shape, editorState().glyphEditor.pixels);
   return bytes;
 }
 
@@ -176,8 +181,8 @@ void pasteGlyph(HWND dialog, const GlyphSource& source) {
   std::uint8_t glyph[kMaxGlyphBytes] = {};
   if (!clipboardGlyph(0, glyph, shape)) return;
   changePixels(dialog, [&] {
-    std::memset(editorState().editPixels, 0, kGridPixels);
-    unpackGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, editorState().editPixels);
+    std::memset(editorState().glyphEditor.pixels, 0, kGridPixels);
+    unpackGlyphRows(glyph, static_cast<std::uint32_t>(shape.glyphBytes()), 0, shape, editorState().glyphEditor.pixels);
   });
 }
 
@@ -185,8 +190,8 @@ void undoOrRedo(HWND dialog, bool redo) {
   EditorState& s = editorState();
   GlyphTools& tools = glyphTools();
   if (tools.dragging || !tools.before.empty()) return;  // not in the middle of a stroke
-  const bool done = redo ? redoStroke(tools.steps, s.editPixels, kGridPixels)
-                         : undoStroke(tools.steps, s.editPixels, kGridPixels);
+  const bool done = redo ? redoStroke(tools.steps, s.glyphEditor.pixels, kGridPixels)
+                         : undoStroke(tools.steps, s.glyphEditor.pixels, kGridPixels);
   if (done) showPixels(dialog);
 }
 
@@ -222,9 +227,9 @@ void applyToPixels(HWND dialog, const GlyphSource& source, GlyphOp op) {
   shape.count = 1;
   std::uint8_t glyph[kMaxGlyphBytes] = {};
   const auto bytes = static_cast<std::uint32_t>(shape.glyphBytes());
-  packGlyphRows(glyph, bytes, 0, shape, s.editPixels);
+  packGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels);
   applyGlyphOp(op, shape, glyph);
-  changePixels(dialog, [&] { unpackGlyphRows(glyph, bytes, 0, shape, s.editPixels); });
+  changePixels(dialog, [&] { unpackGlyphRows(glyph, bytes, 0, shape, s.glyphEditor.pixels); });
 }
 
 // Page Up, Page Down: the edit is kept and the glyph before or after opens.
@@ -234,9 +239,9 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
   const int code = source.neighbour(next);
   if (code >= 0) {
     if (&source == &kFontSource) {
-      s.markedCell = static_cast<std::int16_t>(code);
+      s.view.markedCell = static_cast<std::int16_t>(code);
     } else {
-      s.nineMarkedCell = static_cast<std::int16_t>(code);
+      s.view.nineMarkedCell = static_cast<std::int16_t>(code);
     }
     loadGlyph(source);
     clearStrokes(glyphTools().steps);
@@ -244,8 +249,9 @@ void step(HWND dialog, const GlyphSource& source, bool next) {
     showPixels(dialog);
   }
   // The tables show the saved glyph and the new marked cell.
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
-  if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 // The template's sizes of the items, taken once when the dialog opens, and
@@ -296,7 +302,7 @@ void fitEditor(HWND dialog, const GlyphShape& shape) {
   if (!theFit.known) return;
   SWP box{}, screen{};
   if (!WinQueryWindowPos(dialog, &box)) return;
-  const bool known = WinGetMaxPosition(editorState().mainFrame, &screen) && screen.cx > 0;
+  const bool known = WinGetMaxPosition(editorState().windows.mainFrame, &screen) && screen.cx > 0;
   // A window manager's decoration is part of the dialog's size.
   RECTL frame = {0, 0, 100, 100};
   WinCalcFrameRect(dialog, &frame, FALSE);

@@ -38,7 +38,7 @@ bool applyShape(HWND dialog) {
     return false;
   }
   EditorState& s = editorState();
-  s.sizeChoice = sizeChoiceOfShape(width, height);
+  s.view.sizeChoice = sizeChoiceOfShape(width, height);
   normaliseGlyphSize(s);
   return true;
 }
@@ -49,8 +49,8 @@ MRESULT glyphShapeProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const EditorState& s = editorState();
   switch (msg) {
     case WM_INITDLG:
-      showSide(window, IDC_SHAPE_WIDTH, s.glyphWidth);
-      showSide(window, IDC_SHAPE_HEIGHT, s.glyphHeight);
+      showSide(window, IDC_SHAPE_WIDTH, s.view.glyphWidth);
+      showSide(window, IDC_SHAPE_HEIGHT, s.view.glyphHeight);
       // Typing goes at once into the width, replacing it.
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(window, IDC_SHAPE_WIDTH));
       WinSendDlgItemMsg(window, IDC_SHAPE_WIDTH, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID());

@@ -18,8 +18,8 @@ constexpr int kKoi8r = 4;
 
 void chooseSource(HWND dialog, int source) {
   EditorState& s = editorState();
-  s.recodeSource = source;
-  s.recodeResult = 0;  // none yet
+  s.tools.recodeSource = source;
+  s.tools.recodeResult = 0;  // none yet
   for (int r = 1; r <= kCodePages; ++r) {
     WinEnableControl(dialog, IDC_RC_RESULT_FIRST + r - 1, r == source ? FALSE : TRUE);
   }
@@ -31,23 +31,23 @@ void chooseSource(HWND dialog, int source) {
 
 void chooseResult(int result) {
   EditorState& s = editorState();
-  s.recodeResult = result;
+  s.tools.recodeResult = result;
 }
 
 void recode() {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || s.recodeProc == nullptr) return;
+  if (s.file.bytes.data() == nullptr || s.tools.recodeProc == nullptr) return;
   std::uint8_t map[256];
-  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.recodeProc), s.recodeSource, s.recodeResult,
-                 map);
+  buildRecodeMap(reinterpret_cast<ReCodeFunction>(s.tools.recodeProc), s.tools.recodeSource,
+                 s.tools.recodeResult, map);
   // The glyphs that take part lie in the font block's bytes inside the data.
   // The 256 glyphs in view, of the view's shape.
   const auto glyphBytes = static_cast<std::int32_t>(viewGlyphBytes(s));
-  const std::uint32_t span =
-      bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true, s.fileSize, s.fontOffset);
+  const std::uint32_t span = bytesToCopy(fontBlockBytes(glyphBytes), glyphBytes, true,
+                                         s.file.bytes.size(), s.view.fontOffset);
   // The span is the font inside the data, so its glyphs start at 0 of it.
   // The change sets fileModified also when no glyph took part.
-  changeFileSpan(s.fontOffset, span, [&](std::uint8_t* font) {
+  changeFileSpan(s.view.fontOffset, span, [&](std::uint8_t* font) {
     recodeGlyphs(font, span, 0, glyphBytes, map);
   });
 }

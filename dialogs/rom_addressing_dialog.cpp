@@ -12,7 +12,7 @@ namespace {
 
 void chooseSource(HWND dialog, ULONG sourceId) {
   const bool fromDirect = sourceId == IDC_RA_SOURCE_DIRECT;
-  editorState().addressingSource = sourceId;
+  editorState().tools.addressingSource = sourceId;
   // The result is always the other layout; its buttons only show it.
   WinEnableControl(dialog, IDC_RA_RESULT_DIRECT, fromDirect ? FALSE : TRUE);
   WinEnableControl(dialog, IDC_RA_RESULT_INTERLEAVED, fromDirect ? TRUE : FALSE);
@@ -24,8 +24,8 @@ void chooseSource(HWND dialog, ULONG sourceId) {
 // changes then.
 bool convert() {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || s.fileSize == 0) return true;
-  const bool toInterleaved = s.addressingSource != IDC_RA_SOURCE_INTERLEAVED;
+  if (s.file.bytes.data() == nullptr || s.file.bytes.size() == 0) return true;
+  const bool toInterleaved = s.tools.addressingSource != IDC_RA_SOURCE_INTERLEAVED;
   return convertFileAddressing(toInterleaved) == 0;
 }
 
@@ -35,7 +35,7 @@ MRESULT romAddressingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const EditorState& s = editorState();
   switch (msg) {
     case WM_INITDLG: {
-      const bool direct = s.fileSize >= 2 && s.fileData[1] == 0xAA;
+      const bool direct = s.file.bytes.size() >= 2 && s.file.bytes.data()[1] == 0xAA;
       WinPostMsg(WinWindowFromID(window, direct ? IDC_RA_SOURCE_DIRECT : IDC_RA_SOURCE_INTERLEAVED),
                  BM_CLICK, MPFROMSHORT(TRUE), MPVOID());
       return 0;

@@ -12,36 +12,36 @@
 #include "state/code_page_names.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
+#include "state/resource_text.h"
 
 namespace {
 
 constexpr ULONG kMaxChars = 256;
+constexpr std::size_t kMaxTextBytes = kMaxChars * 4 + 1;  // UTF-8 and its zero
 
 void showCodePage(int index) {
   EditorState& s = editorState();
   CodePage page = CodePage::Cp866;
   if (!codePageFromIndex(index, &page)) index = codePageIndex(page);
-  s.previewCodePage = index;
+  s.preview.codePage = index;
   setTextPreviewCodePage(page);
 }
 
 void fillControls(HWND window) {
   EditorState& s = editorState();
-  if (s.previewText[0] == '\0') {
-    WinLoadString(s.anchorBlock, NULLHANDLE, IDS_PREVIEW_SAMPLE, sizeof s.previewText, s.previewText);
-  }
+  if (s.preview.text.empty()) s.preview.text = resourceText(IDS_PREVIEW_SAMPLE);
   WinSendDlgItemMsg(window, IDC_TP_TEXT, EM_SETTEXTLIMIT, MPFROMSHORT(kMaxChars), MPVOID());
-  WinSetDlgItemText(window, IDC_TP_TEXT, s.previewText);
+  WinSetDlgItemText(window, IDC_TP_TEXT, s.preview.text.c_str());
   const int remembered = rememberedPreviewCodePage();
-  if (remembered >= 0) s.previewCodePage = remembered;
+  if (remembered >= 0) s.preview.codePage = remembered;
   for (int i = 0; i < kCodePageCount; ++i) {
     CodePage page = CodePage::None;
     codePageFromIndex(i, &page);
     const std::string name = shownCodePageName(page);
     WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(name.c_str()));
   }
-  showCodePage(s.previewCodePage);
-  WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(s.previewCodePage),
+  showCodePage(s.preview.codePage);
+  WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(s.preview.codePage),
                     MPFROMSHORT(TRUE));
 }
 
@@ -54,16 +54,18 @@ void control(HWND window, MPARAM mp1) {
   const USHORT id = SHORT1FROMMP(mp1);
   const USHORT code = SHORT2FROMMP(mp1);
   if (id == IDC_TP_TEXT && code == EN_CHANGE) {
-    char text[sizeof s.previewText];
+    char text[kMaxTextBytes];
     WinQueryDlgItemText(window, IDC_TP_TEXT, sizeof text, text);
-    copyUtf8Cut(s.previewText, sizeof s.previewText, text, kMaxChars);
+    char kept[kMaxTextBytes];
+    copyUtf8Cut(kept, sizeof kept, text, kMaxChars);
+    s.preview.text = kept;
     redraw(window);
   } else if (id == IDC_TP_PAGES && code == LN_SELECT) {
     const LONG row = LONGFROMMR(WinSendDlgItemMsg(window, IDC_TP_PAGES, LM_QUERYSELECTION,
                                                   MPFROMSHORT(LIT_FIRST), MPVOID()));
-    if (row < 0 || row >= kCodePageCount || row == s.previewCodePage) return;
+    if (row < 0 || row >= kCodePageCount || row == s.preview.codePage) return;
     showCodePage(static_cast<int>(row));
-    rememberPreviewCodePage(s.previewCodePage);
+    rememberPreviewCodePage(s.preview.codePage);
     redraw(window);
   }
 }
@@ -132,15 +134,15 @@ void fitToFont(HWND window) {
   Layout& l = theLayout;
   const SWP& area = l.items[kItemCount - 1];
   SWP screen{};
-  WinGetMaxPosition(s.mainFrame != NULLHANDLE ? s.mainFrame : window, &screen);
+  WinGetMaxPosition(s.windows.mainFrame != NULLHANDLE ? s.windows.mainFrame : window, &screen);
   const PreviewArea least{static_cast<int>(area.cx), static_cast<int>(area.cy)};
   PreviewArea most = least;
   if (screen.cx > 0 && screen.cy > 0)
     most = PreviewArea{static_cast<int>(screen.cx - (l.templateCx - area.cx)),
                        static_cast<int>(screen.cy - (l.templateCy - area.cy))};
   const PreviewArea fit =
-      fitPreviewArea(currentGlyphShape(), decodeUtf8(s.previewText), least, most);
-  const GlyphShape shape = currentGlyphShape();
+      fitPreviewArea(viewPageShape(), decodeUtf8(s.preview.text.c_str()), least, most);
+  const GlyphShape shape = viewPageShape();
   const LONG wantedCx = l.templateCx + fit.width - area.cx;
   const LONG wantedCy = l.templateCy + fit.height - area.cy;
   const bool first = l.fittedWidth == 0;
@@ -195,7 +197,7 @@ MRESULT textPreviewDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_PREVIEW_SHAPE: {
       // Another shape of font (a size key, another file): the window is
       // fitted to it, larger or back to its template.
-      const GlyphShape shape = currentGlyphShape();
+      const GlyphShape shape = viewPageShape();
       if (shape.width != theLayout.fittedWidth || shape.height != theLayout.fittedHeight)
         fitToFont(window);
       return MRFROMLONG(0);
@@ -210,15 +212,15 @@ MRESULT textPreviewDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 void openTextPreview() {
   EditorState& s = editorState();
-  if (s.previewFrame != NULLHANDLE) {
-    WinSetActiveWindow(HWND_DESKTOP, s.previewFrame);
+  if (s.preview.frame != NULLHANDLE) {
+    WinSetActiveWindow(HWND_DESKTOP, s.preview.frame);
     return;
   }
-  const HWND window = WinLoadDlg(HWND_DESKTOP, s.mainClient, textPreviewDialogProc, NULLHANDLE,
-                                 IDD_TEXT_PREVIEW, nullptr);
+  const HWND window = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, textPreviewDialogProc,
+                                 NULLHANDLE, IDD_TEXT_PREVIEW, nullptr);
   if (window == NULLHANDLE) return;
-  s.previewFrame = window;
-  s.previewArea = WinWindowFromID(window, IDC_TP_AREA);
+  s.preview.frame = window;
+  s.preview.area = WinWindowFromID(window, IDC_TP_AREA);
   recordTemplate(window);
   fitToFont(window);
   // Above the main window, where it hides nothing of the table; below it
@@ -226,9 +228,9 @@ void openTextPreview() {
   SWP main{};
   SWP box{};
   SWP screen{};
-  WinQueryWindowPos(s.mainFrame, &main);
+  WinQueryWindowPos(s.windows.mainFrame, &main);
   WinQueryWindowPos(window, &box);
-  WinGetMaxPosition(s.mainFrame, &screen);
+  WinGetMaxPosition(s.windows.mainFrame, &screen);
   LONG y = main.y + main.cy;
   if (screen.cy > 0 && y + box.cy > screen.y + screen.cy) y = main.y - box.cy;
   if (y < 0) y = 0;
@@ -240,11 +242,11 @@ void openTextPreview() {
 
 void closeTextPreview() {
   EditorState& s = editorState();
-  if (s.previewFrame == NULLHANDLE) return;
-  const HWND window = s.previewFrame;
-  s.previewFrame = NULLHANDLE;
-  s.previewArea = NULLHANDLE;
+  if (s.preview.frame == NULLHANDLE) return;
+  const HWND window = s.preview.frame;
+  s.preview.frame = NULLHANDLE;
+  s.preview.area = NULLHANDLE;
   theLayout = Layout{};
   WinDestroyWindow(window);
-  if (s.mainFrame != NULLHANDLE) WinSetActiveWindow(HWND_DESKTOP, s.mainFrame);
+  if (s.windows.mainFrame != NULLHANDLE) WinSetActiveWindow(HWND_DESKTOP, s.windows.mainFrame);
 }

@@ -44,12 +44,12 @@ const SWP& areaTemplate() { return theLayout.items[kItemCount - 1]; }
 // The text preview's code page, which the screen's text and keys use.
 void takePreviewCodePage() {
   EditorState& s = editorState();
-  if (s.previewFrame == NULLHANDLE) {
+  if (s.preview.frame == NULLHANDLE) {
     const int remembered = rememberedPreviewCodePage();
-    if (remembered >= 0) s.previewCodePage = remembered;
+    if (remembered >= 0) s.preview.codePage = remembered;
   }
   CodePage page = CodePage::Cp866;
-  codePageFromIndex(s.previewCodePage, &page);
+  codePageFromIndex(s.preview.codePage, &page);
   setTextPreviewCodePage(page);
 }
 
@@ -57,10 +57,9 @@ void takePreviewCodePage() {
 // lacks are left out.
 std::vector<std::uint8_t> previewCodes() {
   EditorState& s = editorState();
-  if (s.previewText[0] == '\0')
-    WinLoadString(s.anchorBlock, NULLHANDLE, IDS_PREVIEW_SAMPLE, sizeof s.previewText, s.previewText);
+  if (s.preview.text.empty()) s.preview.text = resourceText(IDS_PREVIEW_SAMPLE);
   std::vector<std::uint8_t> codes;
-  for (const std::uint32_t u : decodeUtf8(s.previewText)) {
+  for (const std::uint32_t u : decodeUtf8(s.preview.text.c_str())) {
     const int code = codeOfChar(textPreviewTable(), !textPreviewHasTable(), u);
     if (code >= 0) codes.push_back(static_cast<std::uint8_t>(code));
   }
@@ -110,13 +109,13 @@ void fitToFont(HWND window) {
   const EditorState& s = editorState();
   TextScreenState& t = textScreenState();
   Layout& l = theLayout;
-  const GlyphShape shape = currentGlyphShape();
+  const GlyphShape shape = viewPageShape();
   l.fitted = shape;
   l.refitPending = false;
   t.geometry = screenGeometry(shape, t.eightDots);
   if (t.screen.rows != t.geometry.rows || t.screen.cells.empty()) firstScreen();
   SWP screen{};
-  WinGetMaxPosition(s.mainFrame != NULLHANDLE ? s.mainFrame : window, &screen);
+  WinGetMaxPosition(s.windows.mainFrame != NULLHANDLE ? s.windows.mainFrame : window, &screen);
   const SWP& area = areaTemplate();
   const LONG aroundCx = l.templateCx - area.cx + l.frameCx, aroundCy = l.templateCy - area.cy + l.frameCy;
   const int roomCx = screen.cx > 0 ? static_cast<int>(std::max<LONG>(1, screen.cx - aroundCx)) : 0;
@@ -164,11 +163,11 @@ void setEightDots(HWND window, bool eight) {
 void saveSnapshot(HWND window) {
   const EditorState& s = editorState();
   const TextScreenState& t = textScreenState();
-  if (s.fileData == nullptr || t.screen.cells.empty()) return;
+  if (s.file.bytes.data() == nullptr || t.screen.cells.empty()) return;
   const std::string title = resourceText(IDS_SNAPSHOT_TITLE);
   std::string chosen;
   if (!runFileDialog(window, FDS_SAVEAS_DIALOG | FDS_CENTER, title.c_str(), "*.png", &chosen)) return;
-  const FontView font = {s.fileData, s.fileSize, s.fontOffset, currentGlyphShape()};
+  const FontView font = {s.file.bytes.data(), s.file.bytes.size(), s.view.fontOffset, viewPageShape()};
   const ScreenImage image = renderTextScreen(font, t.screen, t.geometry, false);
   const std::vector<std::uint8_t> png = writeRgbPng(image.width, image.height, image.pixels);
   std::string keptBackup;
@@ -224,7 +223,7 @@ MRESULT textScreenDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       sized(window, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
       return MRFROMLONG(0);
     case UM_SCREEN_SHAPE:
-      if (theLayout.refitPending || !(currentGlyphShape() == theLayout.fitted)) fitToFont(window);
+      if (theLayout.refitPending || !(viewPageShape() == theLayout.fitted)) fitToFont(window);
       return MRFROMLONG(0);
     case WM_COMMAND:
       command(window, SHORT1FROMMP(mp1));
@@ -241,7 +240,7 @@ void openTextScreen() {
     WinSetActiveWindow(HWND_DESKTOP, t.frame);
     return;
   }
-  const HWND window = WinLoadDlg(HWND_DESKTOP, s.mainClient, textScreenDialogProc, NULLHANDLE,
+  const HWND window = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, textScreenDialogProc, NULLHANDLE,
                                  IDD_TEXT_SCREEN, nullptr);
   if (window == NULLHANDLE) return;
   t.frame = window;
@@ -253,9 +252,9 @@ void openTextScreen() {
   // Beside the main window on its right where there is room, else on its
   // left, else at the work area's right edge; its top at the main window's.
   SWP main{}, box{}, screen{};
-  WinQueryWindowPos(s.mainFrame, &main);
+  WinQueryWindowPos(s.windows.mainFrame, &main);
   WinQueryWindowPos(window, &box);
-  WinGetMaxPosition(s.mainFrame, &screen);
+  WinGetMaxPosition(s.windows.mainFrame, &screen);
   LONG x = main.x + main.cx;
   if (screen.cx > 0 && x + box.cx > screen.x + screen.cx) x = main.x - box.cx;
   if (screen.cx > 0 && x < screen.x) x = screen.x + screen.cx - box.cx;
@@ -277,5 +276,5 @@ void closeTextScreen() {
   t.area = NULLHANDLE;
   theLayout = Layout{};
   WinDestroyWindow(window);
-  if (s.mainFrame != NULLHANDLE) WinSetActiveWindow(HWND_DESKTOP, s.mainFrame);
+  if (s.windows.mainFrame != NULLHANDLE) WinSetActiveWindow(HWND_DESKTOP, s.windows.mainFrame);
 }

@@ -32,23 +32,23 @@ void showOffsetEntry(HWND dialog, ULONG id, std::uint32_t offset) {
 std::uint32_t readOffsetEntry(HWND dialog, ULONG id, std::uint32_t previous) {
   char text[64];  // ten characters, each up to four bytes in UTF-8
   WinQueryDlgItemText(dialog, id, sizeof text, text);
-  return offsetFromEntry(text, previous, editorState().fileSize);
+  return offsetFromEntry(text, previous, editorState().file.bytes.size());
 }
 
 void applySettings(HWND dialog) {
   EditorState& s = editorState();
   // A view of another shape (no button checked) keeps its shape.
   if (isChecked(dialog, IDC_SIZE_8X8)) {
-    s.sizeChoice = IDC_SIZE_8X8;
+    s.view.sizeChoice = IDC_SIZE_8X8;
   } else if (isChecked(dialog, IDC_SIZE_8X14)) {
-    s.sizeChoice = IDC_SIZE_8X14;
+    s.view.sizeChoice = IDC_SIZE_8X14;
   } else if (isChecked(dialog, IDC_SIZE_8X16)) {
-    s.sizeChoice = IDC_SIZE_8X16;
+    s.view.sizeChoice = IDC_SIZE_8X16;
   }
   normaliseGlyphSize(s);
-  s.fontOffset = readOffsetEntry(dialog, IDC_VIEW_OFFSET, s.fontOffset);
-  s.nineChoice = isChecked(dialog, IDC_NINE_ANYWHERE) ? IDC_NINE_ANYWHERE : IDC_NINE_AFTER;
-  s.nineOffset = readOffsetEntry(dialog, IDC_VIEW_NINE_OFFSET, s.nineOffset);
+  s.view.fontOffset = readOffsetEntry(dialog, IDC_VIEW_OFFSET, s.view.fontOffset);
+  s.view.nineChoice = isChecked(dialog, IDC_NINE_ANYWHERE) ? IDC_NINE_ANYWHERE : IDC_NINE_AFTER;
+  s.view.nineOffset = readOffsetEntry(dialog, IDC_VIEW_NINE_OFFSET, s.view.nineOffset);
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ MRESULT viewSettingsProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   EditorState& s = editorState();
   switch (msg) {
     case WM_INITDLG:
-      clickButton(window, static_cast<ULONG>(s.sizeChoice));
-      showOffsetEntry(window, IDC_VIEW_OFFSET, s.fontOffset);
-      clickButton(window, static_cast<ULONG>(s.nineChoice));
-      showOffsetEntry(window, IDC_VIEW_NINE_OFFSET, s.nineOffset);
+      clickButton(window, static_cast<ULONG>(s.view.sizeChoice));
+      showOffsetEntry(window, IDC_VIEW_OFFSET, s.view.fontOffset);
+      clickButton(window, static_cast<ULONG>(s.view.nineChoice));
+      showOffsetEntry(window, IDC_VIEW_NINE_OFFSET, s.view.nineOffset);
       // Typing goes at once into the offset, replacing it.
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(window, IDC_VIEW_OFFSET));
       WinSendDlgItemMsg(window, IDC_VIEW_OFFSET, EM_SETSEL, MPFROM2SHORT(0, 0xFFFF), MPVOID());

@@ -20,19 +20,20 @@ struct OpenChange {
 };
 OpenChange theChange;
 
-// The range lies inside the file: offset + length <= fileSize, written so
+// The range lies inside the file: offset + length <= file.bytes.size(), written so
 // that the sum cannot wrap.
 bool insideFile(std::uint32_t offset, std::uint32_t length) {
   const EditorState& s = editorState();
-  return s.fileData != nullptr && offset <= s.fileSize && length <= s.fileSize - offset;
+  return s.file.bytes.data() != nullptr && offset <= s.file.bytes.size() &&
+         length <= s.file.bytes.size() - offset;
 }
 
 // The bytes changed: fileModified follows the history, and the text
-// preview, which draws straight from fileData, shows them.
+// preview, which draws straight from file.bytes, shows them.
 void followHistory() {
   EditorState& s = editorState();
-  s.fileModified = atCleanMark(theHistory) ? 0 : 1;
-  if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
+  s.file.fileModified = atCleanMark(theHistory) ? 0 : 1;
+  if (s.preview.area != NULLHANDLE) WinInvalidateRegion(s.preview.area, NULLHANDLE, FALSE);
   showTextScreenChanges();
 }
 
@@ -40,7 +41,7 @@ void followHistory() {
 
 std::uint8_t* beginFileChange(std::uint32_t offset, std::uint32_t length) {
   if (theChange.open || !insideFile(offset, length)) return nullptr;
-  std::uint8_t* span = editorState().fileData + offset;
+  std::uint8_t* span = editorState().file.bytes.data() + offset;
   theChange.open = true;
   theChange.offset = offset;
   theChange.before.assign(span, span + length);
@@ -51,7 +52,7 @@ void endFileChange() {
   if (!theChange.open) return;
   EditorState& s = editorState();
   const ByteChange change{theChange.offset, static_cast<std::uint32_t>(theChange.before.size()),
-                          theChange.before.data(), s.fileData + theChange.offset};
+                          theChange.before.data(), s.file.bytes.data() + theChange.offset};
   const bool changed = pushByteStep(theHistory, &change, 1);
   theChange.open = false;
   // A whole font's span is the largest a command opens; give back more.
@@ -71,7 +72,7 @@ int fillFileBytes(std::uint32_t offset, std::uint8_t value, std::uint32_t length
 
 int copyFileBytes(std::uint32_t from, std::uint32_t to, std::uint32_t length) {
   if (!insideFile(from, length)) return 1;
-  return writeFileBytes(to, editorState().fileData + from, length);
+  return writeFileBytes(to, editorState().file.bytes.data() + from, length);
 }
 
 int exchangeFileBytes(std::uint32_t a, std::uint32_t b, std::uint32_t length) {
@@ -79,21 +80,22 @@ int exchangeFileBytes(std::uint32_t a, std::uint32_t b, std::uint32_t length) {
   if (theChange.open || !insideFile(a, length) || !insideFile(b, length)) return 1;
   if ((a < b ? b - a : a - b) < length) return 1;  // overlapping ranges have no exchange
   // The two ranges may lie far apart: each is kept on its own.
-  const std::vector<std::uint8_t> oldA(s.fileData + a, s.fileData + a + length);
-  const std::vector<std::uint8_t> oldB(s.fileData + b, s.fileData + b + length);
-  std::memcpy(s.fileData + a, oldB.data(), length);
-  std::memcpy(s.fileData + b, oldA.data(), length);
-  const ByteChange changes[2] = {{a, length, oldA.data(), s.fileData + a},
-                                 {b, length, oldB.data(), s.fileData + b}};
+  const std::vector<std::uint8_t> oldA(s.file.bytes.data() + a, s.file.bytes.data() + a + length);
+  const std::vector<std::uint8_t> oldB(s.file.bytes.data() + b, s.file.bytes.data() + b + length);
+  std::memcpy(s.file.bytes.data() + a, oldB.data(), length);
+  std::memcpy(s.file.bytes.data() + b, oldA.data(), length);
+  const ByteChange changes[2] = {{a, length, oldA.data(), s.file.bytes.data() + a},
+                                 {b, length, oldB.data(), s.file.bytes.data() + b}};
   if (pushByteStep(theHistory, changes, 2)) followHistory();
   return 0;
 }
 
 int convertFileAddressing(bool toInterleaved) {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || theChange.open) return 1;
-  const int failed = toInterleaved ? directToInterleavedInPlace(s.fileData, s.fileSize)
-                                   : interleavedToDirectInPlace(s.fileData, s.fileSize);
+  if (s.file.bytes.data() == nullptr || theChange.open) return 1;
+  const int failed = toInterleaved
+                         ? directToInterleavedInPlace(s.file.bytes.data(), s.file.bytes.size())
+                         : interleavedToDirectInPlace(s.file.bytes.data(), s.file.bytes.size());
   if (failed != 0) return 1;
   pushReorderStep(theHistory,
                   toInterleaved ? StepKind::DirectToInterleaved : StepKind::InterleavedToDirect);
@@ -101,13 +103,17 @@ int convertFileAddressing(bool toInterleaved) {
   return 0;
 }
 
-bool canUndoFileChange() { return editorState().fileData != nullptr && canUndo(theHistory); }
-bool canRedoFileChange() { return editorState().fileData != nullptr && canRedo(theHistory); }
+bool canUndoFileChange() {
+  return editorState().file.bytes.data() != nullptr && canUndo(theHistory);
+}
+bool canRedoFileChange() {
+  return editorState().file.bytes.data() != nullptr && canRedo(theHistory);
+}
 
 int undoFileChange() {
   EditorState& s = editorState();
   if (theChange.open || !canUndoFileChange()) return 1;
-  if (undoStep(theHistory, s.fileData, s.fileSize) != 0) return 1;
+  if (undoStep(theHistory, s.file.bytes.data(), s.file.bytes.size()) != 0) return 1;
   followHistory();
   return 0;
 }
@@ -115,14 +121,14 @@ int undoFileChange() {
 int redoFileChange() {
   EditorState& s = editorState();
   if (theChange.open || !canRedoFileChange()) return 1;
-  if (redoStep(theHistory, s.fileData, s.fileSize) != 0) return 1;
+  if (redoStep(theHistory, s.file.bytes.data(), s.file.bytes.size()) != 0) return 1;
   followHistory();
   return 0;
 }
 
 void markFileSaved() {
   markClean(theHistory);
-  editorState().fileModified = 0;
+  editorState().file.fileModified = false;
 }
 
 void forgetFileChanges() {

@@ -1,28 +1,28 @@
 // The one way program code changes the working file's bytes, and its edit
 // history.
 //
-// Every change of fileData goes through changeFileSpan (or one of the
+// Every change of file.bytes goes through changeFileSpan (or one of the
 // helpers built on it, or convertFileAddressing): it keeps the span's bytes
 // before the change, lets the caller change them in place, records the
 // bytes that differ as one undoable step and, when a byte differs, sets
 // fileModified (it means: the bytes differ from the clean mark). Undo and
-// redo rewrite fileData from that history; a save moves its clean mark,
+// redo rewrite file.bytes from that history; a save moves its clean mark,
 // loading a file empties it. fileModified follows the history after an
 // undo or redo: 0 at the clean mark, 1 anywhere else.
 #pragma once
 
 #include <cstdint>
 
-// The span fileData[offset, offset + length) lies wholly inside the file:
+// The span file.bytes[offset, offset + length) lies wholly inside the file:
 // beginFileChange keeps its bytes and returns their first byte in
-// fileData; null, keeping nothing, when it does not, no file is loaded or a
+// file.bytes; null, keeping nothing, when it does not, no file is loaded or a
 // change is already open. endFileChange records what changed since as one
 // step and sets fileModified; when no byte changed there is no step and
 // fileModified stays as it was.
 std::uint8_t* beginFileChange(std::uint32_t offset, std::uint32_t length);
 void endFileChange();
 
-// Calls edit(fileData + offset) between the two; `edit` changes nothing
+// Calls edit(file.bytes + offset) between the two; `edit` changes nothing
 // outside the span. Returns 0; nonzero when beginFileChange refused (edit
 // was not called then).
 template <typename Edit>

@@ -1,17 +1,12 @@
 #include "document/file_io.h"
 
 #include "platform/pm.h"
-
-namespace {
-// Zero bytes kept behind the data: glyph painting near the end of the data
-// and the VIOTBL chain test read into them.
-constexpr std::uint32_t kZeroTail = 17;
-}  // namespace
+#include "state/file_bytes.h"
 
 int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length) {
   PVOID memory = nullptr;
   ULONG count = 0;
-  const APIRET rc = DosReadWholeFile(path, *length, kZeroTail, &memory, &count);
+  const APIRET rc = DosReadWholeFile(path, *length, kFileTailBytes, &memory, &count);
   *buffer = static_cast<std::uint8_t*>(memory);
   *length = count;
   return static_cast<int>(rc);
@@ -19,7 +14,9 @@ int readWholeFile(const char* path, std::uint8_t** buffer, std::uint32_t* length
 
 unsigned long readFailureReason(int result) {
   const APIRET rc = static_cast<APIRET>(result);
-  return rc == ERROR_FILE_EMPTY || rc == ERROR_SHORT_READ ? 0 : rc;
+  // The layer's own results (an empty file, one that shrank, one whose
+  // size is unknown) have no system text.
+  return rc >= ERROR_FILE_EMPTY ? 0 : rc;
 }
 
 void releaseFileBuffer(std::uint8_t* buffer) {
@@ -27,6 +24,6 @@ void releaseFileBuffer(std::uint8_t* buffer) {
 }
 
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length,
-                   std::string* keptBackup) {
-  return static_cast<int>(DosReplaceFileKeepingBackup(path, bytes, length, keptBackup));
+                   std::string* keptBackup, unsigned flags) {
+  return static_cast<int>(DosReplaceFileWith(path, bytes, length, flags, keptBackup));
 }

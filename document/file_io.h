@@ -7,8 +7,9 @@
 #include "core/text/file_mask.h"
 
 // On entry *length is a limit (0: the whole file). On success *buffer is a
-// new zero-filled buffer of (bytes read + 17) bytes owned by the caller
-// (release with releaseFileBuffer) and *length the bytes read; returns 0.
+// new zero-filled buffer of (bytes read + kFileTailBytes) bytes owned by
+// the caller (release with releaseFileBuffer) and *length the bytes read;
+// returns 0. The working file itself is read by FileBytes::read.
 // On failure *buffer is null, *length 0 and the result nonzero: the
 // system's error number where the system gave one (missing, unreadable, a
 // folder, too large, no memory), else the layer's ERROR_FILE_EMPTY or
@@ -21,5 +22,7 @@ void releaseFileBuffer(std::uint8_t* buffer);
 // success, else the system's error number (the old file then stays whole,
 // or, where a failed write could not put it back, *keptBackup names the
 // whole copy of it that stays).
+// flags: 0, or REPLACE_NO_BACKUP to let an in-place write go on without a
+// backup where none fits (ERROR_NO_BACKUP without it).
 int writeWholeFile(const char* path, const std::uint8_t* bytes, std::uint32_t length,
-                   std::string* keptBackup = nullptr);
+                   std::string* keptBackup = nullptr, unsigned flags = 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/document/font_document.h"
+#include "core/packed/unpack.h"
 #include "core/font/font_size.h"
 #include "platform/pm.h"
 #include "state/editor_state.h"
@@ -15,25 +16,12 @@
 #include "resources/ids.h"
 
 namespace {
-// Zero bytes behind the data, as readWholeFile leaves them.
-constexpr std::uint32_t kZeroTail = 17;
-
-// A buffer of the decompressed bytes in the form readWholeFile gives.
-std::uint8_t* copyWithTail(const std::vector<std::uint8_t>& bytes) {
-  PVOID memory = nullptr;
-  const auto size = static_cast<std::uint32_t>(bytes.size());
-  if (DosAllocMem(&memory, size + kZeroTail) != 0 || memory == nullptr) return nullptr;
-  auto* buffer = static_cast<std::uint8_t*>(memory);
-  std::memcpy(buffer, bytes.data(), size);
-  std::memset(buffer + size, 0, kZeroTail);
-  return buffer;
-}
 // BDF, PCF, hex, CPI, .cp, .fnt, .fon, yaff, draw: a document of its kind.
 bool openFontFile(std::string* reason) {
   EditorState& s = editorState();
   std::vector<std::uint8_t> glyphs;
   Reason why;
-  const FontFileOpen open = openFontFileDocument(s.fileData, s.fileSize, &glyphs, &why);
+  const FontFileOpen open = openFontFileDocument(s.file.bytes.data(), s.file.bytes.size(), &glyphs, &why);
   if (open == FontFileOpen::NotOne) return true;
   if (open == FontFileOpen::Refused) {
     *reason = reasonText(why);
@@ -41,22 +29,16 @@ bool openFontFile(std::string* reason) {
     return false;
   }
   const FontFileDocument& d = fontFileDocument();
-  if (!d.inPlace) {
-    // The decoded glyphs are the working bytes.
-    std::uint8_t* rows = copyWithTail(glyphs);
-    if (rows == nullptr) {
-      *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
-      forgetFontFileDocument();
-      return false;
-    }
-    releaseFileBuffer(s.fileData);
-    s.fileData = rows;
-    s.fileSize = static_cast<std::uint32_t>(glyphs.size());
+  // The decoded glyphs are the working bytes.
+  if (!d.inPlace && !s.file.bytes.assign(glyphs.data(), static_cast<std::uint32_t>(glyphs.size()))) {
+    *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
+    forgetFontFileDocument();
+    return false;
   }
-  s.psfGlyphStart = d.glyphStart;
-  s.glyphCount = d.shape.count;
-  s.sizeChoice = sizeChoiceOfShape(d.shape.width, d.shape.height);
-  s.fontOffset = s.psfGlyphStart;
+  s.file.psfGlyphStart = d.glyphStart;
+  s.view.glyphCount = d.shape.count;
+  s.view.sizeChoice = sizeChoiceOfShape(d.shape.width, d.shape.height);
+  s.view.fontOffset = s.file.psfGlyphStart;
   normaliseGlyphSize(s);
   return true;
 }
@@ -64,28 +46,30 @@ bool openFontFile(std::string* reason) {
 
 std::string documentKindText() {
   const EditorState& s = editorState();
-  std::string kind = psfKindName(static_cast<PsfKind>(s.psfKind));
+  std::string kind = psfKindName(s.file.psfKind);
   if (kind.empty()) kind = fontFileKindText();
-  if (s.documentGzip) kind += kind.empty() ? "gzip" : " gzip";
+  if (s.file.packing != Packing::None)
+    kind += std::string(kind.empty() ? "" : " ") + packingName(s.file.packing);
   return kind;
 }
 
 GlyphShape documentShape() {
   const EditorState& s = editorState();
-  if (s.fileData != nullptr && fontFileDocument().format != FontFormat::Raw) return fontFileDocument().shape;
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) {
+  if (s.file.bytes.data() != nullptr && fontFileDocument().format != FontFormat::Raw)
+    return fontFileDocument().shape;
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None) {
     return GlyphShape{0, 0, 256};
   }
-  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  const PsfHeader layout = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   return layout.kind == PsfKind::None ? GlyphShape{0, 0, 256} : layout.shape;
 }
 
 void forgetWorkingDocument() {
   EditorState& s = editorState();
-  s.psfKind = static_cast<std::int32_t>(PsfKind::None);
-  s.documentGzip = 0;
-  s.psfGlyphStart = 0;
-  s.glyphCount = 256;
+  s.file.psfKind = PsfKind::None;
+  s.file.packing = Packing::None;
+  s.file.psfGlyphStart = 0;
+  s.view.glyphCount = 256;
   forgetFontFileDocument();
 }
 
@@ -94,77 +78,79 @@ bool decodeWorkingDocument(std::string* reason) {
   forgetWorkingDocument();
   FontDocument document;
   Reason why;
-  const DocumentRead read =
-      readFontDocument(s.fileData, s.fileSize, &document, &why, kMaxInflatedBytes, GzipContent::Any);
+  const DocumentRead read = readFontDocument(s.file.bytes.data(), s.file.bytes.size(), &document,
+                                             &why, kMaxInflatedBytes, GzipContent::Any);
   if (read == DocumentRead::Refused) {
     *reason = reasonText(why);
     return false;
   }
-  if (read == DocumentRead::Raw && !document.gzip) return openFontFile(reason);
-  // A gzip file is edited as its content, whatever that is.
-  if (document.gzip) {
-    std::uint8_t* inflated = copyWithTail(document.inflated);
-    if (inflated == nullptr) {
+  if (read == DocumentRead::Raw && !document.packed()) return openFontFile(reason);
+  // A compressed file is edited as its content, whatever that is.
+  if (document.packed()) {
+    if (!s.file.bytes.assign(document.inflated.data(),
+                             static_cast<std::uint32_t>(document.inflated.size()))) {
       *reason = resourceText(IDS_NO_MEMORY_UNPACKED);
       return false;
     }
-    releaseFileBuffer(s.fileData);
-    s.fileData = inflated;
-    s.fileSize = static_cast<std::uint32_t>(document.inflated.size());
-    s.documentGzip = 1;
+    s.file.packing = document.packing;
   }
   if (read == DocumentRead::Raw) return openFontFile(reason);
-  s.psfKind = static_cast<std::int32_t>(document.layout.kind);
-  s.psfGlyphStart = document.layout.headerSize;
-  s.glyphCount = document.layout.shape.count;
+  s.file.psfKind = document.layout.kind;
+  s.file.psfGlyphStart = document.layout.headerSize;
+  s.view.glyphCount = document.layout.shape.count;
   // The header's shape, kept here until settleDocumentView applies it.
-  s.sizeChoice = sizeChoiceOfShape(document.layout.shape.width, document.layout.shape.height);
-  s.fontOffset = s.psfGlyphStart;
+  s.view.sizeChoice = sizeChoiceOfShape(document.layout.shape.width, document.layout.shape.height);
+  s.view.fontOffset = s.file.psfGlyphStart;
   normaliseGlyphSize(s);
   return true;
 }
 
 void settleDocumentView() {
   EditorState& s = editorState();
-  if (s.fileData != nullptr && fontFileDocument().format != FontFormat::Raw) {
+  if (s.file.bytes.data() != nullptr && fontFileDocument().format != FontFormat::Raw) {
     // As for PSF: the font's shape, from its first glyph unless the
     // remembered view has that shape and lies among the glyphs.
     const FontFileDocument& d = fontFileDocument();
     const std::int32_t shape = sizeChoiceOfShape(d.shape.width, d.shape.height);
-    if (s.sizeChoice == shape && s.fontOffset >= d.glyphStart && s.fontOffset < s.fileSize) return;
-    s.sizeChoice = shape;
-    s.fontOffset = d.glyphStart;
+    if (s.view.sizeChoice == shape && s.view.fontOffset >= d.glyphStart &&
+        s.view.fontOffset < s.file.bytes.size())
+      return;
+    s.view.sizeChoice = shape;
+    s.view.fontOffset = d.glyphStart;
     normaliseGlyphSize(s);
     return;
   }
-  if (s.fileData == nullptr || s.psfKind == static_cast<std::int32_t>(PsfKind::None)) return;
-  const PsfHeader layout = documentLayout(s.fileData, s.fileSize);
+  if (s.file.bytes.data() == nullptr || s.file.psfKind == PsfKind::None) return;
+  const PsfHeader layout = documentLayout(s.file.bytes.data(), s.file.bytes.size());
   if (layout.kind == PsfKind::None) return;
   const std::int32_t header = sizeChoiceOfShape(layout.shape.width, layout.shape.height);
   // A remembered view of the header's shape stays, unless it starts inside
   // the header (as a view of the file's raw bytes may have).
-  if (s.sizeChoice == header && s.fontOffset >= layout.headerSize && s.fontOffset < s.fileSize) {
+  if (s.view.sizeChoice == header && s.view.fontOffset >= layout.headerSize &&
+      s.view.fontOffset < s.file.bytes.size()) {
     return;
   }
-  s.sizeChoice = header;
-  s.fontOffset = layout.headerSize;
+  s.view.sizeChoice = header;
+  s.view.fontOffset = layout.headerSize;
   normaliseGlyphSize(s);
 }
 
-int writeWorkingDocument(const char* path, std::string* keptBackup) {
+int writeWorkingDocument(const char* path, std::string* keptBackup, unsigned flags) {
   const EditorState& s = editorState();
-  const std::uint8_t* content = s.fileData;
-  std::uint32_t contentSize = s.fileSize;
+  const std::uint8_t* content = s.file.bytes.data();
+  std::uint32_t contentSize = s.file.bytes.size();
   std::vector<std::uint8_t> encoded;
   if (fontFileDocument().format != FontFormat::Raw && !fontFileDocument().inPlace) {
     // A decoded font is written in its kind over the file it came from.
     Reason why;
-    if (!encodeFontFileDocument(s.fileData, s.fileSize, &encoded, &why)) return EINVAL;
+    if (!encodeFontFileDocument(content, contentSize, &encoded, &why)) return EINVAL;
     content = encoded.data();
     contentSize = static_cast<std::uint32_t>(encoded.size());
   }
-  if (!s.documentGzip) return writeWholeFile(path, content, contentSize, keptBackup);
+  if (s.file.packing == Packing::None)
+    return writeWholeFile(path, content, contentSize, keptBackup, flags);
   std::vector<std::uint8_t> compressed;
-  if (!gzipCompress(content, contentSize, &compressed)) return ENOMEM;
-  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup);
+  if (!packAs(s.file.packing, content, contentSize, &compressed)) return ENOMEM;
+  return writeWholeFile(path, compressed.data(), static_cast<std::uint32_t>(compressed.size()), keptBackup,
+                        flags);
 }

@@ -1,7 +1,7 @@
 // The working file as a font document: a PSF1 or PSF2 font, plain or
-// gzip-compressed, is edited as its decompressed bytes and written back as
-// the same kind of file; so is a gzip file of any other content. Any other
-// file is its raw bytes.
+// compressed (gzip, xz, LZMA, Zstandard, bzip2, LZ4), is edited as its
+// decompressed bytes and written back as the same kind of file; so is a
+// compressed file of any other content. Any other file is its raw bytes.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +9,16 @@
 
 #include "core/font/glyph_shape.h"
 
-// After readWholeFile: looks at fileData's content and sets psfKind,
-// documentGzip, psfGlyphStart and glyphCount. A gzip file (its members
-// filling it) replaces fileData with its decompressed bytes (with the zero
-// tail), whatever they are. False,
-// with the reason, for a damaged PSF header or gzip stream; fileData is then
+// After readWholeFile: looks at file.bytes's content and sets psfKind,
+// file.packing, psfGlyphStart and glyphCount. A compressed file (its
+// streams filling it) replaces file.bytes with its decompressed bytes (with
+// the zero tail), whatever they are. False, with the reason, for a damaged
+// PSF header or compressed stream; file.bytes is then
 // as it was, for the caller to release.
 bool decodeWorkingDocument(std::string* reason);
 
-// "PSF1", "PSF2", "PSF2 gzip"...; "gzip" for a gzip file of other bytes;
+// "PSF1", "PSF2", "PSF2 gzip", "PSF1 xz"...; "gzip", "zstd"... for a
+// compressed file of other bytes;
 // "" for raw bytes.
 std::string documentKindText();
 
@@ -33,7 +34,7 @@ void forgetWorkingDocument();
 // at or behind the glyphs.
 void settleDocumentView();
 
-// Writes fileData to `path` as the document's kind (compressed again for a
-// gzip font) through writeWholeFile; 0 or the system's error number, and
+// Writes file.bytes to `path` as the document's kind (compressed again in
+// the file's format) through writeWholeFile; 0 or the system's error number, and
 // the backup a failed write left in *keptBackup (writeWholeFile).
-int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr);
+int writeWorkingDocument(const char* path, std::string* keptBackup = nullptr, unsigned flags = 0);

@@ -1,7 +1,5 @@
 #include "document/font_file_directory.h"
 
-#include <new>
-
 #include "state/editor_state.h"
 #include "state/vio_directory.h"
 
@@ -30,11 +28,8 @@ bool loadFontFileDirectory() {
   const std::vector<CodePageFonts> rows = fontFileDirectory(fontFileDocument());
   if (rows.empty() || rows.size() > 0xFFFF) return false;
   releaseVioDirectory();
-  s.vioTable = new (std::nothrow) CodePageFonts[rows.size()];
-  if (s.vioTable == nullptr) return false;
-  for (std::size_t i = 0; i < rows.size(); ++i) s.vioTable[i] = rows[i];
-  s.vioTableCount = static_cast<std::uint16_t>(rows.size());
-  s.vioDetected = 1;
-  selectCodePageFont(s.vioTable, s.vioTableCount);
+  s.vio.table = rows;
+  s.vio.detected = true;
+  selectCodePageFont(s.vio.table.data(), s.vio.count());
   return true;
 }

@@ -17,13 +17,13 @@
 
 struct FontFileDocument {
   FontFormat format = FontFormat::Raw;  // Raw: the working file is none of these
-  bool inPlace = false;                 // fileData is the file; else the decoded glyphs
+  bool inPlace = false;                 // the file bytes are the file; else the decoded glyphs
   std::vector<std::uint8_t> original;   // decoded kinds: the file's content as read
   FontGlyphs font;                      // decoded kinds: all but the rows
   std::vector<PlacedFont> fonts;        // CPI, .cp, .fnt, .fon
   int current = 0;                      // the font of `fonts` in view
   GlyphShape shape{0, 0, 256};          // the glyphs as the view shows them
-  std::uint32_t glyphStart = 0;         // where glyph 0 lies in fileData
+  std::uint32_t glyphStart = 0;         // where glyph 0 lies in the file bytes
 };
 
 // The working file's; format Raw for raw bytes and PSF fonts.

@@ -26,7 +26,7 @@ std::vector<std::vector<std::uint32_t>> documentCharacters() {
   if (d.format != FontFormat::Raw) return d.font.chars;
   FontGlyphs font;
   Reason why;
-  if (s.psfKind != 0 && readPsf(s.fileData, s.fileSize, &font, &why)) return font.chars;
+  if (s.file.psfKind != PsfKind::None && readPsf(s.file.bytes.data(), s.file.bytes.size(), &font, &why)) return font.chars;
   return {};
 }
 
@@ -34,18 +34,18 @@ std::vector<std::vector<std::uint32_t>> documentCharacters() {
 
 bool goToGlyph(const GoToRequest& request) {
   EditorState& s = editorState();
-  if (s.fileData == nullptr || request.kind == GoToRequest::Invalid) return false;
+  if (s.file.bytes.data() == nullptr || request.kind == GoToRequest::Invalid) return false;
   const GlyphShape font = documentShape();
   const bool isFont = font.width > 0 && font.height > 0;
   if (!isFont) {
     if (request.kind == GoToRequest::Number) {
-      if (request.value >= s.fileSize) return false;
-      s.fontOffset = request.value;
-      s.cursorCell = 0;
+      if (request.value >= s.file.bytes.size()) return false;
+      s.view.fontOffset = request.value;
+      s.view.cursorCell = 0;
       return true;
     }
     if (request.value > 255) return false;
-    s.cursorCell = static_cast<std::int16_t>(request.value);
+    s.view.cursorCell = static_cast<std::int16_t>(request.value);
     return true;
   }
   std::uint32_t glyph = request.value;
@@ -63,10 +63,10 @@ bool goToGlyph(const GoToRequest& request) {
   }
   if (glyph >= static_cast<std::uint32_t>(font.count)) return false;
   // The font's own shape in view, on the page of the glyph.
-  const GoToPlace place = placeOfGlyph(glyph, s.psfGlyphStart, static_cast<std::uint32_t>(font.glyphBytes()));
-  s.sizeChoice = sizeChoiceOfShape(font.width, font.height);
+  const GoToPlace place = placeOfGlyph(glyph, s.file.psfGlyphStart, static_cast<std::uint32_t>(font.glyphBytes()));
+  s.view.sizeChoice = sizeChoiceOfShape(font.width, font.height);
   normaliseGlyphSize(s);
-  s.fontOffset = place.offset;
-  s.cursorCell = static_cast<std::int16_t>(place.cell);
+  s.view.fontOffset = place.offset;
+  s.view.cursorCell = static_cast<std::int16_t>(place.cell);
   return true;
 }

@@ -7,10 +7,11 @@
 
 bool replaceWorkingBytes(std::uint32_t offset, const std::uint8_t* bytes, std::uint32_t count) {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || offset >= s.fileSize) return false;
-  const std::uint32_t inside = s.fileSize - offset < count ? s.fileSize - offset : count;
+  if (s.file.bytes.data() == nullptr || offset >= s.file.bytes.size()) return false;
+  const std::uint32_t inside =
+      s.file.bytes.size() - offset < count ? s.file.bytes.size() - offset : count;
   // An import that changes nothing leaves the file unmodified and makes no
   // undo step.
-  if (std::memcmp(s.fileData + offset, bytes, inside) == 0) return false;
+  if (std::memcmp(s.file.bytes.data() + offset, bytes, inside) == 0) return false;
   return writeFileBytes(offset, bytes, inside) == 0;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Replaces fileData[offset .. offset + count) with bytes, as far as it lies
+// Replaces file.bytes[offset .. offset + count) with bytes, as far as it lies
 // inside the data. Sets fileModified and returns true only when a byte
 // changed.
 bool replaceWorkingBytes(std::uint32_t offset, const std::uint8_t* bytes, std::uint32_t count);

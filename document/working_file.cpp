@@ -8,6 +8,7 @@
 #include "core/text/utf8_text.h"
 #include "document/file_changes.h"
 #include "document/file_io.h"
+#include "document/file_on_disk.h"
 #include "document/font_document.h"
 #include "document/font_file_directory.h"
 #include "core/text/main_title.h"
@@ -18,7 +19,7 @@ namespace {
 
 void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
   prefix[0] = '\0';
-  WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_TITLE_PREFIX,
+  WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, IDS_TITLE_PREFIX,
                 static_cast<LONG>(prefixSize), prefix);
 }
 
@@ -26,21 +27,21 @@ void loadTitlePrefix(char* prefix, std::size_t prefixSize) {
 
 void showMainTitle() {
   EditorState& s = editorState();
-  if (s.mainFrame == NULLHANDLE) return;
+  if (s.windows.mainFrame == NULLHANDLE) return;
   char title[kTitleBytes];
   buildMainTitle(title, sizeof title);
-  WinSetWindowText(s.mainFrame, title);
+  WinSetWindowText(s.windows.mainFrame, title);
 }
 
 void buildMainTitle(char* title, unsigned titleSize) {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr) {
-    copyUtf8Cut(title, titleSize, s.appTitle, kTitleChars);
+  if (s.file.bytes.data() == nullptr) {
+    copyUtf8Cut(title, titleSize, s.profile.appTitle.c_str(), kTitleChars);
     return;
   }
   char prefix[kTitleBytes];
   loadTitlePrefix(prefix, sizeof prefix);
-  composeMainTitle(title, titleSize, prefix, s.fileName.c_str());
+  composeMainTitle(title, titleSize, prefix, s.file.name.c_str());
   // A font file names its kind behind the path: "[PSF2 gzip]".
   const std::string kind = documentKindText();
   if (!kind.empty()) {
@@ -51,39 +52,41 @@ void buildMainTitle(char* title, unsigned titleSize) {
 
 void loadWorkingFile() {
   EditorState& s = editorState();
-  releaseFileBuffer(s.fileData);
-  s.fileData = nullptr;
+  s.file.bytes.release();
   forgetFileChanges();
-  s.fileMask = maskFromPath(s.fileName);
+  forgetFileOnDisk();
+  s.file.mask = maskFromPath(s.file.name);
+  // The selection belongs to the glyphs of the file it was made in.
+  s.selection.anchor = -1;
+  s.selection.first = -1;
+  s.selection.last = -1;
 
-  s.sizeChoice = IDC_SIZE_8X8;
-  s.glyphHeight = 8;
-  s.glyphWidth = 8;
-  s.fontOffset = 0;
-  s.nineOffset = 0;
-  s.nineChoice = IDC_NINE_AFTER;
-  s.fileSize = 0;  // also the limit of the read: the whole file
+  s.view.sizeChoice = IDC_SIZE_8X8;
+  s.view.glyphHeight = 8;
+  s.view.glyphWidth = 8;
+  s.view.fontOffset = 0;
+  s.view.nineOffset = 0;
+  s.view.nineChoice = IDC_NINE_AFTER;
   forgetWorkingDocument();
 
-  if (const int failed = readWholeFile(s.fileName.c_str(), &s.fileData, &s.fileSize); failed != 0) {
+  if (const int failed = s.file.bytes.read(s.file.name.c_str()); failed != 0) {
     // No working file now, so no VIOTBL structure either; the old rows stay
     // until the next directory replaces them.
-    s.vioDetected = 0;
-    showFileError(s.fileName.c_str(), readFailureReason(failed));
+    s.vio.detected = false;
+    showFileError(s.file.name.c_str(), readFailureReason(failed));
     showMainTitle();
     return;
   }
+  rememberFileOnDisk(s.file.name);
   // A damaged font file is refused like an unreadable one.
   if (std::string reason; !decodeWorkingDocument(&reason)) {
-    releaseFileBuffer(s.fileData);
-    s.fileData = nullptr;
-    s.fileSize = 0;
+    s.file.bytes.release();
     forgetWorkingDocument();
-    s.sizeChoice = IDC_SIZE_8X8;
+    s.view.sizeChoice = IDC_SIZE_8X8;
     normaliseGlyphSize(s);
-    s.fontOffset = 0;
-    s.vioDetected = 0;
-    showFileErrorReason(s.fileName.c_str(), reason.c_str());
+    s.view.fontOffset = 0;
+    s.vio.detected = false;
+    showFileErrorReason(s.file.name.c_str(), reason.c_str());
     showMainTitle();
     return;
   }
@@ -92,22 +95,37 @@ void loadWorkingFile() {
   recallViewSettings();
   // A font file's header has the last word on the shape.
   settleDocumentView();
-  if (s.fontOffset > s.fileSize - 1) s.fontOffset = s.fileSize - 1;  // fileSize >= 1 here
+  if (s.view.fontOffset > s.file.bytes.size() - 1)
+    s.view.fontOffset = s.file.bytes.size() - 1;  // file.bytes.size() >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
   // A CPI's or .cp's code pages are chosen as a VIOTBL file's.
-  if (!s.vioDetected) loadFontFileDirectory();
+  if (!s.vio.detected) loadFontFileDirectory();
 }
+
+namespace {
+
+// The working document to `path`, after the questions about another
+// program's write and a missing backup: 0 once written, kWriteDeclined
+// when the user chose not to, else the error (shown already).
+int writeDocumentAsking(const std::string& path) {
+  if (!mayWriteOverFileOnDisk(path)) return kWriteDeclined;
+  std::string keptBackup;
+  const int error = writeAskingForBackup(path, [&](unsigned flags) {
+    return writeWorkingDocument(path.c_str(), &keptBackup, flags);
+  });
+  if (error != 0 && error != kWriteDeclined)
+    showFileError(path.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
+  return error;
+}
+
+}  // namespace
 
 int saveWorkingFile() {
   EditorState& s = editorState();
-  if (s.fileData == nullptr) return 0;  // nothing loaded, nothing to keep
-  std::string keptBackup;
-  const int error = writeWorkingDocument(s.fileName.c_str(), &keptBackup);
-  if (error != 0) {
-    showFileError(s.fileName.c_str(), static_cast<unsigned long>(error), keptBackup.c_str());
-    return 1;
-  }
+  if (s.file.bytes.data() == nullptr) return 0;  // nothing loaded, nothing to keep
+  if (writeDocumentAsking(s.file.name) != 0) return 1;
   markFileSaved();
+  rememberFileOnDisk(s.file.name);
   return 0;
 }

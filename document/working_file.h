@@ -4,7 +4,7 @@
 #include "platform/pm.h"
 
 void loadWorkingFile();
-// Writes fileData to fileName. Success clears fileModified and returns 0; a
+// Writes file.bytes to fileName. Success clears fileModified and returns 0; a
 // failure shows the file-not-accessible message with the path and the
 // system's reason, keeps fileModified and returns 1.
 int saveWorkingFile();

@@ -24,6 +24,7 @@
 #include "document/font_document.h"
 #include "dialogs/file_dialog.h"
 #include "document/file_io.h"
+#include "document/file_on_disk.h"
 #include "document/working_bytes.h"
 #include "resources/ids.h"
 
@@ -33,7 +34,7 @@ constexpr unsigned kTitleBytes = 59 * 4 + 1;  // 59 characters of up to 4 UTF-8 
 
 void loadTitle(ULONG id, char* title) {
   title[0] = '\0';
-  WinLoadString(editorState().anchorBlock, NULLHANDLE, id, kTitleBytes, title);
+  WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, id, kTitleBytes, title);
 }
 
 std::string shapeText(const GlyphShape& shape) {
@@ -45,7 +46,8 @@ std::string shapeText(const GlyphShape& shape) {
 // the 256 glyphs in view. Every reader takes any width and height.
 ViewedFont wholeFontInView() {
   const EditorState& s = editorState();
-  return viewedFont(s.fontOffset, s.glyphWidth, s.glyphHeight, documentShape(), s.psfGlyphStart);
+  return viewedFont(s.view.fontOffset, s.view.glyphWidth, s.view.glyphHeight, documentShape(),
+                    s.file.psfGlyphStart);
 }
 
 void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) {
@@ -58,13 +60,15 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
   // The code page matters only for a font that carries characters.
   if (fontFilePlacedByCharacter(font, length, shape) && !askFontCodePage(owner, &page, &table))
     return;
-  std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, into.offset, shape);
+  std::vector<std::uint8_t> block =
+      fontBlock(s.file.bytes.data(), s.file.bytes.size(), into.offset, shape);
   const ImportOutcome outcome =
       importFontFile(font, length, table, block.data(), shape, loadCodePageTable);
   char text[CCHMAXPATH + 300];
   if (outcome.status == ImportOutcome::Unreadable) {
     // The error may quote bytes of the file: a NUL must not cut it short.
-    const std::string what = s.fontFileName + "  \n" + escapeControlBytes(reasonText(outcome.error));
+    const std::string what =
+        s.fontFiles.name + "  \n" + escapeControlBytes(reasonText(outcome.error));
     showErrorFor(IDS_FONT_UNREADABLE, what.c_str());
     return;
   }
@@ -74,19 +78,23 @@ void importFontData(HWND owner, const std::uint8_t* font, std::uint32_t length) 
     showErrorFor(IDS_FONT_OTHER_HEIGHT, text);
     return;
   }
-  if (s.fileData != nullptr && into.offset < s.fileSize) {
-    // Only the part of the block inside the file goes back.
+  // Only the part of the block inside the file goes back, and only the
+  // glyphs placed there count.
+  unsigned placed = 0;
+  if (s.file.bytes.data() != nullptr && into.offset < s.file.bytes.size()) {
     const std::uint32_t inside = std::min<std::uint32_t>(
-        static_cast<std::uint32_t>(block.size()), s.fileSize - into.offset);
+        static_cast<std::uint32_t>(block.size()), s.file.bytes.size() - into.offset);
     replaceWorkingBytes(into.offset, block.data(), inside);
+    const std::size_t fit = inside / static_cast<std::uint32_t>(shape.glyphBytes());
+    for (std::size_t g = 0; g < fit && g < outcome.placedGlyphs.size(); ++g) placed += outcome.placedGlyphs[g];
   }
   if (outcome.format == FontFormat::Raw) return;  // raw bytes, as always, without a word
   if (outcome.leftOut == 0) {
-    std::snprintf(text, sizeof text, "%u", outcome.placed);
+    std::snprintf(text, sizeof text, "%u", placed);
     showInfoFor(IDS_FONT_PLACED, text);
     return;
   }
-  std::snprintf(text, sizeof text, "%u / %u, %s", outcome.placed, outcome.leftOut,
+  std::snprintf(text, sizeof text, "%u / %u, %s", placed, outcome.leftOut,
                 reasonText(outcome.leftOutReason).c_str());
   showInfoFor(IDS_FONT_PLACED_LEFT_OUT, text);
 }
@@ -99,17 +107,17 @@ void importFont(HWND owner) {
   loadTitle(IDS_LOAD_FONT_TITLE, title);
   if (owner == NULLHANDLE) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_OPEN_DIALOG | FDS_CENTER, title, s.fontFiles.mask, &chosen)) return;
 
-  s.fontFileName = chosen;
-  s.fontMask = maskFromPath(s.fontFileName);
+  s.fontFiles.name = chosen;
+  s.fontFiles.mask = maskFromPath(s.fontFiles.name);
 
   // The whole file: a PSF or BDF font is larger than the block it fills.
   std::uint8_t* font = nullptr;
   std::uint32_t length = 0;
-  if (const int failed = readWholeFile(s.fontFileName.c_str(), &font, &length); failed != 0) {
+  if (const int failed = readWholeFile(s.fontFiles.name.c_str(), &font, &length); failed != 0) {
     // Nothing was copied, so the working data is as it was.
-    showFileError(s.fontFileName.c_str(), readFailureReason(failed));
+    showFileError(s.fontFiles.name.c_str(), readFailureReason(failed));
     return;
   }
   importFontData(owner, font, length);
@@ -122,19 +130,23 @@ void exportFont(HWND owner) {
   loadTitle(IDS_UNLOAD_FONT_TITLE, title);
   if (owner == NULLHANDLE) return;
   std::string chosen;
-  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontMask, &chosen)) return;
+  if (!runFileDialog(owner, FDS_SAVEAS_DIALOG | FDS_CENTER, title, s.fontFiles.mask, &chosen))
+    return;
 
   // A font file's whole font while the view shows it (every page of a
   // 512-glyph font), else the 256 glyphs in view.
   const ViewedFont font = wholeFontInView();
-  if (s.fileData == nullptr || font.offset >= s.fileSize) return;  // no font bytes here
+  if (s.file.bytes.data() == nullptr || font.offset >= s.file.bytes.size())
+    return;  // no font bytes here
   const std::uint32_t count = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(font.shape.fontBytes(), s.fileSize - font.offset));
+      std::min<std::uint64_t>(font.shape.fontBytes(), s.file.bytes.size() - font.offset));
   const ExportFormat format = exportFormatForName(chosen.c_str());
   int failed = 0;
   std::string keptBackup;
   if (format == ExportFormat::Raw) {
-    failed = writeWholeFile(chosen.c_str(), s.fileData + font.offset, count, &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), s.file.bytes.data() + font.offset, count, &keptBackup, flags);
+    });
   } else {
     CodePage page = CodePage::None;
     CodePageTable table;
@@ -160,7 +172,8 @@ void exportFont(HWND owner) {
       loadInstalledEquivalents(page, table, read, &equivalents);
       options.equivalents = &equivalents;
     }
-    const std::vector<std::uint8_t> block = fontBlock(s.fileData, s.fileSize, font.offset, shape);
+    const std::vector<std::uint8_t> block =
+        fontBlock(s.file.bytes.data(), s.file.bytes.size(), font.offset, shape);
     std::vector<std::uint8_t> file;
     Reason error;
     if (!exportFontFile(choices.psf1 ? ExportFormat::Psf1 : format, block.data(), shape, table, chosen.c_str(), options, &file, &error)) {
@@ -169,8 +182,10 @@ void exportFont(HWND owner) {
       showErrorFor(IDS_FONT_NOT_WRITTEN, text);
       return;
     }
-    failed = writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
-                           &keptBackup);
+    failed = writeAskingForBackup(chosen, [&](unsigned flags) {
+      return writeWholeFile(chosen.c_str(), file.data(), static_cast<std::uint32_t>(file.size()),
+                            &keptBackup, flags);
+    });
   }
-  if (failed != 0) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
+  if (failed != 0 && failed != kWriteDeclined) showFileError(chosen.c_str(), static_cast<unsigned long>(failed), keptBackup.c_str());
 }

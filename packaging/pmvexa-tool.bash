@@ -7,12 +7,12 @@ _pmvexa_tool_options() {
   case "$1" in
     find) echo "--json --all" ;;
     info) echo "--json" ;;
-    export) echo "--offset --height --width --glyphs --codepage --psf1 --equivalents --dry-run --json" ;;
-    import) echo "--offset --height --width --glyphs --codepage -o --dry-run --json" ;;
-    convert) echo "--codepage --psf1 --equivalents --width --height --dry-run" ;;
-    checksum) echo "--write -o --dry-run --json" ;;
-    rom) echo "--to -o --dry-run" ;;
-    recode) echo "--offset --height --width --from --to --report --json -o --dry-run" ;;
+    export) echo "--offset --height --width --glyphs --codepage --psf1 --equivalents --dry-run --json --no-backup" ;;
+    import) echo "--offset --height --width --glyphs --codepage -o --dry-run --json --no-backup" ;;
+    convert) echo "--codepage --psf1 --equivalents --width --height --dry-run --no-backup" ;;
+    checksum) echo "--write -o --dry-run --json --no-backup" ;;
+    rom) echo "--to -o --dry-run --no-backup" ;;
+    recode) echo "--offset --height --width --from --to --report --json -o --dry-run --no-backup" ;;
   esac
 }
 

@@ -2,6 +2,8 @@
 // the glyph's code and character, a preview of it and the drawing tools
 // beside the grid. The dialog lays its items out again for the glyph's
 // shape (core/editor/editor_layout.h); the template gives their sizes.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

@@ -1,6 +1,8 @@
 // Dialog template: the file-changed prompt shown when the program is closed.
 // No title bar; a dark cyan panel with a white notice and three buttons,
 // the first of them the default.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

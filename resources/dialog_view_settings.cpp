@@ -1,5 +1,7 @@
 // Dialog template: the view settings dialog.
 // Positions and sizes in dialog units, origin at the lower-left.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

@@ -2,6 +2,8 @@
 // 9xN frame (ID_NINE_WINDOW). In item texts "~" marks the mnemonic and a tab
 // the key shown beside the item, which the accelerator table of the same
 // frame must hold.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/resource_parts.h"
 

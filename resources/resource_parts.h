@@ -1,5 +1,14 @@
 // The parts of the program's resource set, each defined in its own file of
 // this folder and joined by resources.cpp.
+//
+// Spelling: some Russian texts mix Latin letters into Russian words on
+// purpose, the program's own spelling, kept byte for byte: a Latin "p" for
+// the Cyrillic "р" ("Сохpанить", "Откpыть", "Контpольная сумма", "Схема
+// адpесации ПЗУ", "Редактоp значков", "Размеp фонта", "~Подгpузить фонт",
+// "~О пpогpамме...") and a Latin "M" in "Mодуль Xltkit.DLL". A search for
+// such a text must look for both spellings (grep 'Сох[pр]анить'), and a test
+// or script that compares a text copies it from here, never retypes it.
+// The files that hold them say so in their first lines.
 #pragma once
 
 #include "platform/window/pm_resources.h"

@@ -1,4 +1,6 @@
 // The string table (UTF-8). "\n" is a line break; the blanks before it belong to the texts.
+// Some texts here have Latin letters in Russian words on purpose (see
+// resource_parts.h): search for both spellings.
 #include "resources/ids.h"
 #include "resources/reason_ids.h"
 #include "resources/resource_parts.h"
@@ -48,9 +50,16 @@ const PmStringDef programStrings[] = {
     {IDS_FF_NO_MEMORY, "Не хватает памяти для преобразования"},
     {IDS_CP_NONE, "без таблицы"},
     {IDS_FF_PART, "знаки %u-%u"},
-    {IDS_FF_IN_GZIP, "в gzip с %u"},
-    {IDS_FF_IN_GZIP_WHY, "Шрифт сжат (gzip) внутри файла: распакуйте его"},
+    {IDS_FF_PACKED, "в %s с %u"},
+    {IDS_FF_PACKED_WHY, "Шрифт сжат (%s) внутри файла: распакуйте его"},
     {IDS_NO_MEMORY_UNPACKED, "нет памяти для распакованного файла"},
+    {IDS_ASK_CHANGED_ON_DISK,
+     "Файл изменён на диске другой программой после того, как был открыт:\n%s\n"
+     "Записать поверх него? Изменения, сделанные другой программой, пропадут."},
+    {IDS_ASK_NO_BACKUP,
+     "Для резервной копии файла нет места ни рядом с ним, ни во временной папке "
+     "(или файл не читается):\n%s\nЗаписать его на место без копии? При сбое во время "
+     "записи в файле останутся вперемешку старые и новые байты."},
     {IDS_BACKUP_KEPT, "Копия: %s"},
     {IDS_FONT_PLACED_LEFT_OUT, "Подгружено / пропущено знаков (не помещаются в ячейку): %s"},
     {IDS_FONT_NOT_WRITTEN, "Фонт не выгружен:  \n%s"},
@@ -77,6 +86,12 @@ const PmStringDef programStrings[] = {
     {reasonStringId(ReasonCode::GzipTooLarge), "распакованный файл больше 1 ГиБ"},
     {reasonStringId(ReasonCode::GzipNoMemory), "нет памяти для распаковки gzip"},
     {reasonStringId(ReasonCode::GzipNoMemoryToPack), "нет памяти для сжатия gzip"},
+    {reasonStringId(ReasonCode::PackedTruncated), "поток %s обрывается"},
+    {reasonStringId(ReasonCode::PackedDamaged), "поток %s повреждён"},
+    {reasonStringId(ReasonCode::PackedTooLarge), "%s: распакованный файл больше 1 ГиБ"},
+    {reasonStringId(ReasonCode::PackedNoMemory), "нет памяти для распаковки %s"},
+    {reasonStringId(ReasonCode::PackedNoMemoryToPack), "нет памяти для сжатия %s"},
+    {reasonStringId(ReasonCode::PackedTrailingBytes), "за потоком %s лишние байты"},
     {reasonStringId(ReasonCode::PsfNotPsf), "это не фонт PSF"},
     {reasonStringId(ReasonCode::PsfHeaderTruncated), "%s: заголовок обрезан"},
     {reasonStringId(ReasonCode::PsfUnknownMode), "PSF1: неизвестные биты режима %s"},

@@ -162,12 +162,16 @@ if [[ -n $upward ]]; then
 fi
 
 # core/ includes, besides itself, only the C++ standard library (headers
-# without a suffix: <cstdint>, <vector>, ...) and two more: <zlib.h>, which
-# the gzip reader of font files links (no system call of its own), and
-# <emmintrin.h>, the compiler's SSE2 intrinsics that the finder's scan uses.
+# without a suffix: <cstdint>, <vector>, ...) and a few more: the headers of
+# the decompression libraries, which the readers of compressed data link (no
+# system call of their own): <zlib.h> for gzip, and only in core/packed/
+# <lzma.h>, <zstd.h> with <zstd_errors.h>, <bzlib.h>, <lz4frame.h> with
+# <lz4hc.h>; and <emmintrin.h>, the compiler's SSE2 intrinsics that the
+# finder's scan uses.
 outside_core=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' core \
                  --include='*.cpp' --include='*.h' |
-               grep -vE '#[[:space:]]*include[[:space:]]*("core/[^"]*"|<[a-z_]+>|<zlib\.h>|<emmintrin\.h>)')
+               grep -vE '#[[:space:]]*include[[:space:]]*("core/[^"]*"|<[a-z_]+>|<zlib\.h>|<emmintrin\.h>)' |
+               grep -vE '^core/packed/[a-z_0-9]+\.cpp:[0-9]+:#include <(lzma|zstd|zstd_errors|bzlib|lz4frame|lz4hc)\.h>')
 if [[ -n $outside_core ]]; then
   echo "core/ includes something besides core/ and the standard library:"
   echo "$outside_core"

@@ -6,10 +6,13 @@
 # nobody (setpriv): a write-protected file of nobody's is refused and kept,
 # and a file of root's in a sticky folder is written in place, keeping its
 # owner. A file named by a path far past 260 bytes is opened, changed and
-# saved. As root, on a small tmpfs with no room for a backup: File > Save
-# of a sparse hard-linked ROM is refused before a byte is written (a
-# message, the changes kept: F3 then asks), and so is pmvexa-tool's rom
-# command on it, with the system's reason.
+# saved. Another program writes the opened file: File > Save asks, "Нет"
+# (Enter, the default) keeps the other program's bytes and the changes,
+# "Да" writes, and the next save asks nothing. As root, on a small tmpfs
+# with no room for a backup: File > Save of a sparse hard-linked ROM asks
+# first and "Нет" writes nothing (the changes kept: F3 then asks), and
+# pmvexa-tool's rom command refuses it unless --no-backup, which then
+# fails with the system's reason before a byte is written.
 #   bash scripts/e2e_save.sh <path-to-pmvexa>
 source "$(dirname "$0")/lib/e2e.sh"
 e2e_init "$@"
@@ -120,6 +123,37 @@ e2e_wait_same "$LONG/rom.bin" "$LONG/copy.bin" 10
 e2e_quit_app
 e2e_log "long path: ${#LONG} bytes opened, saved and saved as"
 
+# ------------------------------------ another program writes the opened file
+cp "$WORK/rom.bin" "$WORK/shared.bin"
+start_on "$WORK/shared.bin"
+e2e_key ctrl+Delete  # glyph 0 cleared in the program
+sleep 0.05
+printf 'written by another program\n' > "$WORK/shared.bin"
+cp "$WORK/shared.bin" "$WORK/shared.other"
+e2e_file_menu 2
+e2e_wait_window '^pmVexa$' 10 >/dev/null || e2e_fail "no question before writing over the other program's bytes"
+e2e_key Return  # "Нет", the default
+e2e_wait_gone '^pmVexa$'
+same "$WORK/shared.bin" "$WORK/shared.other" || e2e_fail "Нет wrote over the other program's bytes"
+e2e_activate "$MAIN"
+e2e_file_menu 2
+e2e_wait_window '^pmVexa$' 10 >/dev/null || e2e_fail "no question the second time"
+e2e_key shift+Tab  # to "Да"
+e2e_key Return
+e2e_wait_gone '^pmVexa$'
+e2e_wait_for "Да did not write the program's bytes" 10 e2e_stamp_differs "$WORK/shared.bin" "$(e2e_file_stamp "$WORK/shared.other")"
+[ "$(head -c 8 "$WORK/shared.bin" | od -An -tx1 | tr -d ' \n')" = 0000000000000000 ] ||
+  e2e_fail "Да did not write the cleared glyph"
+# The program's own save is known: the next one asks nothing.
+e2e_activate "$MAIN"
+e2e_key ctrl+Delete
+before=$(e2e_file_stamp "$WORK/shared.bin")
+e2e_file_menu 2
+e2e_wait_for "the save after the program's own save wrote nothing" 10 e2e_stamp_differs "$WORK/shared.bin" "$before"
+[ -z "$(xdotool search --onlyvisible --name '^pmVexa$' 2>/dev/null)" ] || e2e_fail "the save after the program's own save asked"
+e2e_quit_app
+e2e_log "another writer: asked, Нет kept its bytes, Да wrote, the next save asked nothing"
+
 if [ "$(id -u)" != 0 ]; then
   e2e_log "not root: the cases on a small tmpfs and as nobody are left out"
   e2e_pass
@@ -167,8 +201,15 @@ TOOL="$(dirname "$PMVEXA")/pmvexa-tool"
 if [ -x "$TOOL" ]; then
   out=$(TMPDIR="$SMALL" LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved 2>&1) && e2e_fail "the tool's rom command did not fail"
   case "$out" in
-    *"cannot write '$SMALL/f': No space left on device; it is left as it was"*) ;;
+    *"cannot write '$SMALL/f' safely"*"no whole backup fits"*"--no-backup"*) ;;
     *) e2e_fail "the tool said: $out" ;;
+  esac
+  same "$SMALL/f" "$WORK/f.orig" || e2e_fail "pmvexa-tool rom changed the file"
+  out=$(TMPDIR="$SMALL" LANG=C LC_ALL=C "$TOOL" rom "$SMALL/f" --to interleaved --no-backup 2>&1) &&
+    e2e_fail "the tool's rom --no-backup did not fail"
+  case "$out" in
+    *"cannot write '$SMALL/f': No space left on device; it is left as it was"*) ;;
+    *) e2e_fail "the tool said with --no-backup: $out" ;;
   esac
   same "$SMALL/f" "$WORK/f.orig" || e2e_fail "pmvexa-tool rom changed the file"
   [ "$(ls -A "$SMALL" | sort | tr '\n' ' ')" = "f filler g " ] || e2e_fail "the tool left behind: $(ls -A "$SMALL")"

@@ -13,7 +13,7 @@ SWP windowPos(HWND hwnd) {
 }  // namespace
 
 void centreOnMain(HWND dialog) {
-  const SWP main = windowPos(editorState().mainFrame);
+  const SWP main = windowPos(editorState().windows.mainFrame);
   const SWP box = windowPos(dialog);
   // The shift halves towards minus infinity, also for a dialog larger than
   // the main frame.

@@ -20,47 +20,26 @@ EditorState theState;
 EditorState& editorState() { return theState; }
 
 void initEditorState() {
-  EditorState& s = theState;
-  s = EditorState{};  // every number, pointer and handle 0, every text empty
-  s.fileMask = "*.*";
-  s.fontMask = "*.*";
-  s.glyphWidth = 8;
-  s.glyphHeight = 8;
-  s.sizeChoice = IDC_SIZE_8X8;
-  s.glyphCount = 256;
-  s.nineChoice = IDC_NINE_AFTER;
-  s.markedCell = -1;
-  s.nineMarkedCell = -1;
-  s.dragCell = -1;
-  s.cursorCell = 0;
-  s.nineCursorCell = 0;
-  s.selectionAnchor = -1;
-  s.selectionFirst = -1;
-  s.selectionLast = -1;
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
-  s.lastPointerX = -1;
-  s.lastPointerY = -1;
-  s.clientWidth = 442;
-  s.clientHeight = 442;
-  s.fitPending = 1;
-  for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
+  theState = EditorState{};
+  theState.preview.codePage = codePageIndex(CodePage::Cp866);
+  for (HistoryEntry& entry : theState.profile.history) entry = defaultHistoryEntry();
 }
 
-GlyphShape viewShape(const EditorState& state) {
-  return GlyphShape{state.glyphWidth, state.glyphHeight, state.glyphCount};
+GlyphShape viewFontShape(const EditorState& state) {
+  return GlyphShape{state.view.glyphWidth, state.view.glyphHeight, state.view.glyphCount};
 }
 
 std::uint32_t viewGlyphBytes(const EditorState& state) {
-  return static_cast<std::uint32_t>(viewShape(state).glyphBytes());
+  return static_cast<std::uint32_t>(viewFontShape(state).glyphBytes());
 }
 
 void normaliseGlyphSize(EditorState& state) {
-  state.glyphWidth = glyphWidthOfSize(state.sizeChoice);
-  state.glyphHeight = glyphHeightOfSize(state.sizeChoice);
-  state.sizeChoice = sizeChoiceOfShape(state.glyphWidth, state.glyphHeight);
+  state.view.glyphWidth = glyphWidthOfSize(state.view.sizeChoice);
+  state.view.glyphHeight = glyphHeightOfSize(state.view.sizeChoice);
+  state.view.sizeChoice = sizeChoiceOfShape(state.view.glyphWidth, state.view.glyphHeight);
 }
 
-GlyphShape currentGlyphShape() {
+GlyphShape viewPageShape() {
   const EditorState& s = theState;
-  return GlyphShape{s.glyphWidth, s.glyphHeight, 256};
+  return GlyphShape{s.view.glyphWidth, s.view.glyphHeight, 256};
 }

@@ -31,21 +31,21 @@ static_assert(kStyleInfo == 0x4030 && kStyleError == 0x4040);
 void loadCut(ULONG id, char* out, unsigned outSize, unsigned maxChars) {
   char loaded[kTextChars * kBytesPerChar + 1];
   loaded[0] = '\0';
-  WinLoadString(editorState().anchorBlock, NULLHANDLE, id, sizeof loaded, loaded);
+  WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, id, sizeof loaded, loaded);
   copyUtf8Cut(out, outSize, loaded, maxChars);
 }
 
-void showBox(const char* text, ULONG style, HWND over = NULLHANDLE) {
+ULONG showBox(const char* text, ULONG style, HWND over = NULLHANDLE) {
   char caption[kCaptionChars * kBytesPerChar + 1];
   loadCut(IDS_APP_TITLE, caption, sizeof caption, kCaptionChars);  // loaded afresh each time
   // Owned by the window the user works in, so that the box stays above it
   // and is centred on it.
   const EditorState& s = editorState();
   const HWND owner = over != NULLHANDLE        ? over
-                     : s.activeDialog != NULLHANDLE ? s.activeDialog
-                                                    : s.mainFrame;
-  WinMessageBox(HWND_DESKTOP, owner != NULLHANDLE ? owner : HWND_DESKTOP, text, caption,
-                ID_MESSAGE_BOX, style);
+                     : s.windows.activeDialog != NULLHANDLE ? s.windows.activeDialog
+                                                    : s.windows.mainFrame;
+  return WinMessageBox(HWND_DESKTOP, owner != NULLHANDLE ? owner : HWND_DESKTOP, text, caption,
+                       ID_MESSAGE_BOX, style);
 }
 
 void showString(ULONG stringId, ULONG style) {
@@ -100,6 +100,18 @@ std::string pathForMessage(const char* path) {
   wrapLongLines(wrapped.data(), wrapped.size(), text.c_str(), kPathLineChars);
   return wrapped.data();
 }
+
+}  // namespace
+
+bool askAboutFile(ULONG stringId, const char* path) {
+  char format[kTextChars * kBytesPerChar + 1];
+  loadCut(stringId, format, sizeof format, kTextChars);
+  char message[kFormattedBytes];
+  formatWithText(message, sizeof message, format, pathForMessage(path).c_str());
+  return showBox(message, MB_YESNO | MB_QUERY | MB_DEFBUTTON2 | MB_MOVEABLE) == MBID_YES;
+}
+
+namespace {
 
 // Message 1028: the path, the reason on a line of its own (never cut), and
 // the backup a failed write left on a fourth.

@@ -15,6 +15,10 @@ void showFileError(const char* path, unsigned long error, const char* keptBackup
 // Message 1028 for `path` with `reason` (a text of the program's own) on a
 // line of its own.
 void showFileErrorReason(const char* path, const char* reason);
+// A question about `path`: string stringId with the path (wrapped as in
+// message 1028) in its "%s", the buttons "Да" and "Нет", "Нет" the default
+// (Escape and closing the box answer it too). True only for "Да".
+bool askAboutFile(ULONG stringId, const char* path);
 void showInfoFor(ULONG stringId, const char* text);   // the same as information
 // The same, owned by and centred on `frame` (a window other than the main
 // one that the user works in, such as the 9xN window).

@@ -5,7 +5,7 @@
 #include "state/editor_state.h"
 
 void buildNineIndex(NineIndex& index) {
-  const EditorState& s = editorState();
-  buildNineIndexFrom(s.fileData, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
-                     s.nineOffset, index);
+  EditorState& s = editorState();
+  buildNineIndexFrom(s.file.bytes.data(), s.file.bytes.size(),
+                     static_cast<std::uint32_t>(s.view.glyphHeight), s.view.nineOffset, index);
 }

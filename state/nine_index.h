@@ -3,5 +3,5 @@
 
 #include "core/nine/nine_records.h"
 
-// From the current fileData, fileSize, glyphHeight and nineOffset.
+// From the current file.bytes, file.bytes.size(), glyphHeight and nineOffset.
 void buildNineIndex(NineIndex& index);

@@ -6,22 +6,24 @@
 
 void bindRecodingLibrary() {
   EditorState& s = editorState();
-  if (s.recodeLibrary != NULLHANDLE) return;
-  s.recodeLibrary = WinLoadLibrary(s.anchorBlock, "XLTKIT");
-  if (s.recodeLibrary != NULLHANDLE) {
-    s.recodeProc = WinLoadProcedure(s.anchorBlock, s.recodeLibrary, "reCode");
+  if (s.tools.recodeLibrary != NULLHANDLE) return;
+  s.tools.recodeLibrary = WinLoadLibrary(s.windows.anchorBlock, "XLTKIT");
+  if (s.tools.recodeLibrary != NULLHANDLE) {
+    s.tools.recodeProc = WinLoadProcedure(s.windows.anchorBlock, s.tools.recodeLibrary, "reCode");
   }
-  if (s.recodeProc == nullptr) {
-    if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
-    s.recodeLibrary = NULLHANDLE;
+  if (s.tools.recodeProc == nullptr) {
+    if (s.tools.recodeLibrary != NULLHANDLE)
+      WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
+    s.tools.recodeLibrary = NULLHANDLE;
     showInfo(IDS_NO_RECODE_MODULE);
   }
 }
 
 void releaseRecodingLibrary() {
   EditorState& s = editorState();
-  if (s.recodeProc != nullptr) WinDeleteProcedure(s.anchorBlock, s.recodeProc);
-  s.recodeProc = nullptr;
-  if (s.recodeLibrary != NULLHANDLE) WinDeleteLibrary(s.anchorBlock, s.recodeLibrary);
-  s.recodeLibrary = NULLHANDLE;
+  if (s.tools.recodeProc != nullptr) WinDeleteProcedure(s.windows.anchorBlock, s.tools.recodeProc);
+  s.tools.recodeProc = nullptr;
+  if (s.tools.recodeLibrary != NULLHANDLE)
+    WinDeleteLibrary(s.windows.anchorBlock, s.tools.recodeLibrary);
+  s.tools.recodeLibrary = NULLHANDLE;
 }

@@ -20,8 +20,9 @@ void paintDragWindow(HWND window) {
   GpiSetMix(hps, FM_OVERPAINT);
   const POINTL origin = {0, 0};
   if (key != NULLHANDLE) WinDrawBitmap(hps, key, nullptr, &origin, 0, 0, DBM_NORMAL);
-  if (s.dragGlyph != nullptr) {
-    drawTableGlyph(hps, origin, cellSize, s.dragGlyph, static_cast<LONG>(viewGlyphBytes(s)), false);
+  if (s.drag.glyph != nullptr) {
+    drawTableGlyph(hps, origin, cellSize, s.drag.glyph, static_cast<LONG>(viewGlyphBytes(s)),
+                   false);
   }
   if (key != NULLHANDLE) GpiDeleteBitmap(key);
   WinEndPaint(hps);

@@ -39,25 +39,25 @@ void setMenuItemText(HWND menu, unsigned id, const char* text) {
 
 void updateMenuStatus() {
   EditorState& s = editorState();
-  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
+  const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
   char text[32];
-  if (s.fontOffset != tableStatus.shownOffset) {
-    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(s.fontOffset));
+  if (s.view.fontOffset != tableStatus.shownOffset) {
+    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(s.view.fontOffset));
     setMenuItemText(menu, IDM_STATUS_OFFSET, text);
-    tableStatus.shownOffset = s.fontOffset;
+    tableStatus.shownOffset = s.view.fontOffset;
   }
   // The size as sizeChoice names it; a choice that names no size becomes
   // IDC_SIZE_8X8 (the glyph rows stay as they are).
-  const std::int32_t width = glyphWidthOfSize(s.sizeChoice);
-  const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
-  s.sizeChoice = sizeChoiceOfShape(width, height);
+  const std::int32_t width = glyphWidthOfSize(s.view.sizeChoice);
+  const std::int32_t height = glyphHeightOfSize(s.view.sizeChoice);
+  s.view.sizeChoice = sizeChoiceOfShape(width, height);
   // A font file's count and the glyphs in view, while the view has the
   // header's shape.
   const GlyphShape header = documentShape();
   const bool fontView = header.width == width && header.height == height;
   const int count = fontView ? header.count : 256;
   const std::int64_t first =
-      fontView ? firstGlyphInView(s.fontOffset, s.psfGlyphStart,
+      fontView ? firstGlyphInView(s.view.fontOffset, s.file.psfGlyphStart,
                                   static_cast<std::uint32_t>(header.glyphBytes()), count)
                : -1;
   const std::string size =
@@ -69,7 +69,7 @@ void updateMenuStatus() {
   // The code page of a VIOTBL font (a font file names its kind in the
   // title: the menu bar of a 17 by 26 table has no room for it).
   std::string kind;
-  if (s.vioCodePage != 0) kind = "CP" + std::to_string(s.vioCodePage);
+  if (s.view.vioCodePage != 0) kind = "CP" + std::to_string(s.view.vioCodePage);
   if (kind != tableStatus.shownCodePage) {
     setMenuItemText(menu, IDM_STATUS_CODEPAGE, kind.c_str());
     tableStatus.shownCodePage = kind;
@@ -83,19 +83,21 @@ void keepFrameOnScreen();
 // the frame around a client of the wanted size.
 void fitFrameAroundClient(HWND client) {
   EditorState& s = editorState();
-  s.fitPending = 0;
+  s.windows.fitPending = false;
   RECTL rect;
   WinQueryWindowRect(client, &rect);
   RECTL frame;
-  WinQueryWindowRect(s.mainFrame, &frame);
-  s.frameExtraWidth = (frame.xRight - frame.xLeft) - (rect.xRight - rect.xLeft);
-  s.frameExtraHeight = (frame.yTop - frame.yBottom) - (rect.yTop - rect.yBottom);
+  WinQueryWindowRect(s.windows.mainFrame, &frame);
+  s.windows.frameExtraWidth = (frame.xRight - frame.xLeft) - (rect.xRight - rect.xLeft);
+  s.windows.frameExtraHeight = (frame.yTop - frame.yBottom) - (rect.yTop - rect.yBottom);
   // The first file's shape may want larger cells than the frame came with.
-  s.clientWidth = 17 * mainCellSize();
-  s.clientHeight = s.clientWidth;
-  WinSetWindowPos(s.mainFrame, HWND_TOP, s.windowX, s.windowY, s.clientWidth + s.frameExtraWidth,
-                  s.clientHeight + s.frameExtraHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
-  if (s.clientWidth != 17 * kCellSize) keepFrameOnScreen();
+  s.windows.clientWidth = 17 * mainCellSize();
+  s.windows.clientHeight = s.windows.clientWidth;
+  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, s.profile.windowX, s.profile.windowY,
+                  s.windows.clientWidth + s.windows.frameExtraWidth,
+                  s.windows.clientHeight + s.windows.frameExtraHeight,
+                  SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  if (s.windows.clientWidth != kMainClientSide) keepFrameOnScreen();
 }
 
 // The frame moved back onto the screen where its new size made it pass the
@@ -103,10 +105,10 @@ void fitFrameAroundClient(HWND client) {
 void keepFrameOnScreen() {
   const EditorState& s = editorState();
   SWP frame{};
-  if (!WinQueryWindowPos(s.mainFrame, &frame)) return;
+  if (!WinQueryWindowPos(s.windows.mainFrame, &frame)) return;
   // The maximised frame covers the screen's work area.
   SWP screen{};
-  if (!WinGetMaxPosition(s.mainFrame, &screen)) return;
+  if (!WinGetMaxPosition(s.windows.mainFrame, &screen)) return;
   // A frame larger than the screen keeps its title bar and left edge on it.
   LONG x = frame.x;
   LONG y = frame.y;
@@ -114,7 +116,8 @@ void keepFrameOnScreen() {
   if (x < screen.x) x = screen.x;
   if (y < screen.y) y = screen.y;
   if (y + frame.cy > screen.y + screen.cy) y = screen.y + screen.cy - frame.cy;
-  if (x != frame.x || y != frame.y) WinSetWindowPos(s.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
+  if (x != frame.x || y != frame.y)
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
 }
 
 // A view of another shape needs cells of another size: the client and the
@@ -122,17 +125,17 @@ void keepFrameOnScreen() {
 bool fitClientToShape() {
   EditorState& s = editorState();
   const std::int32_t wanted = 17 * mainCellSize();
-  if (wanted == s.clientWidth && wanted == s.clientHeight) return false;
+  if (wanted == s.windows.clientWidth && wanted == s.windows.clientHeight) return false;
   SWP frame{};
-  WinQueryWindowPos(s.mainFrame, &frame);
+  WinQueryWindowPos(s.windows.mainFrame, &frame);
   const LONG top = frame.y + frame.cy;
-  s.clientWidth = wanted;
-  s.clientHeight = wanted;
-  const LONG cx = s.clientWidth + s.frameExtraWidth;
-  const LONG cy = s.clientHeight + s.frameExtraHeight;
-  WinSetWindowPos(s.mainFrame, NULLHANDLE, frame.x, top - cy, cx, cy, SWP_SIZE | SWP_MOVE);
+  s.windows.clientWidth = wanted;
+  s.windows.clientHeight = wanted;
+  const LONG cx = s.windows.clientWidth + s.windows.frameExtraWidth;
+  const LONG cy = s.windows.clientHeight + s.windows.frameExtraHeight;
+  WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, frame.x, top - cy, cx, cy, SWP_SIZE | SWP_MOVE);
   keepFrameOnScreen();
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   return true;
 }
 
@@ -162,13 +165,13 @@ void drawSelectionFace(HPS hps, POINTL corner, LONG cellSize) {
 void drawGlyph(HPS hps, const EditorState& s, Cell cell, POINTL corner, LONG cellSize) {
   const int index = glyphIndex(cell);
   const std::uint32_t glyphBytes = viewGlyphBytes(s);
-  if (!glyphBeginsInData(index, s.fontOffset, glyphBytes, s.fileSize)) return;
+  if (!glyphBeginsInData(index, s.view.fontOffset, glyphBytes, s.file.bytes.size())) return;
   // The glyph begins inside the data; only its rows that lie wholly inside
   // are drawn (a glyph cut by the end shows its first rows).
-  const std::uint32_t start = s.fontOffset + static_cast<std::uint32_t>(index) * glyphBytes;
-  drawTableGlyph(hps, corner, cellSize, s.fileData + start,
-                 static_cast<LONG>(glyphBytesInside(s.fileSize, start, viewShape(s))),
-                 index == s.markedCell);
+  const std::uint32_t start = s.view.fontOffset + static_cast<std::uint32_t>(index) * glyphBytes;
+  drawTableGlyph(hps, corner, cellSize, s.file.bytes.data() + start,
+                 static_cast<LONG>(glyphBytesInside(s.file.bytes.size(), start, viewFontShape(s))),
+                 index == s.view.markedCell);
 }
 
 }  // namespace
@@ -178,28 +181,30 @@ void resetTableStatus() { tableStatus = TableStatus{0xFFFFFFFFu, "", ""}; }
 LONG tableGlyphScale() {
   const EditorState& s = editorState();
   // The 8xN fonts are always drawn as they always were.
-  if (s.glyphWidth <= 8 && s.glyphHeight <= 16) return 1;
-  const LONG scale = WinQueryDeviceScale(s.mainFrame != NULLHANDLE ? s.mainFrame : HWND_DESKTOP);
+  if (s.view.glyphWidth <= 8 && s.view.glyphHeight <= 16) return 1;
+  const LONG scale =
+      WinQueryDeviceScale(s.windows.mainFrame != NULLHANDLE ? s.windows.mainFrame : HWND_DESKTOP);
   if (scale <= 1) return 1;
   SWP screen{};
-  if (!WinGetMaxPosition(s.mainFrame, &screen) || screen.cy <= 0) return 1;
-  const LONG frame = 17 * tableCellSize(s.glyphWidth, s.glyphHeight) + s.frameExtraHeight;
+  if (!WinGetMaxPosition(s.windows.mainFrame, &screen) || screen.cy <= 0) return 1;
+  const LONG frame =
+      17 * tableCellSize(s.view.glyphWidth, s.view.glyphHeight) + s.windows.frameExtraHeight;
   return frame > screen.cy ? scale : 1;
 }
 
 std::int32_t mainCellSize() {
   const EditorState& s = editorState();
   const LONG k = tableGlyphScale();
-  return tableCellSize(static_cast<int>((s.glyphWidth + k - 1) / k),
-                       static_cast<int>((s.glyphHeight + k - 1) / k));
+  return tableCellSize(static_cast<int>((s.view.glyphWidth + k - 1) / k),
+                       static_cast<int>((s.view.glyphHeight + k - 1) / k));
 }
 
 void drawTableGlyph(HPS hps, POINTL corner, LONG cellSize, const std::uint8_t* glyph, LONG length,
                     bool pressed) {
   const EditorState& s = editorState();
   const LONG k = tableGlyphScale();
-  const LONG width = (s.glyphWidth + k - 1) / k;
-  const LONG height = (s.glyphHeight + k - 1) / k;
+  const LONG width = (s.view.glyphWidth + k - 1) / k;
+  const LONG height = (s.view.glyphHeight + k - 1) / k;
   // The image's top row, centred in the cell; a pressed key shows it one
   // pixel right and down.
   POINTL at = {corner.x + (cellSize - width) / 2, corner.y + height + (cellSize - height) / 2};
@@ -207,7 +212,7 @@ void drawTableGlyph(HPS hps, POINTL corner, LONG cellSize, const std::uint8_t* g
     at.x += 1;
     at.y -= 1;
   }
-  const SIZEL size = {s.glyphWidth, s.glyphHeight};
+  const SIZEL size = {s.view.glyphWidth, s.view.glyphHeight};
   GpiSetCurrentPosition(hps, &at);
   if (k > 1) {
     GpiImageDevicePixels(hps, IMAGE_ONE_BIT, &size, length, glyph);
@@ -245,8 +250,8 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
     for (int row = last.row; row <= first.row; ++row) {
       const Cell cell = {column, row};
       const POINTL corner = {(column + 1) * cellSize, (15 - row) * cellSize};
-      const unsigned bitmap =
-          bitmapOfLook(mainCellLook(cell, s.markedCell, s.fontOffset, glyphBytes, s.fileSize));
+      const unsigned bitmap = bitmapOfLook(mainCellLook(cell, s.view.markedCell, s.view.fontOffset,
+                                                        glyphBytes, s.file.bytes.size()));
       const HBITMAP handle = bitmaps[bitmap - kFirstCellBitmap];
       if (handle != NULLHANDLE) WinDrawBitmap(hps, handle, nullptr, &corner, 0, 0, DBM_NORMAL);
       if (column < 0 || row < 0) {
@@ -259,12 +264,12 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
         GpiSetColor(hps, CLR_WHITE);
         GpiSetBackColor(hps, CLR_DARKBLUE);
       }
-      if (s.fileData != nullptr) drawGlyph(hps, s, cell, corner, cellSize);
+      if (s.file.bytes.data() != nullptr) drawGlyph(hps, s, cell, corner, cellSize);
       if (selected) {
         GpiSetColor(hps, CLR_BLACK);
         GpiSetBackColor(hps, CLR_PALEGRAY);
       }
-      if (glyphIndex(cell) == s.cursorCell) drawCellCursor(hps, corner, cellSize);
+      if (glyphIndex(cell) == s.view.cursorCell) drawCellCursor(hps, corner, cellSize);
     }
   }
 
@@ -274,7 +279,7 @@ void paintGlyphTable(HPS hps, const RECTL* rect) {
 }
 
 void repaintCell(int column, int row) {
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   Cell cell = {column, row};
   const RECTL rect = toRectl(cellRect(cell, mainCellSize()));
   const HPS hps = WinGetPS(client);
@@ -287,16 +292,17 @@ MRESULT paintMainClient(HWND client) {
   updateMenuStatus();
   EditorState& s = editorState();
   // The text preview shows the same font: offset, size, a new file.
-  if (s.previewArea != NULLHANDLE) WinInvalidateRegion(s.previewArea, NULLHANDLE, FALSE);
+  if (s.preview.area != NULLHANDLE) WinInvalidateRegion(s.preview.area, NULLHANDLE, FALSE);
   showTextScreenChanges();
-  if (s.fitPending) {
+  if (s.windows.fitPending) {
     fitFrameAroundClient(client);
     // A client that changed its size is drawn by the paint that follows the
     // resize (the update region stays invalid); one that already had its
     // size (the usual case: the frame was made to fit) is drawn now.
     RECTL rect;
     WinQueryWindowRect(client, &rect);
-    if (rect.xRight - rect.xLeft != s.clientWidth || rect.yTop - rect.yBottom != s.clientHeight) {
+    if (rect.xRight - rect.xLeft != s.windows.clientWidth ||
+        rect.yTop - rect.yBottom != s.windows.clientHeight) {
       return 0;
     }
   }
@@ -312,23 +318,25 @@ MRESULT paintMainClient(HWND client) {
 
 MRESULT sizeMainClient(HWND client, MPARAM mp1, MPARAM mp2) {
   EditorState& s = editorState();
-  if (s.fitPending) return WinDefWindowProc(client, WM_SIZE, mp1, mp2);
+  if (s.windows.fitPending) return WinDefWindowProc(client, WM_SIZE, mp1, mp2);
   const USHORT oldWidth = SHORT1FROMMP(mp1);
   const USHORT oldHeight = SHORT2FROMMP(mp1);
   const USHORT newWidth = SHORT1FROMMP(mp2);
   const USHORT newHeight = SHORT2FROMMP(mp2);
   if (newWidth < kMinimisedBelow && newHeight < kMinimisedBelow) {
-    if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
+    if (s.windows.nineFrame != NULLHANDLE) WinShowWindow(s.windows.nineFrame, FALSE);
     return WinDefWindowProc(client, WM_SIZE, mp1, mp2);
   }
   // The client keeps its fixed size: maximising or any other change is set
   // back at once (a change to the fixed size itself needs nothing).
-  if (newWidth != s.clientWidth || newHeight != s.clientHeight) {
-    WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, s.clientWidth + s.frameExtraWidth,
-                    s.clientHeight + s.frameExtraHeight, SWP_SIZE);
+  if (newWidth != s.windows.clientWidth || newHeight != s.windows.clientHeight) {
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0,
+                    s.windows.clientWidth + s.windows.frameExtraWidth,
+                    s.windows.clientHeight + s.windows.frameExtraHeight, SWP_SIZE);
   }
-  if (oldWidth < kMinimisedBelow && oldHeight < kMinimisedBelow && s.nineFrame != NULLHANDLE) {
-    WinShowWindow(s.nineFrame, TRUE);
+  if (oldWidth < kMinimisedBelow && oldHeight < kMinimisedBelow &&
+      s.windows.nineFrame != NULLHANDLE) {
+    WinShowWindow(s.windows.nineFrame, TRUE);
   }
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "dialogs/view_settings_dialog.h"
 #include "dialogs/glyph_shape_dialog.h"
 #include "dialogs/go_to_glyph_dialog.h"
-#include "dialogs/chooser.h"
+#include "dialogs/viotbl_dialog.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
 #include "dialogs/text_preview.h"
@@ -28,28 +28,29 @@ namespace {
 
 bool hasVioDirectory() {
   const EditorState& s = editorState();
-  return s.vioDetected && s.vioTable != nullptr && s.vioTableCount > 0;
+  return s.vio.detected && !s.vio.table.empty();
 }
 
 void setGlyphSize(unsigned command) {
   EditorState& s = editorState();
-  s.glyphWidth = 8;
+  s.view.glyphWidth = 8;
   switch (command) {
-    case CMD_SIZE_8X14: s.sizeChoice = IDC_SIZE_8X14; break;
-    case CMD_SIZE_8X16: s.sizeChoice = IDC_SIZE_8X16; break;
-    default: s.sizeChoice = IDC_SIZE_8X8; break;
+    case CMD_SIZE_8X14: s.view.sizeChoice = IDC_SIZE_8X14; break;
+    case CMD_SIZE_8X16: s.view.sizeChoice = IDC_SIZE_8X16; break;
+    default: s.view.sizeChoice = IDC_SIZE_8X8; break;
   }
-  s.glyphHeight = glyphHeightOfSize(s.sizeChoice);
-  if (hasVioDirectory()) selectCodePageFont(s.vioTable, s.vioTableCount);
+  s.view.glyphHeight = glyphHeightOfSize(s.view.sizeChoice);
+  if (hasVioDirectory()) selectCodePageFont(s.vio.table.data(), s.vio.count());
   refreshViews();
 }
 
 void stepCodePage(bool forward) {
   EditorState& s = editorState();
   if (hasVioDirectory()) {
-    const unsigned row = neighbourCodePageRow(s.vioTable, s.vioTableCount, s.vioCodePage, forward);
-    s.vioCodePage = static_cast<std::int32_t>(s.vioTable[row].codePage);
-    selectCodePageFont(s.vioTable, s.vioTableCount);
+    const unsigned row =
+        neighbourCodePageRow(s.vio.table.data(), s.vio.count(), s.view.vioCodePage, forward);
+    s.view.vioCodePage = static_cast<std::int32_t>(s.vio.table[row].codePage);
+    selectCodePageFont(s.vio.table.data(), s.vio.count());
   }
   refreshViews();
 }
@@ -58,10 +59,10 @@ void stepCodePage(bool forward) {
 // again for the current view.
 void reopenNineWindow(HWND client) {
   EditorState& s = editorState();
-  if (hasVioDirectory()) selectCodePageFont(s.vioTable, s.vioTableCount);
-  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
-  s.nineFrame = NULLHANDLE;
-  s.nineClient = NULLHANDLE;
+  if (hasVioDirectory()) selectCodePageFont(s.vio.table.data(), s.vio.count());
+  if (s.windows.nineFrame != NULLHANDLE) WinDestroyWindow(s.windows.nineFrame);
+  s.windows.nineFrame = NULLHANDLE;
+  s.windows.nineClient = NULLHANDLE;
   WinPostMsg(client, UM_OPEN_NINE, MPVOID(), MPVOID());
 }
 
@@ -75,7 +76,7 @@ void runToolDialog(ULONG templateId, PFNWP proc) {
 // to the bytes it picked up) or a dialog works on them.
 bool historyAvailable() {
   const EditorState& s = editorState();
-  return s.dragCell == -1 && s.activeDialog == NULLHANDLE;
+  return s.drag.cell == -1 && s.windows.activeDialog == NULLHANDLE;
 }
 
 // After an undo or redo: no cell stays marked, both tables and an open 9xN
@@ -84,11 +85,12 @@ void undoOrRedo(bool redo) {
   if (!historyAvailable()) return;
   if ((redo ? redoFileChange() : undoFileChange()) != 0) return;
   EditorState& s = editorState();
-  s.markedCell = -1;
-  s.nineMarkedCell = -1;
+  s.view.markedCell = -1;
+  s.view.nineMarkedCell = -1;
   // Invalidating, not hiding and showing: the active window stays active.
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
-  if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 void setItemEnabled(HWND menu, unsigned id, bool enabled) {
@@ -99,12 +101,12 @@ void setItemEnabled(HWND menu, unsigned id, bool enabled) {
 MenuFacts currentFacts() {
   const EditorState& s = editorState();
   MenuFacts facts;
-  facts.fileData = s.fileData;
-  facts.fileSize = s.fileSize;
-  facts.fontOffset = s.fontOffset;
+  facts.fileData = s.file.bytes.data();
+  facts.fileSize = s.file.bytes.size();
+  facts.fontOffset = s.view.fontOffset;
   facts.glyphHeight = viewGlyphBytes(s);
-  facts.vioDetected = s.vioDetected != 0;
-  facts.recodeAvailable = s.recodeProc != nullptr;
+  facts.vioDetected = s.vio.detected;
+  facts.recodeAvailable = s.tools.recodeProc != nullptr;
   return facts;
 }
 
@@ -128,7 +130,7 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       // The 9xN window keeps its own offset and is not refreshed.
       OffsetStep step{};
       offsetStepOfCommand(command, &step);
-      if (moveOffset(step, s.fileSize, viewGlyphBytes(s), s.fontOffset)) {
+      if (moveOffset(step, s.file.bytes.size(), viewGlyphBytes(s), s.view.fontOffset)) {
         WinInvalidateRegion(client, NULLHANDLE, FALSE);
       }
       return 0;
@@ -196,11 +198,11 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       runToolDialog(IDD_RECODE, recodingProc);
       return 0;
     case IDM_VIOTBL:
-      runToolDialog(IDD_VIOTBL, vioChooserProc);
+      runToolDialog(IDD_VIOTBL, viotblDialogProc);
       return 0;
     case IDM_FIND_FONTS:
       // The accelerator works also when the menu item is disabled.
-      if (s.fileData != nullptr) runToolDialog(IDD_FONT_FINDER, fontFinderProc);
+      if (s.file.bytes.data() != nullptr) runToolDialog(IDD_FONT_FINDER, fontFinderProc);
       return 0;
     default:
       if (mainKeyCommand(client, command)) return 0;
@@ -217,7 +219,7 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
   const unsigned submenu = SHORT1FROMMP(mp1);
   // The keyboard's items of "Правка", the "Знак" and "Вид" menus; undo and
   // redo below.
-  if (initKeyMenus(WinWindowFromID(editorState().mainFrame, FID_MENU), submenu) &&
+  if (initKeyMenus(WinWindowFromID(editorState().windows.mainFrame, FID_MENU), submenu) &&
       submenu != IDM_EDIT) {
     return 0;
   }
@@ -225,7 +227,7 @@ MRESULT initMainMenu(HWND client, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(client, WM_INITMENU, mp1, mp2);
   }
   // The menu bar finds every item of its submenus.
-  HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
   if (menu == NULLHANDLE) menu = HWNDFROMMP(mp2);
   const MenuFacts facts = currentFacts();
   if (submenu == IDM_FILE) {

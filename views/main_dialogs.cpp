@@ -23,14 +23,14 @@ SWP windowPos(HWND hwnd) {
 // windows placed beside it must not pass.
 LONG maximisedWidth() {
   SWP swp{};
-  WinGetMaxPosition(editorState().mainFrame, &swp);
+  WinGetMaxPosition(editorState().windows.mainFrame, &swp);
   return swp.cx;
 }
 
 // The 9xN glyph editor stands left of the 9xN frame, never left of the
 // screen's edge.
 void placeLeftOfNine(HWND dialog) {
-  const SWP nine = windowPos(editorState().nineFrame);
+  const SWP nine = windowPos(editorState().windows.nineFrame);
   const SWP box = windowPos(dialog);
   LONG x = nine.x - box.cx;
   if (x <= 0) x = 0;
@@ -42,19 +42,19 @@ void placeLeftOfNine(HWND dialog) {
 void refreshViews() {
   EditorState& s = editorState();
   // The 9xN window goes with an 8xN view only: its records are 8 wide.
-  if (s.nineFrame != NULLHANDLE && s.glyphWidth != 8) {
-    WinDestroyWindow(s.nineFrame);
-    s.nineFrame = NULLHANDLE;
-    s.nineClient = NULLHANDLE;
+  if (s.windows.nineFrame != NULLHANDLE && s.view.glyphWidth != 8) {
+    WinDestroyWindow(s.windows.nineFrame);
+    s.windows.nineFrame = NULLHANDLE;
+    s.windows.nineClient = NULLHANDLE;
   }
   // Showing the 9xN frame again makes it repaint whole.
-  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
-  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, TRUE);
+  if (s.windows.nineFrame != NULLHANDLE) WinShowWindow(s.windows.nineFrame, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
+  if (s.windows.nineFrame != NULLHANDLE) WinShowWindow(s.windows.nineFrame, TRUE);
 }
 
 void placeBesideMain(HWND dialog) {
-  const SWP main = windowPos(editorState().mainFrame);
+  const SWP main = windowPos(editorState().windows.mainFrame);
   const SWP box = windowPos(dialog);
   const LONG rightEdge = maximisedWidth();
   LONG x = main.x + main.cx;
@@ -64,15 +64,15 @@ void placeBesideMain(HWND dialog) {
 
 void runDialog(ULONG templateId, PFNWP dialogProc, void (*place)(HWND dialog)) {
   EditorState& s = editorState();
-  const HWND dialog = WinLoadDlg(HWND_DESKTOP, s.mainClient, dialogProc, NULLHANDLE, templateId,
-                                 nullptr);
-  s.activeDialog = dialog;
+  const HWND dialog =
+      WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, dialogProc, NULLHANDLE, templateId, nullptr);
+  s.windows.activeDialog = dialog;
   if (dialog != NULLHANDLE) {
     if (place != nullptr) place(dialog);
     WinProcessDlg(dialog);
     WinDestroyWindow(dialog);
   }
-  s.activeDialog = NULLHANDLE;
+  s.windows.activeDialog = NULLHANDLE;
 }
 
 void editGlyph(MPARAM mp1) {
@@ -81,8 +81,8 @@ void editGlyph(MPARAM mp1) {
   runDialog(IDD_GLYPH_EDITOR, glyphEditorProc, placeBesideMain);
   EditorState& s = editorState();
   // Page Up and Page Down may have moved the mark to another glyph.
-  const int last = s.markedCell;
-  s.markedCell = -1;
+  const int last = s.view.markedCell;
+  s.view.markedCell = -1;
   repaintCell(column, row);
   if (last >= 0 && last != column * 16 + row) repaintCell(last / 16, last % 16);
 }
@@ -91,9 +91,9 @@ void editNineGlyph() {
   runDialog(IDD_GLYPH_EDITOR, nineGlyphEditorProc, placeLeftOfNine);
   EditorState& s = editorState();
   // Hiding and showing the frame repaints it whole, without a marked cell.
-  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, FALSE);
-  s.nineMarkedCell = -1;
-  if (s.nineFrame != NULLHANDLE) WinShowWindow(s.nineFrame, TRUE);
+  if (s.windows.nineFrame != NULLHANDLE) WinShowWindow(s.windows.nineFrame, FALSE);
+  s.view.nineMarkedCell = -1;
+  if (s.windows.nineFrame != NULLHANDLE) WinShowWindow(s.windows.nineFrame, TRUE);
 }
 
 void openNineWindow() {
@@ -101,23 +101,23 @@ void openNineWindow() {
   // Two F9 presses handled before the queue reaches their openings post two
   // of them; the later one replaces the window, so that none is left
   // behind untracked (and beyond the reach of its own Escape).
-  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
-  s.nineFrame = NULLHANDLE;
-  s.nineClient = NULLHANDLE;
+  if (s.windows.nineFrame != NULLHANDLE) WinDestroyWindow(s.windows.nineFrame);
+  s.windows.nineFrame = NULLHANDLE;
+  s.windows.nineClient = NULLHANDLE;
   char title[kTitleBytes];
-  WinLoadString(s.anchorBlock, NULLHANDLE, IDS_NINE_TITLE, sizeof title, title);
+  WinLoadString(s.windows.anchorBlock, NULLHANDLE, IDS_NINE_TITLE, sizeof title, title);
   ULONG flags = FCF_TITLEBAR | FCF_MENU | FCF_DLGBORDER | FCF_ACCELTABLE;
   HWND client = NULLHANDLE;
   // The 9xN client refuses its creation when no record of its font fits.
   const HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineWindow", title, 0,
                                         NULLHANDLE, ID_NINE_WINDOW, &client);
   if (frame == NULLHANDLE) return;
-  s.nineFrame = frame;
-  s.nineClient = client;
+  s.windows.nineFrame = frame;
+  s.windows.nineClient = client;
 
   // Right beside the main frame, pushed left where it would pass the right
   // edge of the screen.
-  const SWP main = windowPos(s.mainFrame);
+  const SWP main = windowPos(s.windows.mainFrame);
   const LONG rightEdge = maximisedWidth();
   LONG x = main.x + main.cx;
   if (main.x + 2 * main.cx > rightEdge) x = rightEdge - main.cx;
@@ -127,20 +127,21 @@ void openNineWindow() {
 
 void closeNineWindow() {
   EditorState& s = editorState();
-  if (s.nineFrame != NULLHANDLE) WinDestroyWindow(s.nineFrame);
-  s.nineFrame = NULLHANDLE;
-  s.nineClient = NULLHANDLE;
-  WinSetActiveWindow(HWND_DESKTOP, s.mainClient);
+  if (s.windows.nineFrame != NULLHANDLE) WinDestroyWindow(s.windows.nineFrame);
+  s.windows.nineFrame = NULLHANDLE;
+  s.windows.nineClient = NULLHANDLE;
+  WinSetActiveWindow(HWND_DESKTOP, s.windows.mainClient);
 }
 
 void activateActiveDialog() {
-  const HWND dialog = editorState().activeDialog;
+  const HWND dialog = editorState().windows.activeDialog;
   if (dialog != NULLHANDLE) WinPostMsg(dialog, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
 }
 
 void keepFramesTogether() {
   const EditorState& s = editorState();
-  if (s.nineFrame != NULLHANDLE) WinSetWindowPos(s.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  if (s.windows.nineFrame != NULLHANDLE)
+    WinSetWindowPos(s.windows.nineFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
   // The layer keeps a running dialog in front of the frame that owns it.
-  WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
 }

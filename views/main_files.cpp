@@ -20,9 +20,9 @@ namespace {
 // of its buttons counts as the answer that discards the changes.
 int askAboutChanges(ULONG templateId, int discardAnswer) {
   EditorState& s = editorState();
-  s.promptResult = discardAnswer;
+  s.windows.promptResult = discardAnswer;
   runDialog(templateId, changedPromptProc, centreOnMain);
-  return s.promptResult;
+  return s.windows.promptResult;
 }
 
 // Before another file replaces the working file: true when it may go on
@@ -45,18 +45,18 @@ bool mayLeaveChangedFile(HWND client) {
 
 bool mainFrameMinimised() {
   SWP swp{};
-  WinQueryWindowPos(editorState().mainFrame, &swp);
+  WinQueryWindowPos(editorState().windows.mainFrame, &swp);
   return (swp.fl & SWP_MINIMIZE) != 0;
 }
 
-void quitProgram() { WinPostMsg(editorState().mainFrame, WM_QUIT, MPVOID(), MPVOID()); }
+void quitProgram() { WinPostMsg(editorState().windows.mainFrame, WM_QUIT, MPVOID(), MPVOID()); }
 
 }  // namespace
 
 void openCommand(HWND client) {
   EditorState& s = editorState();
   rememberWorkingFile();
-  if (!s.fileModified) {
+  if (!s.file.fileModified) {
     openFileCommand(client);
     refreshViews();
     return;
@@ -72,7 +72,7 @@ void openCommand(HWND client) {
 void saveCommand() {
   // Without a file there is nothing to write; writing would create an empty
   // file under the name of a file that could not be read.
-  if (editorState().fileData == nullptr) return;
+  if (editorState().file.bytes.data() == nullptr) return;
   rememberWorkingFile();
   saveWorkingFile();
 }
@@ -92,13 +92,13 @@ void unloadFontCommand(HWND client) { exportFont(client); }
 
 void historyCommand(HWND client, unsigned row) {
   EditorState& s = editorState();
-  if (s.history[row].fileName.empty()) return;  // a free entry names no file
-  const bool prompted = s.fileModified != 0;
+  if (s.profile.history[row].fileName.empty()) return;  // a free entry names no file
+  const bool prompted = s.file.fileModified;
   if (prompted && !mayLeaveChangedFile(client)) return;
   // rememberWorkingFile reorders the rows: keep the name first.
-  const std::string name = s.history[row].fileName;
+  const std::string name = s.profile.history[row].fileName;
   rememberWorkingFile();
-  s.fileName = name;
+  s.file.name = name;
   loadWorkingFile();
   if (prompted) markFileSaved();
   refreshViews();
@@ -114,13 +114,14 @@ void closeMainWindow(HWND client) {
     return;
   }
   rememberWorkingFile();
-  if (!s.fileModified) {
+  if (!s.file.fileModified) {
     quitProgram();
     return;
   }
   // Unsaved changes are never dropped unasked: a minimised window is
   // restored so that the prompt can be seen and answered.
-  if (mainFrameMinimised()) WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+  if (mainFrameMinimised())
+    WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
   switch (askAboutChanges(IDD_PROMPT_EXIT, IDC_EXIT_NO_SAVE)) {
     case IDC_SAVE_AND_EXIT:
       // After a failed save (reported) the program goes on with the changes.

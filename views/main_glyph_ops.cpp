@@ -18,19 +18,20 @@ namespace {
 
 void showChangedBytes() {
   const EditorState& s = editorState();
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
-  if (s.nineClient != NULLHANDLE) WinInvalidateRegion(s.nineClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
+  if (s.windows.nineClient != NULLHANDLE)
+    WinInvalidateRegion(s.windows.nineClient, NULLHANDLE, FALSE);
 }
 
 std::uint32_t runBytes(const GlyphRun& run) {
   return static_cast<std::uint32_t>(run.count) *
-         static_cast<std::uint32_t>(currentGlyphShape().glyphBytes());
+         static_cast<std::uint32_t>(viewPageShape().glyphBytes());
 }
 
 void applyOp(GlyphOp op) {
   const GlyphRun run = targetGlyphs();
   if (run.count == 0) return;
-  const GlyphShape shape = currentGlyphShape();
+  const GlyphShape shape = viewPageShape();
   changeFileSpan(glyphOffset(run.first), runBytes(run), [&](std::uint8_t* glyphs) {
     applyGlyphOpToGlyphs(op, shape, glyphs, run.count);
   });
@@ -40,8 +41,8 @@ void applyOp(GlyphOp op) {
 void copyGlyphs() {
   const GlyphRun run = targetGlyphs();
   if (run.count == 0) return;
-  const GlyphShape shape = currentGlyphShape();
-  copyGlyphsToClipboard(editorState().fileData + glyphOffset(run.first), run.count,
+  const GlyphShape shape = viewPageShape();
+  copyGlyphsToClipboard(editorState().file.bytes.data() + glyphOffset(run.first), run.count,
                         shape.glyphBytes(), shape.width);
 }
 
@@ -51,17 +52,17 @@ void copyGlyphs() {
 // did not.
 void pasteGlyphs() {
   const EditorState& s = editorState();
-  const GlyphShape shape = currentGlyphShape();
+  const GlyphShape shape = viewPageShape();
   const int bytes = shape.glyphBytes();
-  const GlyphRun run = glyphsFrom(s.cursorCell, s.glyphClipboardCount);
+  const GlyphRun run = glyphsFrom(s.view.cursorCell, s.clipboard.count);
   if (run.count == 0) return;
   changeFileSpan(glyphOffset(run.first), runBytes(run), [&](std::uint8_t* glyphs) {
     for (int i = 0; i < run.count; ++i) clipboardGlyph(i, glyphs + i * bytes, shape);
   });
   showChangedBytes();
-  if (run.count < s.glyphClipboardCount) {
+  if (run.count < s.clipboard.count) {
     char text[32];
-    std::snprintf(text, sizeof text, "%d / %d", run.count, s.glyphClipboardCount - run.count);
+    std::snprintf(text, sizeof text, "%d / %d", run.count, s.clipboard.count - run.count);
     showInfoFor(IDS_PASTE_LEFT_OUT, text);
   }
 }
@@ -92,7 +93,8 @@ bool mainGlyphCommand(unsigned command) {
     case CMD_SELECT_RIGHT:
     case CMD_SELECT_UP:
     case CMD_SELECT_DOWN:
-      extendSelectionTo(moveCellCursor(s.cursorCell, command - CMD_SELECT_LEFT + CMD_CURSOR_LEFT));
+      extendSelectionTo(
+          moveCellCursor(s.view.cursorCell, command - CMD_SELECT_LEFT + CMD_CURSOR_LEFT));
       return true;
     default:
       return false;

@@ -16,11 +16,11 @@ namespace {
 void moveCursor(unsigned command) {
   EditorState& s = editorState();
   clearSelection();
-  const int old = s.cursorCell;
-  s.cursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
-  if (s.cursorCell == old) return;
+  const int old = s.view.cursorCell;
+  s.view.cursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
+  if (s.view.cursorCell == old) return;
   const Cell from = cursorCellOf(old);
-  const Cell to = cursorCellOf(s.cursorCell);
+  const Cell to = cursorCellOf(s.view.cursorCell);
   repaintCell(from.column, from.row);
   repaintCell(to.column, to.row);
 }
@@ -45,7 +45,7 @@ void placeKeyList(HWND dialog) {
 
 bool mainKeyCommand(HWND client, unsigned command) {
   EditorState& s = editorState();
-  const Cell cursor = cursorCellOf(s.cursorCell);
+  const Cell cursor = cursorCellOf(s.view.cursorCell);
   switch (command) {
     case CMD_CURSOR_LEFT:
     case CMD_CURSOR_RIGHT:
@@ -67,12 +67,12 @@ bool mainKeyCommand(HWND client, unsigned command) {
 bool initKeyMenus(HWND menu, unsigned submenu) {
   const EditorState& s = editorState();
   if (submenu == IDM_EDIT) {
-    const bool glyph = mainCellGlyph(cursorCellOf(s.cursorCell)) != nullptr;
+    const bool glyph = mainCellGlyph(cursorCellOf(s.view.cursorCell)) != nullptr;
     const bool targets = targetGlyphs().count > 0;
     setItemAttr(menu, IDM_EDIT_COPY, MIA_DISABLED, !targets);
-    setItemAttr(menu, IDM_EDIT_PASTE, MIA_DISABLED, !glyph || s.glyphClipboardCount <= 0);
+    setItemAttr(menu, IDM_EDIT_PASTE, MIA_DISABLED, !glyph || s.clipboard.count <= 0);
     setItemAttr(menu, IDM_EDIT_CLEAR, MIA_DISABLED, !targets);
-    setItemAttr(menu, IDM_SELECT_ALL, MIA_DISABLED, s.fileData == nullptr);
+    setItemAttr(menu, IDM_SELECT_ALL, MIA_DISABLED, s.file.bytes.data() == nullptr);
     return true;
   }
   if (submenu == IDM_GLYPH_MENU) {
@@ -83,11 +83,11 @@ bool initKeyMenus(HWND menu, unsigned submenu) {
     return true;
   }
   if (submenu == IDM_VIEW_MENU) {
-    const bool eight = s.glyphWidth == 8;
-    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, eight && s.glyphHeight == 8);
-    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, eight && s.glyphHeight == 14);
-    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, eight && s.glyphHeight == 16);
-    setItemAttr(menu, CMD_TEXT_PREVIEW, MIA_CHECKED, s.previewFrame != NULLHANDLE);
+    const bool eight = s.view.glyphWidth == 8;
+    setItemAttr(menu, CMD_SIZE_8X8, MIA_CHECKED, eight && s.view.glyphHeight == 8);
+    setItemAttr(menu, CMD_SIZE_8X14, MIA_CHECKED, eight && s.view.glyphHeight == 14);
+    setItemAttr(menu, CMD_SIZE_8X16, MIA_CHECKED, eight && s.view.glyphHeight == 16);
+    setItemAttr(menu, CMD_TEXT_PREVIEW, MIA_CHECKED, s.preview.frame != NULLHANDLE);
     setItemAttr(menu, CMD_TEXT_SCREEN, MIA_CHECKED, textScreenState().frame != NULLHANDLE);
     return true;
   }

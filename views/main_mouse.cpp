@@ -24,25 +24,26 @@ constexpr LONG kDragOffsetY = -28;
 struct Hit {
   Cell cell;
   bool glyph;          // a glyph cell: in the table and wholly inside the data
-  std::uint8_t* bytes;  // its glyph in fileData, when `glyph`
+  std::uint8_t* bytes;  // its glyph in file.bytes, when `glyph`
 };
 
 Hit hitOfCell(Cell cell) {
-  const EditorState& s = editorState();
+  EditorState& s = editorState();
   Hit hit;
   hit.cell = cell;
   const std::uint32_t glyphBytes = viewGlyphBytes(s);
-  hit.glyph = s.fileData != nullptr && isGlyphCell(hit.cell, s.fontOffset, glyphBytes, s.fileSize);
+  hit.glyph = s.file.bytes.data() != nullptr &&
+              isGlyphCell(hit.cell, s.view.fontOffset, glyphBytes, s.file.bytes.size());
   // A glyph cell lies wholly inside the data, so this address does too.
-  hit.bytes = hit.glyph ? s.fileData + s.fontOffset +
+  hit.bytes = hit.glyph ? s.file.bytes.data() + s.view.fontOffset +
                               static_cast<std::uint32_t>(glyphIndex(hit.cell)) * glyphBytes
                         : nullptr;
   return hit;
 }
 
-// Where a glyph that lies in fileData starts.
+// Where a glyph that lies in file.bytes starts.
 std::uint32_t offsetOf(const std::uint8_t* glyph) {
-  return static_cast<std::uint32_t>(glyph - editorState().fileData);
+  return static_cast<std::uint32_t>(glyph - editorState().file.bytes.data());
 }
 
 Hit hitAt(MPARAM mp1) {
@@ -52,7 +53,7 @@ Hit hitAt(MPARAM mp1) {
 
 void markAndEdit(HWND client, const Hit& hit) {
   if (!hit.glyph) return;
-  editorState().markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  editorState().view.markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
   repaintCell(hit.cell.column, hit.cell.row);
   WinPostMsg(client, UM_EDIT_GLYPH,
              MPFROM2SHORT(static_cast<USHORT>(hit.cell.column), static_cast<USHORT>(hit.cell.row)),
@@ -67,105 +68,105 @@ void clearGlyph(const Hit& hit) {
 
 void markSource(const Hit& hit) {
   if (!hit.glyph) return;
-  editorState().markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  editorState().view.markedCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
   repaintCell(hit.cell.column, hit.cell.row);
 }
 
 void forgetPointer() {
   EditorState& s = editorState();
-  s.lastPointerX = -1;
-  s.lastPointerY = -1;
+  s.drag.lastPointerX = -1;
+  s.drag.lastPointerY = -1;
 }
 
 void startDrag(HWND client, const Hit& hit) {
   EditorState& s = editorState();
-  s.dragCell = -1;
+  s.drag.cell = -1;
   if (!hit.glyph) return;
-  s.dragCell = static_cast<std::int16_t>(glyphIndex(hit.cell));
-  s.dragGlyph = hit.bytes;
+  s.drag.cell = static_cast<std::int16_t>(glyphIndex(hit.cell));
+  s.drag.glyph = hit.bytes;
   WinSetCapture(HWND_DESKTOP, client);
   POINTL pointer{};
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
-  s.lastPointerX = pointer.x;
-  s.lastPointerY = pointer.y;
-  s.dragWindow = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
-                                 pointer.y + kDragOffsetY - (mainCellSize() - kCellSize),
-                                 mainCellSize(), mainCellSize(), client, HWND_TOP,
-                                 ID_DRAG_WINDOW, nullptr, nullptr);
-  if (s.dragWindow == NULLHANDLE) {
+  s.drag.lastPointerX = pointer.x;
+  s.drag.lastPointerY = pointer.y;
+  s.drag.window =
+      WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + kDragOffsetX,
+                      pointer.y + kDragOffsetY - (mainCellSize() - kCellSize), mainCellSize(),
+                      mainCellSize(), client, HWND_TOP, ID_DRAG_WINDOW, nullptr, nullptr);
+  if (s.drag.window == NULLHANDLE) {
     // No drag; a source that button 1 marked stays marked.
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-    s.dragCell = -1;
+    s.drag.cell = -1;
     forgetPointer();
   }
 }
 
 void endDragWindow() {
   EditorState& s = editorState();
-  if (s.dragWindow != NULLHANDLE) WinDestroyWindow(s.dragWindow);
-  s.dragWindow = NULLHANDLE;
+  if (s.drag.window != NULLHANDLE) WinDestroyWindow(s.drag.window);
+  s.drag.window = NULLHANDLE;
   WinSetCapture(HWND_DESKTOP, NULLHANDLE);
 }
 
 void resetDrag() {
   EditorState& s = editorState();
-  s.dragCell = -1;
-  s.markedCell = -1;
+  s.drag.cell = -1;
+  s.view.markedCell = -1;
   forgetPointer();
 }
 
 MRESULT followPointer(HWND client, MPARAM mp1, MPARAM mp2) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) return WinDefWindowProc(client, WM_MOUSEMOVE, mp1, mp2);
+  if (s.drag.cell == -1) return WinDefWindowProc(client, WM_MOUSEMOVE, mp1, mp2);
   if (WinQueryCapture(HWND_DESKTOP) != client) {
     // Another window took the pointer: the drag ends without a drop, and
     // nothing is repainted.
     endDragWindow();
-    s.dragCell = -1;
-    s.markedCell = -1;
-    s.nineMarkedCell = -1;
+    s.drag.cell = -1;
+    s.view.markedCell = -1;
+    s.view.nineMarkedCell = -1;
     forgetPointer();
     return 0;
   }
   POINTL pointer{};
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
-  if (s.markedCell != -1) {
+  if (s.view.markedCell != -1) {
     // Only button 1 marks its source: its drag stays inside the main frame.
     SWP frame{};
-    if (!WinQueryWindowPos(s.mainFrame, &frame) || frame.cx <= 0 || frame.cy <= 0) return 0;
+    if (!WinQueryWindowPos(s.windows.mainFrame, &frame) || frame.cx <= 0 || frame.cy <= 0) return 0;
     const LONG x = std::clamp(pointer.x, frame.x, frame.x + frame.cx - 1);
     const LONG y = std::clamp(pointer.y, frame.y, frame.y + frame.cy - 1);
     if (x != pointer.x || y != pointer.y) {
       pointer = {x, y};
-      WinShowWindow(s.dragWindow, FALSE);
+      WinShowWindow(s.drag.window, FALSE);
       WinSetPointerPos(HWND_DESKTOP, x, y);
-      WinShowWindow(s.dragWindow, TRUE);
+      WinShowWindow(s.drag.window, TRUE);
     }
   }
-  if (pointer.x == s.lastPointerX && pointer.y == s.lastPointerY) return 0;
-  WinSetWindowPos(s.dragWindow, NULLHANDLE, pointer.x + kDragOffsetX,
+  if (pointer.x == s.drag.lastPointerX && pointer.y == s.drag.lastPointerY) return 0;
+  WinSetWindowPos(s.drag.window, NULLHANDLE, pointer.x + kDragOffsetX,
                   pointer.y + kDragOffsetY - (mainCellSize() - kCellSize), 0, 0, SWP_MOVE);
-  s.lastPointerX = pointer.x;
-  s.lastPointerY = pointer.y;
+  s.drag.lastPointerX = pointer.x;
+  s.drag.lastPointerY = pointer.y;
   return 0;
 }
 
 void dropExchange(const Hit& hit) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) {
+  if (s.drag.cell == -1) {
     resetDrag();
     return;
   }
   if (hit.glyph) {
     // A drop on the source cell changes nothing.
-    if (hit.bytes != s.dragGlyph) {
-      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.dragGlyph), viewGlyphBytes(s));
+    if (hit.bytes != s.drag.glyph) {
+      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.drag.glyph), viewGlyphBytes(s));
     }
   }
   endDragWindow();
-  s.markedCell = -1;
+  s.view.markedCell = -1;
   repaintCell(hit.cell.column, hit.cell.row);  // clamped onto a border cell when outside
-  repaintCell(s.dragCell / 16, s.dragCell % 16);
+  repaintCell(s.drag.cell / 16, s.drag.cell % 16);
   resetDrag();
 }
 
@@ -179,20 +180,20 @@ void copyGlyph(const Hit& target, const std::uint8_t* source) {
 
 void dropCopy(HWND client, const Hit& hit, MPARAM mp1) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) {
+  if (s.drag.cell == -1) {
     resetDrag();
     return;
   }
   if (hit.glyph) {
-    copyGlyph(hit, s.dragGlyph);
-  } else if (s.nineClient != NULLHANDLE) {
+    copyGlyph(hit, s.drag.glyph);
+  } else if (s.windows.nineClient != NULLHANDLE) {
     // Anywhere else the glyph goes to the 9xN window, which takes it when the
     // point lies over one of its glyphs.
     POINTL point = {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
-    WinMapWindowPoints(client, s.nineClient, &point, 1);
-    WinPostMsg(s.nineClient, UM_DROP_ON_NINE,
+    WinMapWindowPoints(client, s.windows.nineClient, &point, 1);
+    WinPostMsg(s.windows.nineClient, UM_DROP_ON_NINE,
                MPFROM2SHORT(static_cast<USHORT>(point.x), static_cast<USHORT>(point.y)),
-               MPFROMP(s.dragGlyph));
+               MPFROMP(s.drag.glyph));
   }
   endDragWindow();
   repaintCell(hit.cell.column, hit.cell.row);

@@ -7,65 +7,65 @@
 namespace {
 
 void showSelection() {
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   if (client != NULLHANDLE) WinInvalidateRegion(client, NULLHANDLE, FALSE);
 }
 
 void setSelection(int anchor, int to) {
   EditorState& s = editorState();
-  s.selectionAnchor = static_cast<std::int16_t>(anchor);
-  s.selectionFirst = static_cast<std::int16_t>(anchor < to ? anchor : to);
-  s.selectionLast = static_cast<std::int16_t>(anchor < to ? to : anchor);
+  s.selection.anchor = static_cast<std::int16_t>(anchor);
+  s.selection.first = static_cast<std::int16_t>(anchor < to ? anchor : to);
+  s.selection.last = static_cast<std::int16_t>(anchor < to ? to : anchor);
   showSelection();
 }
 
 }  // namespace
 
-bool hasSelection() { return editorState().selectionFirst >= 0; }
+bool hasSelection() { return editorState().selection.first >= 0; }
 
 bool isSelected(int index) {
   const EditorState& s = editorState();
-  return s.selectionFirst >= 0 && index >= s.selectionFirst && index <= s.selectionLast;
+  return s.selection.first >= 0 && index >= s.selection.first && index <= s.selection.last;
 }
 
 void extendSelectionTo(int index) {
   EditorState& s = editorState();
   if (index < 0 || index > 255) return;
-  const int anchor = hasSelection() ? s.selectionAnchor : s.cursorCell;
-  s.cursorCell = static_cast<std::int16_t>(index);
+  const int anchor = hasSelection() ? s.selection.anchor : s.view.cursorCell;
+  s.view.cursorCell = static_cast<std::int16_t>(index);
   setSelection(anchor, index);
 }
 
 void selectAllGlyphs() {
   EditorState& s = editorState();
-  s.selectionAnchor = 0;
-  s.selectionFirst = 0;
-  s.selectionLast = 255;
+  s.selection.anchor = 0;
+  s.selection.first = 0;
+  s.selection.last = 255;
   showSelection();
 }
 
 void clearSelection() {
   EditorState& s = editorState();
   if (!hasSelection()) return;
-  s.selectionAnchor = -1;
-  s.selectionFirst = -1;
-  s.selectionLast = -1;
+  s.selection.anchor = -1;
+  s.selection.first = -1;
+  s.selection.last = -1;
   showSelection();
 }
 
 std::uint32_t glyphOffset(int index) {
   const EditorState& s = editorState();
-  return s.fontOffset + static_cast<std::uint32_t>(index) *
-                            static_cast<std::uint32_t>(currentGlyphShape().glyphBytes());
+  return s.view.fontOffset + static_cast<std::uint32_t>(index) *
+                            static_cast<std::uint32_t>(viewPageShape().glyphBytes());
 }
 
 GlyphRun glyphsFrom(int first, int wanted) {
   const EditorState& s = editorState();
   GlyphRun run{first, 0};
-  if (s.fileData == nullptr || first < 0) return run;
-  const auto bytes = static_cast<std::uint32_t>(currentGlyphShape().glyphBytes());
+  if (s.file.bytes.data() == nullptr || first < 0) return run;
+  const auto bytes = static_cast<std::uint32_t>(viewPageShape().glyphBytes());
   while (run.count < wanted && first + run.count <= 255 &&
-         glyphFitsInData(first + run.count, s.fontOffset, bytes, s.fileSize)) {
+         glyphFitsInData(first + run.count, s.view.fontOffset, bytes, s.file.bytes.size())) {
     ++run.count;
   }
   return run;
@@ -73,6 +73,7 @@ GlyphRun glyphsFrom(int first, int wanted) {
 
 GlyphRun targetGlyphs() {
   const EditorState& s = editorState();
-  if (hasSelection()) return glyphsFrom(s.selectionFirst, s.selectionLast - s.selectionFirst + 1);
-  return glyphsFrom(s.cursorCell, 1);
+  if (hasSelection())
+    return glyphsFrom(s.selection.first, s.selection.last - s.selection.first + 1);
+  return glyphsFrom(s.view.cursorCell, 1);
 }

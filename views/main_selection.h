@@ -26,5 +26,5 @@ void clearSelection();
 GlyphRun targetGlyphs();
 // Glyphs wholly inside the data from `first` on, at most `wanted`.
 GlyphRun glyphsFrom(int first, int wanted);
-// The offset in fileData of glyph `index` of the font.
+// The offset in file.bytes of glyph `index` of the font.
 std::uint32_t glyphOffset(int index);

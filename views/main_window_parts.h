@@ -40,7 +40,7 @@ void keepFramesTogether();
 MRESULT mainMouse(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // For the keyboard, one cell of the main table: its glyph's bytes in
-// fileData (null unless the cell is a glyph cell); mark and edit it as a
+// file.bytes (null unless the cell is a glyph cell); mark and edit it as a
 // button-1 click does.
 const std::uint8_t* mainCellGlyph(Cell cell);
 void editMainCell(HWND client, Cell cell);

@@ -23,12 +23,12 @@ void applyToCursorGlyph(HWND client, Cell cursor, GlyphOp op) {
   EditorState& s = editorState();
   const std::uint8_t* glyph = nineCellGlyph(cursor);
   if (glyph == nullptr) return;
-  const GlyphShape shape{8, s.glyphHeight, 1};
-  changeFileSpan(static_cast<std::uint32_t>(glyph - s.fileData),
+  const GlyphShape shape{8, s.view.glyphHeight, 1};
+  changeFileSpan(static_cast<std::uint32_t>(glyph - s.file.bytes.data()),
                  static_cast<std::uint32_t>(shape.glyphBytes()),
                  [&](std::uint8_t* bytes) { applyGlyphOp(op, shape, bytes); });
   repaintNineCell(client, cursor);
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
 }
 
 // The copied glyphs into the records of the codes from the cursor on, as
@@ -39,7 +39,7 @@ void pasteIntoRecords(HWND client, Cell cursor) {
   NineIndex index;
   buildNineIndex(index);
   const std::vector<int> targets =
-      ninePasteTargets(index, isTableCell(cursor) ? cellCode(cursor) : -1, s.glyphClipboardCount);
+      ninePasteTargets(index, isTableCell(cursor) ? cellCode(cursor) : -1, s.clipboard.count);
   const std::uint8_t* first = nullptr;
   const std::uint8_t* last = nullptr;
   int placed = 0;
@@ -50,13 +50,13 @@ void pasteIntoRecords(HWND client, Cell cursor) {
     ++placed;
   }
   if (placed == 0) return;
-  const int height = s.glyphHeight > static_cast<int>(kMaxNineGlyphHeight)
+  const int height = s.view.glyphHeight > static_cast<int>(kMaxNineGlyphHeight)
                          ? static_cast<int>(kMaxNineGlyphHeight)
-                         : s.glyphHeight;
+                         : s.view.glyphHeight;
   // The records lie in code order, so the span from the first target's
   // glyph to the last one's end holds every target (and the codes between,
   // which stay as they are).
-  const auto start = static_cast<std::uint32_t>(first - s.fileData);
+  const auto start = static_cast<std::uint32_t>(first - s.file.bytes.data());
   const auto length = static_cast<std::uint32_t>(last - first) + static_cast<std::uint32_t>(height);
   changeFileSpan(start, length, [&](std::uint8_t* span) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -77,7 +77,7 @@ void pasteIntoRecords(HWND client, Cell cursor) {
 
 bool nineKeyCommand(HWND client, unsigned command) {
   EditorState& s = editorState();
-  const Cell cursor = cursorCellOf(s.nineCursorCell);
+  const Cell cursor = cursorCellOf(s.view.nineCursorCell);
   GlyphOp op;
   if (glyphOpOfCommand(command, &op)) {
     applyToCursorGlyph(client, cursor, op);
@@ -88,11 +88,11 @@ bool nineKeyCommand(HWND client, unsigned command) {
     case CMD_CURSOR_RIGHT:
     case CMD_CURSOR_UP:
     case CMD_CURSOR_DOWN: {
-      const int old = s.nineCursorCell;
-      s.nineCursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
-      if (s.nineCursorCell != old) {
+      const int old = s.view.nineCursorCell;
+      s.view.nineCursorCell = static_cast<std::int16_t>(moveCellCursor(old, command));
+      if (s.view.nineCursorCell != old) {
         repaintNineCell(client, cursorCellOf(old));
-        repaintNineCell(client, cursorCellOf(s.nineCursorCell));
+        repaintNineCell(client, cursorCellOf(s.view.nineCursorCell));
       }
       return true;
     }
@@ -100,7 +100,7 @@ bool nineKeyCommand(HWND client, unsigned command) {
       nineEditCell(client, cursor);
       return true;
     case IDM_EDIT_COPY:
-      copyGlyphToClipboard(nineCellGlyph(cursor), s.glyphHeight, 8);
+      copyGlyphToClipboard(nineCellGlyph(cursor), s.view.glyphHeight, 8);
       return true;
     case IDM_EDIT_PASTE:
       pasteIntoRecords(client, cursor);

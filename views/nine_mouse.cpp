@@ -24,18 +24,18 @@ Cell cellOfCode(int code) { return Cell{code / 16, code % 16}; }
 
 void resetDragFields() {
   EditorState& s = editorState();
-  s.dragCell = -1;
-  s.lastPointerX = -1;
-  s.lastPointerY = -1;
-  s.nineMarkedCell = -1;
+  s.drag.cell = -1;
+  s.drag.lastPointerX = -1;
+  s.drag.lastPointerY = -1;
+  s.view.nineMarkedCell = -1;
 }
 
 // Destroys the drag window and gives up the capture, when this client still
 // holds it (a capture taken over by another window is not ours to end).
 void endDragWindow(HWND client) {
   EditorState& s = editorState();
-  if (s.dragWindow != NULLHANDLE) WinDestroyWindow(s.dragWindow);
-  s.dragWindow = NULLHANDLE;
+  if (s.drag.window != NULLHANDLE) WinDestroyWindow(s.drag.window);
+  s.drag.window = NULLHANDLE;
   if (WinQueryCapture(HWND_DESKTOP) == client) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
 }
 
@@ -43,26 +43,26 @@ LONG clampTo(LONG value, LONG low, LONG high) {
   return value < low ? low : (value > high ? high : value);
 }
 
-// Where a location inside fileData lies in it.
+// Where a location inside file.bytes lies in it.
 std::uint32_t offsetOf(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p - editorState().fileData);
+  return static_cast<std::uint32_t>(p - editorState().file.bytes.data());
 }
 
 // Bytes per glyph, never more than a record can hold.
 std::uint32_t glyphBytes() {
-  const auto height = static_cast<std::uint32_t>(editorState().glyphHeight);
+  const auto height = static_cast<std::uint32_t>(editorState().view.glyphHeight);
   return height > kMaxNineGlyphHeight ? kMaxNineGlyphHeight : height;
 }
 
-// True when `count` bytes at p lie inside the current data (its 17 zero
-// bytes behind the end included); a stale location from a posted message
+// True when `count` bytes at p lie inside the current data (its
+// kFileTailBytes zero bytes behind the end included); a stale location from a posted message
 // must not be read.
 bool insideData(const std::uint8_t* p, std::uint32_t count) {
   const EditorState& s = editorState();
-  if (s.fileData == nullptr || p == nullptr) return false;
+  if (s.file.bytes.data() == nullptr || p == nullptr) return false;
   const auto at = reinterpret_cast<std::uintptr_t>(p);
-  const auto begin = reinterpret_cast<std::uintptr_t>(s.fileData);
-  const std::uintptr_t length = static_cast<std::uintptr_t>(s.fileSize) + 17;
+  const auto begin = reinterpret_cast<std::uintptr_t>(s.file.bytes.data());
+  const std::uintptr_t length = static_cast<std::uintptr_t>(s.file.bytes.size()) + kFileTailBytes;
   return at >= begin && at - begin <= length && count <= length - (at - begin);
 }
 
@@ -101,9 +101,9 @@ void nineEditCell(HWND client, Cell cell) {
   NineIndex index;
   buildNineIndex(index);
   if (recordGlyph(index, cell) == nullptr) return;
-  s.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
+  s.view.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
   repaintNineCell(client, cell);
-  WinPostMsg(s.mainClient, UM_EDIT_NINE_GLYPH,
+  WinPostMsg(s.windows.mainClient, UM_EDIT_NINE_GLYPH,
              MPFROM2SHORT(static_cast<USHORT>(cell.column), static_cast<USHORT>(cell.row)),
              MPVOID());
 }
@@ -135,43 +135,43 @@ MRESULT nineStartDrag(HWND client, MPARAM mp1, bool markSource) {
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
   if (markSource && glyph != nullptr) {
-    s.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
+    s.view.nineMarkedCell = static_cast<std::int16_t>(cellCode(cell));
     repaintNineCell(client, cell);
   }
-  s.dragCell = -1;
+  s.drag.cell = -1;
   if (glyph == nullptr) return MRFROMLONG(0);
-  s.dragGlyph = glyph;
-  s.dragCell = static_cast<std::int16_t>(cellCode(cell));
+  s.drag.glyph = glyph;
+  s.drag.cell = static_cast<std::int16_t>(cellCode(cell));
 
   WinSetCapture(HWND_DESKTOP, client);
   POINTL pointer{};
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
-  s.lastPointerX = pointer.x;
-  s.lastPointerY = pointer.y;
-  s.dragWindow = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + 2,
+  s.drag.lastPointerX = pointer.x;
+  s.drag.lastPointerY = pointer.y;
+  s.drag.window = WinCreateWindow(HWND_DESKTOP, "vexaDrag", "", WS_VISIBLE, pointer.x + 2,
                                  pointer.y - 28, kCellSize, kCellSize, client, HWND_TOP,
                                  ID_DRAG_WINDOW, nullptr, nullptr);
-  if (s.dragWindow == NULLHANDLE) {
+  if (s.drag.window == NULLHANDLE) {
     // No drag without its window; a source marked above stays marked.
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-    s.dragCell = -1;
-    s.lastPointerX = -1;
-    s.lastPointerY = -1;
+    s.drag.cell = -1;
+    s.drag.lastPointerX = -1;
+    s.drag.lastPointerY = -1;
   }
   return MRFROMLONG(0);
 }
 
 MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) return WinDefWindowProc(client, msg, mp1, mp2);
+  if (s.drag.cell == -1) return WinDefWindowProc(client, msg, mp1, mp2);
   if (WinQueryCapture(HWND_DESKTOP) != client) {
     // Another window took the pointer: the drag ends without a drop.
     endDragWindow(client);
-    s.dragCell = -1;
-    s.markedCell = -1;
-    s.nineMarkedCell = -1;
-    s.lastPointerX = -1;
-    s.lastPointerY = -1;
+    s.drag.cell = -1;
+    s.view.markedCell = -1;
+    s.view.nineMarkedCell = -1;
+    s.drag.lastPointerX = -1;
+    s.drag.lastPointerY = -1;
     return MRFROMLONG(0);
   }
 
@@ -183,24 +183,24 @@ MRESULT nineTrackDrag(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const LONG x = clampTo(pointer.x, frame.x, frame.x + frame.cx - 1);
   const LONG y = clampTo(pointer.y, frame.y, frame.y + frame.cy - 1);
   if (x != pointer.x || y != pointer.y) {
-    WinShowWindow(s.dragWindow, FALSE);
+    WinShowWindow(s.drag.window, FALSE);
     WinSetPointerPos(HWND_DESKTOP, x, y);
-    WinShowWindow(s.dragWindow, TRUE);
+    WinShowWindow(s.drag.window, TRUE);
   }
-  if (x == s.lastPointerX && y == s.lastPointerY) return MRFROMLONG(0);
-  WinSetWindowPos(s.dragWindow, NULLHANDLE, x + 2, y - 28, 0, 0, SWP_MOVE);
-  s.lastPointerX = x;
-  s.lastPointerY = y;
+  if (x == s.drag.lastPointerX && y == s.drag.lastPointerY) return MRFROMLONG(0);
+  WinSetWindowPos(s.drag.window, NULLHANDLE, x + 2, y - 28, 0, 0, SWP_MOVE);
+  s.drag.lastPointerX = x;
+  s.drag.lastPointerY = y;
   return MRFROMLONG(0);
 }
 
 MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) {
+  if (s.drag.cell == -1) {
     resetDragFields();
     return MRFROMLONG(0);
   }
-  const int source = s.dragCell;
+  const int source = s.drag.cell;
   const Cell cell = cellOfPosition(mp1);
   NineIndex index;
   buildNineIndex(index);
@@ -208,17 +208,18 @@ MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
   const int target = cellCode(cell);
   // The source must still be the record the drag picked up; a drag that
   // began elsewhere or a list that changed since carries no record here.
-  const bool sourceValid = source >= 0 && source <= 255 && index.glyph[source] == s.dragGlyph;
+  const bool sourceValid = source >= 0 && source <= 255 && index.glyph[source] == s.drag.glyph;
   if (sourceValid && isTableCell(cell) && !isHiddenNineCode(target)) {
     if (std::uint8_t* glyph = index.glyph[target]) {
-      if (glyph != s.dragGlyph) exchangeFileBytes(offsetOf(glyph), offsetOf(s.dragGlyph), glyphBytes());
+      if (glyph != s.drag.glyph)
+        exchangeFileBytes(offsetOf(glyph), offsetOf(s.drag.glyph), glyphBytes());
     } else {
       moveRecord(index, static_cast<unsigned>(source), static_cast<unsigned>(target));
     }
   }
 
   endDragWindow(client);
-  s.nineMarkedCell = -1;
+  s.view.nineMarkedCell = -1;
   repaintNineCell(client, cell);
   repaintNineCell(client, cellOfCode(source));
   resetDragFields();
@@ -227,7 +228,7 @@ MRESULT nineDropExchangeOrMove(HWND client, MPARAM mp1) {
 
 MRESULT nineDropCopy(HWND client, MPARAM mp1) {
   EditorState& s = editorState();
-  if (s.dragCell == -1) {
+  if (s.drag.cell == -1) {
     resetDragFields();
     return MRFROMLONG(0);
   }
@@ -235,8 +236,8 @@ MRESULT nineDropCopy(HWND client, MPARAM mp1) {
   NineIndex index;
   buildNineIndex(index);
   std::uint8_t* glyph = recordGlyph(index, cell);
-  if (glyph != nullptr && glyph != s.dragGlyph && insideData(s.dragGlyph, glyphBytes())) {
-    copyFileBytes(offsetOf(s.dragGlyph), offsetOf(glyph), glyphBytes());
+  if (glyph != nullptr && glyph != s.drag.glyph && insideData(s.drag.glyph, glyphBytes())) {
+    copyFileBytes(offsetOf(s.drag.glyph), offsetOf(glyph), glyphBytes());
   }
   endDragWindow(client);
   repaintNineCell(client, cell);
@@ -263,7 +264,7 @@ void nineStoreGlyph(HWND client, Cell cell, const std::uint8_t* source) {
 void nineAbandonDrag(HWND client) {
   EditorState& s = editorState();
   // A drag of the main window (its window owned by the main client) goes on.
-  if (s.dragWindow == NULLHANDLE || WinQueryWindow(s.dragWindow, QW_OWNER) != client) return;
+  if (s.drag.window == NULLHANDLE || WinQueryWindow(s.drag.window, QW_OWNER) != client) return;
   endDragWindow(client);
   resetDragFields();
 }

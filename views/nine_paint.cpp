@@ -45,14 +45,14 @@ void drawGlyph(HPS hps, const std::uint8_t* glyph, const POINTL& corner, bool ma
   // repeated by the hardware, so the image is 8 wide whatever the main view.
   constexpr LONG kNineImageWidth = 8;
   POINTL at{corner.x + (kCellSize - kNineImageWidth) / 2,
-            corner.y + s.glyphHeight + (kCellSize - s.glyphHeight) / 2};
+            corner.y + s.view.glyphHeight + (kCellSize - s.view.glyphHeight) / 2};
   if (marked) {
     at.x += 1;
     at.y -= 1;
   }
-  const SIZEL size{kNineImageWidth, s.glyphHeight};
+  const SIZEL size{kNineImageWidth, s.view.glyphHeight};
   GpiSetCurrentPosition(hps, &at);
-  GpiImage(hps, IMAGE_ONE_BIT, &size, s.glyphHeight, glyph);
+  GpiImage(hps, IMAGE_ONE_BIT, &size, s.view.glyphHeight, glyph);
 }
 
 }  // namespace
@@ -80,15 +80,15 @@ void paintNineTable(HPS hps, const RECTL* rect) {
       const POINTL corner{(column + 1) * kCellSize, (15 - row) * kCellSize};
       const bool table = isTableCell(cell);
       const std::uint8_t* glyph = table ? index.glyph[cellCode(cell)] : nullptr;
-      const unsigned id = bitmapOfLook(nineCellLook(cell, glyph != nullptr, s.nineMarkedCell));
+      const unsigned id = bitmapOfLook(nineCellLook(cell, glyph != nullptr, s.view.nineMarkedCell));
       if (HBITMAP bitmap = bitmapFor(bitmaps, id)) {
         WinDrawBitmap(hps, bitmap, nullptr, &corner, 0, 0, DBM_NORMAL);
       }
       drawLabel(hps, cell, corner);
-      if (table && s.fileData != nullptr && glyph != nullptr && id != IDB_HATCH) {
-        drawGlyph(hps, glyph, corner, cellCode(cell) == s.nineMarkedCell);
+      if (table && s.file.bytes.data() != nullptr && glyph != nullptr && id != IDB_HATCH) {
+        drawGlyph(hps, glyph, corner, cellCode(cell) == s.view.nineMarkedCell);
       }
-      if (table && cellCode(cell) == s.nineCursorCell) drawCellCursor(hps, corner);
+      if (table && cellCode(cell) == s.view.nineCursorCell) drawCellCursor(hps, corner);
     }
   }
 

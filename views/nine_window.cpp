@@ -25,11 +25,13 @@ int shownNoRecords = -1;
 // beside an 8xN view: its records hold 8-wide rows of the view's height.
 MRESULT creationCheck() {
   EditorState& s = editorState();
-  s.shownNineOffset = 0;
-  s.shownNineSize = IDC_SIZE_8X8;
+  s.drag.shownNineOffset = 0;
+  s.drag.shownNineSize = IDC_SIZE_8X8;
   shownNoRecords = -1;
-  const bool fits = s.glyphWidth == 8 && nineListFits(s.fileSize, static_cast<std::uint32_t>(s.glyphHeight),
-                                 s.fontOffset, s.nineChoice, s.nineOffset);
+  const bool fits =
+      s.view.glyphWidth == 8 &&
+      nineListFits(s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight),
+                   s.view.fontOffset, s.view.nineChoice, s.view.nineOffset);
   return MRFROMLONG(fits ? 0 : 1);
 }
 
@@ -37,10 +39,10 @@ MRESULT creationCheck() {
 // back; otherwise the main frame comes up right behind this one.
 void activate(HWND client) {
   const EditorState& s = editorState();
-  if (s.activeDialog != NULLHANDLE) {
-    WinPostMsg(s.mainClient, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
+  if (s.windows.activeDialog != NULLHANDLE) {
+    WinPostMsg(s.windows.mainClient, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
   } else {
-    WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+    WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
   }
   WinSetWindowPos(nineFrameOf(client), HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
 }
@@ -48,19 +50,19 @@ void activate(HWND client) {
 void updateStatusTexts(HWND client) {
   EditorState& s = editorState();
   const HWND menu = WinWindowFromID(nineFrameOf(client), FID_MENU);
-  if (s.nineOffset != s.shownNineOffset) {
+  if (s.view.nineOffset != s.drag.shownNineOffset) {
     char text[16];
-    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(s.nineOffset));
+    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(s.view.nineOffset));
     WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_OFFSET), MPFROMP(text));
-    s.shownNineOffset = s.nineOffset;
+    s.drag.shownNineOffset = s.view.nineOffset;
   }
-  if (s.sizeChoice != s.shownNineSize) {
-    const std::int32_t height = glyphHeightOfSize(s.sizeChoice);
-    s.sizeChoice = sizeOfGlyphHeight(height);
+  if (s.view.sizeChoice != s.drag.shownNineSize) {
+    const std::int32_t height = glyphHeightOfSize(s.view.sizeChoice);
+    s.view.sizeChoice = sizeOfGlyphHeight(height);
     char text[16];
     std::snprintf(text, sizeof text, "9x%d", static_cast<int>(height));
     WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_SIZE), MPFROMP(text));
-    s.shownNineSize = s.sizeChoice;
+    s.drag.shownNineSize = s.view.sizeChoice;
   }
 }
 
@@ -73,7 +75,9 @@ void updateStatusNote(HWND client) {
   if (shownNoRecords == (any ? 0 : 1)) return;
   shownNoRecords = any ? 0 : 1;
   char text[64] = "";
-  if (!any) WinLoadString(editorState().anchorBlock, NULLHANDLE, IDS_NINE_NO_RECORDS, sizeof text, text);
+  if (!any)
+    WinLoadString(editorState().windows.anchorBlock, NULLHANDLE, IDS_NINE_NO_RECORDS, sizeof text,
+                  text);
   const HWND menu = WinWindowFromID(nineFrameOf(client), FID_MENU);
   WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_NINE_STATUS_NOTE), MPFROMP(text));
 }
@@ -96,15 +100,16 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   if (id == IDM_UNDO || id == IDM_REDO) {
     // The history belongs to the main window, which repaints both.
-    WinPostMsg(s.mainClient, WM_COMMAND, mp1, mp2);
+    WinPostMsg(s.windows.mainClient, WM_COMMAND, mp1, mp2);
     return MRFROMLONG(0);
   }
   if (nineKeyCommand(client, id)) return MRFROMLONG(0);
   OffsetStep step{};
   if (!offsetStepOfCommand(id, &step)) return WinDefWindowProc(client, msg, mp1, mp2);
-  std::uint32_t offset = s.nineOffset;
-  if (moveOffset(step, s.fileSize, static_cast<std::uint32_t>(s.glyphHeight), offset)) {
-    s.nineOffset = offset;
+  std::uint32_t offset = s.view.nineOffset;
+  if (moveOffset(step, s.file.bytes.size(), static_cast<std::uint32_t>(s.view.glyphHeight),
+                 offset)) {
+    s.view.nineOffset = offset;
     WinInvalidateRegion(client, NULLHANDLE, FALSE);
   }
   return MRFROMLONG(0);
@@ -113,14 +118,14 @@ MRESULT command(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }  // namespace
 
 HWND nineFrameOf(HWND client) {
-  const HWND frame = editorState().nineFrame;
+  const HWND frame = editorState().windows.nineFrame;
   return frame != NULLHANDLE ? frame : WinQueryWindow(client, QW_PARENT);
 }
 
 MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   // While a modal dialog runs the window takes no commands and no mouse
   // input; it still paints, closes, goes away and hands the activation on.
-  if (editorState().activeDialog != NULLHANDLE && msg != WM_CREATE && msg != WM_ACTIVATE &&
+  if (editorState().windows.activeDialog != NULLHANDLE && msg != WM_CREATE && msg != WM_ACTIVATE &&
       msg != WM_PAINT && msg != WM_CLOSE && msg != WM_DESTROY) {
     return WinDefWindowProc(window, msg, mp1, mp2);
   }
@@ -134,7 +139,7 @@ MRESULT nineWindowProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       paint(window);
       return MRFROMLONG(0);
     case WM_CLOSE:
-      WinPostMsg(editorState().mainClient, UM_CLOSE_NINE, MPVOID(), MPVOID());
+      WinPostMsg(editorState().windows.mainClient, UM_CLOSE_NINE, MPVOID(), MPVOID());
       return MRFROMLONG(0);
     case WM_DESTROY:
       // No drag outlives the window it started in: its drag window would

@@ -1,5 +1,7 @@
 #include "core/document/font_document.h"
 
+#include "core/packed/unpack.h"
+
 namespace {
 
 // Raw, Font or Refused by the header at the start of the bytes.
@@ -42,10 +44,13 @@ Reason inflateMembers(const std::uint8_t* data, std::size_t size, std::size_t li
 DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDocument* document,
                               Reason* reason, std::size_t limit, GzipContent content) {
   *document = FontDocument{};
-  if (!isGzipStream(data, size)) return readLayout(data, size, &document->layout, reason);
+  const Packing packing = wholeFilePacking(data, size);
+  if (packing == Packing::None) return readLayout(data, size, &document->layout, reason);
   std::vector<std::uint8_t> inflated;
   std::size_t used = 0;
-  if (Reason why = inflateMembers(data, size, limit, &inflated, &used); !why.ok()) {
+  Reason why = packing == Packing::Gzip ? inflateMembers(data, size, limit, &inflated, &used)
+                                        : unpackStreams(packing, data, size, limit, &inflated, &used);
+  if (!why.ok()) {
     if (reason != nullptr) *reason = std::move(why);
     return DocumentRead::Refused;
   }
@@ -56,15 +61,19 @@ DocumentRead readFontDocument(const std::uint8_t* data, std::size_t size, FontDo
   if (read == DocumentRead::Raw) {
     // An empty content has nothing to edit: the file opens as it is.
     if (!whole || content == GzipContent::FontOnly || inflated.empty()) return DocumentRead::Raw;
-    document->gzip = true;
+    document->packing = packing;
     document->inflated = std::move(inflated);
     return DocumentRead::Raw;
   }
   if (!whole) {
-    if (reason != nullptr) *reason = Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)});
+    if (reason != nullptr) {
+      *reason = packing == Packing::Gzip
+                    ? Reason(ReasonCode::GzipTrailingBytes, {reasonValue(size - used)})
+                    : Reason(ReasonCode::PackedTrailingBytes, {packingName(packing), reasonValue(size - used)});
+    }
     return DocumentRead::Refused;
   }
-  document->gzip = true;
+  document->packing = packing;
   document->layout = layout;
   document->inflated = std::move(inflated);
   return DocumentRead::Font;
@@ -78,6 +87,6 @@ PsfHeader documentLayout(const std::uint8_t* data, std::size_t size) {
 
 std::string documentFormatName(const FontDocument& document) {
   std::string name = psfKindName(document.layout.kind);
-  if (document.gzip) name += name.empty() ? "gzip" : " gzip";
+  if (document.packed()) name += std::string(name.empty() ? "" : " ") + packingName(document.packing);
   return name;
 }

@@ -1,10 +1,12 @@
 #include "core/finder/font_finder.h"
 
+#include "core/gzip/inflate_budget.h"
+
 #include <algorithm>
 #include <map>
 
-#include "core/gzip/gzip.h"
 #include "core/finder/scan_parts.h"
+#include "core/packed/unpack.h"
 #include "core/tools/rom_addressing_logic.h"
 
 namespace finder {
@@ -30,6 +32,33 @@ std::uint64_t extent(const Candidate& c) {
   if (c.layout == Layout::Direct || c.layout == Layout::Interleaved)
     return (c.lastCode - c.firstCode + 1ull) * c.height;
   return std::uint64_t{c.glyphs} * c.height * ((c.width + 7u) / 8u);
+}
+
+// Two scan fonts of different heights that overlap are two fonts, one
+// right behind the other, when the earlier one keeps its printable glyphs
+// (0x20..0x7E) before the later one starts: the earlier one ends there.
+// Below this score neither is taken for a font.
+constexpr unsigned kNeighbourScore = 50;
+constexpr unsigned kLastPrintable = 0x7E;
+
+bool isScanFont(const Candidate& c) {
+  return (c.layout == Layout::Direct || c.layout == Layout::Interleaved) && c.width == 8 &&
+         c.score >= kNeighbourScore;
+}
+
+// Whether `earlier` may end where `later` starts, and if so ends it there:
+// its last glyph the last one wholly before later's offset.
+bool endBefore(Candidate& earlier, const Candidate& later) {
+  if (!isScanFont(earlier) || !isScanFont(later) || earlier.height == later.height ||
+      earlier.offset >= later.offset || earlier.firstCode > 0x20) {
+    return false;
+  }
+  const std::uint64_t glyphs = (later.offset - earlier.offset) / earlier.height;
+  const std::uint64_t last = earlier.firstCode + glyphs - 1;
+  if (glyphs == 0 || last < kLastPrintable || last >= earlier.lastCode) return false;
+  earlier.lastCode = static_cast<std::uint16_t>(last);
+  if (earlier.lastCode < 256) earlier.glyphs = 256;
+  return true;
 }
 
 // Readings of half a font's height that count towards an interleaved image.
@@ -117,16 +146,21 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
     if (a.rank != b.rank) return a.rank > b.rank;
     return a.offset < b.offset;
   });
-  // Kept fonts of the scan, as start -> end, per image (0 direct, 1
-  // interleaved); they never overlap each other. Container fonts are kept
-  // always and shadow scan hits on their bytes.
-  std::map<std::uint64_t, std::uint64_t> taken[2];
+  // Kept fonts of the scan, as start -> end and their place in kept, per
+  // image (0 direct, 1 interleaved); they never overlap each other.
+  // Container fonts are kept always and shadow scan hits on their bytes.
+  struct Taken {
+    std::uint64_t end;
+    std::size_t index;
+  };
+  std::map<std::uint64_t, Taken> taken[2];
   std::vector<Candidate> kept;
-  auto overlaps = [&](int image, std::uint64_t first, std::uint64_t end) {
+  // The kept font that overlaps [first, end), or none.
+  auto overlapping = [&](int image, std::uint64_t first, std::uint64_t end) {
     auto it = taken[image].lower_bound(end);  // the first one starting at or after end
-    if (it == taken[image].begin()) return false;
+    if (it == taken[image].begin()) return taken[image].end();
     --it;
-    return it->second > first;
+    return it->second.end > first ? it : taken[image].end();
   };
   for (const Candidate& c : all) {
     if (!isContainer(c.layout)) continue;
@@ -139,15 +173,28 @@ std::vector<Candidate> mergeCandidates(std::vector<Candidate> all, std::uint32_t
   std::vector<std::pair<std::uint64_t, std::uint64_t>> owned;
   for (const Candidate& c : kept) owned.emplace_back(c.offset, c.offset + extent(c));
   const std::uint64_t half = size / 2;
-  auto accept = [&](const Candidate& c) {
+  auto accept = [&](Candidate c) {
     const int image = c.layout == Layout::Interleaved ? 1 : 0;
-    const std::uint64_t first = c.offset, end = c.offset + extent(c);
-    if (overlaps(image, first, end)) return;
+    const std::uint64_t first = c.offset;
+    std::uint64_t end = c.offset + extent(c);
     if (image == 0) {
       for (const auto& [a, b] : owned)
         if (a < end && first < b) return;
     }
-    taken[image][first] = end;
+    // A kept font of another height that overlaps this one's start or end
+    // is its neighbour: the earlier of them ends where the later starts.
+    for (auto it = overlapping(image, first, end); it != taken[image].end();
+         it = overlapping(image, first, end)) {
+      Candidate& other = kept[it->second.index];
+      if (endBefore(c, other)) {
+        end = c.offset + extent(c);
+      } else if (endBefore(other, c)) {
+        it->second.end = other.offset + extent(other);
+      } else {
+        return;
+      }
+    }
+    taken[image][first] = {end, kept.size()};
     kept.push_back(c);
     if (image == 1) {
       owned.emplace_back(first / 2, (end + 1) / 2);
@@ -205,9 +252,9 @@ bool halvesLookInterleaved(const std::uint8_t* data, const std::vector<Candidate
 // ROM image that is interleaved the scan of its direct form.
 std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
                                   const ScanOptions& options,
-                                  std::vector<std::uint32_t>* gzipHeaders, bool& cancelled) {
+                                  std::vector<PackedMember>* members, bool& cancelled) {
   std::vector<Candidate> all = findContainerFonts(data, size);
-  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true, gzipHeaders);
+  std::vector<Candidate> direct = scanDirect(data, size, options, Layout::Direct, true, members);
   cancelled = options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
   const bool interleaved =
       size <= kInterleavedLimit &&
@@ -225,29 +272,65 @@ std::vector<Candidate> imageFonts(const std::uint8_t* data, std::uint32_t size,
 
 }  // namespace
 
+std::size_t unpackBudget(std::size_t fileSize) { return InflateBudget(fileSize).total(); }
+
+namespace {
+
+// The fonts of the compressed streams, each scanned as an image of its own
+// (streams inside a stream are not looked into), within the file's budget
+// (core/gzip/inflate_budget.h). Each stream is decompressed once: gzip
+// headers that lead into one deflate stream share it, and a header that
+// lies inside the compressed bytes of a stream already decompressed is part
+// of that stream's data, not a stream of its own. What the budget skips or
+// cuts is listed in *result.
+void packedFonts(const std::uint8_t* data, std::uint32_t size, std::vector<PackedMember>& members,
+                 const ScanOptions& options, ScanResult* result, bool& cancelled) {
+  std::sort(members.begin(), members.end());
+  // Progress counts the file's bytes only.
+  ScanOptions inner = options;
+  inner.progress = nullptr;
+  InflateBudget budget(size);
+  ZeroCursor zeros;
+  result->inflateBudget = budget.total();
+  std::uint64_t insideUntil = 0;
+  for (const PackedMember& m : members) {
+    if (cancelled) break;
+    if (m.offset < insideUntil) continue;
+    std::size_t stream = m.offset;
+    if (m.packing == Packing::Gzip && !gzipDataStart(data, size, m.offset, &stream, &zeros)) continue;
+    std::size_t limit = 0, first = 0;
+    const InflateBudget::Verdict verdict = budget.admit(m.offset, stream, kGzipMemberLimit, &limit, &first);
+    if (verdict != InflateBudget::Verdict::Inflate) {
+      result->skipped.push_back({verdict == InflateBudget::Verdict::SameStream ? SkippedMember::SameStream
+                                                                              : SkippedMember::BudgetSpent,
+                                 m.offset, static_cast<std::uint32_t>(first)});
+      continue;
+    }
+    std::size_t used = 0;
+    const std::vector<std::uint8_t> content = unpackAsFarAsItGoes(m.packing, data, size, m.offset, limit, &used);
+    budget.spend(content.size());
+    if (limit < kGzipMemberLimit && content.size() == limit)
+      result->skipped.push_back({SkippedMember::BudgetCut, m.offset});
+    insideUntil = std::max<std::uint64_t>(insideUntil, std::uint64_t{m.offset} + used);
+    if (content.empty()) continue;
+    const auto length = static_cast<std::uint32_t>(content.size());
+    for (Candidate c : imageFonts(content.data(), length, inner, nullptr, cancelled)) {
+      c.member = m.packing;
+      c.memberOffset = m.offset;
+      result->candidates.push_back(c);
+    }
+  }
+}
+
+}  // namespace
+
 ScanResult findFonts(const std::uint8_t* data, std::uint32_t size, const ScanOptions& options) {
   ScanResult result;
   if (data == nullptr || size == 0) return result;
-  std::vector<std::uint32_t> headers;
+  std::vector<PackedMember> members;
   bool cancelled = false;
-  result.candidates = imageFonts(data, size, options, &headers, cancelled);
-  // The gzip members one by one, each scanned as an image of its own
-  // (members inside a member are not looked into). Progress counts the
-  // file's bytes only.
-  std::sort(headers.begin(), headers.end());
-  ScanOptions inner = options;
-  inner.progress = nullptr;
-  for (std::uint32_t at : headers) {
-    if (cancelled) break;
-    const std::vector<std::uint8_t> member = inflateAsFarAsItGoes(data, size, at, kGzipMemberLimit);
-    if (member.empty()) continue;
-    const auto length = static_cast<std::uint32_t>(member.size());
-    for (Candidate c : imageFonts(member.data(), length, inner, nullptr, cancelled)) {
-      c.inGzip = true;
-      c.gzipOffset = at;
-      result.candidates.push_back(c);
-    }
-  }
+  result.candidates = imageFonts(data, size, options, &members, cancelled);
+  packedFonts(data, size, members, options, &result, cancelled);
   if (cancelled) {
     result.candidates.clear();
     result.cancelled = true;

@@ -13,18 +13,23 @@
 //                at least three records with ascending codes
 //   psf1 psf2 viotbl cpi cp
 //                fonts named by a container's header (exact hits, score 100)
-// and all of these inside the gzip members of the data (inGzip).
+// and all of these inside the compressed streams of the data (gzip, xz,
+// LZMA, raw LZMA1 of UEFI sections, Zstandard, bzip2, LZ4: `member`).
 //
 // Scores of 50 and above mean "a font"; how they are made is in
 // core/finder/glyph_score.h. Neighbouring offsets of one font are merged
 // into one candidate at the offset whose cells fit best.
 #pragma once
 
+#include "core/gzip/inflate_budget.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/packed/packing.h"
 
 namespace finder {
 
@@ -33,9 +38,16 @@ enum class Layout : std::uint8_t { Direct, Interleaved, Nine, Psf1, Psf2, Viotbl
 // "direct", "interleaved", "nine", "psf1", "psf2", "viotbl", "cpi", "cp".
 const char* layoutName(Layout layout);
 
-// A gzip member's contents are searched up to this many bytes (a member may
-// be a bomb; a font lies near its start).
+// A compressed stream's contents are searched up to this many bytes (a
+// stream may be a bomb; a font lies near its start).
 constexpr std::size_t kGzipMemberLimit = std::size_t{32} << 20;
+// All the streams of one file together are decompressed up to this much
+// (kUnpackBudgetFloor, and kUnpackBudgetPerByte for each byte of the file;
+// InflateBudget of core/gzip/inflate_budget.h): a small file of many bombs
+// cannot keep the scan busy for minutes.
+constexpr std::size_t kUnpackBudgetFloor = InflateBudget::kAllowance;
+constexpr std::size_t kUnpackBudgetPerByte = InflateBudget::kPerFileByte;
+std::size_t unpackBudget(std::size_t fileSize);
 
 // The tests that held for a candidate, one bit each.
 enum Reason : std::uint32_t {
@@ -64,7 +76,7 @@ struct Candidate {
   Layout layout = Layout::Direct;
   std::uint8_t score = 0;    // 0 .. 100
   bool viewable = true;      // the program can show it (8 or 9 wide, N = 8, 14, 16)
-                             // (a font in a gzip member is shown once the member is opened)
+                             // (a font in a compressed stream is shown once the stream is opened)
   std::uint16_t codePage = 0;  // 0: the container names none
   std::uint32_t reasons = 0;   // Reason bits
   std::uint32_t records = 0;   // 9xN: records in the list
@@ -75,10 +87,14 @@ struct Candidate {
   // and offset is then where glyph firstCode starts.
   std::uint16_t firstCode = 0, lastCode = 255;
   std::uint8_t letters = 0;    // digits and letters recognised, of 62
-  bool inGzip = false;         // found in the gzip member at gzipOffset
-  std::uint32_t gzipOffset = 0;  // offset counts in the decompressed member
+  // Found in the compressed stream of this format whose header starts at
+  // memberOffset of the file; offset then counts in the decompressed
+  // stream.
+  Packing member = Packing::None;
+  std::uint32_t memberOffset = 0;
 
   bool partial() const { return firstCode != 0 || lastCode + 1u != glyphs; }
+  bool packed() const { return member != Packing::None; }
 };
 
 struct ScanOptions {
@@ -89,8 +105,22 @@ struct ScanOptions {
   const std::atomic<bool>* cancel = nullptr;
 };
 
+// A compressed stream inside the data that the scan did not look into, or only
+// in part: the inflate work of one file is bounded (InflateBudget).
+struct SkippedMember {
+  enum Why {
+    SameStream,   // its compressed data is that of the member at `first`
+    BudgetSpent,  // the file's inflate budget was spent before it
+    BudgetCut,    // inflated only until the budget ran out
+  } why;
+  std::uint32_t offset;
+  std::uint32_t first = 0;
+};
+
 struct ScanResult {
   std::vector<Candidate> candidates;  // best first
+  std::vector<SkippedMember> skipped;  // in the order of their offsets
+  std::size_t inflateBudget = 0;       // the bytes the members could inflate to in all
   bool cancelled = false;
 };
 

@@ -27,7 +27,6 @@
 #include "core/finder/braille.h"
 #include "core/finder/font_finder.h"
 #include "core/finder/glyph_score.h"
-#include "core/gzip/gzip.h"
 #include "core/finder/letter_model.h"
 #include "core/finder/scan_parts.h"
 
@@ -292,7 +291,7 @@ struct Scanner {
 
 std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
                                   const ScanOptions& options, Layout layout, bool nine,
-                                  std::vector<std::uint32_t>* gzipHeaders) {
+                                  std::vector<PackedMember>* members) {
   std::vector<Candidate> all;
   if (data == nullptr || size == 0) return all;
   const std::uint32_t items = (size - 1) / kItemBytes + 1;
@@ -300,7 +299,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
   threads = std::max(1u, std::min(threads, items));
   std::atomic<std::uint32_t> nextItem{0};
   std::vector<std::vector<Candidate>> found(threads);
-  std::vector<std::vector<std::uint32_t>> headers(threads);
+  std::vector<std::vector<PackedMember>> headers(threads);
   auto work = [&](unsigned t) {
     Scanner scanner{data, size, layout, nine, found[t]};
     for (;;) {
@@ -310,7 +309,7 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
       const std::uint32_t begin = item * kItemBytes;
       const std::uint32_t end = size - begin > kItemBytes ? begin + kItemBytes : size;
       scanner.scanItem(begin, end);
-      if (gzipHeaders != nullptr) findGzipHeaders(data, size, begin, end, headers[t]);
+      if (members != nullptr) findPackedHeaders(data, size, begin, end, headers[t]);
       if (options.progress != nullptr) options.progress->fetch_add(end - begin);
     }
   };
@@ -322,8 +321,8 @@ std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
     for (std::thread& th : pool) th.join();
   }
   for (auto& part : found) all.insert(all.end(), part.begin(), part.end());
-  if (gzipHeaders != nullptr)
-    for (auto& part : headers) gzipHeaders->insert(gzipHeaders->end(), part.begin(), part.end());
+  if (members != nullptr)
+    for (auto& part : headers) members->insert(members->end(), part.begin(), part.end());
   return all;
 }
 

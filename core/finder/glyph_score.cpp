@@ -21,9 +21,6 @@ constexpr unsigned kMaxHeight = 32;
 // row, and at most this many blank in the cell's middle row (every capital
 // of the console fonts has ink there: its stems cross it).
 constexpr int kMostWithoutMargin = 8, kMostBlankMiddles = 2;
-// A row is in a font's margin when fewer than one in this many inked
-// printable glyphs have ink in it.
-constexpr unsigned kMarginRowShare = 32;
 // The second 256 glyphs of a font of 512 have at least this many drawn
 // glyphs, their row profile (the share of drawn glyphs with ink in each
 // row) follows the first 256's, correlated at least this much, and at
@@ -499,6 +496,157 @@ bool anyMayBeFont(const std::uint8_t* space, unsigned count, unsigned height) {
 #endif
 }
 
+namespace {
+
+// The five phases of scoreRows, each over the glyph bits of one view.
+
+// The rows that the printable glyphs leave blank nearly always are the
+// font's margins; the others are its envelope.
+std::uint32_t inkEnvelope(const GlyphBits* bits, unsigned height) {
+  unsigned rowInk[kMaxHeight] = {}, inked = 0;
+  for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
+    if (bits[g].ink == 0) continue;
+    ++inked;
+    for (unsigned r = 0; r < height; ++r) rowInk[r] += (bits[g].ink >> r) & 1u;
+  }
+  std::uint32_t envelope = 0;
+  for (unsigned r = 0; r < height; ++r)
+    if (rowInk[r] * kScoreWeights.marginRowShare > inked) envelope |= 1u << r;
+  return envelope;
+}
+
+struct CodeRange {
+  unsigned first = 0x20, last = 0x7E;
+};
+
+// The drawn range, outwards from the printable glyphs glyph by glyph over
+// the codes lowest..highest that lie in the data: a glyph of the range is
+// row shaped or keeps to the envelope (line drawing reaches every row);
+// blank glyphs are bridged, and up to kScoreWeights.drawnRangeGap others.
+CodeRange drawnRange(const GlyphBits* bits, unsigned lowest, unsigned highest,
+                     std::uint32_t envelope, unsigned height, const std::uint8_t* space,
+                     std::uint32_t spaceAt, std::uint64_t after) {
+  const unsigned gapMost = kScoreWeights.drawnRangeGap;
+  auto inRange = [&](unsigned code) {
+    const GlyphBits& g = bits[code];
+    return g.ink != 0 && (rowShaped(g) || (glyphLike(g, height) && (g.ink & ~envelope) == 0));
+  };
+  CodeRange range;
+  bool upToEnd = true;
+  for (unsigned code = 0x7F, gap = 0; code <= 255; ++code) {
+    if (code > highest || gap == gapMost) {
+      upToEnd = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;
+    if (!inRange(code)) {
+      ++gap;
+      continue;
+    }
+    gap = 0;
+    range.last = code;
+  }
+  bool downToStart = true;
+  for (int code = 0x1F, gap = 0; code >= 0; --code) {
+    if (code < static_cast<int>(lowest) || gap == static_cast<int>(gapMost)) {
+      downToStart = false;
+      break;
+    }
+    if (bits[code].ink == 0) continue;
+    if (!inRange(static_cast<unsigned>(code))) {
+      ++gap;
+      continue;
+    }
+    gap = 0;
+    range.first = static_cast<unsigned>(code);
+  }
+  // A range that reaches code 0 or 255 with fewer than a gap of other
+  // glyphs on the way is the whole font (only its end glyphs are odd or
+  // blank), unless only blank glyphs lead there and the data beyond is
+  // blank too: a font in a zero-filled region.
+  const bool blankBefore = spaceAt >= 0x21 * height && glyphBlank(space - 0x21 * height, height);
+  const bool blankAfter =
+      after / height >= 256 - 0x20 + 1 && glyphBlank(space + (256 - 0x20) * height, height);
+  if (downToStart && !(range.first == 0x20 && blankBefore)) range.first = 0;
+  if (upToEnd && !(range.last <= 0x7F && blankAfter)) range.last = 255;
+  return range;
+}
+
+struct ViewStats {
+  RowStats printable, range;  // of 0x21..0x7E, and of the drawn range
+  unsigned distinct = 0;      // different printable glyphs
+  unsigned touching = 0;      // printable neighbours whose ink runs on across the boundary
+};
+
+ViewStats viewStats(const GlyphBits* bits, const CodeRange& range, const std::uint8_t* space,
+                    unsigned height) {
+  ViewStats v;
+  std::uint64_t hashes[kPrintableCount];
+  for (unsigned g = range.first; g <= range.last; ++g) {
+    addGlyphBits(bits[g], height, v.range);
+    if (g < kFirstPrintable || g >= 0x7F) continue;
+    addGlyphBits(bits[g], height, v.printable);
+    const std::uint8_t* rows = space + (g - 0x20) * height;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
+    for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
+    hashes[g - kFirstPrintable] = h;
+  }
+  std::sort(hashes, hashes + kPrintableCount);
+  v.distinct = static_cast<unsigned>(std::unique(hashes, hashes + kPrintableCount) - hashes);
+  // Ink in a glyph's last row that runs on into the next glyph's first row:
+  // a few glyphs (descenders, line drawing) do that, a view of a taller
+  // font as a shorter one does it in every other cell.
+  for (unsigned g = kFirstPrintable; g + 1 < 0x7F; ++g)
+    v.touching += space[(g - 0x20) * height + height - 1] != 0 && space[(g + 1 - 0x20) * height] != 0;
+  return v;
+}
+
+// The row tests' points (of 64), their reasons into c.
+double rowPoints(Candidate& c, const ViewStats& v, const CodeRange& range, bool spaceBlank,
+                 unsigned height) {
+  const ScoreWeights& W = kScoreWeights;
+  const RowStats& printable = v.printable;
+  const double s = smoothness(printable, kPrintableCount);
+  const double gate = ramp(s, W.smoothFloor, W.smoothGateRamp);
+  const double drawn = printable.drawnGlyphs;
+  double total = 0;
+  award(c, total, spaceBlank ? W.spaceBlank : 0, W.spaceBlank, kSpaceBlank);
+  award(c, total,
+        printable.drawnGlyphs == kPrintableCount
+            ? W.printableDrawn
+            : (printable.drawnGlyphs >= W.nearlyDrawnGlyphs ? W.printableNearlyDrawn : 0),
+        W.printableDrawn, kPrintableDrawn);
+  award(c, total, W.rowsContinue * ramp(s, W.smoothFloor, W.smoothRamp), W.rowsContinue,
+        kRowsContinue);
+  if (drawn > 0) {
+    award(c, total,
+          W.blankEdgeRows * gate * ramp(printable.marginGlyphs / drawn, W.edgeRowsFloor, W.edgeRowsRamp),
+          W.blankEdgeRows, kBlankEdgeRows);
+    const double share = printable.inkRows / (drawn * height);
+    award(c, total,
+          W.inkShare * gate *
+              plateau(share, W.inkShareLowest, W.inkShareLow, W.inkShareHigh, W.inkShareHighest),
+          W.inkShare, kInkShare);
+  }
+  award(c, total,
+        W.glyphsDistinct * gate *
+            ramp(v.distinct / double(kPrintableCount), W.distinctFloor, W.distinctRamp),
+        W.glyphsDistinct, kGlyphsDistinct);
+  const double rangeGlyphs = range.last - range.first + 1;
+  award(c, total,
+        W.wholeFontDrawn * gate *
+            ramp(v.range.rowShapedGlyphs / rangeGlyphs, W.rowShapedFloor, W.rowShapedRamp),
+        W.wholeFontDrawn, kWholeFontDrawn);
+  const double runOn = ramp(v.touching / double(kPrintableCount), W.runOnFloor, W.runOnRamp);
+  award(c, total,
+        W.inkInsideCells * gate *
+            clamp01(1 - v.range.cutGlyphs * 256.0 / rangeGlyphs / W.cutGlyphsPer256) * (1 - runOn),
+        W.inkInsideCells, kInkInsideCells);
+  return total * (1 - W.runOnPenalty * runOn);
+}
+
+}  // namespace
+
 Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t spaceAt,
                     unsigned height) {
   Candidate c;
@@ -514,121 +662,13 @@ Candidate scoreRows(const std::uint8_t* data, std::uint32_t size, std::uint32_t 
   GlyphBits bits[256];
   rangeBits(firstGlyph, highest - lowest + 1, height, bits + lowest);
 
-  // The drawn range, outwards from the printable glyphs glyph by glyph.
-  // The rows that the printable glyphs leave blank nearly always are the
-  // font's margins; a glyph of the range keeps them blank unless its rows
-  // continue (line drawing reaches every row).
-  std::uint32_t envelope = 0;
-  {
-    unsigned rowInk[kMaxHeight] = {}, inked = 0;
-    for (unsigned g = kFirstPrintable; g < 0x7F; ++g) {
-      if (bits[g].ink == 0) continue;
-      ++inked;
-      for (unsigned r = 0; r < height; ++r) rowInk[r] += (bits[g].ink >> r) & 1u;
-    }
-    for (unsigned r = 0; r < height; ++r)
-      if (rowInk[r] * kMarginRowShare > inked) envelope |= 1u << r;
-  }
-  auto inRange = [&](unsigned code) {
-    const GlyphBits& g = bits[code];
-    return g.ink != 0 && (rowShaped(g) || (glyphLike(g, height) && (g.ink & ~envelope) == 0));
-  };
-  unsigned last = 0x7E;
-  bool upToEnd = true;
-  for (unsigned code = 0x7F, gap = 0; code <= 255; ++code) {
-    if (code > highest || gap == kDrawnRangeGap) {
-      upToEnd = false;
-      break;
-    }
-    if (bits[code].ink == 0) continue;  // blank glyphs are bridged
-    if (!inRange(code)) {
-      ++gap;
-      continue;
-    }
-    gap = 0;
-    last = code;
-  }
-  unsigned first = 0x20;
-  bool downToStart = true;
-  for (int code = 0x1F, gap = 0; code >= 0; --code) {
-    if (code < static_cast<int>(lowest) || gap == static_cast<int>(kDrawnRangeGap)) {
-      downToStart = false;
-      break;
-    }
-    if (bits[code].ink == 0) continue;
-    if (!inRange(static_cast<unsigned>(code))) {
-      ++gap;
-      continue;
-    }
-    gap = 0;
-    first = static_cast<unsigned>(code);
-  }
-  // A range that reaches code 0 or 255 with fewer than a gap of other
-  // glyphs on the way is the whole font (only its end glyphs are odd or
-  // blank), unless only blank glyphs lead there and the data beyond is
-  // blank too: a font in a zero-filled region.
-  const bool blankBefore = spaceAt >= 0x21 * height && glyphBlank(space - 0x21 * height, height);
-  const bool blankAfter =
-      after / height >= 256 - 0x20 + 1 && glyphBlank(space + (256 - 0x20) * height, height);
-  if (downToStart && !(first == 0x20 && blankBefore)) first = 0;
-  if (upToEnd && !(last <= 0x7F && blankAfter)) last = 255;
-
-  RowStats printable, drawnRange;
-  std::uint64_t hashes[kPrintableCount];
-  for (unsigned g = first; g <= last; ++g) {
-    addGlyphBits(bits[g], height, drawnRange);
-    if (g < kFirstPrintable || g >= 0x7F) continue;
-    addGlyphBits(bits[g], height, printable);
-    const std::uint8_t* rows = space + (g - 0x20) * height;
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows
-    for (unsigned r = 0; r < height; ++r) h = (h ^ rows[r]) * 1099511628211ull;
-    hashes[g - kFirstPrintable] = h;
-  }
-  std::sort(hashes, hashes + kPrintableCount);
-  const auto distinct = static_cast<unsigned>(std::unique(hashes, hashes + kPrintableCount) - hashes);
-
-  const double s = smoothness(printable, kPrintableCount);
-  const double gate = ramp(s, W.smoothFloor, W.smoothGateRamp);
-  const double drawn = printable.drawnGlyphs;
-  double total = 0;
-  award(c, total, glyphBlank(space, height) ? W.spaceBlank : 0, W.spaceBlank, kSpaceBlank);
-  award(c, total,
-        printable.drawnGlyphs == kPrintableCount
-            ? W.printableDrawn
-            : (printable.drawnGlyphs >= 90 ? W.printableDrawn * 2 / 3 : 0),
-        W.printableDrawn, kPrintableDrawn);
-  award(c, total, W.rowsContinue * ramp(s, W.smoothFloor, W.smoothRamp), W.rowsContinue,
-        kRowsContinue);
-  if (drawn > 0) {
-    award(c, total, W.blankEdgeRows * gate * ramp(printable.marginGlyphs / drawn, 0.5, 0.4),
-          W.blankEdgeRows, kBlankEdgeRows);
-    const double share = printable.inkRows / (drawn * height);
-    award(c, total, W.inkShare * gate * plateau(share, 0.15, 0.3, 0.9, 0.97), W.inkShare,
-          kInkShare);
-  }
-  award(c, total, W.glyphsDistinct * gate * ramp(distinct / double(kPrintableCount), 0.8, 0.15),
-        W.glyphsDistinct, kGlyphsDistinct);
-  const double rangeGlyphs = last - first + 1;
-  award(c, total,
-        W.wholeFontDrawn * gate * ramp(drawnRange.rowShapedGlyphs / rangeGlyphs, 0.5, 0.4),
-        W.wholeFontDrawn, kWholeFontDrawn);
-  // Ink in a glyph's last row that runs on into the next glyph's first row:
-  // a few glyphs (descenders, line drawing) do that, a view of a taller
-  // font as a shorter one does it in every other cell.
-  unsigned touching = 0;
-  for (unsigned g = kFirstPrintable; g + 1 < 0x7F; ++g)
-    touching += space[(g - 0x20) * height + height - 1] != 0 && space[(g + 1 - 0x20) * height] != 0;
-  const double runOn = ramp(touching / double(kPrintableCount), W.runOnFloor, W.runOnRamp);
-  award(c, total,
-        W.inkInsideCells * gate * clamp01(1 - drawnRange.cutGlyphs * 256.0 / rangeGlyphs / 24.0) *
-            (1 - runOn),
-        W.inkInsideCells, kInkInsideCells);
-  total *= 1 - W.runOnPenalty * runOn;
-
-  c.firstCode = static_cast<std::uint16_t>(first);
-  c.lastCode = static_cast<std::uint16_t>(last);
-  c.offset = spaceAt - (0x20 - first) * height;
-  c.rank = total;  // the row tests' points, letters not yet counted
+  const std::uint32_t envelope = inkEnvelope(bits, height);
+  const CodeRange range = drawnRange(bits, lowest, highest, envelope, height, space, spaceAt, after);
+  const ViewStats stats = viewStats(bits, range, space, height);
+  c.rank = rowPoints(c, stats, range, glyphBlank(space, height), height);  // letters not yet counted
+  c.firstCode = static_cast<std::uint16_t>(range.first);
+  c.lastCode = static_cast<std::uint16_t>(range.last);
+  c.offset = spaceAt - (0x20 - range.first) * height;
   return c;
 }
 

@@ -73,6 +73,28 @@ struct ScoreWeights {
   // A braille set (core/finder/braille.h) has no letters; its 256 glyphs
   // are the dot patterns exactly, which no other data is.
   double braille = 95;
+  // The printable glyphs drawn: all of them earn printableDrawn, at least
+  // nearlyDrawnGlyphs of the 94 two thirds of it.
+  unsigned nearlyDrawnGlyphs = 90;
+  double printableNearlyDrawn = 16.0 / 3;
+  // Drawn glyphs with a blank top or bottom row: the share that earns
+  // nothing and the ramp above it.
+  double edgeRowsFloor = 0.5, edgeRowsRamp = 0.4;
+  // The share of a drawn glyph's rows with ink: full points from inkShareLow
+  // to inkShareHigh, none below inkShareLowest or above inkShareHighest.
+  double inkShareLowest = 0.15, inkShareLow = 0.3, inkShareHigh = 0.9, inkShareHighest = 0.97;
+  // Distinct printable glyphs (share of 94), and row-shaped glyphs of the
+  // drawn range (share of it): the floor and the ramp above it.
+  double distinctFloor = 0.8, distinctRamp = 0.15;
+  double rowShapedFloor = 0.5, rowShapedRamp = 0.4;
+  // Glyphs with ink cut off at a cell edge: this many per 256 take all of
+  // the points of inkInsideCells.
+  double cutGlyphsPer256 = 24;
+  // A row is in a font's margin when fewer than one in this many inked
+  // printable glyphs have ink in it.
+  unsigned marginRowShare = 32;
+  // Consecutive glyphs that are not drawn which the drawn range may bridge.
+  unsigned drawnRangeGap = 8;
 };
 constexpr ScoreWeights kScoreWeights{};
 
@@ -91,9 +113,6 @@ struct NineWeights {
   unsigned trustedRecords = 8;
 };
 constexpr NineWeights kNineWeights{};
-
-// Consecutive glyphs that are not drawn which the drawn range may bridge.
-constexpr unsigned kDrawnRangeGap = 8;
 
 // Row statistics of a run of glyphs of one height.
 struct RowStats {

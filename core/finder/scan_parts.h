@@ -8,10 +8,10 @@
 namespace finder {
 
 // The scan of one image; candidates get `layout`; 9xN lists only when nine.
-// With gzipHeaders, the offsets of gzip member headers are collected too
-// (in no particular order).
+// With members, the headers of compressed streams are collected too (in
+// no particular order).
 std::vector<Candidate> scanDirect(const std::uint8_t* data, std::uint32_t size,
                                   const ScanOptions& options, Layout layout, bool nine,
-                                  std::vector<std::uint32_t>* gzipHeaders = nullptr);
+                                  std::vector<PackedMember>* members = nullptr);
 
 }  // namespace finder

@@ -86,13 +86,19 @@ std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size
   return block;
 }
 
+ExportFormat writtenFormat(ExportFormat format, const FontGlyphs& font, bool psf1) {
+  if (format != ExportFormat::Psf1 && format != ExportFormat::Psf2) return format;
+  // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
+  return format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1 ? ExportFormat::Psf1
+                                                                                 : ExportFormat::Psf2;
+}
+
 bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
                  std::vector<std::uint8_t>* file, Reason* error) {
   switch (format) {
     case ExportFormat::Psf1:
     case ExportFormat::Psf2:
-      // PSF1 when asked for, or for a PSF1 font, which keeps its kind.
-      if (format == ExportFormat::Psf1 || psf1 || font.format == FontFormat::Psf1) {
+      if (writtenFormat(format, font, psf1) == ExportFormat::Psf1) {
         if (!writePsf1(font, file, error)) return false;
       } else {
         *file = writePsf2(font);
@@ -184,6 +190,9 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
     outcome = ImportOutcome{};
     outcome.status = ImportOutcome::Placed;
     outcome.placed = static_cast<unsigned>(fileSize / glyphBytes);
+    outcome.placedGlyphs.assign(static_cast<std::size_t>(shape.count > 0 ? shape.count : 0), false);
+    for (std::size_t g = 0; g < outcome.placed && g < outcome.placedGlyphs.size(); ++g)
+      outcome.placedGlyphs[g] = true;
     return outcome;
   }
   outcome.format = font.format;
@@ -194,7 +203,7 @@ ImportOutcome importFontFile(const std::uint8_t* file, std::size_t fileSize,
     return outcome;
   }
   outcome.status = ImportOutcome::Placed;
-  outcome.placed = placeFontGlyphs(font, table, block, shape);
+  outcome.placed = placeFontGlyphs(font, table, block, shape, &outcome.placedGlyphs);
   outcome.leftOut = font.leftOut;
   outcome.leftOutReason = font.leftOutReason;
   return outcome;

@@ -46,6 +46,9 @@ bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphS
 // bytes.
 bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, bool psf1,
                  std::vector<std::uint8_t>* file, Reason* error);
+// The format writeFontAs writes: a PSF1 font, or one asked for as PSF1,
+// stays PSF1 under a .psf name.
+ExportFormat writtenFormat(ExportFormat format, const FontGlyphs& font, bool psf1);
 
 // Gives the characters of a legacy X11 charset: the table of a code page;
 // false when it cannot be had.
@@ -64,6 +67,7 @@ struct ImportOutcome {
   Reason error;            // Unreadable: what the file is or what is wrong
   GlyphShape fileShape{};  // WrongShape: the glyphs of the file
   unsigned placed = 0;     // Placed: glyphs
+  std::vector<bool> placedGlyphs;  // Placed: for each glyph of the target, whether it came from the file
   unsigned leftOut = 0;    // Placed: glyphs of the file that did not fit the cell
   Reason leftOutReason;
 };

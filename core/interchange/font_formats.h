@@ -103,6 +103,8 @@ bool holdsPlacedFonts(FontFormat format);
 // Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
 // comments.
 bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
+// 3 for the UTF-8 byte-order mark at the start of the data, else 0.
+std::size_t byteOrderMarkLength(const std::uint8_t* data, std::size_t size);
 // Why a file (the content of a gzip stream when `compressed`) is no font
 // of ours: the kind of file its magic names (PNG, ELF, ...), else its size.
 Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed);
@@ -185,5 +187,8 @@ int fontDescent(const std::uint8_t* glyphs, const GlyphShape& shape);
 // at U+F000 + code), as by code. Codes the font has nothing for stay as
 // they are; the shapes' width and height must agree. Returns the number of
 // glyphs placed.
+// *placed (when given): for each code of the target, whether a glyph of
+// the font went there.
 unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
-                         std::uint8_t* target, const GlyphShape& shape);
+                         std::uint8_t* target, const GlyphShape& shape,
+                         std::vector<bool>* placed = nullptr);

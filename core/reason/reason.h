@@ -25,6 +25,15 @@ enum class ReasonCode : std::uint16_t {
   GzipNoMemory,
   GzipNoMemoryToPack,
 
+  // Streams of the other compressed formats (core/packed), each naming
+  // its format ("xz", "zstd", ...).
+  PackedTruncated,       // format
+  PackedDamaged,         // format
+  PackedTooLarge,        // format
+  PackedNoMemory,        // format
+  PackedNoMemoryToPack,  // format
+  PackedTrailingBytes,   // format, how many (not shown)
+
   // PSF headers, tables and the PSF1 writer.
   PsfNotPsf,
   PsfHeaderTruncated,  // kind

@@ -10,6 +10,9 @@
 #include "core/table/grid_rect.h"
 
 constexpr std::int32_t kCellSize = 26;
+// The side of a table of kCellSize cells, the 8xN views' main client and the
+// 9xN window's client: 17 cells, 442 pixels.
+constexpr std::int32_t kMainClientSide = 17 * kCellSize;
 // Pixels between a glyph's larger side and the cell's edge, both sides
 // together: the key face's bevel and the pressed key's shift.
 constexpr std::int32_t kCellMargin = 10;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -100,12 +101,90 @@ APIRET DosOpenRead(PCSZ path, HFILE* file) {
   return 0;
 }
 
+// ---------------------------------------------------------------- mappings
+// A file that another program cuts shorter while it is mapped would kill
+// the reader with SIGBUS at the first page past the new end. The signal
+// handler instead puts a page of zeros there and marks the mapping, so that
+// the reader ends its pass and reports that the file changed.
+namespace {
+
+struct GuardedView {
+  std::atomic<std::uintptr_t> start{0};
+  std::atomic<std::uintptr_t> end{0};
+  std::atomic<bool> shrank{false};
+};
+constexpr int kGuardedViews = 32;
+GuardedView guardedViews[kGuardedViews];
+struct sigaction previousBusAction;
+
+void onBusError(int signal, siginfo_t* info, void* context) {
+  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (GuardedView& view : guardedViews) {
+    if (address < view.start.load() || address >= view.end.load()) continue;
+    const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
+    if (mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+      break;
+    view.shrank.store(true);
+    return;  // the read is tried again and finds zeros
+  }
+  // Not one of ours: whoever handled it before, or the default death.
+  if ((previousBusAction.sa_flags & SA_SIGINFO) != 0 && previousBusAction.sa_sigaction != nullptr) {
+    previousBusAction.sa_sigaction(signal, info, context);
+    return;
+  }
+  if (previousBusAction.sa_handler != SIG_DFL && previousBusAction.sa_handler != SIG_IGN &&
+      previousBusAction.sa_handler != nullptr) {
+    previousBusAction.sa_handler(signal);
+    return;
+  }
+  ::signal(SIGBUS, SIG_DFL);  // the fault comes again and ends the process
+}
+
+void installBusHandler() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_sigaction = onBusError;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGBUS, &action, &previousBusAction) == 0;
+  }();
+  (void)installed;
+}
+
+void guardView(const void* view, ULONG size) {
+  installBusHandler();
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(view);
+  for (GuardedView& slot : guardedViews) {
+    std::uintptr_t free = 0;
+    if (!slot.start.compare_exchange_strong(free, start)) continue;
+    slot.shrank.store(false);
+    slot.end.store(start + size);
+    return;
+  }
+}
+
+GuardedView* guardOf(const void* view) {
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(view);
+  for (GuardedView& slot : guardedViews)
+    if (start != 0 && slot.start.load() == start) return &slot;
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL DosQueryMapShrank(const void* view) {
+  const GuardedView* slot = guardOf(view);
+  return slot != nullptr && slot->shrank.load() ? TRUE : FALSE;
+}
+
 APIRET DosMapFileRead(HFILE file, ULONG size, const void** view) {
   if (view == nullptr) return kFailed;
   *view = nullptr;
   if (size == 0) return EINVAL;
   void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptorOf(file), 0);
   if (mapped == MAP_FAILED) return errno;
+  guardView(mapped, size);
   // The finder and the checks read it from start to end, several threads
   // at once: ask for the pages ahead of them.
   madvise(mapped, size, MADV_WILLNEED);
@@ -115,6 +194,10 @@ APIRET DosMapFileRead(HFILE file, ULONG size, const void** view) {
 
 APIRET DosUnmapFile(const void* view, ULONG size) {
   if (view == nullptr || size == 0) return kFailed;
+  if (GuardedView* slot = guardOf(view)) {
+    slot->end.store(0);
+    slot->start.store(0);
+  }
   return munmap(const_cast<void*>(view), size) == 0 ? 0 : errno;
 }
 
@@ -162,6 +245,24 @@ APIRET DosClose(HFILE file) {
   return close(fd) == 0 || errno == EINTR ? 0 : kFailed;
 }
 
+namespace {
+
+// A regular file of size 0 that still gives bytes (the files of /proc)
+// has a size that says nothing of its content.
+APIRET emptyOrSizeUnknown(HFILE file) {
+  char probe = 0;
+  ULONG got = 0;
+  if (DosRead(file, &probe, 1, &got) == 0 && got > 0) return ERROR_SIZE_UNKNOWN;
+  return ERROR_FILE_EMPTY;
+}
+
+bool sizeUnchanged(HFILE file, ULONG size) {
+  struct stat info;
+  return fstat(descriptorOf(file), &info) == 0 && info.st_size == static_cast<off_t>(size);
+}
+
+}  // namespace
+
 // The one whole-file reader of both programs.
 APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, ULONG* length) {
   if (memory == nullptr || length == nullptr) return kFailed;
@@ -173,7 +274,7 @@ APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, U
   APIRET result = DosQueryFileSize(file, &size);
   const ULONG count = (limit != 0 && limit <= size) ? limit : size;
   PVOID block = nullptr;
-  if (result == 0 && size == 0) result = ERROR_FILE_EMPTY;
+  if (result == 0 && size == 0) result = emptyOrSizeUnknown(file);
   // The data and its tail must together be a 32-bit size.
   if (result == 0 && count > UINT32_MAX - zeroTail) result = EFBIG;
   if (result == 0 && (DosAllocMem(&block, count + zeroTail) != 0 || block == nullptr)) result = ENOMEM;
@@ -181,7 +282,9 @@ APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, U
   if (result == 0) result = DosRead(file, block, count, &actual);
   // A short read (the file shrank after its size was taken) is a failure,
   // never a file padded with zeros.
-  if (result == 0 && actual != count) result = ERROR_SHORT_READ;
+  // A file of /sys that says 4096 and gives less has not shrunk: its size
+  // is no measure of its content.
+  if (result == 0 && actual != count) result = sizeUnchanged(file, size) ? ERROR_SIZE_UNKNOWN : ERROR_SHORT_READ;
   DosClose(file);
   if (result != 0) {
     if (block != nullptr) DosFreeMem(block);
@@ -198,6 +301,19 @@ APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity) {
   if (stat(path, &info) != 0) return errno;
   identity->device = static_cast<std::uint64_t>(info.st_dev);
   identity->inode = static_cast<std::uint64_t>(info.st_ino);
+  return 0;
+}
+
+APIRET DosQueryFileState(PCSZ path, FILESTATE* state) {
+  if (path == nullptr || state == nullptr) return kFailed;
+  *state = FILESTATE{};
+  struct stat info;
+  if (stat(path, &info) != 0) return errno;
+  state->device = static_cast<std::uint64_t>(info.st_dev);
+  state->inode = static_cast<std::uint64_t>(info.st_ino);
+  state->size = static_cast<std::uint64_t>(info.st_size);
+  state->modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  state->modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   return 0;
 }
 

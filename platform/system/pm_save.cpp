@@ -6,10 +6,12 @@
 // renamed over it. Where the rename would break something (other hard
 // links, an owner or group the saver cannot give the new file, a folder
 // that refuses new files or the rename, a symbolic link in the user's
-// path), the new bytes are written over the old ones in place, and only
-// when there is a way back: a whole, flushed backup copy, or a file whose
-// blocks are all allocated for the new bytes, so that the write cannot
-// run out of space half-way. Otherwise nothing is written.
+// path, an extended attribute or ACL the new file cannot be given), the new
+// bytes are written over the old ones in place, and only when there is a
+// way back: a whole, flushed backup copy. Otherwise nothing is written,
+// unless the caller allows a write without one (REPLACE_NO_BACKUP): then
+// the room for every new byte is reserved first, so that the write cannot
+// run out of space half-way.
 //
 // The backup is written under a temporary name of the same form and
 // renamed to "<name>~" (beside the file, or a new name in the temporary
@@ -28,6 +30,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -339,7 +342,7 @@ bool putOldBytesBack(const Place& place, const std::string& path, bool throughLi
 // old bytes back from the backup; where that fails too, the backup stays
 // and *keptBackup names it.
 APIRET writeInPlace(const Place& place, const std::string& path, bool throughLink, const void* data,
-                    ULONG length, std::string* keptBackup) {
+                    ULONG length, ULONG flags, std::string* keptBackup) {
   bool readable = true;
   Descriptor file(openInPlace(place, path, throughLink, &readable));
   if (!file.valid()) return lastError();
@@ -349,13 +352,15 @@ APIRET writeInPlace(const Place& place, const std::string& path, bool throughLin
   if (!S_ISREG(old.st_mode)) return EINVAL;
 
   // The way back: an empty file needs none (it is cut again); any other
-  // needs a whole backup, or else room for every new byte made sure of.
+  // needs a whole backup, or the caller's leave to go on without one, and
+  // then room for every new byte made sure of.
   std::string backup;
   if (old.st_size > 0) {
     const APIRET backupError =
         readable ? makeBackup(place, folderOf(path), file.get(), old.st_size, &backup)
                  : static_cast<APIRET>(EACCES);
     if (backupError != 0) {
+      if ((flags & REPLACE_NO_BACKUP) == 0) return ERROR_NO_BACKUP;
       if (const APIRET spaceError = reserveSpace(file.get(), old, length); spaceError != 0)
         return spaceError;
     }
@@ -394,6 +399,62 @@ bool refusedByFolder(int error) { return error == EACCES || error == EPERM; }
 
 constexpr APIRET kWriteInPlace = 0xFFFFFFFFu;
 
+// The names of a file's extended attributes (ACLs among them): of the open
+// file `fd`, or where it is -1 of the file at `procPath`; false where they
+// cannot be listed.
+bool listAttributes(int fd, const std::string& procPath, std::vector<std::string>* names) {
+  names->clear();
+  std::vector<char> list;
+  auto listInto = [&](char* buffer, std::size_t size) {
+    return fd >= 0 ? flistxattr(fd, buffer, size) : llistxattr(procPath.c_str(), buffer, size);
+  };
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = listInto(nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;  // a file system without them has none
+    list.resize(static_cast<std::size_t>(size));
+    const ssize_t got = size == 0 ? 0 : listInto(list.data(), list.size());
+    if (got >= 0) {
+      list.resize(static_cast<std::size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) return false;  // ERANGE: it grew in between
+    list.clear();
+    if (attempt == 3) return false;
+  }
+  for (std::size_t at = 0; at < list.size();) {
+    const std::string name(list.data() + at);
+    if (!name.empty()) names->push_back(name);
+    at += name.size() + 1;
+  }
+  return true;
+}
+
+// Gives the new file the old one's extended attributes (its POSIX ACL,
+// user.* and the others) and only those: one inherited from the folder's
+// default ACL goes. False when one cannot be copied or removed: the new
+// file would then let other people do other things than the old one.
+bool copyAttributes(const Place& place, int to) {
+  const std::string oldPath =
+      "/proc/self/fd/" + std::to_string(place.folder.get()) + "/" + place.name;
+  std::vector<std::string> oldNames, newNames;
+  if (!listAttributes(-1, oldPath, &oldNames)) return false;
+  if (!listAttributes(to, "", &newNames)) return false;
+  for (const std::string& name : newNames) {
+    if (std::find(oldNames.begin(), oldNames.end(), name) != oldNames.end()) continue;
+    if (fremovexattr(to, name.c_str()) != 0 && errno != ENODATA) return false;
+  }
+  std::vector<char> value;
+  for (const std::string& name : oldNames) {
+    const ssize_t size = lgetxattr(oldPath.c_str(), name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t got = size == 0 ? 0 : lgetxattr(oldPath.c_str(), name.c_str(), value.data(), value.size());
+    if (got < 0) return false;
+    if (fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(got), 0) != 0) return false;
+  }
+  return true;
+}
+
 // The atomic way: a temporary file beside the target, renamed over it.
 // kWriteInPlace where only a write in place can keep what the user has.
 APIRET replaceByRename(const Place& place, const struct stat* old, const void* data, ULONG length) {
@@ -415,8 +476,10 @@ APIRET replaceByRename(const Place& place, const struct stat* old, const void* d
   // The new file could not carry the old owner and group: the old file
   // keeps them only when it is written where it stands.
   if (old != nullptr && fchown(out.get(), old->st_uid, old->st_gid) != 0) return discard(kWriteInPlace);
-  // The exact mode, which the umask may have trimmed at creation.
+  // The exact mode, which the umask may have trimmed at creation; then the
+  // ACL, which carries the group bits of the mode as its mask.
   bool ok = old == nullptr || fchmod(out.get(), mode) == 0;
+  if (ok && old != nullptr && !copyAttributes(place, out.get())) return discard(kWriteInPlace);
   ok = ok && writeAllAt(out.get(), data, length, 0) && fsync(out.get()) == 0;
   if (!ok) return discard(lastError());
   if (!out.closeChecked()) {
@@ -437,7 +500,8 @@ APIRET replaceByRename(const Place& place, const struct stat* old, const void* d
 
 }  // namespace
 
-APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, std::string* keptBackup) {
+APIRET DosReplaceFileWith(PCSZ path, const void* data, ULONG length, ULONG flags,
+                          std::string* keptBackup) {
   if (keptBackup != nullptr) keptBackup->clear();
   if (path == nullptr || *path == '\0') return EINVAL;
   if (data == nullptr && length != 0) return EINVAL;
@@ -452,7 +516,7 @@ APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, st
   if (!exists && errno != ENOENT) return lastError();
   removeStaleTemporaries(place.folder.get(), place.name);
   // Through a link the file is written where the link leads, by the path.
-  if (exists && S_ISLNK(old.st_mode)) return writeInPlace(place, target, true, data, length, keptBackup);
+  if (exists && S_ISLNK(old.st_mode)) return writeInPlace(place, target, true, data, length, flags, keptBackup);
   // Only a regular file is replaced; renaming over a device or a folder
   // would do harm or fail half-way.
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
@@ -461,12 +525,16 @@ APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, st
   if (exists && faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
     return lastError();
   // A rename would part the other names of the file from the new bytes.
-  if (exists && old.st_nlink > 1) return writeInPlace(place, target, false, data, length, keptBackup);
+  if (exists && old.st_nlink > 1) return writeInPlace(place, target, false, data, length, flags, keptBackup);
   const APIRET result = replaceByRename(place, exists ? &old : nullptr, data, length);
-  if (result == kWriteInPlace) return writeInPlace(place, target, false, data, length, keptBackup);
+  if (result == kWriteInPlace) return writeInPlace(place, target, false, data, length, flags, keptBackup);
   return result;
 }
 
+APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, std::string* keptBackup) {
+  return DosReplaceFileWith(path, data, length, 0, keptBackup);
+}
+
 APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length) {
-  return DosReplaceFileKeepingBackup(path, data, length, nullptr);
+  return DosReplaceFileWith(path, data, length, 0, nullptr);
 }

@@ -80,6 +80,10 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, ULONG* actual);  // reads
 // DosUnmapFile(view, size) releases it; the file may be closed before.
 APIRET DosMapFileRead(HFILE file, ULONG size, const void** view);
 APIRET DosUnmapFile(const void* view, ULONG size);
+// Whether the file was cut shorter under the view while it was read: the
+// pages past its new end then read as zeros (no SIGBUS), and the reader
+// should say that the file changed.
+BOOL DosQueryMapShrank(const void* view);
 APIRET DosClose(HFILE file);
 // Zero-filled committed memory; DosFreeMem releases it.
 APIRET DosAllocMem(PVOID* memory, ULONG size);
@@ -89,10 +93,14 @@ APIRET DosFreeMem(PVOID memory);
 // nonzero) followed by `zeroTail` zero bytes. Fails with the system's error
 // number (missing, unreadable; EISDIR for a folder, EINVAL for a pipe or a
 // device, EFBIG when data and tail would reach 4 GiB, ENOMEM), with
-// ERROR_FILE_EMPTY for an empty file and ERROR_SHORT_READ when the file
-// shrank while it was read; *memory is then null and *length 0.
+// ERROR_FILE_EMPTY for an empty file, ERROR_SHORT_READ when the file
+// shrank while it was read and ERROR_SIZE_UNKNOWN below; *memory is then
+// null and *length 0.
 constexpr APIRET ERROR_FILE_EMPTY = 0x10001;
 constexpr APIRET ERROR_SHORT_READ = 0x10002;
+// A file whose size is not its content (those of /proc and /sys): it
+// cannot be read whole.
+constexpr APIRET ERROR_SIZE_UNKNOWN = 0x10004;
 APIRET DosReadWholeFile(PCSZ path, ULONG limit, ULONG zeroTail, PVOID* memory, ULONG* length);
 // Which file a path names, links followed: two paths name the same file
 // when both numbers agree. Fails with the system's error number.
@@ -101,13 +109,30 @@ struct FILEIDENTITY {
   std::uint64_t inode;
 };
 APIRET DosQueryFileIdentity(PCSZ path, FILEIDENTITY* identity);
+// What a path names now, links followed: which file and how it stands.
+// Two states differ when another program replaced or wrote the file in
+// between (a new inode, size or modification time, to the nanosecond).
+struct FILESTATE {
+  std::uint64_t device;
+  std::uint64_t inode;
+  std::uint64_t size;
+  std::int64_t modifiedSeconds;
+  std::int64_t modifiedNanoseconds;
+};
+APIRET DosQueryFileState(PCSZ path, FILESTATE* state);
+inline bool operator==(const FILESTATE& a, const FILESTATE& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
+}
 // Replaces the whole file with exactly `length` bytes, keeping its
 // permissions, owner, other hard links and symbolic links: atomically by a
 // rename where that keeps all of them, otherwise written in place. A write
 // in place starts only with a way back: a whole, flushed backup copy
 // ("<name>~" beside the file or a new name in the temporary folder, removed
-// after the write), or the room for every new byte reserved first; else it
-// fails with ENOSPC (or the system's reason) before a byte is written.
+// after the write); else it fails with ERROR_NO_BACKUP before a byte is
+// written (DosReplaceFileWith lets the caller go on without one). The
+// atomic way copies the file's ACL and extended attributes to the new file;
+// where one cannot be copied the file is written in place instead.
 // Symbolic links are followed by the kernel, as a plain open of the path
 // would follow them. A file the user may not write is refused. Any failure
 // returns the system's error number and leaves the old bytes, except where
@@ -116,6 +141,16 @@ APIRET DosReplaceFile(PCSZ path, const void* data, ULONG length);
 // The same; *keptBackup names the backup that a failed write left (empty
 // when none was left).
 APIRET DosReplaceFileKeepingBackup(PCSZ path, const void* data, ULONG length, std::string* keptBackup);
+// The same with flags. Without REPLACE_NO_BACKUP an in-place write starts
+// only with a whole, flushed backup beside the file or in $TMPDIR (/tmp
+// when unset); where none fits or the file cannot be read to make one, it
+// fails with ERROR_NO_BACKUP before a byte is written. With the flag it
+// then goes ahead once the room for every new byte is reserved: a crash in
+// the middle of that write leaves a file of old and new bytes.
+constexpr ULONG REPLACE_NO_BACKUP = 0x0001;
+constexpr APIRET ERROR_NO_BACKUP = 0x10003;
+APIRET DosReplaceFileWith(PCSZ path, const void* data, ULONG length, ULONG flags,
+                          std::string* keptBackup);
 // The system's text for an error number from DosReplaceFile, in the
 // interface language where the C library has it: English under
 // PMLANG_ENGLISH, the current locale's language under PMLANG_RUSSIAN.

@@ -478,6 +478,13 @@ void answerWithFile(HWND hwnd, PmWindow* w, const std::string& path) {
   struct stat st {};
   const bool exists = stat(path.c_str(), &st) == 0;
   if ((w->style & FDS_SAVEAS_DIALOG) != 0) {
+    // The owner's own questions about the name come first.
+    if (w->proc != nullptr && w->proc(hwnd, FDM_VALIDATE, MPFROMP(path.c_str()), nullptr) == nullptr) {
+      askAgain(hwnd);
+      return;
+    }
+    w = pmWindow(hwnd);
+    if (!w || w->dismissed) return;
     if (exists) {
       confirmReplace(hwnd, path);
     } else {
@@ -550,6 +557,7 @@ void pmFileDialogAnswer(PmWindow* w, PCSZ path) {
 }
 
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+  if (msg == FDM_VALIDATE) return MRFROMLONG(TRUE);
   if (msg == WM_CLOSE) {
     pmFileDialogAnswer(pmWindow(hwnd), nullptr);
   } else if (msg == WM_COMMAND) {

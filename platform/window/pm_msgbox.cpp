@@ -65,8 +65,9 @@ QString buttonText(const ButtonDef& def) {
   return QString::fromUtf8(def.fallback);
 }
 
-// The row of buttons: OK, or Yes and No; the first is the default.
-QHBoxLayout* addButtons(PmWindow* box, QWidget* widget, bool yesNo) {
+// The row of buttons: OK, or Yes and No; the first is the default, or the
+// second with MB_DEFBUTTON2.
+QHBoxLayout* addButtons(PmWindow* box, QWidget* widget, bool yesNo, bool secondIsDefault) {
   const HWND hwnd = box->hwnd;
   const std::vector<ButtonDef> defs =
       yesNo ? std::vector<ButtonDef>{{PMIDS_MB_YES, pmLayerText(PmLayerText::Yes), MBID_YES},
@@ -81,7 +82,8 @@ QHBoxLayout* addButtons(PmWindow* box, QWidget* widget, bool yesNo) {
     button->parent = hwnd;
     button->owner = hwnd;
     pmAttachWidget(button, push);
-    if (box->defaultButton == NULLHANDLE) box->defaultButton = button->hwnd;
+    if (box->defaultButton == NULLHANDLE || (secondIsDefault && def.id == defs.back().id))
+      box->defaultButton = button->hwnd;
     const ULONG id = def.id;
     QObject::connect(push, &QPushButton::clicked, push, [hwnd, id] {
       WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
@@ -113,7 +115,8 @@ PmWindow* buildBox(HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG st
   row->addWidget(label, 1);
   auto* column = new QVBoxLayout(widget);
   column->addLayout(row);
-  column->addLayout(addButtons(box, widget, (style & MB_BUTTONMASK) == MB_YESNO));
+  column->addLayout(addButtons(box, widget, (style & MB_BUTTONMASK) == MB_YESNO,
+                                (style & MB_DEFBUTTON2) != 0));
   widget->adjustSize();
   widget->setFixedSize(widget->size());
   return box;
@@ -133,6 +136,9 @@ ULONG runBox(HWND hwnd, HWND owner, PCSZ text, PCSZ caption, ULONG style) {
   pmKeepAboveOwner(pmWindow(hwnd));
   WinShowWindow(hwnd, TRUE);
   WinSetActiveWindow(HWND_DESKTOP, hwnd);
+  // Enter answers with the button that has the focus: the default one.
+  if (PmWindow* button = pmWindow(pmWindow(hwnd)->defaultButton); button && button->widget)
+    button->widget->setFocus(Qt::OtherFocusReason);
   std::string captionText = caption ? caption : "";
   std::string bodyText = text ? text : "";
   pmWindow(hwnd)->modalDepth = 1;

@@ -312,6 +312,7 @@ constexpr ULONG MB_QUERY = 0x0010;
 constexpr ULONG MB_INFORMATION = 0x0030;
 constexpr ULONG MB_ERROR = 0x0040;
 constexpr ULONG MB_MOVEABLE = 0x4000;
+constexpr ULONG MB_DEFBUTTON2 = 0x0100;  // the second button ("Нет" of MB_YESNO) is the default
 constexpr ULONG MB_BUTTONMASK = 0x000F;  // the buttons of a style: MB_OK, MB_YESNO
 constexpr ULONG MB_ICONMASK = 0x00F0;    // its icon: MB_QUERY, MB_INFORMATION, MB_ERROR
 // The message box's button texts, looked up in the program's string table
@@ -332,6 +333,10 @@ constexpr ULONG WA_ERROR = 2;
 constexpr ULONG FDS_CENTER = 0x00000001;
 constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
 constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+// Sent to a file dialog's procedure with mp1 the chosen path (PCSZ) before
+// the dialog takes it (and before it asks about replacing a file): a zero
+// result keeps the dialog open for another name. WinDefFileDlgProc accepts.
+constexpr ULONG FDM_VALIDATE = WM_USER + 41;
 // FILEDLG.lSRC after WinFileDlg.
 constexpr LONG FDS_SUCCESSFUL = 0;
 constexpr LONG FDS_ERR_PATH_TOO_LONG = 8;  // the path is in papszFQFilename[0]

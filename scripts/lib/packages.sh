@@ -32,7 +32,10 @@ ensure_packages() {
 # open (platform/window/pm_thread_beside.cpp).
 # zlib1g-dev: gzip-compressed fonts (.psf.gz, .pcf.gz, .bdf.gz) and the gzip
 # members the font finder reads inside the data.
-PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev libfontconfig-dev)
+# liblzma-dev, libzstd-dev, libbz2-dev, liblz4-dev, pkg-config: the xz, LZMA,
+# Zstandard, bzip2 and LZ4 streams, whole files and members inside the data.
+PMVEXA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools zlib1g-dev libfontconfig-dev
+  liblzma-dev libzstd-dev libbz2-dev liblz4-dev pkg-config)
 # qt6-translations-l10n holds Qt's own Russian texts (qtbase_ru.qm), for the file
 # dialogs and standard buttons.
 PMVEXA_RUN_PACKAGES=(seabios fonts-dejavu-core qt6-translations-l10n)
@@ -51,6 +54,15 @@ PMVEXA_TEST_PACKAGES+=(console-setup-linux console-data)
 # equivalents tables) makes console fonts of BDF, gcc compiles the C arrays;
 # the X11 misc fonts (8x13, Terminus) and Unifont are real PCF and BDF input.
 PMVEXA_TEST_PACKAGES+=(pcf2bdf bdf2psf gcc xfonts-base xfonts-terminus unifont)
+# The save tests set and compare ACLs and extended attributes: setfacl and
+# getfacl (acl), setfattr and getfattr (attr).
+PMVEXA_TEST_PACKAGES+=(acl attr)
+# The compressors whose streams the finder and the document reader must
+# know as their own tools write them.
+PMVEXA_TEST_PACKAGES+=(xz-utils zstd bzip2 lz4)
+# Libraries whose fonts the finder's real-case tests find at the offsets
+# their own data pointers name: libaa's aa_font* records.
+PMVEXA_TEST_PACKAGES+=(libaa1)
 # The package checks: dpkg-shlibdeps (dpkg-dev) computes the package's
 # dependencies, lintian judges it, groff and man render the manual pages,
 # desktop-file-validate and appstreamcli check the desktop entry and the

@@ -19,7 +19,7 @@
 
 #include "state/editor_state.h"
 #include "core/font/font_size.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "app/startup.h"
 #include "state/user_messages.h"
 #include "platform/testing/pm_testing.h"
@@ -27,6 +27,7 @@
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -83,17 +84,17 @@ class StartupTest : public ::testing::Test {
     });
     PmSetIdleHook([this] {
       EditorState& s = editorState();
-      if (running.seen || s.mainClient == NULLHANDLE) return;
+      if (running.seen || s.windows.mainClient == NULLHANDLE) return;
       running.seen = true;
-      running.title = PmWindowText(s.mainFrame);
-      running.fileName = s.fileName;
-      running.fileSize = s.fileSize;
-      running.sizeChoice = s.sizeChoice;
-      running.glyphHeight = s.glyphHeight;
-      running.fontOffset = s.fontOffset;
-      running.windowX = s.windowX;
-      running.windowY = s.windowY;
-      WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+      running.title = PmWindowText(s.windows.mainFrame);
+      running.fileName = s.file.name;
+      running.fileSize = s.file.bytes.size();
+      running.sizeChoice = s.view.sizeChoice;
+      running.glyphHeight = s.view.glyphHeight;
+      running.fontOffset = s.view.fontOffset;
+      running.windowX = s.profile.windowX;
+      running.windowY = s.profile.windowY;
+      WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
     });
   }
 
@@ -208,17 +209,17 @@ TEST_F(StartupTest, TheRecodingLibraryIsBoundAfterTheFirstPaint) {
   ULONG cornerWhenBound = 0;
   PmSetIdleHook([&] {
     EditorState& s = editorState();
-    if (s.mainClient == NULLHANDLE) return;
+    if (s.windows.mainClient == NULLHANDLE) return;
     // Not painted yet, or painted with the message still on its way.
-    if (bound || (s.recodeProc == nullptr && boxes.empty())) return;
+    if (bound || (s.tools.recodeProc == nullptr && boxes.empty())) return;
     bound = true;
-    found = s.recodeProc != nullptr;
-    cornerWhenBound = PmBackingPixel(s.mainClient, 1, 1);
-    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    found = s.tools.recodeProc != nullptr;
+    cornerWhenBound = PmBackingPixel(s.windows.mainClient, 1, 1);
+    WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
   });
   PmSetModalHook([&](const PmModalInfo& m) {
-    if (editorState().recodeProc == nullptr && m.kind == PmModalInfo::MessageBox) {
-      boundBeforeShown = PmBackingPixel(editorState().mainClient, 1, 1) != 0x008080;
+    if (editorState().tools.recodeProc == nullptr && m.kind == PmModalInfo::MessageBox) {
+      boundBeforeShown = PmBackingPixel(editorState().windows.mainClient, 1, 1) != 0x008080;
     }
     boxes.push_back({m.text, m.caption, m.style});
     PmPressEnter(m.hwnd);
@@ -273,13 +274,13 @@ TEST_P(LocaleStartupTest, MessagesAndMenusAreInTheChosenLanguage) {
   std::string fileMenu;
   PmSetIdleHook([&] {
     EditorState& s = editorState();
-    if (running.seen || s.mainClient == NULLHANDLE) return;
+    if (running.seen || s.windows.mainClient == NULLHANDLE) return;
     running.seen = true;
     char text[64] = "";
-    WinSendMsg(WinWindowFromID(s.mainFrame, FID_MENU), MM_QUERYITEMTEXT, MPFROM2SHORT(IDM_FILE, sizeof text),
-               MPFROMP(text));
+    WinSendMsg(WinWindowFromID(s.windows.mainFrame, FID_MENU), MM_QUERYITEMTEXT,
+               MPFROM2SHORT(IDM_FILE, sizeof text), MPFROMP(text));
     fileMenu = text;
-    WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+    WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
   });
   EXPECT_EQ(run({"missing.bin"}), 0);
   const bool english = GetParam().english;
@@ -313,7 +314,7 @@ TEST_F(StartupTest, UnreadableFileShowsItsFullPath) {
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.fileName, (folder / "missing.bin").string());
   EXPECT_EQ(running.title, resourceString(IDS_APP_TITLE));
-  EXPECT_EQ(running.sizeChoice, 152);
+  EXPECT_EQ(running.sizeChoice, kSize8x8);
   EXPECT_EQ(running.fontOffset, 0u);
 }
 
@@ -346,13 +347,13 @@ TEST_F(StartupTest, PathsOfAnyLengthLoadAndOnesTooLongForTheSystemSaySo) {
 
 TEST_F(StartupTest, FileTakesItsHistoryAndTheOptionsOverrideIt) {
   std::string rom = writeFile("rom.bin", 8192);
-  writeProfile(-20, 35, {entry(rom, 154, 4096)});
+  writeProfile(-20, 35, {entry(rom, kSize8x16, 4096)});
   EXPECT_EQ(run({"rom.bin"}), 0);
   EXPECT_TRUE(boxes.empty());
   ASSERT_TRUE(running.seen);
   EXPECT_EQ(running.title, "pmVexa => " + rom.substr(0, 50));
   EXPECT_EQ(running.fileSize, 8192u);
-  EXPECT_EQ(running.sizeChoice, 154);
+  EXPECT_EQ(running.sizeChoice, kSize8x16);
   EXPECT_EQ(running.glyphHeight, 16);
   EXPECT_EQ(running.fontOffset, 4096u);
   EXPECT_EQ(running.windowX, 0);  // stored -20
@@ -371,20 +372,20 @@ void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 // The profile holds x 100, y 200 and, for the 8192-byte file, 8x16 at 4096.
 const OptionCase kOptions[] = {
-    {"NoOptionsKeepsHistory", {}, 154, 16, 4096, 100, 200},
-    {"Size14", {"-f:14"}, 153, 14, 4096, 100, 200},
-    {"Size12IsEightByEight", {"-f:12"}, 152, 8, 4096, 100, 200},
-    {"SizeWithoutDigitsKeepsHistory", {"-f:"}, 154, 16, 4096, 100, 200},
-    {"UpperCaseSize", {"-F:8"}, 152, 8, 4096, 100, 200},
-    {"OffsetPastEndClamped", {"-o:9000"}, 154, 16, 8191, 100, 200},
-    {"NegativeOffsetClamped", {"-O:-1"}, 154, 16, 8191, 100, 200},
-    {"HexOffsetReadsZero", {"-o:0x4000"}, 154, 16, 0, 100, 200},
-    {"NegativeWindowX", {"-x:-5"}, 154, 16, 4096, 0, 200},
-    {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, 154, 16, 4096, 100, 7},
+    {"NoOptionsKeepsHistory", {}, kSize8x16, 16, 4096, 100, 200},
+    {"Size14", {"-f:14"}, kSize8x14, 14, 4096, 100, 200},
+    {"Size12IsEightByEight", {"-f:12"}, kSize8x8, 8, 4096, 100, 200},
+    {"SizeWithoutDigitsKeepsHistory", {"-f:"}, kSize8x16, 16, 4096, 100, 200},
+    {"UpperCaseSize", {"-F:8"}, kSize8x8, 8, 4096, 100, 200},
+    {"OffsetPastEndClamped", {"-o:9000"}, kSize8x16, 16, 8191, 100, 200},
+    {"NegativeOffsetClamped", {"-O:-1"}, kSize8x16, 16, 8191, 100, 200},
+    {"HexOffsetReadsZero", {"-o:0x4000"}, kSize8x16, 16, 0, 100, 200},
+    {"NegativeWindowX", {"-x:-5"}, kSize8x16, 16, 4096, 0, 200},
+    {"WindowXWithoutDigits", {"-x:abc", "-Y:7"}, kSize8x16, 16, 4096, 100, 7},
     {"Shape16x32", {"-s:16x32"}, kShapeChoiceBase + 16 * 256 + 32, 32, 4096, 100, 200},
     {"UpperCaseShape6x12", {"-S:6X12"}, kShapeChoiceBase + 6 * 256 + 12, 12, 4096, 100, 200},
-    {"Shape8x14IsTheSizeButton", {"-s:8x14"}, 153, 14, 4096, 100, 200},
-    {"ShapeOutOfRangeKeepsHistory", {"-s:33x8"}, 154, 16, 4096, 100, 200},
+    {"Shape8x14IsTheSizeButton", {"-s:8x14"}, kSize8x14, 14, 4096, 100, 200},
+    {"ShapeOutOfRangeKeepsHistory", {"-s:33x8"}, kSize8x16, 16, 4096, 100, 200},
     {"ShapeOverSize", {"-f:14", "-s:10x20"}, kShapeChoiceBase + 10 * 256 + 20, 20, 4096, 100, 200},
 };
 
@@ -393,7 +394,7 @@ class OptionTest : public StartupTest, public ::testing::WithParamInterface<Opti
 TEST_P(OptionTest, AppliesOverTheProfile) {
   const OptionCase& c = GetParam();
   std::string rom = writeFile("rom.bin", 8192);
-  writeProfile(100, 200, {entry(rom, 154, 4096)});
+  writeProfile(100, 200, {entry(rom, kSize8x16, 4096)});
   std::vector<std::string> args = {"rom.bin"};
   args.insert(args.end(), c.options.begin(), c.options.end());
   EXPECT_EQ(run(args), 0);

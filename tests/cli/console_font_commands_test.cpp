@@ -17,16 +17,12 @@
 #include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
 #include "tests/support/damaged_fonts.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct InfoCase {
   const char* name;
@@ -73,12 +69,12 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
   const fs::path copy = dir / "koi.psf.gz";
   fs::copy_file(source, copy);
-  const Bytes packed = readAll(copy);
+  const Bytes packed = readFileBytes(copy);
   Bytes before, after;
   ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &before).ok());
   const ToolRun run = runToolWith({"recode", copy.string(), "--from", "koi8-r", "--to", "866"});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  const Bytes saved = readAll(copy);
+  const Bytes saved = readFileBytes(copy);
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(saved[0], 0x1F) << "still gzip";
   const Reason reason = gunzipWhole(saved.data(), saved.size(), GzipMembers::One, &after);
@@ -97,7 +93,7 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
 TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesTheWholeFontOrWithGlyphs256ItsFirstPage) {
   const fs::path source = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
-  const Bytes packed = readAll(source);
+  const Bytes packed = readFileBytes(source);
   Bytes plain;
   ASSERT_TRUE(gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain).ok());
   // A PSF1 of 512 glyphs: 4 bytes of header, then 16 bytes a glyph.
@@ -113,7 +109,7 @@ TEST_F(ToolFontFiles, ExportOfA512GlyphGzipFontTakesTheWholeFontOrWithGlyphs256I
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     const ToolRun run = runToolWith(args);
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-    const Bytes exported = readAll(out);
+    const Bytes exported = readFileBytes(out);
     ASSERT_EQ(exported.size(), c.glyphs * 16) << c.glyphs;
     EXPECT_TRUE(std::equal(exported.begin(), exported.end(), plain.begin() + 4)) << c.glyphs;
   }

@@ -16,17 +16,13 @@
 #include "core/gzip/gzip.h"
 #include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes get(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 void put(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
@@ -64,7 +60,7 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
   ASSERT_TRUE(fs::is_directory(folder)) << "install console-setup-linux and console-data";
   int fonts = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const Bytes original = plain(get(entry.path()));
+    const Bytes original = plain(readFileBytes(entry.path()));
     if (original.size() < 4 || (original[0] != 0x36 && original[0] != 0x72)) continue;  // .cp files
     const std::string name = entry.path().filename().string();
     SCOPED_TRACE(name);
@@ -72,7 +68,7 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
     // PSF to PSF (gzip to gzip): the same content.
     ToolRun run = runToolWith({"convert", entry.path().string(), at("b.psf.gz")});
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-    ASSERT_EQ(plain(get(at("b.psf.gz"))), original);
+    ASSERT_EQ(plain(readFileBytes(at("b.psf.gz"))), original);
     // PSF to BDF to PSF: every bitmap under its first character.
     run = runToolWith({"convert", entry.path().string(), at("c.bdf")});
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
@@ -81,7 +77,7 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
     FontGlyphs before, after;
     Reason error;
     ASSERT_TRUE(readPsf(original.data(), original.size(), &before, &error)) << error;
-    const Bytes back = get(at("d.psf"));
+    const Bytes back = readFileBytes(at("d.psf"));
     ASSERT_TRUE(readPsf(back.data(), back.size(), &after, &error)) << error;
     ASSERT_EQ(after.shape.width, before.shape.width);
     ASSERT_EQ(after.shape.height, before.shape.height);
@@ -127,7 +123,7 @@ TEST_F(Convert, TheCArrayCompilesAndHoldsTheFontsBytes) {
   ToolRun run = runToolWith({"export", at("rom.bin"), "--offset", "0", "--height", "16",
                              "--codepage", "437", at("vga-8x16.c")});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  const Bytes source = get(at("vga-8x16.c"));
+  const Bytes source = readFileBytes(at("vga-8x16.c"));
   const std::string text(source.begin(), source.end());
   EXPECT_NE(text.find("static const unsigned char vga_8x16[4096] = {\n"), std::string::npos);
   EXPECT_NE(text.find(" /* 0x41 U+0041 A */\n"), std::string::npos);
@@ -140,12 +136,12 @@ TEST_F(Convert, TheCArrayCompilesAndHoldsTheFontsBytes) {
   const std::string command = "cd '" + dir.string() +
                               "' && gcc -std=c99 -Wall -Wextra -Werror -o dump main.c && ./dump > dumped.bin";
   ASSERT_EQ(std::system(command.c_str()), 0) << "gcc (scripts/lib/packages.sh installs it)";
-  EXPECT_EQ(get(at("dumped.bin")), rom);
+  EXPECT_EQ(readFileBytes(at("dumped.bin")), rom);
   // Read back by import, the array gives the same bytes.
   put(at("blank.bin"), Bytes(4096, 0));
   run = runToolWith({"import", at("blank.bin"), "--offset", "0", "--height", "16", at("vga-8x16.c")});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  EXPECT_EQ(get(at("blank.bin")), rom);
+  EXPECT_EQ(readFileBytes(at("blank.bin")), rom);
 }
 
 // The faults, each as the command line met it.
@@ -166,7 +162,7 @@ TEST_F(Convert, AFileThatIsNoFontAndNotTheFontsSizeIsRefused) {
     EXPECT_EQ(run.exitCode, tool::kExitFailure);
     EXPECT_NE(run.err.find("bytes of unknown data, not a font; nothing changed"), std::string::npos)
         << run.err;
-    EXPECT_EQ(get(at("t.bin")), rom);
+    EXPECT_EQ(readFileBytes(at("t.bin")), rom);
   }
   // A console font compressed is read as the font it holds.
   const ToolRun run = runToolWith({"import", at("t.bin"), "--offset", "100", "--height", "16",
@@ -187,12 +183,12 @@ TEST_F(Convert, BdfExportOfEachDosPageComesBackByteForByte) {
       put(at("back.bin"), Bytes(4096, 0));
       const ToolRun run = runToolWith({"import", at("back.bin"), "--offset", "0", "--height", "16", "--codepage", cp, at(name)});
       ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-      EXPECT_EQ(get(at("back.bin")), rom) << name;
+      EXPECT_EQ(readFileBytes(at("back.bin")), rom) << name;
     }
   }
   // 437's glyph 0x10 under both of its characters.
   ASSERT_EQ(runToolWith({"export", at("rom.bin"), "--offset", "0", "--height", "16", "--codepage", "437", at("f.bdf")}).exitCode, 0);
-  const Bytes bdf = get(at("f.bdf"));
+  const Bytes bdf = readFileBytes(at("f.bdf"));
   const std::string text(bdf.begin(), bdf.end());
   EXPECT_NE(text.find("ENCODING 9654\n"), std::string::npos);
   EXPECT_NE(text.find("ENCODING 9658\n"), std::string::npos);
@@ -215,7 +211,7 @@ TEST_F(Convert, Psf1OutAndItsLimits) {
   put(at("rom.bin"), Bytes(4096, 0x3C));
   ToolRun run = runToolWith({"export", at("rom.bin"), "--offset", "0", "--height", "16", "--codepage", "866", "--psf1", at("f.psf")});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  const Bytes psf = get(at("f.psf"));
+  const Bytes psf = readFileBytes(at("f.psf"));
   ASSERT_GT(psf.size(), 4u + 4096u);
   EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x36, 0x04, 0x02, 16}));
   // A 16-wide font has no PSF1.
@@ -232,7 +228,7 @@ TEST_F(Convert, Psf1OutAndItsLimits) {
   run = runToolWith({"export", at("two.bin"), "--offset", "0", "--height", "16", "--glyphs", "512",
                      "--codepage", "437", "--psf1", at("two.psf")});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  const Bytes psf512 = get(at("two.psf"));
+  const Bytes psf512 = readFileBytes(at("two.psf"));
   EXPECT_EQ(Bytes(psf512.begin(), psf512.begin() + 4), (Bytes{0x36, 0x04, 0x03, 16}));
   EXPECT_EQ(Bytes(psf512.begin() + 4, psf512.begin() + 4 + 8192), two);
 }

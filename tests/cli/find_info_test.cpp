@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/packed/unpack.h"
 #include "tests/cli/tool_runner.h"
 #include "cli/tool_command.h"
 
@@ -113,6 +114,59 @@ TEST_F(ToolFindFile, PartialFontInAGzipMember) {
             std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("\"partial\": [32, 126], \"gzip\": 1001}"), std::string::npos) << json.out;
+}
+
+// The same in a stream of each other format the finder opens: the note
+// and the field named for the compression.
+TEST_F(ToolFindFile, PartialFontInAStreamOfEachFormat) {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x16.psf");
+  ASSERT_GE(font.size(), 4u + 256 * 16);
+  std::mt19937 random(17);
+  std::vector<std::uint8_t> content;
+  for (unsigned i = 0; i < 777; ++i) content.push_back(static_cast<std::uint8_t>(random()));
+  content.insert(content.end(), font.begin() + 4 + 0x20 * 16, font.begin() + 4 + 0x7F * 16);
+  for (unsigned i = 0; i < 500; ++i) content.push_back(static_cast<std::uint8_t>(random()));
+  for (const Packing packing : {Packing::Xz, Packing::Lzma, Packing::Zstd, Packing::Bzip2, Packing::Lz4}) {
+    const std::string name = packingName(packing);
+    std::vector<std::uint8_t> packed;
+    ASSERT_TRUE(packAs(packing, content.data(), content.size(), &packed)) << name;
+    std::vector<std::uint8_t> data(1001, 0xA5);
+    data.insert(data.end(), packed.begin(), packed.end());
+    data.resize(data.size() + 999, 0xA5);
+    const std::string& path = write(data);
+    const ToolRun text = runToolWith({"find", path});
+    const std::string notes = "\tpartial 32-126, in " + name + " at 1001\n";
+    EXPECT_EQ(text.out.rfind("777\t16\tdirect\t", 0), 0u) << text.out;
+    ASSERT_GT(text.out.size(), notes.size()) << name;
+    EXPECT_EQ(text.out.substr(text.out.size() - notes.size()), notes) << text.out;
+    EXPECT_EQ(text.out.find('\n'), text.out.size() - 1) << "one font: " << text.out;
+    const ToolRun json = runToolWith({"find", path, "--json"});
+    EXPECT_NE(json.out.find("\"partial\": [32, 126], \"" + name + "\": 1001}"), std::string::npos)
+        << json.out;
+  }
+}
+
+// info of a PSF font in each other compressed format: the format line names
+// the compression, the content its decompressed size, --json both.
+TEST_F(ToolFindFile, InfoOfACompressedFontNamesItsCompression) {
+  const std::vector<std::uint8_t> font = fileBytes("/usr/share/console-cyrillic/866_8x16.psf");
+  ASSERT_GT(font.size(), 4u + 256 * 16) << "with its Unicode table";
+  const std::string content = std::to_string(font.size());
+  for (const Packing packing : {Packing::Xz, Packing::Lzma, Packing::Zstd, Packing::Bzip2, Packing::Lz4}) {
+    const std::string name = packingName(packing);
+    std::vector<std::uint8_t> packed;
+    ASSERT_TRUE(packAs(packing, font.data(), font.size(), &packed)) << name;
+    const std::string& path = write(packed);
+    const ToolRun text = runToolWith({"info", path});
+    EXPECT_NE(text.out.find("format\tpsf1 " + name + "\nshape\t8x16\nglyphs\t256\nunicode\tyes\ncontent\t" + content + "\n"),
+              std::string::npos)
+        << text.out;
+    const ToolRun json = runToolWith({"info", "--json", path});
+    EXPECT_NE(json.out.find("\"gzip\": false, \"width\": 8, \"height\": 16, \"glyphs\": 256, \"unicode\": true, "
+                            "\"compression\": \"" + name + "\", \"content\": " + content),
+              std::string::npos)
+        << json.out;
+  }
 }
 
 TEST_F(ToolFindFile, AnEmptyFileIsSaidToBeEmpty) {

@@ -14,16 +14,12 @@
 #include "core/gzip/gzip.h"
 #include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeAll(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
@@ -58,7 +54,7 @@ class ToolRoundTrip512 : public testing::TestWithParam<ToolTrip> {
     fs::create_directories(dir);
     const fs::path source = fs::path("/usr/share/consolefonts") / GetParam().font.file;
     ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-    const Bytes packed = readAll(source);
+    const Bytes packed = readFileBytes(source);
     const Reason unpacked = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain);
     ASSERT_TRUE(unpacked.ok()) << unpacked;
     // PSF1: a 4-byte header; PSF2: its header size at byte 8.
@@ -94,7 +90,7 @@ TEST_P(ToolRoundTrip512, ImportBringsBackAll512Glyphs) {
   run = runToolWith({"import", path("blank.psf"), "--codepage", c.codePage, path(c.out), "--json"});
   ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
   EXPECT_NE(run.out.find("\"placed\": 512, \"fit\": 512"), std::string::npos) << run.out;
-  EXPECT_EQ(readAll(dir / "blank.psf"), plain);
+  EXPECT_EQ(readFileBytes(dir / "blank.psf"), plain);
 
   // Raw data behind 100 bytes of lead-in, read as 512 glyphs.
   const Bytes lead(100, 0xEE);
@@ -111,7 +107,7 @@ TEST_P(ToolRoundTrip512, ImportBringsBackAll512Glyphs) {
   // a vector of a size it knows.
   expected.reserve(lead.size() + glyphs.size());
   expected.insert(expected.end(), glyphs.begin(), glyphs.end());
-  EXPECT_EQ(readAll(dir / "raw.bin"), expected);
+  EXPECT_EQ(readFileBytes(dir / "raw.bin"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +135,7 @@ TEST(ToolImport512, GlyphsOptionChoosesThePages) {
   const fs::path source = fs::path("/usr/share/consolefonts") / kFixed16.file;
   ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
   Bytes plain;
-  const Bytes packed = readAll(source);
+  const Bytes packed = readFileBytes(source);
   const Reason unpacked = gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &plain);
   ASSERT_TRUE(unpacked.ok()) << unpacked;
   writeAll(dir / "font.psf", plain);
@@ -154,12 +150,12 @@ TEST(ToolImport512, GlyphsOptionChoosesThePages) {
   EXPECT_NE(run.out.find("placed 256 glyphs"), std::string::npos) << run.out;
   Bytes expected = blank;
   std::copy(plain.begin() + 4, plain.begin() + 4 + 256 * 16, expected.begin() + 4);
-  EXPECT_EQ(readAll(dir / "blank.psf"), expected);
+  EXPECT_EQ(readFileBytes(dir / "blank.psf"), expected);
 
   run = runToolWith({"import", (dir / "blank.psf").string(), "--glyphs", "384", out});
   EXPECT_EQ(run.exitCode, tool::kExitUsage);
   EXPECT_NE(run.err.find("--glyphs is 256 or 512"), std::string::npos) << run.err;
-  EXPECT_EQ(readAll(dir / "blank.psf"), expected);
+  EXPECT_EQ(readFileBytes(dir / "blank.psf"), expected);
   fs::remove_all(dir);
 }
 

@@ -12,6 +12,7 @@
 
 #include "tests/cli/tool_runner.h"
 #include "cli/tool_command.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +32,6 @@ class ToolFiles : public testing::Test {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
-  }
-  Bytes get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
   }
   fs::path dir;
 };
@@ -58,7 +55,7 @@ TEST_F(ToolFiles, ExportPsfThenImportIntoABlankFileRestoresTheFont) {
   EXPECT_NE(run.out.find("\"placed\": 256"), std::string::npos) << run.out;
   const Bytes whole = romWithFont();
   const Bytes font(whole.begin() + 100, whole.begin() + 100 + 2048);
-  EXPECT_EQ(get(blank), font);
+  EXPECT_EQ(readFileBytes(blank), font);
 }
 
 TEST_F(ToolFiles, DryRunAndOtherHeightChangeNothing) {
@@ -69,11 +66,11 @@ TEST_F(ToolFiles, DryRunAndOtherHeightChangeNothing) {
   ToolRun run = runToolWith({"import", blank, "--offset", "0", "--height", "8", psf, "--dry-run"});
   EXPECT_EQ(run.exitCode, tool::kExitOk);
   EXPECT_NE(run.out.find("would write"), std::string::npos);
-  EXPECT_EQ(get(blank), Bytes(4096, 0));
+  EXPECT_EQ(readFileBytes(blank), Bytes(4096, 0));
   run = runToolWith({"import", blank, "--offset", "0", "--height", "16", psf});
   EXPECT_EQ(run.exitCode, tool::kExitFailure);
   EXPECT_NE(run.err.find("8 rows high, the font at offset 0 is 16 rows high"), std::string::npos) << run.err;
-  EXPECT_EQ(get(blank), Bytes(4096, 0));
+  EXPECT_EQ(readFileBytes(blank), Bytes(4096, 0));
 }
 
 TEST_F(ToolFiles, ABadFontIsAFailureAndNothingChanges) {
@@ -82,7 +79,7 @@ TEST_F(ToolFiles, ABadFontIsAFailureAndNothingChanges) {
   const ToolRun run = runToolWith({"import", target, "--offset", "0", "--height", "8", bad});
   EXPECT_EQ(run.exitCode, tool::kExitFailure);
   EXPECT_NE(run.err.find("header is truncated"), std::string::npos) << run.err;
-  EXPECT_EQ(get(target), Bytes(2048, 7));
+  EXPECT_EQ(readFileBytes(target), Bytes(2048, 7));
 }
 
 TEST_F(ToolFiles, ChecksumPrintsAndWritesTheInverseOne) {
@@ -93,14 +90,14 @@ TEST_F(ToolFiles, ChecksumPrintsAndWritesTheInverseOne) {
   const std::string out = (dir / "fixed.bin").string();
   run = runToolWith({"checksum", rom, "--write", "inverse", "-o", out});
   EXPECT_EQ(run.exitCode, tool::kExitOk) << run.err;
-  EXPECT_EQ(get(out), (Bytes{1, 2, 3, 0xFA}));
-  EXPECT_EQ(get(rom), (Bytes{1, 2, 3, 0x55}));
+  EXPECT_EQ(readFileBytes(out), (Bytes{1, 2, 3, 0xFA}));
+  EXPECT_EQ(readFileBytes(rom), (Bytes{1, 2, 3, 0x55}));
 }
 
 TEST_F(ToolFiles, RomInterleavesKeepingTheOddLastByte) {
   const std::string rom = put("rom.bin", Bytes{0, 1, 2, 3, 4});
   ASSERT_EQ(runToolWith({"rom", rom, "--to", "interleaved"}).exitCode, tool::kExitOk);
-  EXPECT_EQ(get(rom), (Bytes{0, 2, 1, 3, 4}));
+  EXPECT_EQ(readFileBytes(rom), (Bytes{0, 2, 1, 3, 4}));
 }
 
 TEST_F(ToolFiles, RecodeReportsMovedGlyphs) {
@@ -112,7 +109,7 @@ TEST_F(ToolFiles, RecodeReportsMovedGlyphs) {
   EXPECT_NE(run.out.find("moved 0x80 U+0410 А -> 0xE1\n"), std::string::npos) << run.out;
   // CP866 0xFD is the currency sign ¤, which KOI8-R lacks.
   EXPECT_NE(run.out.find("missing 0xFD U+00A4"), std::string::npos) << run.out;
-  EXPECT_EQ(get(rom), romWithFont());
+  EXPECT_EQ(readFileBytes(rom), romWithFont());
 }
 
 struct UsageCase {

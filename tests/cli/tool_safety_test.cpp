@@ -15,6 +15,7 @@
 
 #include "cli/tool_command.h"
 #include "tests/cli/tool_runner.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -39,10 +40,6 @@ class ToolSafety : public testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
-  static Bytes get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
   fs::path dir;
 };
 
@@ -59,7 +56,8 @@ Bytes romWithFont() {
 struct SameFileCase {
   const char* name;
   // Words with FILE, FONT, ALIAS (a symbolic link to FILE), HARD (a hard
-  // link to FILE) and FONTALIAS (a symbolic link to FONT) in them.
+  // link to FILE), FONTALIAS (a symbolic link to FONT) and FONTDOT (FONT
+  // through "./") in them.
   std::vector<std::string> args;
 };
 
@@ -76,7 +74,7 @@ TEST_P(OutputOverInput, IsRefusedBeforeAnythingIsWritten) {
   fs::create_symlink(file, dir / "alias.bin");
   fs::create_hard_link(file, dir / "hard.bin");
   fs::create_symlink(font, dir / "fontalias.psf");
-  const Bytes fileBefore = get(file), fontBefore = get(font);
+  const Bytes fileBefore = readFileBytes(file), fontBefore = readFileBytes(font);
   std::vector<std::string> args;
   for (std::string word : GetParam().args) {
     if (word == "FILE") word = file;
@@ -84,14 +82,15 @@ TEST_P(OutputOverInput, IsRefusedBeforeAnythingIsWritten) {
     else if (word == "ALIAS") word = (dir / "alias.bin").string();
     else if (word == "HARD") word = (dir / "hard.bin").string();
     else if (word == "FONTALIAS") word = (dir / "fontalias.psf").string();
+    else if (word == "FONTDOT") word = (dir / "." / "f.psf").string();
     args.push_back(word);
   }
   const ToolRun run = runToolWith(args);
   EXPECT_EQ(run.exitCode, tool::kExitUsage) << run.err;
   EXPECT_NE(run.err.find("(the same file); name another output"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(get(file), fileBefore);
-  EXPECT_EQ(get(font), fontBefore);
+  EXPECT_EQ(readFileBytes(file), fileBefore);
+  EXPECT_EQ(readFileBytes(font), fontBefore);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
@@ -113,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"import", "FILE", "--offset", "100", "--height", "8", "FONT", "-o", "ALIAS"}},
         SameFileCase{"ChecksumOutputOverFile", {"checksum", "FILE", "--write", "inverse", "-o", "HARD"}},
         SameFileCase{"RomOutputOverFile", {"rom", "FILE", "--to", "interleaved", "-o", "ALIAS"}},
+        SameFileCase{"ConvertOverItsInput", {"convert", "FONT", "FONT"}},
+        SameFileCase{"ConvertOverALinkToItsInput", {"convert", "FONT", "FONTALIAS"}},
+        SameFileCase{"ConvertOverADotPathToItsInput", {"convert", "FONTALIAS", "FONTDOT"}},
+        SameFileCase{"ConvertOverAHardLink", {"convert", "ALIAS", "HARD", "--height", "8"}},
         SameFileCase{"RecodeOutputOverFile",
                      {"recode", "FILE", "--offset", "100", "--height", "8", "--from", "866", "--to", "koi8r",
                       "-o", "FILE"}}),
@@ -206,7 +209,7 @@ TEST_F(ToolSafety, RawExportPastTheEndWritesTheWholeFontWithZeros) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Bytes expected(rom.begin() + 39000, rom.end());
   expected.resize(4096, 0);
-  EXPECT_EQ(get(out), expected);
+  EXPECT_EQ(readFileBytes(out), expected);
   EXPECT_NE(run.err.find("runs 3160 bytes past the end"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("4096 bytes"), std::string::npos) << run.out;
 }
@@ -223,7 +226,7 @@ TEST_F(ToolSafety, ImportPastTheEndCountsTheGlyphsThatFit) {
   EXPECT_EQ(run.out.rfind("placed 58 glyphs from", 0), 0u) << run.out;
   EXPECT_NE(run.err.find("only 58 of the 256 glyphs at offset 10 lie inside"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("198 glyphs of"), std::string::npos) << run.err;
-  const Bytes after = get(target);
+  const Bytes after = readFileBytes(target);
   ASSERT_EQ(after.size(), 10u + 58 * 8 + 3);
   EXPECT_EQ(after[10 + 57 * 8], 57);
   run = runToolWith({"import", target, "--offset", "10", "--height", "8", "--json", "--dry-run", font});

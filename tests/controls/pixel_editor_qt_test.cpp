@@ -23,10 +23,10 @@ class PixelEditorQt : public EditorDialogTest {
     std::memset(bytes.data() + 0x41 * 16, 0, 16);
     bytes[0x41 * 16 + 4] = 0xF0;
     ninetest::installFile(bytes);
-    editorState().markedCell = 0x41;
+    editorState().view.markedCell = 0x41;
   }
   static std::uint8_t pixelOf(int column, int row) {
-    return editorState().editPixels[row * 8 + column];
+    return editorState().glyphEditor.pixels[row * 8 + column];
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(PixelEditorQt, DragAcrossARowClearsFromASetStart) {
     EXPECT_EQ(pixelOf(0, 9), 0);
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 4], 0x00);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 4], 0x00);
 }
 
 TEST_F(PixelEditorQt, AQuickDragAcrossTheGridPaintsEveryPixelOnItsWay) {
@@ -81,7 +81,7 @@ TEST_F(PixelEditorQt, AQuickDragAcrossTheGridPaintsEveryPixelOnItsWay) {
     EXPECT_EQ(pixelOf(4, 4), 0);
     PmPressEnter(dialog);
   });
-  const std::uint8_t* glyph = editorState().fileData + 0x41 * 16;
+  const std::uint8_t* glyph = editorState().file.bytes.data() + 0x41 * 16;
   EXPECT_EQ(glyph[0], 0xFF);
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(glyph[r], r == 4 ? 0xF1 : 0x81) << r;
   for (int r = 8; r < 16; ++r) EXPECT_EQ(glyph[r], 0x80) << r;
@@ -105,7 +105,7 @@ TEST_F(PixelEditorQt, QuickDoubleClickTogglesOnce) {
     EXPECT_EQ(pixelOf(7, 10), 0);
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 10], 0x02);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 10], 0x02);
 }
 
 TEST_F(PixelEditorQt, ReleaseOutsideTheControlStillEndsTheStroke) {

@@ -8,6 +8,7 @@
 #include "platform/testing/pm_testing.h"
 #include "tests/support/editor_dialog_fixture.h"
 #include "tests/support/nine_test_data.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ class PixelEditor : public EditorDialogTest {
     std::vector<std::uint8_t> bytes = ninetest::fontAndRecords({});
     std::memcpy(bytes.data() + 0x41 * 16, rows, 16);
     ninetest::installFile(bytes);
-    editorState().markedCell = 0x41;
+    editorState().view.markedCell = 0x41;
   }
   static std::uint8_t pixelOf(int column, int row) {
-    return editorState().editPixels[row * 8 + column];
+    return editorState().glyphEditor.pixels[row * 8 + column];
   }
   // The colour shown in the middle of a pixel's cell.
   static ULONG shown(HWND dialog, int column, int row) {
@@ -60,7 +61,7 @@ TEST_F(PixelEditor, StrokeFromASetPixelClearsWhatItCrossesOnce) {
   runEditor(glyphEditorProc, [this](HWND dialog) {
     const LONG s = cellSize(dialog);
     sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 0, 0));
-    EXPECT_EQ(editorState().paintValue, 0);
+    EXPECT_EQ(editorState().glyphEditor.paintValue, 0);
     EXPECT_EQ(pixelOf(0, 0), 0);
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 1, 0));
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 2, 0));
@@ -76,8 +77,8 @@ TEST_F(PixelEditor, StrokeFromASetPixelClearsWhatItCrossesOnce) {
     EXPECT_EQ(pixelOf(0, 2), 1);
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 0], 0x00);
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 2], 0x80);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 0], 0x00);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 2], 0x80);
 }
 
 TEST_F(PixelEditor, StrokeFromAClearPixelSetsWhatItCrosses) {
@@ -86,7 +87,7 @@ TEST_F(PixelEditor, StrokeFromAClearPixelSetsWhatItCrosses) {
   runEditor(glyphEditorProc, [this](HWND dialog) {
     const LONG s = cellSize(dialog);
     sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 4, 3));
-    EXPECT_EQ(editorState().paintValue, 1);
+    EXPECT_EQ(editorState().glyphEditor.paintValue, 1);
     for (int r = 4; r <= 7; ++r) sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 4, r));
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 4, 5));
     sendToGrid(dialog, WM_BUTTON1MOTIONEND, atPixel(s, 16, 4, 5));
@@ -98,7 +99,7 @@ TEST_F(PixelEditor, StrokeFromAClearPixelSetsWhatItCrosses) {
     EXPECT_EQ(pixelOf(6, 6), 0) << "the motion end ended the stroke";
     PmPressEnter(dialog);
   });
-  for (int r = 3; r <= 7; ++r) EXPECT_EQ(editorState().fileData[0x41 * 16 + r], 0x08) << r;
+  for (int r = 3; r <= 7; ++r) EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + r], 0x08) << r;
 }
 
 TEST_F(PixelEditor, AFastStrokeLeavesAContinuousLine) {
@@ -136,8 +137,8 @@ TEST_F(PixelEditor, AFastStrokeLeavesAContinuousLine) {
     for (int c = 0; c < 8; ++c) EXPECT_EQ(pixelOf(c, 15), 0) << c;
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 15], 0x00);
-  EXPECT_EQ(editorState().fileData[0x41 * 16 + 0], 0x7F);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 15], 0x00);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16 + 0], 0x7F);
 }
 
 TEST_F(PixelEditor, PointerOnTheOuterGridLinesEditsTheEdgePixels) {
@@ -162,9 +163,9 @@ TEST_F(PixelEditor, AChangedPixelRepaintsOnlyItsOwnCell) {
     const LONG s = cellSize(dialog);
     // Neighbours changed behind the control's back keep their old look
     // unless something repaints them.
-    editorState().editPixels[2 * 8 + 4] = 1;  // (4, 2), right of the target
-    editorState().editPixels[3 * 8 + 3] = 1;  // (3, 3), below it
-    editorState().editPixels[1 * 8 + 3] = 1;  // (3, 1), above it
+    editorState().glyphEditor.pixels[2 * 8 + 4] = 1;  // (4, 2), right of the target
+    editorState().glyphEditor.pixels[3 * 8 + 3] = 1;  // (3, 3), below it
+    editorState().glyphEditor.pixels[1 * 8 + 3] = 1;  // (3, 1), above it
     sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 3, 2));
     sendToGrid(dialog, WM_BUTTON1UP, atPixel(s, 16, 3, 2));
     EXPECT_EQ(shown(dialog, 3, 2), kSet);
@@ -200,24 +201,24 @@ TEST_F(PixelEditor, EightRowGlyphLeavesTheLowerRowsAlone) {
   std::vector<std::uint8_t> bytes(2048, 0);
   ninetest::installFile(bytes);
   EditorState& st = editorState();
-  st.sizeChoice = 152;
-  st.glyphHeight = 8;
-  st.markedCell = 3;
+  st.view.sizeChoice = kSize8x8;
+  st.view.glyphHeight = 8;
+  st.view.markedCell = 3;
   runEditor(glyphEditorProc, [&](HWND dialog) {
     const LONG s = cellSize(dialog);
-    st.editPixels[9 * 8] = 1;  // row 9 lies outside an 8-row glyph
+    st.glyphEditor.pixels[9 * 8] = 1;  // row 9 lies outside an 8-row glyph
     // The bottom pixel row of the control is row 7.
     sendToGrid(dialog, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<USHORT>(s / 2), 1));
     sendToGrid(dialog, WM_MOUSEMOVE, MPFROM2SHORT(static_cast<USHORT>(s / 2), 0));
     sendToGrid(dialog, WM_BUTTON1UP, MPFROM2SHORT(static_cast<USHORT>(s / 2), 0));
-    EXPECT_EQ(st.editPixels[7 * 8], 1);
-    EXPECT_EQ(st.editPixels[9 * 8], 1);
-    EXPECT_EQ(st.editPixels[8 * 8], 0);
+    EXPECT_EQ(st.glyphEditor.pixels[7 * 8], 1);
+    EXPECT_EQ(st.glyphEditor.pixels[9 * 8], 1);
+    EXPECT_EQ(st.glyphEditor.pixels[8 * 8], 0);
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(st.fileData[3 * 8 + 7], 0x80);
+  EXPECT_EQ(st.file.bytes.data()[3 * 8 + 7], 0x80);
   // Grid row 9 would land on byte 3 * 8 + 9, row 1 of the next glyph.
-  EXPECT_EQ(st.fileData[3 * 8 + 9], 0x00) << "only 8 rows are written";
+  EXPECT_EQ(st.file.bytes.data()[3 * 8 + 9], 0x00) << "only 8 rows are written";
 }
 
 TEST_F(PixelEditor, AStrokeCutOffByClosingTheDialogDoesNotPaintInTheNextOne) {
@@ -228,7 +229,7 @@ TEST_F(PixelEditor, AStrokeCutOffByClosingTheDialogDoesNotPaintInTheNextOne) {
     sendToGrid(dialog, WM_BUTTON1DOWN, atPixel(s, 16, 0, 0));  // held while Enter comes
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16], 0x80);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16], 0x80);
   runEditor(glyphEditorProc, [this](HWND dialog) {
     const LONG s = cellSize(dialog);
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 5, 5));

@@ -22,13 +22,15 @@ class PixelKeys : public EditorDialogTest {
     std::memset(bytes.data() + 0x41 * 16, 0, 16);
     bytes[0x41 * 16 + 1] = 0x40;  // row 1, column 1 set
     ninetest::installFile(bytes);
-    editorState().markedCell = 0x41;
+    editorState().view.markedCell = 0x41;
   }
   static MRESULT key(HWND dialog, USHORT vk, USHORT flags = 0) {
     return WinSendMsg(grid(dialog), WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY | flags, 1),
                       MPFROM2SHORT(vk == VK_SPACE ? ' ' : 0, vk));
   }
-  static std::uint8_t pixel(int column, int row) { return editorState().editPixels[row * 8 + column]; }
+  static std::uint8_t pixel(int column, int row) {
+    return editorState().glyphEditor.pixels[row * 8 + column];
+  }
   // The top grid line over pixel (column, row).
   static ULONG topLine(HWND dialog, int column, int row) {
     const LONG s = cellSize(dialog);
@@ -61,9 +63,9 @@ TEST_F(PixelKeys, ArrowsMoveTheCursorAndSpaceTogglesItsPixel) {
     PmPressEnter(dialog);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.fileData[0x41 * 16 + 1], 0x80);
-  EXPECT_EQ(s.fileData[0x41 * 16 + 15], 0x80);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.file.bytes.data()[0x41 * 16 + 1], 0x80);
+  EXPECT_EQ(s.file.bytes.data()[0x41 * 16 + 15], 0x80);
 }
 
 TEST_F(PixelKeys, EscapeAfterKeyEditsLeavesTheFileAlone) {
@@ -72,8 +74,8 @@ TEST_F(PixelKeys, EscapeAfterKeyEditsLeavesTheFileAlone) {
     EXPECT_FALSE(LONGFROMMR(key(dialog, VK_ESC)));
     PmPressEscape(dialog);
   });
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(editorState().fileData[0x41 * 16], 0x00);
+  EXPECT_FALSE(editorState().file.fileModified);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16], 0x00);
 }
 
 TEST_F(PixelKeys, AStrokeMovesTheCursorToItsFirstPixel) {

@@ -31,14 +31,14 @@ class AboutTest : public ProgramTest {
       shown = true;
       act(m.hwnd);
     });
-    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().mainClient, aboutDialogProc, NULLHANDLE,
-                             IDD_ABOUT, nullptr);
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, aboutDialogProc,
+                             NULLHANDLE, IDD_ABOUT, nullptr);
     EXPECT_NE(dialog, NULLHANDLE);
     if (dialog == NULLHANDLE) return false;
-    editorState().activeDialog = dialog;
+    editorState().windows.activeDialog = dialog;
     WinProcessDlg(dialog);
     WinDestroyWindow(dialog);
-    editorState().activeDialog = NULLHANDLE;
+    editorState().windows.activeDialog = NULLHANDLE;
     return shown;
   }
 };
@@ -146,7 +146,7 @@ TEST_F(AboutTest, TakesTheActivationBackWhenAsked) {
   HWND self = NULLHANDLE;
   ASSERT_TRUE(runAbout([&](HWND dialog) {
     self = dialog;
-    WinSetActiveWindow(HWND_DESKTOP, editorState().mainFrame);
+    WinSetActiveWindow(HWND_DESKTOP, editorState().windows.mainFrame);
     WinPostMsg(dialog, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
     PmProcessPending();
     activeAfter = WinQueryActiveWindow(HWND_DESKTOP);
@@ -157,7 +157,7 @@ TEST_F(AboutTest, TakesTheActivationBackWhenAsked) {
 
 TEST_F(AboutTest, IconAndPictureAreInTheResources) {
   openMainWindow();
-  HPS ps = WinGetPS(editorState().mainClient);
+  HPS ps = WinGetPS(editorState().windows.mainClient);
   for (ULONG id : {ID_MAIN_WINDOW, IDB_ABOUT}) {
     HBITMAP bitmap = GpiLoadBitmap(ps, NULLHANDLE, id, 0, 0);
     EXPECT_NE(bitmap, NULLHANDLE) << id;

@@ -253,17 +253,15 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogButtonTest,
 // and the code page has no character.
 TEST_F(ProgramTest, GlyphEditorFactsFitTheirFields) {
   EditorState& s = editorState();
-  std::vector<std::uint8_t> font(4096 + 17, 0);
-  s.fileData = font.data();
-  s.fileSize = 4096;
-  s.glyphHeight = 16;
-  s.sizeChoice = IDC_SIZE_8X16;
-  s.fontOffset = 0;
+  ASSERT_TRUE(s.file.bytes.assign(std::vector<std::uint8_t>(4096).data(), 4096));
+  s.view.glyphHeight = 16;
+  s.view.sizeChoice = IDC_SIZE_8X16;
+  s.view.fontOffset = 0;
   int checked = 0;
   for (int page = 0; page < kCodePageCount; ++page) {
     for (int code : {0x00, 0xFF, 0xDF}) {
-      s.previewCodePage = page;
-      s.markedCell = static_cast<std::int16_t>(code);
+      s.preview.codePage = page;
+      s.view.markedCell = static_cast<std::int16_t>(code);
       const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, glyphEditorProc, NULLHANDLE, IDD_GLYPH_EDITOR, nullptr);
       ASSERT_NE(dialog, NULLHANDLE);
       ASSERT_TRUE(WinShowWindow(dialog, TRUE));
@@ -278,8 +276,7 @@ TEST_F(ProgramTest, GlyphEditorFactsFitTheirFields) {
       WinDestroyWindow(dialog);
     }
   }
-  s.fileData = nullptr;
-  s.fileSize = 0;
+  s.file.bytes.release();
   EXPECT_EQ(checked, kCodePageCount * 3 * 3);
 }
 

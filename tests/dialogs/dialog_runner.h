@@ -22,10 +22,10 @@ inline void runDialogWith(ULONG templateId, PFNWP proc, const std::function<void
   });
   HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, proc, NULLHANDLE, templateId, nullptr);
   ASSERT_NE(dialog, NULLHANDLE);
-  editorState().activeDialog = dialog;
+  editorState().windows.activeDialog = dialog;
   WinProcessDlg(dialog);
   WinDestroyWindow(dialog);
-  editorState().activeDialog = NULLHANDLE;
+  editorState().windows.activeDialog = NULLHANDLE;
   PmSetModalHook({});
   EXPECT_TRUE(seen) << "the dialog never reached its modal loop";
 }

@@ -12,6 +12,7 @@
 #include "document/file_changes.h"
 #include "tests/support/editor_dialog_fixture.h"
 #include "tests/support/nine_test_data.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -36,21 +37,21 @@ TEST_F(GlyphEditor, EachButtonSavesOrLeavesTheGlyphAsItsTextSays) {
     std::vector<std::uint8_t> bytes(2048, 0);
     installFile(bytes);
     EditorState& s = editorState();
-    s.sizeChoice = 152;
-    s.glyphHeight = 8;
-    s.markedCell = 0x41;
-    s.fileModified = 0;
+    s.view.sizeChoice = kSize8x8;
+    s.view.glyphHeight = 8;
+    s.view.markedCell = 0x41;
+    s.file.fileModified = false;
     std::string shown;
     runEditor(glyphEditorProc, [&](HWND dialog) {
       shown = PmWindowText(WinWindowFromID(dialog, c.button));
-      s.editPixels[0] = 1;  // row 0, column 0
+      s.glyphEditor.pixels[0] = 1;  // row 0, column 0
       PmPressButton(dialog, c.button);
     });
     EXPECT_EQ(shown, c.text);
     std::vector<std::uint8_t> expected = bytes;
     if (c.saves) expected[0x41 * 8] = 0x80;
     EXPECT_EQ(fileBytes(), expected);
-    EXPECT_EQ(s.fileModified, c.saves ? 1 : 0);
+    EXPECT_EQ(s.file.fileModified, c.saves);
   }
 }
 
@@ -60,15 +61,16 @@ TEST_F(GlyphEditor, LoadsTheMarkedGlyphAndClearsTheWholeGrid) {
   bytes[0x41 * 8 + 0] = 0x81;  // glyph 0x41 of an 8x8 font: row 0 = 1000 0001
   bytes[0x41 * 8 + 7] = 0x18;  // row 7 = 0001 1000
   installFile(bytes);
-  s.sizeChoice = 152;
-  s.glyphHeight = 8;
-  s.markedCell = 0x41;
-  std::memset(s.editPixels, 1, sizeof s.editPixels);  // left over from a 16-row glyph
+  s.view.sizeChoice = kSize8x8;
+  s.view.glyphHeight = 8;
+  s.view.markedCell = 0x41;
+  std::memset(s.glyphEditor.pixels, 1,
+              sizeof s.glyphEditor.pixels);  // left over from a 16-row glyph
   runEditor(glyphEditorProc, [&](HWND dialog) {
     std::uint8_t expected[128] = {};
     expected[0] = expected[7] = 1;
     expected[7 * 8 + 3] = expected[7 * 8 + 4] = 1;
-    EXPECT_EQ(std::memcmp(s.editPixels, expected, 128), 0);
+    EXPECT_EQ(std::memcmp(s.glyphEditor.pixels, expected, 128), 0);
     PmPressEscape(dialog);
   });
 }
@@ -81,9 +83,9 @@ TEST_F(GlyphEditor, FitsTheGridToTheGlyphHeight) {
     SCOPED_TRACE(height);
     installFile(std::vector<std::uint8_t>(4096, 0));
     EditorState& st = editorState();
-    st.glyphHeight = height;
-    st.sizeChoice = height == 8 ? 152 : (height == 14 ? 153 : 154);
-    st.markedCell = 1;
+    st.view.glyphHeight = height;
+    st.view.sizeChoice = height == 8 ? kSize8x8 : (height == 14 ? kSize8x14 : kSize8x16);
+    st.view.markedCell = 1;
     runEditor(glyphEditorProc, [&](HWND dialog) {
       SWP fitted{};
       WinQueryWindowPos(grid(dialog), &fitted);
@@ -103,7 +105,7 @@ TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
   installFile(fontAndRecords({}));
   forgetFileChanges();
   EditorState& s = editorState();
-  s.markedCell = 0x41;
+  s.view.markedCell = 0x41;
   const auto before = fileBytes();
   runEditor(glyphEditorProc, [&](HWND dialog) {
     const LONG cell = cellSize(dialog);
@@ -113,7 +115,7 @@ TEST_F(GlyphEditor, CancelKeepsBytesAndTheModifiedFlag) {
     PmPressButton(dialog, DID_CANCEL);
   });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 // fileModified means the bytes differ from the clean mark: a save that
@@ -122,16 +124,16 @@ TEST_F(GlyphEditor, SaveWithoutAChangeLeavesFileModifiedAsItWas) {
   installFile(fontAndRecords({}));
   forgetFileChanges();
   EditorState& s = editorState();
-  s.markedCell = 0x41;
+  s.view.markedCell = 0x41;
   const auto before = fileBytes();
   runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_FALSE(canUndoFileChange());
-  s.fileModified = 1;
-  s.markedCell = 0x41;
+  s.file.fileModified = true;
+  s.view.markedCell = 0x41;
   runEditor(glyphEditorProc, [](HWND dialog) { PmPressEnter(dialog); });
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
@@ -139,10 +141,10 @@ TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
   std::vector<std::uint8_t> bytes(100 + 256 * 14 + 50, 0x00);
   installFile(bytes);
   EditorState& s = editorState();
-  s.sizeChoice = 153;
-  s.glyphHeight = 14;
-  s.fontOffset = 100;
-  s.markedCell = 0x30;
+  s.view.sizeChoice = kSize8x14;
+  s.view.glyphHeight = 14;
+  s.view.fontOffset = 100;
+  s.view.markedCell = 0x30;
   runEditor(glyphEditorProc, [](HWND dialog) {
     const LONG cell = cellSize(dialog);
     // A stroke along row 3 from column 1 to column 6, and a dot at (0, 13).
@@ -158,7 +160,7 @@ TEST_F(GlyphEditor, EnterSavesTheDrawnRowsIntoTheGlyphOnly) {
   expected[glyph + 3] = 0x7E;   // columns 1..6: 0111 1110
   expected[glyph + 13] = 0x80;  // column 0
   EXPECT_EQ(fileBytes(), expected);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(GlyphEditor, GlyphRunningPastTheEndLoadsAndSavesOnlyItsRowsInside) {
@@ -166,50 +168,52 @@ TEST_F(GlyphEditor, GlyphRunningPastTheEndLoadsAndSavesOnlyItsRowsInside) {
   std::vector<std::uint8_t> bytes(1000, 0xFF);
   installFile(bytes);
   EditorState& s = editorState();
-  s.markedCell = 62;
+  s.view.markedCell = 62;
   runEditor(glyphEditorProc, [&](HWND dialog) {
-    for (int i = 0; i < 8 * 8; ++i) EXPECT_EQ(s.editPixels[i], 1) << i;
-    for (int i = 8 * 8; i < 128; ++i) EXPECT_EQ(s.editPixels[i], 0) << i;
-    std::memset(s.editPixels, 0, sizeof s.editPixels);
+    for (int i = 0; i < 8 * 8; ++i) EXPECT_EQ(s.glyphEditor.pixels[i], 1) << i;
+    for (int i = 8 * 8; i < 128; ++i) EXPECT_EQ(s.glyphEditor.pixels[i], 0) << i;
+    std::memset(s.glyphEditor.pixels, 0, sizeof s.glyphEditor.pixels);
     PmPressEnter(dialog);
   });
-  for (int i = 992; i < 1000; ++i) EXPECT_EQ(s.fileData[i], 0) << i;
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(s.fileData[1000 + i], 0) << "zero bytes behind";
+  for (int i = 992; i < 1000; ++i) EXPECT_EQ(s.file.bytes.data()[i], 0) << i;
+  for (std::uint32_t i = 0; i < kFileTailBytes; ++i) {
+    EXPECT_EQ(s.file.bytes.data()[1000 + i], 0) << "zero bytes behind";
+  }
 }
 
 TEST_F(GlyphEditor, NineEditorLoadsAndSavesTheRecordOfTheMarkedCode) {
   installFile(fontAndRecords({{0x41, 0x0F}, {0x54, 0xF0}}));
   EditorState& s = editorState();
-  s.nineOffset = kFontBytes;
-  s.nineMarkedCell = 0x54;
+  s.view.nineOffset = kFontBytes;
+  s.view.nineMarkedCell = 0x54;
   runEditor(nineGlyphEditorProc, [&](HWND dialog) {
     for (int r = 0; r < 16; ++r) {
-      for (int c = 0; c < 8; ++c) EXPECT_EQ(s.editPixels[r * 8 + c], c < 4 ? 1 : 0);
+      for (int c = 0; c < 8; ++c) EXPECT_EQ(s.glyphEditor.pixels[r * 8 + c], c < 4 ? 1 : 0);
     }
-    s.editPixels[0] = 0;  // row 0 becomes 0111 0000
+    s.glyphEditor.pixels[0] = 0;  // row 0 becomes 0111 0000
     PmPressEnter(dialog);
   });
-  const std::uint8_t* record = s.fileData + kFontBytes + 17;
+  const std::uint8_t* record = s.file.bytes.data() + kFontBytes + 17;
   EXPECT_EQ(record[0], 0x54) << "the code byte stays";
   EXPECT_EQ(record[1], 0x70);
   for (int r = 2; r <= 16; ++r) EXPECT_EQ(record[r], 0xF0) << r;
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(GlyphEditor, NineCodeWithoutARecordShowsBlankAndSavesNothing) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   EditorState& s = editorState();
-  s.nineOffset = kFontBytes;
-  s.nineMarkedCell = 0x42;
-  std::memset(s.editPixels, 1, sizeof s.editPixels);
+  s.view.nineOffset = kFontBytes;
+  s.view.nineMarkedCell = 0x42;
+  std::memset(s.glyphEditor.pixels, 1, sizeof s.glyphEditor.pixels);
   const auto before = fileBytes();
   runEditor(nineGlyphEditorProc, [&](HWND dialog) {
-    for (auto p : s.editPixels) EXPECT_EQ(p, 0);
-    std::memset(s.editPixels, 1, sizeof s.editPixels);
+    for (auto p : s.glyphEditor.pixels) EXPECT_EQ(p, 0);
+    std::memset(s.glyphEditor.pixels, 1, sizeof s.glyphEditor.pixels);
     PmPressEnter(dialog);
   });
   EXPECT_EQ(fileBytes(), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 // Beside the grid: the code and, for the text preview's code page, the
@@ -219,8 +223,8 @@ TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
   installFile(fontAndRecords({}));
   forgetFileChanges();
   EditorState& s = editorState();
-  s.markedCell = 0x41;
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  s.view.markedCell = 0x41;
+  s.preview.codePage = codePageIndex(CodePage::Cp866);
   const auto before = fileBytes();
   auto page = [](HWND dialog, unsigned command) {
     WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(command)),
@@ -230,18 +234,18 @@ TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x41 = 65");
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "866:");
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "A  U+0041");
-    s.editPixels[0] = 1;  // row 0 of glyph 0x41 (0100 0001) becomes 1100 0001
+    s.glyphEditor.pixels[0] = 1;  // row 0 of glyph 0x41 (0100 0001) becomes 1100 0001
     page(dialog, CMD_EDIT_NEXT);
-    EXPECT_EQ(s.markedCell, 0x42);
-    EXPECT_EQ(s.fileModified, 1);
+    EXPECT_EQ(s.view.markedCell, 0x42);
+    EXPECT_TRUE(s.file.fileModified);
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x42 = 66");
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "B  U+0042");
     const std::uint8_t row42[8] = {0, 1, 0, 0, 0, 0, 1, 0};
-    EXPECT_EQ(std::memcmp(s.editPixels, row42, 8), 0);
+    EXPECT_EQ(std::memcmp(s.glyphEditor.pixels, row42, 8), 0);
     page(dialog, CMD_EDIT_PREVIOUS);
-    EXPECT_EQ(s.markedCell, 0x41);
+    EXPECT_EQ(s.view.markedCell, 0x41);
     const std::uint8_t row41[8] = {1, 1, 0, 0, 0, 0, 0, 1};
-    EXPECT_EQ(std::memcmp(s.editPixels, row41, 8), 0);
+    EXPECT_EQ(std::memcmp(s.glyphEditor.pixels, row41, 8), 0);
     PmPressEscape(dialog);
   });
   auto expected = before;
@@ -256,15 +260,15 @@ TEST_F(GlyphEditor, PageDownKeepsTheEditAndOpensTheNextGlyphWithItsFacts) {
 TEST_F(GlyphEditor, SaysWhenTheCodePageHasNoCharacter) {
   installFile(fontAndRecords({}));
   EditorState& s = editorState();
-  s.markedCell = 0x00;  // no character in the 866 table
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  s.view.markedCell = 0x00;  // no character in the 866 table
+  s.preview.codePage = codePageIndex(CodePage::Cp866);
   runEditor(glyphEditorProc, [&](HWND dialog) {
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CODE)), "Код 0x00 = 0");
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "нет знака");
     PmPressEscape(dialog);
   });
-  s.markedCell = 0xE0;
-  s.previewCodePage = codePageIndex(CodePage::Koi8r);
+  s.view.markedCell = 0xE0;
+  s.preview.codePage = codePageIndex(CodePage::Koi8r);
   runEditor(glyphEditorProc, [&](HWND dialog) {
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_PAGE)), "KOI8-R:");
     EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, IDC_GE_CHAR)), "Ю  U+042E");
@@ -276,7 +280,7 @@ TEST_F(GlyphEditor, SaysWhenTheCodePageHasNoCharacter) {
 // pixels per font pixel, and a stroke shows there at once.
 TEST_F(GlyphEditor, ThePreviewFollowsEveryStroke) {
   installFile(std::vector<std::uint8_t>(4096, 0));
-  editorState().markedCell = 1;
+  editorState().view.markedCell = 1;
   runEditor(glyphEditorProc, [&](HWND dialog) {
     const HWND preview = WinWindowFromID(dialog, IDC_GE_PREVIEW);
     SWP size{};
@@ -306,7 +310,7 @@ TEST_F(GlyphEditor, GlyphOperationsChangeTheGridAndASaveKeepsThem) {
   installFile(fontAndRecords({}));
   forgetFileChanges();
   EditorState& s = editorState();
-  s.markedCell = 0x41;  // rows of 0100 0001
+  s.view.markedCell = 0x41;  // rows of 0100 0001
   const auto before = fileBytes();
   runEditor(glyphEditorProc, [&](HWND dialog) {
     for (unsigned command : {IDM_FLIP_LEFT_RIGHT, IDM_SHIFT_RIGHT, IDM_SHIFT_DOWN}) {
@@ -316,8 +320,8 @@ TEST_F(GlyphEditor, GlyphOperationsChangeTheGridAndASaveKeepsThem) {
     EXPECT_EQ(fileBytes(), before) << "not before the save";
     const std::uint8_t row0[8] = {};
     const std::uint8_t row1[8] = {0, 1, 0, 0, 0, 0, 0, 1};  // 1000 0010 shifted right
-    EXPECT_EQ(std::memcmp(s.editPixels, row0, 8), 0);
-    EXPECT_EQ(std::memcmp(s.editPixels + 8, row1, 8), 0);
+    EXPECT_EQ(std::memcmp(s.glyphEditor.pixels, row0, 8), 0);
+    EXPECT_EQ(std::memcmp(s.glyphEditor.pixels + 8, row1, 8), 0);
     PmPressEnter(dialog);
   });
   auto expected = before;

@@ -41,9 +41,9 @@ TEST_P(GlyphEditorShapes, ShowsFitsLoadsAndSavesOneBit) {
   bytes[0x41 * glyphBytes] = 0x80;
   ninetest::installFile(bytes);
   EditorState& s = editorState();
-  s.sizeChoice = sizeChoiceOfShape(c.width, c.height);
+  s.view.sizeChoice = sizeChoiceOfShape(c.width, c.height);
   normaliseGlyphSize(s);
-  s.markedCell = 0x41;
+  s.view.markedCell = 0x41;
   SWP screen{};
   ASSERT_TRUE(WinGetMaxPosition(HWND_DESKTOP, &screen));
   runEditor(glyphEditorProc, [&](HWND dialog) {
@@ -73,15 +73,16 @@ TEST_P(GlyphEditorShapes, ShowsFitsLoadsAndSavesOneBit) {
     EXPECT_GE(preview.cy, 2 * c.height + 8);
     EXPECT_LE(box.cy, screen.cy);
     EXPECT_LE(box.cx, screen.cx);
-    EXPECT_EQ(s.editPixels[0], 1);
-    for (int i = 1; i < c.width * c.height; ++i) ASSERT_EQ(s.editPixels[i], 0) << i;
+    EXPECT_EQ(s.glyphEditor.pixels[0], 1);
+    for (int i = 1; i < c.width * c.height; ++i) ASSERT_EQ(s.glyphEditor.pixels[i], 0) << i;
     // A click on the bottom-right pixel.
     const MPARAM at = atPixel(px, c.height, c.width - 1, c.height - 1);
     sendToGrid(dialog, WM_BUTTON1DOWN, at);
     sendToGrid(dialog, WM_BUTTON1UP, at);
     PmPressButton(dialog, DID_OK);
   });
-  const std::vector<std::uint8_t> saved(s.fileData, s.fileData + s.fileSize);
+  const std::vector<std::uint8_t> saved(s.file.bytes.data(),
+                                        s.file.bytes.data() + s.file.bytes.size());
   int bits = 0;
   std::size_t where = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -93,7 +94,7 @@ TEST_P(GlyphEditorShapes, ShowsFitsLoadsAndSavesOneBit) {
   const int lastRow = 0x41 * glyphBytes + (c.height - 1) * shape.rowBytes();
   EXPECT_EQ(where, static_cast<std::size_t>(lastRow + (c.width - 1) / 8));
   EXPECT_EQ(saved[where], 0x80 >> ((c.width - 1) % 8));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GlyphEditorShapes,

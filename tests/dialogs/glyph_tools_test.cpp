@@ -40,14 +40,14 @@ class EditorTools : public EditorDialogTest {
         if (rows[r][static_cast<std::size_t>(c)] == '#') bytes[0x41 * 16 + r] |= static_cast<std::uint8_t>(0x80 >> c);
     ninetest::installFile(bytes);
     forgetFileChanges();
-    editorState().markedCell = 0x41;
+    editorState().view.markedCell = 0x41;
   }
   // The grid's pixels as text, the first `count` rows.
   static Rows grid(std::size_t count) {
     Rows rows;
     for (std::size_t r = 0; r < count; ++r) {
       std::string row;
-      for (int c = 0; c < 8; ++c) row += editorState().editPixels[r * 8 + static_cast<std::size_t>(c)] ? '#' : '.';
+      for (int c = 0; c < 8; ++c) row += editorState().glyphEditor.pixels[r * 8 + static_cast<std::size_t>(c)] ? '#' : '.';
       rows.push_back(row);
     }
     return rows;
@@ -79,7 +79,7 @@ TEST_F(EditorTools, ALineShowsItsOutlineWhileDraggedAndIsUndoneInside) {
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 7, 7));
     // The outline of the line to (7, 7), the grid not yet written.
     EXPECT_EQ(shown(dialog, 3, 3), kSetOutline);
-    EXPECT_EQ(editorState().editPixels[3 * 8 + 3], 0);
+    EXPECT_EQ(editorState().glyphEditor.pixels[3 * 8 + 3], 0);
     sendToGrid(dialog, WM_MOUSEMOVE, atPixel(s, 16, 7, 3));
     EXPECT_EQ(shown(dialog, 3, 3), kClear) << "the old outline is gone";
     EXPECT_EQ(shown(dialog, 4, 2), kSetOutline);
@@ -96,8 +96,8 @@ TEST_F(EditorTools, ALineShowsItsOutlineWhileDraggedAndIsUndoneInside) {
     PmPressButton(dialog, DID_OK);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileData[0x41 * 16 + 0], 0xC0);
-  EXPECT_EQ(s.fileData[0x41 * 16 + 3], 0x03);
+  EXPECT_EQ(s.file.bytes.data()[0x41 * 16 + 0], 0xC0);
+  EXPECT_EQ(s.file.bytes.data()[0x41 * 16 + 3], 0x03);
 }
 
 struct ShapeCase {
@@ -154,7 +154,7 @@ TEST_F(EditorTools, TheOutlineOfButton2ShowsWhereItClears) {
     EXPECT_EQ(shown(dialog, 1, 3), kClearOutline);
     EXPECT_EQ(shown(dialog, 2, 2), 0x000000u) << "inside an outline the pixel shows as it is";
     sendToGrid(dialog, WM_BUTTON2UP, atPixel(s, 16, 4, 4));
-    EXPECT_EQ(editorState().editPixels[3 * 8 + 1], 0);
+    EXPECT_EQ(editorState().glyphEditor.pixels[3 * 8 + 1], 0);
     PmPressEscape(dialog);
   });
 }
@@ -235,8 +235,8 @@ TEST_F(EditorTools, PenStrokesAndButton2AreStepsOfTheEditorAndTheSaveIsOneStepOf
     EXPECT_EQ(grid(1), Rows{"#..#...."});
     PmPressButton(dialog, DID_OK);
   });
-  EXPECT_EQ(editorState().fileData[0x41 * 16], 0x90);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(editorState().file.bytes.data()[0x41 * 16], 0x90);
+  EXPECT_EQ(editorState().file.fileModified, 1);
   ASSERT_EQ(undoFileChange(), 0);
   EXPECT_EQ(ninetest::fileBytes(), original) << "one undo of the file takes the whole edit back";
   EXPECT_FALSE(canUndoFileChange());
@@ -247,9 +247,9 @@ TEST_F(EditorTools, CopiesAndPastesThroughTheMainTablesClipboard) {
   runEditor(glyphEditorProc, [](HWND dialog) {
     command(dialog, CMD_GE_COPY);
     const EditorState& s = editorState();
-    ASSERT_EQ(s.glyphClipboardCount, 1);
-    EXPECT_EQ(s.glyphClipboardRows, 16);
-    EXPECT_EQ(s.glyphClipboard[1], 0x7C);  // ".#####.."
+    ASSERT_EQ(s.clipboard.count, 1);
+    EXPECT_EQ(s.clipboard.rows, 16);
+    EXPECT_EQ(s.clipboard.glyphs[1], 0x7C);  // ".#####.."
     command(dialog, CMD_TOOL_FILLED);
     drag(dialog, 1, Pixel{0, 0}, Pixel{3, 3}, Pixel{7, 15});
     EXPECT_EQ(grid(2), Rows(2, "########"));

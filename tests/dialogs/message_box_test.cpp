@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {PMIDS_MB_YES, PMIDS_MB_NO}, false, MBID_YES},
         BoxCase{"NoAnswersNo", MB_YESNO | MB_QUERY, {MBID_YES, MBID_NO},
                 {PMIDS_MB_YES, PMIDS_MB_NO}, true, MBID_NO},
+        BoxCase{"NoIsTheDefaultWithDefButton2", MB_YESNO | MB_QUERY | MB_DEFBUTTON2, {MBID_YES, MBID_NO},
+                {PMIDS_MB_YES, PMIDS_MB_NO}, false, MBID_NO},
         BoxCase{"AnErrorBoxHasOk", MB_OK | MB_ERROR | MB_MOVEABLE, {MBID_OK}, {PMIDS_MB_OK}, false,
                 MBID_OK}));
 

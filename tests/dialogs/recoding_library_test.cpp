@@ -11,6 +11,7 @@
 #include "tests/dialogs/dialog_runner.h"
 #include "dialogs/recoding_dialog.h"
 #include "core/tools/recoding_logic.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -68,22 +69,21 @@ TEST_F(RecodingLibraryTest, MapsCyr866ToKoi8rAsThePublishedTables) {
 TEST_F(RecodingLibraryTest, TheDialogMovesGlyph80To0xE1) {
   EditorState& s = editorState();
   constexpr std::uint32_t kOffset = 100;
-  PVOID memory = nullptr;
-  ASSERT_EQ(DosAllocMem(&memory, kOffset + 256 * 16 + 17), 0u);
-  s.fileData = static_cast<std::uint8_t*>(memory);
-  s.fileSize = kOffset + 256 * 16;
-  for (unsigned g = 0; g < 256; ++g) std::memset(s.fileData + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
-  s.fontOffset = kOffset;
-  s.sizeChoice = 154;
-  s.glyphHeight = 16;
-  s.recodeProc = reCode;
+  ASSERT_TRUE(s.file.bytes.assign(std::vector<std::uint8_t>(kOffset + 256 * 16).data(),
+                                  kOffset + 256 * 16));
+  for (unsigned g = 0; g < 256; ++g)
+    std::memset(s.file.bytes.data() + kOffset + g * 16, static_cast<int>(g ^ 0x5A), 16);
+  s.view.fontOffset = kOffset;
+  s.view.sizeChoice = kSize8x16;
+  s.view.glyphHeight = 16;
+  s.tools.recodeProc = reCode;
   runDialogWith(IDD_RECODE, recodingProc, [](HWND dialog) { PmPressEnter(dialog); });
   for (const CodePoint& c : kSameCharacter) {
-    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16], c.cp866 ^ 0x5A) << c.name;
-    EXPECT_EQ(s.fileData[kOffset + c.koi8r * 16 + 15], c.cp866 ^ 0x5A) << c.name;
+    EXPECT_EQ(s.file.bytes.data()[kOffset + c.koi8r * 16], c.cp866 ^ 0x5A) << c.name;
+    EXPECT_EQ(s.file.bytes.data()[kOffset + c.koi8r * 16 + 15], c.cp866 ^ 0x5A) << c.name;
   }
-  EXPECT_EQ(s.fileData[kOffset], 0x5A) << "glyph 0 stays";
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.file.bytes.data()[kOffset], 0x5A) << "glyph 0 stays";
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ class TextScreenWindow : public ProgramTest {
   void openOnRom(int height) {
     loadFile(writeFile("vga.bin", seabiosVgaImage()));
     EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr) << "seabios (scripts/lib/packages.sh) installs the image";
-    s.sizeChoice = height == 8 ? IDC_SIZE_8X8 : height == 14 ? IDC_SIZE_8X14 : IDC_SIZE_8X16;
+    ASSERT_NE(s.file.bytes.data(), nullptr) << "seabios (scripts/lib/packages.sh) installs the image";
+    s.view.sizeChoice = height == 8 ? IDC_SIZE_8X8 : height == 14 ? IDC_SIZE_8X14 : IDC_SIZE_8X16;
     normaliseGlyphSize(s);
-    s.fontOffset = height == 16 ? kSeabios8x16Offset : fontOffsetOf(height);
+    s.view.fontOffset = height == 16 ? kSeabios8x16Offset : fontOffsetOf(height);
     openMainWindow();
     command(CMD_TEXT_SCREEN);
   }
   static std::uint32_t fontOffsetOf(int height);
   void command(USHORT id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
     for (int i = 0; i < 3; ++i) pump();
   }
   static SWP areaPos() {
@@ -112,7 +112,7 @@ TEST_P(ScreenArea, IsTheScreenAtOnePixelPerFontPixel) {
   // The whole window lies in the work area.
   SWP frame{}, screen{};
   WinQueryWindowPos(t.frame, &frame);
-  WinGetMaxPosition(editorState().mainFrame, &screen);
+  WinGetMaxPosition(editorState().windows.mainFrame, &screen);
   EXPECT_GE(frame.x, screen.x);
   EXPECT_GE(frame.y, screen.y);
   EXPECT_LE(frame.x + frame.cx, screen.x + screen.cx) << frame.x << " " << frame.cx << " " << screen.x << " " << screen.cx;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenArea, testing::ValuesIn(kAreas),
 // The font's pixels of glyph `code`: row `row`, column `column` (0..7).
 bool fontPixel(int code, int row, int column) {
   const EditorState& s = editorState();
-  return ((s.fileData[s.fontOffset + code * 16 + row] >> (7 - column)) & 1) != 0;
+  return ((s.file.bytes.data()[s.view.fontOffset + code * 16 + row] >> (7 - column)) & 1) != 0;
 }
 
 TEST_F(TextScreenWindow, ShowsTheFrameAndDrawsTheNinthColumnForLineGraphics) {
@@ -211,7 +211,7 @@ TEST_F(TextScreenWindow, FollowsAnEditAndItsUndo) {
   // Row 0 of 'A' is blank in the ROM; the edit sets all of it.
   ASSERT_FALSE(fontPixel(0x41, 0, 0));
   EXPECT_EQ(screenPixel(left, top), 0x000000u);
-  ASSERT_EQ(changeFileSpan(s.fontOffset + 0x41 * 16, 1, [](std::uint8_t* row) { *row = 0xFF; }), 0);
+  ASSERT_EQ(changeFileSpan(s.view.fontOffset + 0x41 * 16, 1, [](std::uint8_t* row) { *row = 0xFF; }), 0);
   pump();
   EXPECT_EQ(screenPixel(left, top), 0xAAAAAAu);
   command(IDM_UNDO);
@@ -245,7 +245,7 @@ TEST_F(TextScreenWindow, SavesTheSnapshotAsAPngAtOneToOne) {
   ASSERT_GT(png.size(), 720u * 400u * 3u) << "stored, one byte per colour part";
   EXPECT_EQ(Bytes(png.begin() + 12, png.begin() + 26),
             (Bytes{'I', 'H', 'D', 'R', 0, 0, 0x02, 0xD0, 0, 0, 0x01, 0x90, 8, 2}));  // 720 x 400, RGB
-  EXPECT_EQ(editorState().fileModified, 0) << "a snapshot is no change of the file";
+  EXPECT_EQ(editorState().file.fileModified, 0) << "a snapshot is no change of the file";
 }
 
 TEST_F(TextScreenWindow, ASnapshotThatCannotBeWrittenIsReported) {
@@ -263,7 +263,7 @@ TEST_F(TextScreenWindow, ASnapshotThatCannotBeWrittenIsReported) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[1].kind, PmModalInfo::MessageBox);
   EXPECT_NE(seen[1].text.find("screen.png"), std::string::npos) << seen[1].text;
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_EQ(editorState().file.fileModified, 0);
 }
 
 TEST_F(TextScreenWindow, F2AndTheColourKeysReachTheScreen) {

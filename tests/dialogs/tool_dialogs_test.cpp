@@ -19,24 +19,22 @@
 #include "dialogs/recoding_dialog.h"
 #include "dialogs/rom_addressing_dialog.h"
 #include "dialogs/view_settings_dialog.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
 class ToolDialogTest : public ProgramTest {
  protected:
-  // Puts bytes into the working buffer the way loading does: DosAllocMem
-  // memory with 17 zero bytes behind the data.
+  // Puts bytes into the working file the way loading does.
   void setFile(const std::vector<std::uint8_t>& bytes) {
-    PVOID memory = nullptr;
-    ASSERT_EQ(DosAllocMem(&memory, static_cast<ULONG>(bytes.size() + 17)), 0u);
-    std::memcpy(memory, bytes.data(), bytes.size());
-    editorState().fileData = static_cast<std::uint8_t*>(memory);
-    editorState().fileSize = static_cast<std::uint32_t>(bytes.size());
-    editorState().fileModified = 0;
+    ASSERT_TRUE(
+        editorState().file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
+    editorState().file.fileModified = false;
   }
   std::vector<std::uint8_t> fileBytes() const {
     const EditorState& s = editorState();
-    return std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize);
+    return std::vector<std::uint8_t>(s.file.bytes.data(),
+                                     s.file.bytes.data() + s.file.bytes.size());
   }
 };
 
@@ -57,7 +55,7 @@ TEST_F(ToolDialogTest, ChecksumShowsTheValuesAndWritesTheInverse) {
     PmPressButton(dialog, IDC_CK_EXIT);
   });
   EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x10, 0xF1}));
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(ToolDialogTest, ChecksumOfTheSeabiosImage) {
@@ -85,14 +83,14 @@ TEST_F(ToolDialogTest, ChecksumOfTheSeabiosImage) {
   const std::vector<std::uint8_t> bytes = fileBytes();
   for (std::size_t i = 0; i + 1 < bytes.size(); ++i) sum += bytes[i];
   EXPECT_EQ(bytes.back(), sum % 256);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(ToolDialogTest, ChecksumExitChangesNothing) {
   setFile({0x55, 0xAA, 0x10, 0x99});
   runDialogWith(IDD_CHECKSUM, checksumProc, [&](HWND dialog) { PmPressEnter(dialog); });
   EXPECT_EQ(fileBytes(), (std::vector<std::uint8_t>{0x55, 0xAA, 0x10, 0x99}));
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // ----------------------------------------------------------- ROM addressing
@@ -136,7 +134,7 @@ TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
     EXPECT_TRUE(isChecked(dialog, c.result));
     EXPECT_TRUE(isEnabled(dialog, c.result));
     EXPECT_FALSE(isEnabled(dialog, otherResult));
-    EXPECT_EQ(editorState().addressingSource, c.source);
+    EXPECT_EQ(editorState().tools.addressingSource, c.source);
     if (c.end == 0) {
       PmPressEnter(dialog);
     } else {
@@ -144,8 +142,8 @@ TEST_P(AddressingTest, ChecksTheSourceAndConvertsOrLeaves) {
     }
   });
   EXPECT_EQ(fileBytes(), c.after);
-  EXPECT_EQ(editorState().fileModified, c.modified);
-  EXPECT_EQ(editorState().addressingSource, c.source);
+  EXPECT_EQ(editorState().file.fileModified, c.modified);
+  EXPECT_EQ(editorState().tools.addressingSource, c.source);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AddressingTest, ::testing::ValuesIn(kAddressing),
@@ -166,10 +164,10 @@ class RecodingDialogTest : public ToolDialogTest {
     std::vector<std::uint8_t> font(256 * 8 + 4);
     for (unsigned g = 0; g < 256; ++g) std::memset(&font[4 + g * 8], static_cast<int>(g), 8);
     setFile(font);
-    editorState().fontOffset = 4;
-    editorState().sizeChoice = 152;
-    editorState().glyphHeight = 8;
-    editorState().recodeProc = reinterpret_cast<PFN>(swap80And81);
+    editorState().view.fontOffset = 4;
+    editorState().view.sizeChoice = kSize8x8;
+    editorState().view.glyphHeight = 8;
+    editorState().tools.recodeProc = reinterpret_cast<PFN>(swap80And81);
   }
 };
 
@@ -179,8 +177,8 @@ TEST_F(RecodingDialogTest, OpensWith866ToKoi8r) {
     EXPECT_TRUE(isChecked(dialog, IDC_RC_RESULT_FIRST + 3));     // "Koi8-r"
     EXPECT_FALSE(isEnabled(dialog, IDC_RC_RESULT_FIRST));        // result "Cyr866"
     for (unsigned r = 1; r < 6; ++r) EXPECT_TRUE(isEnabled(dialog, IDC_RC_RESULT_FIRST + r)) << r;
-    EXPECT_EQ(editorState().recodeSource, 1);
-    EXPECT_EQ(editorState().recodeResult, 4);
+    EXPECT_EQ(editorState().tools.recodeSource, 1);
+    EXPECT_EQ(editorState().tools.recodeResult, 4);
     PmPressEscape(dialog);
   });
 }
@@ -193,24 +191,24 @@ TEST_F(RecodingDialogTest, Cyr855DisablesItsOwnResultAndSelects866) {
     EXPECT_TRUE(isEnabled(dialog, IDC_RC_RESULT_FIRST));
     EXPECT_TRUE(isChecked(dialog, IDC_RC_RESULT_FIRST));
     EXPECT_FALSE(isChecked(dialog, IDC_RC_RESULT_FIRST + 3));
-    EXPECT_EQ(editorState().recodeSource, 2);
-    EXPECT_EQ(editorState().recodeResult, 1);
+    EXPECT_EQ(editorState().tools.recodeSource, 2);
+    EXPECT_EQ(editorState().tools.recodeResult, 1);
     PmPressButton(dialog, IDC_RC_RESULT_FIRST + 5);  // result "Macintosh"
-    EXPECT_EQ(editorState().recodeSource, 2);
-    EXPECT_EQ(editorState().recodeResult, 6);
+    EXPECT_EQ(editorState().tools.recodeSource, 2);
+    EXPECT_EQ(editorState().tools.recodeResult, 6);
     PmPressButton(dialog, IDC_RC_EXIT);
   });
   EXPECT_EQ(fileBytes(), before) << "exit leaves the font alone";
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 TEST_F(RecodingDialogTest, ConvertMovesTheGlyphs) {
   runDialogWith(IDD_RECODE, recodingProc, [&](HWND dialog) { PmPressEnter(dialog); });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileData[4 + 0x80 * 8], 0x81);
-  EXPECT_EQ(s.fileData[4 + 0x81 * 8], 0x80);
-  EXPECT_EQ(s.fileData[4 + 0x41 * 8], 0x41);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(s.file.bytes.data()[4 + 0x80 * 8], 0x81);
+  EXPECT_EQ(s.file.bytes.data()[4 + 0x81 * 8], 0x80);
+  EXPECT_EQ(s.file.bytes.data()[4 + 0x41 * 8], 0x41);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 // ------------------------------------------------------------- view settings
@@ -221,11 +219,11 @@ class ViewSettingsTest : public ToolDialogTest {
     ToolDialogTest::SetUp();
     setFile(std::vector<std::uint8_t>(32768, 0));
     EditorState& s = editorState();
-    s.sizeChoice = 154;
-    s.glyphHeight = 16;
-    s.fontOffset = 256;
-    s.nineChoice = 160;
-    s.nineOffset = 77;
+    s.view.sizeChoice = kSize8x16;
+    s.view.glyphHeight = 16;
+    s.view.fontOffset = 256;
+    s.view.nineChoice = kNineAfterFont;
+    s.view.nineOffset = 77;
   }
 };
 
@@ -248,11 +246,11 @@ TEST_F(ViewSettingsTest, CancelChangesNothing) {
     PmPressButton(dialog, DID_CANCEL);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.sizeChoice, 154);
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fontOffset, 256u);
-  EXPECT_EQ(s.nineChoice, 160);
-  EXPECT_EQ(s.nineOffset, 77u);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.fontOffset, 256u);
+  EXPECT_EQ(s.view.nineChoice, kNineAfterFont);
+  EXPECT_EQ(s.view.nineOffset, 77u);
 }
 
 TEST_F(ViewSettingsTest, OkAppliesTheParsedValues) {
@@ -264,12 +262,12 @@ TEST_F(ViewSettingsTest, OkAppliesTheParsedValues) {
     PmPressEnter(dialog);  // "OK" is the default button
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.sizeChoice, 153);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.glyphWidth, 8);
-  EXPECT_EQ(s.fontOffset, 4096u);
-  EXPECT_EQ(s.nineChoice, 159);
-  EXPECT_EQ(s.nineOffset, 12u);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x14);
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.glyphWidth, 8);
+  EXPECT_EQ(s.view.fontOffset, 4096u);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
+  EXPECT_EQ(s.view.nineOffset, 12u);
 }
 
 TEST_F(ViewSettingsTest, OkBoundsTheOffsets) {
@@ -278,9 +276,9 @@ TEST_F(ViewSettingsTest, OkBoundsTheOffsets) {
     WinSetDlgItemText(dialog, IDC_VIEW_NINE_OFFSET, "xyz");  // no number: kept
     PmPressButton(dialog, DID_OK);
   });
-  EXPECT_EQ(editorState().fontOffset, 0u);
-  EXPECT_EQ(editorState().nineOffset, 77u);
-  EXPECT_EQ(editorState().sizeChoice, 154);
+  EXPECT_EQ(editorState().view.fontOffset, 0u);
+  EXPECT_EQ(editorState().view.nineOffset, 77u);
+  EXPECT_EQ(editorState().view.sizeChoice, kSize8x16);
 }
 
 }  // namespace

@@ -17,21 +17,17 @@
 #include "state/editor_state.h"
 #include "document/font_document.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // gzip's own decompression of `path`.
 std::vector<std::uint8_t> gunzipped(const fs::path& path, const fs::path& scratch) {
   const std::string command = "gzip -dc '" + path.string() + "' > '" + scratch.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch);
+  return readFileBytes(scratch);
 }
 
 std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -72,17 +68,17 @@ TEST_F(ConsoleFonts, EachOpensWithItsShapeAndSavesBackUnchanged) {
     SCOPED_TRACE(entry.path().filename().string());
     loadFile(entry.path().string());
     const EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
-    EXPECT_EQ(s.glyphWidth, header.width);
-    EXPECT_EQ(s.glyphHeight, header.height);
-    EXPECT_EQ(s.glyphCount, header.count);
-    EXPECT_EQ(s.fontOffset, header.glyphStart);
-    ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
+    EXPECT_EQ(s.file.packing, Packing::Gzip);
+    EXPECT_EQ(s.view.glyphWidth, header.width);
+    EXPECT_EQ(s.view.glyphHeight, header.height);
+    EXPECT_EQ(s.view.glyphCount, header.count);
+    EXPECT_EQ(s.view.fontOffset, header.glyphStart);
+    ASSERT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
 
     const fs::path copy = folder / "copy.psf.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
-    const std::vector<std::uint8_t> written = readBytes(copy);
+    const std::vector<std::uint8_t> written = readFileBytes(copy);
     ASSERT_GE(written.size(), 2u);
     EXPECT_EQ(written[0], 0x1F);
     EXPECT_EQ(written[1], 0x8B);
@@ -108,11 +104,13 @@ TEST_F(ConsoleFonts, TheOtherGzipFilesOpenAsTheirContent) {
     SCOPED_TRACE(entry.path().filename().string());
     loadFile(entry.path().string());
     const EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr);
-    EXPECT_TRUE(s.documentGzip);
-    EXPECT_EQ(s.psfKind, 0);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
+    EXPECT_EQ(s.file.packing, Packing::Gzip);
+    EXPECT_EQ(s.file.psfKind, PsfKind::None);
     EXPECT_EQ(documentKindText(), "gzip");
-    ASSERT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), plain);
+    ASSERT_EQ(
+        std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+        plain);
     const fs::path copy = folder / "copy.gz";
     ASSERT_EQ(writeWorkingDocument(copy.string().c_str()), 0);
     EXPECT_EQ(gunzipped(copy, scratch), plain);

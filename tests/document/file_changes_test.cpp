@@ -29,17 +29,20 @@ class FileSpanTest : public ::testing::TestWithParam<SpanCase> {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     original = bytes;
     EditorState& s = editorState();
-    s.fileData = bytes.data();
-    s.fileSize = static_cast<std::uint32_t>(bytes.size());
-    s.fileModified = 0;
+    ASSERT_TRUE(s.file.bytes.assign(original.data(), static_cast<std::uint32_t>(original.size())));
+    s.file.fileModified = false;
     forgetFileChanges();
   }
   void TearDown() override {
     forgetFileChanges();
     EditorState& s = editorState();
-    s.fileData = nullptr;
-    s.fileSize = 0;
-    s.fileModified = 0;
+    s.file.bytes.release();
+    s.file.fileModified = false;
+  }
+  // The working file's bytes as they are now.
+  static std::vector<std::uint8_t> working() {
+    const FileBytes& file = editorState().file.bytes;
+    return std::vector<std::uint8_t>(file.data(), file.data() + file.size());
   }
 
   std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(16);
@@ -51,24 +54,26 @@ TEST_P(FileSpanTest, TheEditGetsItsSpanAndNothingOutsideTheFile) {
   bool called = false;
   const int refused = changeFileSpan(c.offset, c.length, [&](std::uint8_t* span) {
     called = true;
-    EXPECT_EQ(span, bytes.data() + c.offset);
+    EXPECT_EQ(span, editorState().file.bytes.data() + c.offset);
     for (std::uint32_t i = 0; i < c.length; ++i) span[i] ^= 0xFF;
   });
   EXPECT_EQ(refused == 0, c.accepted);
   EXPECT_EQ(called, c.accepted);
   // The file is modified only when a byte changed: an empty span changes none.
-  EXPECT_EQ(editorState().fileModified, c.accepted && c.length > 0 ? 1 : 0);
-  for (std::uint32_t i = 0; i < bytes.size(); ++i) {
+  EXPECT_EQ(editorState().file.fileModified, c.accepted && c.length > 0);
+  const std::vector<std::uint8_t> after = working();
+  ASSERT_EQ(after.size(), original.size());
+  for (std::uint32_t i = 0; i < after.size(); ++i) {
     const bool inSpan = c.accepted && i >= c.offset && i - c.offset < c.length;
-    EXPECT_EQ(bytes[i], inSpan ? static_cast<std::uint8_t>(original[i] ^ 0xFF) : original[i])
+    EXPECT_EQ(after[i], inSpan ? static_cast<std::uint8_t>(original[i] ^ 0xFF) : original[i])
         << "byte " << i;
   }
   // An accepted change is one step: undone, the file is as it was.
   EXPECT_EQ(canUndoFileChange(), c.accepted && c.length > 0);
   if (canUndoFileChange()) {
     EXPECT_EQ(undoFileChange(), 0);
-    EXPECT_EQ(bytes, original);
-    EXPECT_EQ(editorState().fileModified, 0);
+    EXPECT_EQ(working(), original);
+    EXPECT_FALSE(editorState().file.fileModified);
   }
 }
 
@@ -84,13 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Spans, FileSpanTest,
 // No file: every span is refused.
 TEST(FileSpan, WithoutAFileNothingIsAccepted) {
   EditorState& s = editorState();
-  s.fileData = nullptr;
-  s.fileSize = 0;
-  s.fileModified = 0;
+  s.file.bytes.release();
+  s.file.fileModified = false;
   bool called = false;
   EXPECT_NE(changeFileSpan(0, 0, [&](std::uint8_t*) { called = true; }), 0);
   EXPECT_FALSE(called);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 }  // namespace

@@ -130,9 +130,9 @@ TEST_P(DamagedFont, IsRefusedWithTheReasonAndNothingLoaded) {
   const std::string path = writeFile("font.psf.gz", c.bytes);
   const std::vector<std::string> texts = messagesOfLoading(path);
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileData, nullptr);
-  EXPECT_EQ(s.fileSize, 0u);
-  EXPECT_EQ(s.psfKind, 0);
+  EXPECT_EQ(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.size(), 0u);
+  EXPECT_EQ(s.file.psfKind, PsfKind::None);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
@@ -159,19 +159,19 @@ TEST_F(FontDocumentTest, GzipFontOpensAtItsGlyphsAndOnePixelIsOneBit) {
   const std::string path = writeFile("font.psf.gz", gzipOf(plain));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf2));
-  EXPECT_EQ(s.documentGzip, 1);
-  EXPECT_EQ(s.glyphWidth, 12);
-  EXPECT_EQ(s.glyphHeight, 24);
-  EXPECT_EQ(s.glyphCount, 512);
-  EXPECT_EQ(s.fontOffset, 32u);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.psfKind, PsfKind::Psf2);
+  EXPECT_EQ(s.file.packing, Packing::Gzip);
+  EXPECT_EQ(s.view.glyphWidth, 12);
+  EXPECT_EQ(s.view.glyphHeight, 24);
+  EXPECT_EQ(s.view.glyphCount, 512);
+  EXPECT_EQ(s.view.fontOffset, 32u);
   EXPECT_EQ(documentKindText(), "PSF2 gzip");
-  ASSERT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), plain);
+  ASSERT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), plain);
 
   // The rightmost pixel of glyph 3's last row: bit 4 of its row's second byte.
   const std::uint32_t at = 32 + 3 * 48 + 23 * 2 + 1;
-  const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[at] ^ 0x10);
+  const std::uint8_t changed = static_cast<std::uint8_t>(s.file.bytes.data()[at] ^ 0x10);
   ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
   ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
   Bytes saved;
@@ -195,22 +195,22 @@ TEST_F(FontDocumentTest, HistoryKeepsThePageButNotAnotherShapeOrTheHeader) {
   loadFile(path);
   EditorState& s = editorState();
   // The second page, remembered: it comes back.
-  s.fontOffset = 32 + 256 * 48;
+  s.view.fontOffset = 32 + 256 * 48;
   rememberWorkingFile();
   loadFile(path);
-  EXPECT_EQ(s.fontOffset, 32u + 256 * 48);
-  EXPECT_EQ(s.glyphWidth, 12);
+  EXPECT_EQ(s.view.fontOffset, 32u + 256 * 48);
+  EXPECT_EQ(s.view.glyphWidth, 12);
   // A view of another shape, or one starting inside the header, gives way
   // to the header's shape at the glyphs.
   for (const auto& [choice, remembered] : {std::pair{static_cast<std::int32_t>(IDC_SIZE_8X16), 4096u},
                                            std::pair{sizeChoiceOfShape(12, 24), 0u}}) {
-    s.sizeChoice = choice;
+    s.view.sizeChoice = choice;
     normaliseGlyphSize(s);
-    s.fontOffset = remembered;
+    s.view.fontOffset = remembered;
     rememberWorkingFile();
     loadFile(path);
-    EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(12, 24)) << choice;
-    EXPECT_EQ(s.fontOffset, 32u) << choice;
+    EXPECT_EQ(s.view.sizeChoice, sizeChoiceOfShape(12, 24)) << choice;
+    EXPECT_EQ(s.view.fontOffset, 32u) << choice;
   }
 }
 
@@ -222,11 +222,11 @@ TEST_F(FontDocumentTest, PlainPsf1StaysPlain) {
   const std::string path = writeFile("font.psf", psf1);
   loadFile(path);
   EditorState& s = editorState();
-  EXPECT_EQ(s.psfKind, static_cast<int>(PsfKind::Psf1));
-  EXPECT_EQ(s.documentGzip, 0);
-  EXPECT_EQ(s.glyphWidth, 8);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.fontOffset, 4u);
+  EXPECT_EQ(s.file.psfKind, PsfKind::Psf1);
+  EXPECT_EQ(s.file.packing, Packing::None);
+  EXPECT_EQ(s.view.glyphWidth, 8);
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.fontOffset, 4u);
   EXPECT_EQ(documentKindText(), "PSF1");
 }
 
@@ -254,7 +254,7 @@ class DamagedFontInEnglish : public LoadTest,
 TEST_P(DamagedFontInEnglish, IsRefusedWithTheEnglishReason) {
   const std::string path = writeFile("font.psf.gz", GetParam().make());
   const std::vector<std::string> texts = messagesOfLoading(path);
-  EXPECT_EQ(editorState().fileData, nullptr);
+  EXPECT_EQ(editorState().file.bytes.data(), nullptr);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind("File not accessible:", 0), 0u) << texts[0];
   EXPECT_NE(texts[0].find(GetParam().english), std::string::npos) << texts[0];

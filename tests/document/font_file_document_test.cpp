@@ -101,18 +101,18 @@ TEST_F(FontFileDocumentTest, EachKindOpensAtItsGlyphsAndSavesOneEditedPixelAsIts
     const std::string path = writeFile(std::string("font.") + c.name, c.file);
     loadFile(path);
     EditorState& s = editorState();
-    ASSERT_NE(s.fileData, nullptr);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
     EXPECT_EQ(documentKindText(), c.kind);
-    EXPECT_EQ(s.glyphWidth, c.width);
-    EXPECT_EQ(s.glyphHeight, c.height);
-    EXPECT_EQ(s.glyphCount, c.count);
-    EXPECT_EQ(s.fontOffset, c.firstGlyph);
+    EXPECT_EQ(s.view.glyphWidth, c.width);
+    EXPECT_EQ(s.view.glyphHeight, c.height);
+    EXPECT_EQ(s.view.glyphCount, c.count);
+    EXPECT_EQ(s.view.fontOffset, c.firstGlyph);
     const FontGlyphs before = fontOf(c.file);
     // Glyph 65's top-left pixel flipped through the one way bytes change.
-    const std::uint32_t at = s.fontOffset + 65 * 16;
-    const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[at] ^ 0x80);
+    const std::uint32_t at = s.view.fontOffset + 65 * 16;
+    const std::uint8_t changed = static_cast<std::uint8_t>(s.file.bytes.data()[at] ^ 0x80);
     ASSERT_EQ(writeFileBytes(at, &changed, 1), 0);
-    EXPECT_NE(s.fileModified, 0);
+    EXPECT_NE(s.file.fileModified, 0);
     ASSERT_EQ(writeWorkingDocument(path.c_str()), 0);
     const Bytes saved = fileBytes(path);
     EXPECT_EQ(looksLikeGzip(saved.data(), saved.size()), looksLikeGzip(c.file.data(), c.file.size()));
@@ -137,8 +137,8 @@ TEST_F(FontFileDocumentTest, TheStatusShowsTheGlyphsInViewOfAllOfAHexFont) {
   loadFile(writeFile("font.hex", bytesOf(hexFont())));
   EditorState& s = editorState();
   EXPECT_EQ(documentShape(), (GlyphShape{8, 16, 300}));
-  EXPECT_EQ(s.psfGlyphStart, 0u);
-  EXPECT_EQ(s.fileSize, 300u * 16);
+  EXPECT_EQ(s.file.psfGlyphStart, 0u);
+  EXPECT_EQ(s.file.bytes.size(), 300u * 16);
 }
 
 TEST_F(FontFileDocumentTest, GlyphsThatDoNotReadAreRefusedWithTheReason) {
@@ -152,7 +152,7 @@ TEST_F(FontFileDocumentTest, GlyphsThatDoNotReadAreRefusedWithTheReason) {
   const std::string path = writeFile("bad.hex", bytesOf(hexFont() + "0041:00\n"));
   loadFile(path);
   PmSetModalHook({});
-  EXPECT_EQ(editorState().fileData, nullptr);
+  EXPECT_EQ(editorState().file.bytes.data(), nullptr);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];
   EXPECT_NE(texts[0].find("hex: строка 301"), std::string::npos) << texts[0];
@@ -180,24 +180,24 @@ TEST_F(FontFileDocumentTest, ACpisCodePagesAreChosenAsAViotblFilesAre) {
   const std::string path = writeFile("two.cpi", cpi);
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_EQ(s.vioDetected, 1);
-  ASSERT_EQ(s.vioTableCount, 2);
-  EXPECT_EQ(s.vioTable[0].codePage, 737u);
-  EXPECT_EQ(s.vioTable[1].codePage, 880u);
+  ASSERT_EQ(s.vio.detected, 1);
+  ASSERT_EQ(s.vio.count(), 2);
+  EXPECT_EQ(s.vio.table[0].codePage, 737u);
+  EXPECT_EQ(s.vio.table[1].codePage, 880u);
   // 40 bytes of headers, then 8x16, 8x14 and 8x8 each behind 6 more.
   const std::uint32_t base = static_cast<std::uint32_t>(entries[1]);
-  EXPECT_EQ(s.vioTable[1].font8x16, base + 40);
-  EXPECT_EQ(s.vioTable[1].font8x14, base + 40 + 4096 + 6);
-  EXPECT_EQ(s.vioTable[1].font8x8, base + 40 + 4096 + 6 + 3584 + 6);
-  EXPECT_EQ(s.vioCodePage, 737);
-  EXPECT_EQ(s.fontOffset, static_cast<std::uint32_t>(entries[0] + 40));
+  EXPECT_EQ(s.vio.table[1].font8x16, base + 40);
+  EXPECT_EQ(s.vio.table[1].font8x14, base + 40 + 4096 + 6);
+  EXPECT_EQ(s.vio.table[1].font8x8, base + 40 + 4096 + 6 + 3584 + 6);
+  EXPECT_EQ(s.view.vioCodePage, 737);
+  EXPECT_EQ(s.view.fontOffset, static_cast<std::uint32_t>(entries[0] + 40));
   // 880 at 8x14, remembered, comes back at that font.
-  s.vioCodePage = 880;
-  s.sizeChoice = IDC_SIZE_8X14;
+  s.view.vioCodePage = 880;
+  s.view.sizeChoice = IDC_SIZE_8X14;
   normaliseGlyphSize(s);
-  selectCodePageFont(s.vioTable, s.vioTableCount);
-  EXPECT_EQ(s.fontOffset, base + 40 + 4096 + 6);
-  EXPECT_EQ(s.glyphHeight, 14);
+  selectCodePageFont(s.vio.table.data(), s.vio.count());
+  EXPECT_EQ(s.view.fontOffset, base + 40 + 4096 + 6);
+  EXPECT_EQ(s.view.glyphHeight, 14);
 }
 
 // "Перейти к знаку...": a character, a glyph number, a byte offset of raw
@@ -220,17 +220,17 @@ TEST_F(FontFileDocumentTest, GoToFindsCharactersGlyphNumbersAndOffsets) {
       {"what", false, 0, 0},
   };
   for (const auto& c : cases) {
-    s.fontOffset = 0;
-    s.cursorCell = 5;
+    s.view.fontOffset = 0;
+    s.view.cursorCell = 5;
     EXPECT_EQ(goToGlyph(parseGoTo(c.text)), c.found) << c.text;
-    EXPECT_EQ(s.fontOffset, c.found ? c.offset : 0u) << c.text;
-    EXPECT_EQ(s.cursorCell, c.found ? c.cell : 5) << c.text;
+    EXPECT_EQ(s.view.fontOffset, c.found ? c.offset : 0u) << c.text;
+    EXPECT_EQ(s.view.cursorCell, c.found ? c.cell : 5) << c.text;
   }
   // Raw data: a number is a byte offset.
   loadFile(writeFile("raw.bin", Bytes(10000, 0x55)));
   ASSERT_EQ(documentKindText(), "");
   EXPECT_TRUE(goToGlyph(parseGoTo("0x1234")));
-  EXPECT_EQ(s.fontOffset, 0x1234u);
+  EXPECT_EQ(s.view.fontOffset, 0x1234u);
   EXPECT_FALSE(goToGlyph(parseGoTo("10000")));
 }
 
@@ -238,9 +238,9 @@ TEST_F(FontFileDocumentTest, AKindsMagicWithoutAHeaderIsRawBytes) {
   Bytes cpi(100, 0x11);
   std::copy_n("\xFF" "FONT   ", 8, cpi.begin());
   loadFile(writeFile("broken.cpi", cpi));
-  EXPECT_NE(editorState().fileData, nullptr);
+  EXPECT_NE(editorState().file.bytes.data(), nullptr);
   EXPECT_EQ(documentKindText(), "");
-  EXPECT_EQ(editorState().fileSize, 100u);
+  EXPECT_EQ(editorState().file.bytes.size(), 100u);
 }
 
 }  // namespace

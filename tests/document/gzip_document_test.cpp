@@ -26,6 +26,7 @@
 #include "document/font_document.h"
 #include "document/working_file.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -46,16 +47,11 @@ Bytes operator+(Bytes a, const Bytes& b) {
   return a;
 }
 
-Bytes readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // gzip's own decompression of `path`; empty when gzip refuses it.
 Bytes gunzipped(const fs::path& path, const fs::path& scratch) {
   const std::string command = "gzip -dc '" + path.string() + "' > '" + scratch.string() + "' 2>/dev/null";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch);
+  return readFileBytes(scratch);
 }
 
 // Bytes that are no font: a ramp, so that every byte has its own place.
@@ -76,7 +72,7 @@ Bytes psf1(std::uint8_t fill) {
 struct OpenCase {
   const char* name;
   Bytes file;
-  Bytes content;     // what fileData must hold
+  Bytes content;     // what file.bytes must hold
   bool gzip;         // written back compressed
   const char* kind;  // documentKindText()
 };
@@ -129,11 +125,11 @@ TEST_P(GzipFileOpens, AsItsContentOrAsItsBytes) {
   PmSetModalHook({});
   EXPECT_EQ(boxes, 0);
   const EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), c.content);
-  EXPECT_EQ(s.documentGzip, c.gzip ? 1 : 0);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), c.content);
+  EXPECT_EQ(s.file.packing, c.gzip ? Packing::Gzip : Packing::None);
   EXPECT_EQ(documentKindText(), c.kind);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GzipFileOpens, ::testing::ValuesIn(openCases()),
@@ -185,13 +181,13 @@ TEST_P(DamagedGzipFile, IsRefusedWithTheReasonAndNothingLoaded) {
   loadFile(path);
   PmSetModalHook({});
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileData, nullptr);
-  EXPECT_EQ(s.fileSize, 0u);
-  EXPECT_EQ(s.documentGzip, 0);
+  EXPECT_EQ(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.size(), 0u);
+  EXPECT_EQ(s.file.packing, Packing::None);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].rfind(fileErrorText(path, 0), 0), 0u) << texts[0];  // message 1028 first
   EXPECT_NE(texts[0].find(c.reason), std::string::npos) << texts[0];
-  EXPECT_EQ(readBytes(path), c.bytes) << "the refused file was written";
+  EXPECT_EQ(readFileBytes(path), c.bytes) << "the refused file was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedGzipFile, ::testing::ValuesIn(damagedCases()),
@@ -209,7 +205,7 @@ void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes seabiosGzip(const fs::path&) { return gzipOf(seabiosVgaImage()); }
 Bytes twoMembers(const fs::path&) { return gzipOf(ramp(5000)) + gzipOf(ramp(7000)); }
-Bytes sbfFont(const fs::path&) { return readBytes("/usr/share/consolefonts/lat0-16.sbf.gz"); }
+Bytes sbfFont(const fs::path&) { return readFileBytes("/usr/share/consolefonts/lat0-16.sbf.gz"); }
 // The system's own gzip, at its fastest, with the file's name in the header.
 Bytes systemGzip(const fs::path& scratch) {
   const Bytes plain = seabiosVgaImage();
@@ -217,7 +213,7 @@ Bytes systemGzip(const fs::path& scratch) {
                                                  static_cast<std::streamsize>(plain.size()));
   const std::string command = "gzip -1 -f -k '" + scratch.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
-  return readBytes(scratch.string() + ".gz");
+  return readFileBytes(scratch.string() + ".gz");
 }
 
 const SaveCase kSaveCases[] = {
@@ -239,23 +235,23 @@ TEST_P(GzipFileSaves, UnchangedAsItWasAndOnePixelAsOneBit) {
   ASSERT_FALSE(original.empty());
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  ASSERT_EQ(s.documentGzip, 1);
-  ASSERT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), original);
-  ASSERT_LT(c.pixelByte, s.fileSize);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  ASSERT_EQ(s.file.packing, Packing::Gzip);
+  ASSERT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), original);
+  ASSERT_LT(c.pixelByte, s.file.bytes.size());
 
   ASSERT_EQ(saveWorkingFile(), 0);
-  Bytes saved = readBytes(path);
+  Bytes saved = readFileBytes(path);
   ASSERT_GE(saved.size(), 2u);
   EXPECT_EQ(saved[0], 0x1F);
   EXPECT_EQ(saved[1], 0x8B);
   EXPECT_EQ(gunzipped(path, scratch), original) << "saved unchanged";
 
-  const std::uint8_t changed = static_cast<std::uint8_t>(s.fileData[c.pixelByte] ^ 0x04);
+  const std::uint8_t changed = static_cast<std::uint8_t>(s.file.bytes.data()[c.pixelByte] ^ 0x04);
   ASSERT_EQ(writeFileBytes(c.pixelByte, &changed, 1), 0);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   const Bytes after = gunzipped(path, scratch);
   ASSERT_EQ(after.size(), original.size());
   int bits = 0;
@@ -276,7 +272,7 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   const std::string path = writeFile("sub/data.gz", gzipOf(plain));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_EQ(s.documentGzip, 1);
+  ASSERT_EQ(s.file.packing, Packing::Gzip);
   const std::uint8_t changed = static_cast<std::uint8_t>(plain[4000] ^ 0x01);
   ASSERT_EQ(writeFileBytes(4000, &changed, 1), 0);
   fs::remove_all(folder / "sub");
@@ -290,14 +286,14 @@ TEST_F(ProgramTest, AFailedSaveOfAGzipFileKeepsTheChange) {
   PmSetModalHook({});
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], fileErrorText(path, ENOENT));
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.documentGzip, 1);
-  ASSERT_EQ(s.fileSize, plain.size());
-  EXPECT_EQ(s.fileData[4000], changed);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.file.packing, Packing::Gzip);
+  ASSERT_EQ(s.file.bytes.size(), plain.size());
+  EXPECT_EQ(s.file.bytes.data()[4000], changed);
 
   fs::create_directories(folder / "sub");
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   Bytes want = plain;
   want[4000] = changed;
   EXPECT_EQ(gunzipped(path, folder / "scratch"), want);

@@ -13,6 +13,7 @@
 
 #include "platform/pm.h"
 #include "document/file_io.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ class FileIoTest : public ::testing::Test {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
-  }
-
-  static std::vector<std::uint8_t> read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
 
   std::filesystem::path folder;
@@ -102,7 +98,7 @@ TEST_F(FileIoTest, WriteReplacesTheWholeFile) {
   std::string path = write("out.bin", std::vector<std::uint8_t>(100, 0xAA));
   const std::uint8_t bytes[] = {0x55, 0xAA, 0x00, 0x7F};
   ASSERT_EQ(writeWholeFile(path.c_str(), bytes, sizeof bytes), 0);
-  EXPECT_EQ(read(path), (std::vector<std::uint8_t>{0x55, 0xAA, 0x00, 0x7F}));
+  EXPECT_EQ(readFileBytes(path), (std::vector<std::uint8_t>{0x55, 0xAA, 0x00, 0x7F}));
 }
 
 TEST_F(FileIoTest, WriteIntoMissingFolderFailsAndCreatesNothing) {

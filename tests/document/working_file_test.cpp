@@ -23,17 +23,15 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/resource_text.h"
 #include "tests/support/vio_bytes.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string notAccessible(const std::string& path, int error = 0) { return fileErrorText(path, error); }
-
-std::vector<std::uint8_t> contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::uint8_t> counting(std::size_t n) {
   std::vector<std::uint8_t> bytes(n);
@@ -45,27 +43,19 @@ class WorkingFileTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) { answer(m); });
+    modal.onEvery = [this](const PmModalInfo& m) {
+      if (m.kind == PmModalInfo::FileDialog)
+        activeDuringDialog = editorState().windows.activeDialog;
+    };
+    modal.install();
   }
 
   // Message boxes are recorded and closed; file dialogs are recorded and
   // answered with `fileAnswer` (empty: cancel); other dialogs get Escape.
-  void answer(const PmModalInfo& m) {
-    if (m.kind == PmModalInfo::MessageBox) {
-      messages.push_back(m.text);
-      PmPressEnter(m.hwnd);
-    } else if (m.kind == PmModalInfo::FileDialog) {
-      fileDialogs.push_back(m);
-      activeDuringDialog = editorState().activeDialog;
-      PmAnswerFileDialog(m.hwnd, fileAnswer.empty() ? nullptr : fileAnswer.c_str());
-    } else {
-      PmPressEscape(m.hwnd);
-    }
-  }
-
-  std::vector<std::string> messages;
-  std::vector<PmModalInfo> fileDialogs;
-  std::string fileAnswer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::vector<PmModalInfo>& fileDialogs = modal.fileDialogs;
+  std::string& fileAnswer = modal.fileAnswer;
   HWND activeDuringDialog = NULLHANDLE;
 };
 
@@ -73,11 +63,11 @@ TEST_F(WorkingFileTest, TenByteFileCarriesSeventeenZeros) {
   std::string path = writeFile("ten.bin", counting(10));
   loadFile(path);
   EditorState& s = editorState();
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(s.fileSize, 10u);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + 10), counting(10));
-  for (int i = 10; i < 27; ++i) EXPECT_EQ(s.fileData[i], 0) << i;
-  EXPECT_EQ(std::string(s.fileMask), folder.string() + "/*.*");
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.size(), 10u);
+  EXPECT_EQ(std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + 10), counting(10));
+  for (int i = 10; i < 27; ++i) EXPECT_EQ(s.file.bytes.data()[i], 0) << i;
+  EXPECT_EQ(std::string(s.file.mask), folder.string() + "/*.*");
   EXPECT_TRUE(messages.empty());
 }
 
@@ -85,14 +75,14 @@ TEST_F(WorkingFileTest, EmptyFileIsNotAccessibleAndLeavesNoFile) {
   openMainWindow();
   std::string good = writeFile("good.bin", counting(100));
   loadFile(good);
-  EXPECT_EQ(PmWindowText(editorState().mainFrame), "pmVexa => " + good.substr(0, 50));
+  EXPECT_EQ(PmWindowText(editorState().windows.mainFrame), "pmVexa => " + good.substr(0, 50));
   std::string empty = writeFile("empty.bin", {});
   loadFile(empty);
   EditorState& s = editorState();
-  EXPECT_EQ(s.fileData, nullptr);
-  EXPECT_EQ(s.fileSize, 0u);
-  EXPECT_EQ(std::string(s.fileName), empty) << "the failing name stays";
-  EXPECT_EQ(PmWindowText(s.mainFrame), resourceString(IDS_APP_TITLE));
+  EXPECT_EQ(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.size(), 0u);
+  EXPECT_EQ(std::string(s.file.name), empty) << "the failing name stays";
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), resourceString(IDS_APP_TITLE));
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(empty)});
 }
 
@@ -112,7 +102,7 @@ TEST_F(WorkingFileTest, FailedLoadShowsTheSystemsReason) {
   for (const auto& c : cases) {
     messages.clear();
     loadFile(c.path);
-    EXPECT_EQ(editorState().fileData, nullptr) << c.path;
+    EXPECT_EQ(editorState().file.bytes.data(), nullptr) << c.path;
     EXPECT_EQ(messages, std::vector<std::string>{notAccessible(c.path, c.reason)}) << c.path;
   }
 }
@@ -124,39 +114,39 @@ TEST_F(WorkingFileTest, FailedLoadAfterAViotblFileLeavesNoDirectoryInUse) {
       "viotbl.dcp", std::vector<std::uint8_t>(vio.buffer.begin(), vio.buffer.begin() + vio.size));
   loadFile(vioPath);
   EditorState& s = editorState();
-  ASSERT_EQ(s.vioDetected, 1);
-  ASSERT_EQ(s.vioCodePage, 866);
+  ASSERT_TRUE(s.vio.detected);
+  ASSERT_EQ(s.view.vioCodePage, 866);
 
   loadFile((folder / "missing.bin").string());
-  EXPECT_EQ(s.fileData, nullptr);
+  EXPECT_EQ(s.file.bytes.data(), nullptr);
   // Without a working file there is no VIOTBL structure: the size and code
   // page keys must not pick offsets from the old rows.
-  EXPECT_EQ(s.vioDetected, 0);
+  EXPECT_FALSE(s.vio.detected);
   // The code page survives, so that the next directory opens at it.
-  EXPECT_EQ(s.vioCodePage, 866);
+  EXPECT_EQ(s.view.vioCodePage, 866);
   EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(WorkingFileTest, HistoryOffsetIsClampedToAFileThatShrank) {
   std::string path = writeFile("rom.bin", counting(4096));
   EditorState& s = editorState();
-  s.history[0] = defaultHistoryEntry();
-  s.history[0].sizeChoice = 154;
-  s.history[0].fontOffset = 4096;
-  s.history[0].fileName = path;
-  s.history[1] = s.history[0];
-  s.history[1].sizeChoice = 155;  // a hand-edited size id
-  s.history[1].fileName = path + "2";
+  s.profile.history[0] = defaultHistoryEntry();
+  s.profile.history[0].sizeChoice = kSize8x16;
+  s.profile.history[0].fontOffset = 4096;
+  s.profile.history[0].fileName = path;
+  s.profile.history[1] = s.profile.history[0];
+  s.profile.history[1].sizeChoice = 155;  // a hand-edited size id
+  s.profile.history[1].fileName = path + "2";
   loadFile(path);
-  EXPECT_EQ(s.sizeChoice, 154);
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fontOffset, 4095u);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.fontOffset, 4095u);
 
   writeFile("rom.bin2", counting(9000));
   loadFile(path + "2");
-  EXPECT_EQ(s.sizeChoice, 152);
-  EXPECT_EQ(s.glyphHeight, 8);
-  EXPECT_EQ(s.fontOffset, 4096u);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);
+  EXPECT_EQ(s.view.glyphHeight, 8);
+  EXPECT_EQ(s.view.fontOffset, 4096u);
 }
 
 TEST_F(WorkingFileTest, OpenRunsTheDialogFromTheMaskAndLoadsTheChoice) {
@@ -166,17 +156,17 @@ TEST_F(WorkingFileTest, OpenRunsTheDialogFromTheMaskAndLoadsTheChoice) {
   std::string second = writeFile("other/second.bin", counting(500));
   loadFile(first);
   fileAnswer = second;
-  openFileCommand(editorState().mainClient);
+  openFileCommand(editorState().windows.mainClient);
   ASSERT_EQ(fileDialogs.size(), 1u);
   EXPECT_EQ(fileDialogs[0].style, FDS_OPEN_DIALOG | FDS_CENTER);
   EXPECT_EQ(fileDialogs[0].fileName, folder.string() + "/*.*");
   EXPECT_EQ(activeDuringDialog, fileDialogs[0].hwnd) << "the hook records the dialog";
   EditorState& s = editorState();
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
-  EXPECT_EQ(std::string(s.fileName), second);
-  EXPECT_EQ(s.fileSize, 500u);
-  EXPECT_EQ(std::string(s.fileMask), (folder / "other").string() + "/*.*");
-  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + second.substr(0, 50));
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
+  EXPECT_EQ(std::string(s.file.name), second);
+  EXPECT_EQ(s.file.bytes.size(), 500u);
+  EXPECT_EQ(std::string(s.file.mask), (folder / "other").string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + second.substr(0, 50));
 }
 
 TEST_F(WorkingFileTest, CancelledOpenAndMissingOwnerChangeNothing) {
@@ -184,14 +174,14 @@ TEST_F(WorkingFileTest, CancelledOpenAndMissingOwnerChangeNothing) {
   std::string first = writeFile("first.bin", counting(300));
   loadFile(first);
   EditorState& s = editorState();
-  s.fileModified = 1;
-  std::uint8_t* data = s.fileData;
-  openFileCommand(s.mainClient);  // cancelled
+  s.file.fileModified = true;
+  std::uint8_t* data = s.file.bytes.data();
+  openFileCommand(s.windows.mainClient);  // cancelled
   openFileCommand(NULLHANDLE);    // no dialog at all
   EXPECT_EQ(fileDialogs.size(), 1u);
-  EXPECT_EQ(s.fileData, data);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(std::string(s.fileName), first);
+  EXPECT_EQ(s.file.bytes.data(), data);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(std::string(s.file.name), first);
 }
 
 TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
@@ -199,22 +189,22 @@ TEST_F(WorkingFileTest, SaveAsWritesAndAdoptsTheNewName) {
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
-  s.fileData[0] = 0xEE;
-  s.fileModified = 1;
+  s.file.bytes.data()[0] = 0xEE;
+  s.file.fileModified = true;
   fs::create_directories(folder / "new");
   fileAnswer = (folder / "new" / "copy.bin").string();
-  saveFileAsCommand(s.mainClient);
+  saveFileAsCommand(s.windows.mainClient);
   ASSERT_EQ(fileDialogs.size(), 1u);
   EXPECT_EQ(fileDialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
   std::vector<std::uint8_t> expected = counting(64);
   expected[0] = 0xEE;
-  EXPECT_EQ(contents(fileAnswer), expected);
-  EXPECT_EQ(contents(old), counting(64)) << "the old file is untouched";
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::string(s.fileName), fileAnswer);
-  EXPECT_EQ(std::string(s.fileMask), (folder / "new").string() + "/*.*");
-  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + fileAnswer.substr(0, 50));
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_EQ(readFileBytes(fileAnswer), expected);
+  EXPECT_EQ(readFileBytes(old), counting(64)) << "the old file is untouched";
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::string(s.file.name), fileAnswer);
+  EXPECT_EQ(std::string(s.file.mask), (folder / "new").string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + fileAnswer.substr(0, 50));
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -223,15 +213,15 @@ TEST_F(WorkingFileTest, FailedSaveAsKeepsNameMaskTitleAndChanges) {
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
-  s.fileModified = 1;
-  const std::string title = PmWindowText(s.mainFrame);
+  s.file.fileModified = true;
+  const std::string title = PmWindowText(s.windows.mainFrame);
   fileAnswer = (folder / "no-such-folder" / "copy.bin").string();
-  saveFileAsCommand(s.mainClient);
+  saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENOENT)});
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(std::string(s.fileName), old);
-  EXPECT_EQ(std::string(s.fileMask), folder.string() + "/*.*");
-  EXPECT_EQ(PmWindowText(s.mainFrame), title);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(std::string(s.file.name), old);
+  EXPECT_EQ(std::string(s.file.mask), folder.string() + "/*.*");
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), title);
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
 
@@ -243,29 +233,29 @@ TEST_F(WorkingFileTest, SaveAsTakesLongPathsAndReportsOnesTooLongForTheSystem) {
   std::string old = writeFile("old.bin", counting(64));
   loadFile(old);
   EditorState& s = editorState();
-  s.fileModified = 1;
+  s.file.fileModified = true;
   fileAnswer = (folder / std::string(256, 'x')).string();
-  saveFileAsCommand(s.mainClient);
+  saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(fileAnswer, ENAMETOOLONG)});
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.fileName, old);
-  EXPECT_EQ(contents(old), counting(64));
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.file.name, old);
+  EXPECT_EQ(readFileBytes(old), counting(64));
 
   messages.clear();
   fs::create_directories(folder / std::string(250, 'd'));
   fileAnswer = (folder / std::string(250, 'd') / std::string(255, 'x')).string();
   ASSERT_GT(fileAnswer.size(), 505u);
-  saveFileAsCommand(s.mainClient);
+  saveFileAsCommand(s.windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{});
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(s.fileName, fileAnswer);
-  EXPECT_EQ(s.fileMask, (folder / std::string(250, 'd')).string() + "/*.*");
-  EXPECT_EQ(contents(fileAnswer), counting(64));
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(s.file.name, fileAnswer);
+  EXPECT_EQ(s.file.mask, (folder / std::string(250, 'd')).string() + "/*.*");
+  EXPECT_EQ(readFileBytes(fileAnswer), counting(64));
   // The next dialog starts in that folder, its mask whole.
   fileAnswer.clear();
-  saveFileAsCommand(s.mainClient);
+  saveFileAsCommand(s.windows.mainClient);
   ASSERT_EQ(fileDialogs.size(), 3u);
-  EXPECT_EQ(fileDialogs.back().fileName, s.fileMask);
+  EXPECT_EQ(fileDialogs.back().fileName, s.file.mask);
 }
 
 TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
@@ -273,17 +263,17 @@ TEST_F(WorkingFileTest, SaveClearsTheFlagOnlyWhenTheFileReachedTheDisk) {
   std::string path = writeFile("sub/f.bin", counting(32));
   loadFile(path);
   EditorState& s = editorState();
-  s.fileData[5] = 0;
-  s.fileModified = 1;
+  s.file.bytes.data()[5] = 0;
+  s.file.fileModified = true;
   ASSERT_EQ(saveWorkingFile(), 0);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(contents(path)[5], 0);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(readFileBytes(path)[5], 0);
 
   // The folder goes away: the next save fails, says so and keeps the flag.
   fs::remove_all(folder / "sub");
-  s.fileModified = 1;
+  s.file.fileModified = true;
   EXPECT_EQ(saveWorkingFile(), 1);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(messages, std::vector<std::string>{notAccessible(path, ENOENT)});
 }
 
@@ -308,7 +298,7 @@ TEST_P(ChangedPromptTest, StoresThePressedButton) {
   const PromptCase& c = GetParam();
   openMainWindow();
   EditorState& s = editorState();
-  s.promptResult = c.dialog == 250 ? 253 : 303;  // as the callers preset it
+  s.windows.promptResult = c.dialog == 250 ? 253 : 303;  // as the callers preset it
   bool shown = false;
   PmSetModalHook([&](const PmModalInfo& m) {
     ASSERT_EQ(m.kind, PmModalInfo::Dialog);
@@ -316,20 +306,20 @@ TEST_P(ChangedPromptTest, StoresThePressedButton) {
     shown = true;
     // A command of no button of the prompt is ignored.
     WinSendMsg(m.hwnd, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-    EXPECT_EQ(s.promptResult, c.dialog == 250 ? 253 : 303);
+    EXPECT_EQ(s.windows.promptResult, c.dialog == 250 ? 253 : 303);
     if (c.button == 0) {
       PmPressEscape(m.hwnd);
     } else {
       PmPressButton(m.hwnd, c.button);
     }
   });
-  HWND dialog = WinLoadDlg(HWND_DESKTOP, s.mainClient, changedPromptProc, NULLHANDLE, c.dialog,
-                           nullptr);
+  HWND dialog = WinLoadDlg(HWND_DESKTOP, s.windows.mainClient, changedPromptProc, NULLHANDLE,
+                           c.dialog, nullptr);
   ASSERT_NE(dialog, NULLHANDLE);
   WinProcessDlg(dialog);
   WinDestroyWindow(dialog);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(s.promptResult, c.result);
+  EXPECT_EQ(s.windows.promptResult, c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChangedPromptTest, ::testing::ValuesIn(kPrompts),
@@ -372,8 +362,8 @@ TEST_F(WorkingFileTest, PromptsShowTheirTextsAndButtonsTopDown) {
       {300, {{301, "Файл изменен !!!"}, {302, "Сохpанить"}, {303, "Не сохpанять"}, {304, "Отмена"}}},
   };
   for (const PromptLook& look : looks) {
-    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().mainClient, changedPromptProc, NULLHANDLE,
-                             look.dialog, nullptr);
+    HWND dialog = WinLoadDlg(HWND_DESKTOP, editorState().windows.mainClient, changedPromptProc,
+                             NULLHANDLE, look.dialog, nullptr);
     ASSERT_NE(dialog, NULLHANDLE);
     for (const auto& [id, text] : look.texts) {
       EXPECT_EQ(PmWindowText(WinWindowFromID(dialog, id)), text) << look.dialog << "/" << id;
@@ -397,16 +387,16 @@ TEST_F(WorkingFileTest, FileDialogHookAnswersActivation) {
   HWND activeInside = NULLHANDLE;
   PmSetModalHook([&](const PmModalInfo& m) {
     ASSERT_EQ(m.kind, PmModalInfo::FileDialog);
-    WinSetActiveWindow(HWND_DESKTOP, s.mainFrame);
+    WinSetActiveWindow(HWND_DESKTOP, s.windows.mainFrame);
     WinPostMsg(m.hwnd, UM_ACTIVATE_DIALOG, MPVOID(), MPVOID());
     PmProcessPending();
     activeInside = WinQueryActiveWindow(HWND_DESKTOP);
     PmAnswerFileDialog(m.hwnd, path.c_str());
     activeDuringDialog = m.hwnd;
   });
-  openFileCommand(s.mainClient);
+  openFileCommand(s.windows.mainClient);
   EXPECT_EQ(activeInside, activeDuringDialog);
-  EXPECT_EQ(s.fileSize, 10u);
+  EXPECT_EQ(s.file.bytes.size(), 10u);
 }
 
 }  // namespace

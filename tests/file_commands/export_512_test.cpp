@@ -22,19 +22,16 @@
 #include "resources/ids.h"
 #include "state/editor_state.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string textOf(const std::string& path) {
-  const Bytes b = contents(path);
+  const Bytes b = readFileBytes(path);
   return std::string(b.begin(), b.end());
 }
 
@@ -51,38 +48,31 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        PmAnswerFileDialog(m.hwnd, answer.c_str());
-      } else if (m.templateId == IDD_CODE_PAGE) {
-        PmPressButton(m.hwnd, IDC_CP_FIRST);  // 437
-        psf1Offered = WinIsWindowEnabled(WinWindowFromID(m.hwnd, IDC_CP_PSF1)) != FALSE;
-        // The box as wanted, whatever an earlier export left in it.
-        const bool checked =
-            LONGFROMMR(WinSendDlgItemMsg(m.hwnd, IDC_CP_PSF1, BM_QUERYCHECK, MPVOID(), MPVOID())) != 0;
-        if (psf1Offered && checked != psf1) PmPressButton(m.hwnd, IDC_CP_PSF1);
-        PmPressButton(m.hwnd, IDC_CP_OK);
-      } else {
-        PmPressEscape(m.hwnd);
-      }
-    });
+    modal.dialogs[IDD_CODE_PAGE] = [this](const PmModalInfo& m) {
+      PmPressButton(m.hwnd, IDC_CP_FIRST);  // 437
+      psf1Offered = WinIsWindowEnabled(WinWindowFromID(m.hwnd, IDC_CP_PSF1)) != FALSE;
+      // The box as wanted, whatever an earlier export left in it.
+      const bool checked = LONGFROMMR(WinSendDlgItemMsg(m.hwnd, IDC_CP_PSF1, BM_QUERYCHECK,
+                                                        MPVOID(), MPVOID())) != 0;
+      if (psf1Offered && checked != psf1) PmPressButton(m.hwnd, IDC_CP_PSF1);
+      PmPressButton(m.hwnd, IDC_CP_OK);
+    };
+    modal.install();
     openMainWindow();
     const std::string copy = copyConsoleFont(GetParam().file);
     ASSERT_FALSE(copy.empty());
     loadFile(copy);
     const EditorState& s = editorState();
-    ASSERT_EQ(s.glyphCount, 512);
-    ASSERT_EQ(s.glyphWidth, GetParam().width);
-    ASSERT_EQ(s.glyphHeight, GetParam().height);
+    ASSERT_EQ(s.view.glyphCount, 512);
+    ASSERT_EQ(s.view.glyphWidth, GetParam().width);
+    ASSERT_EQ(s.view.glyphHeight, GetParam().height);
     glyphBytes = static_cast<std::size_t>((GetParam().width + 7) / 8 * GetParam().height);
-    glyphs.assign(s.fileData + s.psfGlyphStart, s.fileData + s.psfGlyphStart + 512 * glyphBytes);
+    glyphs.assign(s.file.bytes.data() + s.file.psfGlyphStart,
+                  s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   std::string exported(const std::string& name) {
     answer = (folder / name).string();
-    exportFont(editorState().mainClient);
+    exportFont(editorState().windows.mainClient);
     return answer;
   }
   // Runs a shell command in the test's folder; true when it exits 0.
@@ -119,8 +109,9 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
     return lines;
   }
 
-  std::vector<std::string> messages;
-  std::string answer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::string& answer = modal.fileAnswer;
   bool psf1 = false;         // the PSF1 box is checked where offered
   bool psf1Offered = false;
   std::size_t glyphBytes = 0;
@@ -129,7 +120,7 @@ class Export512 : public ProgramTest, public ::testing::WithParamInterface<Font5
 
 TEST_P(Export512, Psf2KeepsEveryGlyphAndKbdReadsIt) {
   const std::string path = exported("out.psf");
-  const Bytes psf = contents(path);
+  const Bytes psf = readFileBytes(path);
   ASSERT_GE(psf.size(), 32 + glyphs.size());
   EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x72, 0xB5, 0x4A, 0x86}));
   EXPECT_EQ(psf[16] | psf[17] << 8, 512) << "the header's glyph count";
@@ -142,7 +133,7 @@ TEST_P(Export512, Psf2KeepsEveryGlyphAndKbdReadsIt) {
 }
 
 TEST_P(Export512, RawBytesAreAll512Glyphs) {
-  EXPECT_EQ(contents(exported("out.raw")), glyphs);
+  EXPECT_EQ(readFileBytes(exported("out.raw")), glyphs);
 }
 
 // Glyph bitmaps of a BDF file by ENCODING, each as the rows' bytes.
@@ -205,7 +196,7 @@ TEST_P(Export512, PngSheetShowsAll512Glyphs) {
   EXPECT_EQ(textOf((folder / "size.txt").string()),
             std::to_string(sheetWidth) + " " + std::to_string(sheetHeight));
   ASSERT_TRUE(run("convert out.png -depth 8 gray:out.gray"));
-  const Bytes grey = contents((folder / "out.gray").string());
+  const Bytes grey = readFileBytes((folder / "out.gray").string());
   ASSERT_EQ(grey.size(), static_cast<std::size_t>(sheetWidth) * sheetHeight);
   const int rowBytes = (width + 7) / 8;
   for (int g = 0; g < 512; ++g) {
@@ -226,7 +217,7 @@ TEST_P(Export512, PngSheetShowsAll512Glyphs) {
 // the code-page dialog does not offer it.
 TEST_P(Export512, Psf1ForAn8WideFontOnly) {
   psf1 = true;
-  const Bytes psf = contents(exported("out.psf"));
+  const Bytes psf = readFileBytes(exported("out.psf"));
   ASSERT_EQ(psf1Offered, GetParam().width == 8);
   if (!psf1Offered) {
     EXPECT_EQ(Bytes(psf.begin(), psf.begin() + 4), (Bytes{0x72, 0xB5, 0x4A, 0x86}));
@@ -243,23 +234,25 @@ TEST_P(Export512, Psf1ForAn8WideFontOnly) {
 // shape, or moved by a glyph, it is the 256 glyphs in view.
 TEST_P(Export512, TheWholeFontFromEitherPageAnd256GlyphsInAnotherView) {
   EditorState& s = editorState();
-  s.fontOffset = s.psfGlyphStart + static_cast<std::uint32_t>(256 * glyphBytes);
-  EXPECT_EQ(contents(exported("page2.raw")), glyphs);
-  const Bytes psf = contents(exported("page2.psf"));
+  s.view.fontOffset = s.file.psfGlyphStart + static_cast<std::uint32_t>(256 * glyphBytes);
+  EXPECT_EQ(readFileBytes(exported("page2.raw")), glyphs);
+  const Bytes psf = readFileBytes(exported("page2.psf"));
   ASSERT_GE(psf.size(), 32 + glyphs.size());
   EXPECT_EQ(psf[16] | psf[17] << 8, 512);
   EXPECT_EQ(Bytes(psf.begin() + 32, psf.begin() + 32 + static_cast<long>(glyphs.size())), glyphs);
   // One glyph on: the 256 glyphs in view, from glyph 257 (the last of them
   // the first bytes of the Unicode table behind the font).
-  s.fontOffset += static_cast<std::uint32_t>(glyphBytes);
-  EXPECT_EQ(contents(exported("moved.raw")),
-            Bytes(s.fileData + s.fontOffset, s.fileData + s.fontOffset + 256 * glyphBytes));
-  s.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
+  s.view.fontOffset += static_cast<std::uint32_t>(glyphBytes);
+  EXPECT_EQ(readFileBytes(exported("moved.raw")),
+            Bytes(s.file.bytes.data() + s.view.fontOffset,
+                  s.file.bytes.data() + s.view.fontOffset + 256 * glyphBytes));
+  s.view.fontOffset -= static_cast<std::uint32_t>(glyphBytes);
   // Half the height: a view of 256 glyphs of 8 or 16 rows at the same offset.
-  s.glyphHeight = GetParam().height / 2;
-  const Bytes half = contents(exported("half.raw"));
+  s.view.glyphHeight = GetParam().height / 2;
+  const Bytes half = readFileBytes(exported("half.raw"));
   const std::size_t halfBytes = 256 * glyphBytes / 2;
-  EXPECT_EQ(half, Bytes(s.fileData + s.fontOffset, s.fileData + s.fontOffset + halfBytes));
+  EXPECT_EQ(half, Bytes(s.file.bytes.data() + s.view.fontOffset,
+                        s.file.bytes.data() + s.view.fontOffset + halfBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Export512,

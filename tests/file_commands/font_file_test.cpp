@@ -17,15 +17,13 @@
 #include "tests/support/program_fixture.h"
 #include "resources/ids.h"
 #include "tests/support/resource_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
+#include "core/font/view_codes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::uint8_t> filled(std::size_t n, std::uint8_t value) {
   return std::vector<std::uint8_t>(n, value);
@@ -35,17 +33,7 @@ class FontFileTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        dialogs.push_back(m);
-        PmAnswerFileDialog(m.hwnd, answer.empty() ? nullptr : answer.c_str());
-      } else {
-        PmPressEscape(m.hwnd);
-      }
-    });
+    modal.install();
     openMainWindow();
   }
 
@@ -53,19 +41,21 @@ class FontFileTest : public ProgramTest {
   void work(std::uint32_t size, std::int32_t height, std::uint32_t offset) {
     loadFile(writeFile("work.bin", filled(size, 0x11)));
     EditorState& s = editorState();
-    s.glyphHeight = height;
-    s.sizeChoice = height == 8 ? 152 : height == 14 ? 153 : 154;
-    s.fontOffset = offset;
+    s.view.glyphHeight = height;
+    s.view.sizeChoice = height == 8 ? kSize8x8 : height == 14 ? kSize8x14 : kSize8x16;
+    s.view.fontOffset = offset;
   }
 
   std::vector<std::uint8_t> data() const {
     const EditorState& s = editorState();
-    return std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize);
+    return std::vector<std::uint8_t>(s.file.bytes.data(),
+                                     s.file.bytes.data() + s.file.bytes.size());
   }
 
-  std::vector<std::string> messages;
-  std::vector<PmModalInfo> dialogs;
-  std::string answer;
+  ModalAnswers modal;  // the file dialogs answered with `answer`, empty: cancelled
+  std::vector<std::string>& messages = modal.messages;
+  std::vector<PmModalInfo>& dialogs = modal.fileDialogs;
+  std::string& answer = modal.fileAnswer;
 };
 
 struct ImportCase {
@@ -98,7 +88,7 @@ TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
   work(c.fileSize, c.glyphHeight, c.fontOffset);
   fs::create_directories(folder / "fonts");
   answer = writeFile("fonts/font.fnt", filled(c.fontFileBytes, 0xF0));
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
 
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_OPEN_DIALOG | FDS_CENTER);
@@ -108,10 +98,10 @@ TEST_P(ImportTest, CopiesOverTheFontBlockOnly) {
   std::fill_n(expected.begin() + c.fontOffset, c.copied, 0xF0);
   EXPECT_EQ(data(), expected);
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fileModified, c.copied > 0 ? 1 : 0);
-  EXPECT_EQ(std::string(s.fontFileName), answer);
-  EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_EQ(s.file.fileModified, c.copied > 0);
+  EXPECT_EQ(std::string(s.fontFiles.name), answer);
+  EXPECT_EQ(std::string(s.fontFiles.mask), (folder / "fonts").string() + "/*.*");
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
   if (c.copied > 0) {
     EXPECT_TRUE(messages.empty());
   } else {
@@ -129,13 +119,13 @@ TEST_F(FontFileTest, UnreadableFontChangesNoDataAndIsReported) {
   work(8192, 16, 0);
   fs::create_directories(folder / "fonts");
   answer = writeFile("fonts/empty.fnt", {});
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   const EditorState& s = editorState();
   EXPECT_EQ(data(), filled(8192, 0x11));
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(messages, std::vector<std::string>{fileErrorText(answer, 0)});
   // The next dialog still starts in the chosen font's folder.
-  EXPECT_EQ(std::string(s.fontMask), (folder / "fonts").string() + "/*.*");
+  EXPECT_EQ(std::string(s.fontFiles.mask), (folder / "fonts").string() + "/*.*");
 }
 
 // A BDF error quotes bytes of the file: a NUL or another control byte in
@@ -148,58 +138,59 @@ TEST_F(FontFileTest, ABdfErrorShowsItsControlBytesEscaped) {
   bdf.push_back(0);
   for (char c : std::string("TAIL more\n")) bdf.push_back(static_cast<std::uint8_t>(c));
   answer = writeFile("fonts/nul.bdf", bdf);
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("'BAD\\x01WORD\\x00TAIL' вне знака"), std::string::npos) << messages[0];
   EXPECT_EQ(data(), filled(8192, 0x11));
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 TEST_F(FontFileTest, CancelChangesNothing) {
   work(8192, 16, 0);
-  importFont(editorState().mainClient);
-  exportFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(dialogs.size(), 2u);
   EXPECT_EQ(data(), filled(8192, 0x11));
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(std::string(editorState().fontMask), "*.*");
+  EXPECT_FALSE(editorState().file.fileModified);
+  EXPECT_EQ(std::string(editorState().fontFiles.mask), "*.*");
 }
 
 TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
   work(20000, 14, 1234);
   EditorState& s = editorState();
-  for (std::uint32_t i = 0; i < s.fileSize; ++i) s.fileData[i] = static_cast<std::uint8_t>(i);
+  for (std::uint32_t i = 0; i < s.file.bytes.size(); ++i)
+    s.file.bytes.data()[i] = static_cast<std::uint8_t>(i);
   answer = (folder / "out.bin").string();
-  exportFont(s.mainClient);
+  exportFont(s.windows.mainClient);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
   EXPECT_EQ(dialogs[0].caption, resourceString(IDS_UNLOAD_FONT_TITLE));
-  std::vector<std::uint8_t> written = contents(answer);
+  std::vector<std::uint8_t> written = readFileBytes(answer);
   ASSERT_EQ(written.size(), 256u * 14);
   for (std::size_t i = 0; i < written.size(); ++i) {
     ASSERT_EQ(written[i], static_cast<std::uint8_t>(1234 + i)) << i;
   }
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::string(s.fontMask), "*.*");
-  EXPECT_EQ(std::string(s.fontFileName), "");
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::string(s.fontFiles.mask), "*.*");
+  EXPECT_EQ(std::string(s.fontFiles.name), "");
 }
 
 TEST_F(FontFileTest, ExportNeverReadsPastTheData) {
   work(5000, 16, 4000);  // only 1000 bytes behind the offset
   answer = (folder / "short.bin").string();
-  exportFont(editorState().mainClient);
-  EXPECT_EQ(contents(answer), filled(1000, 0x11));
+  exportFont(editorState().windows.mainClient);
+  EXPECT_EQ(readFileBytes(answer), filled(1000, 0x11));
 }
 
 TEST_F(FontFileTest, ImportFolderIsWhereBothDialogsStartNext) {
   work(8192, 8, 0);
   fs::create_directories(folder / "fonts");
   answer = writeFile("fonts/a.fnt", filled(2048, 0x22));
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   answer = (folder / "b.fnt").string();
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   answer.clear();
-  importFont(editorState().mainClient);
+  importFont(editorState().windows.mainClient);
   ASSERT_EQ(dialogs.size(), 3u);
   EXPECT_EQ(dialogs[1].fileName, (folder / "fonts").string() + "/*.*");
   EXPECT_EQ(dialogs[2].fileName, (folder / "fonts").string() + "/*.*") << "export kept the folder";
@@ -208,7 +199,7 @@ TEST_F(FontFileTest, ImportFolderIsWhereBothDialogsStartNext) {
 TEST_F(FontFileTest, FailedExportIsReported) {
   work(8192, 8, 0);
   answer = (folder / "missing" / "x.fnt").string();
-  exportFont(editorState().mainClient);
+  exportFont(editorState().windows.mainClient);
   EXPECT_EQ(messages, std::vector<std::string>{fileErrorText(answer, ENOENT)});
 }
 

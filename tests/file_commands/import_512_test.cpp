@@ -21,16 +21,13 @@
 #include "document/working_bytes.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reason_print.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_answers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 struct ConsoleFont {
   const char* file;  // in /usr/share/consolefonts
@@ -47,7 +44,7 @@ constexpr ConsoleFont kTerminus32{"Uni2-Terminus32x16.psf.gz", 16, 32};  // PSF2
 FontGlyphs readConsoleFont(const ConsoleFont& font) {
   const std::string path = std::string("/usr/share/consolefonts/") + font.file;
   EXPECT_TRUE(fs::exists(path)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-  const Bytes file = contents(path);
+  const Bytes file = readFileBytes(path);
   FontGlyphs glyphs;
   Reason error;
   EXPECT_TRUE(readFontFile(file.data(), file.size(), {}, &glyphs, &error)) << error;
@@ -136,7 +133,7 @@ TEST(Import512, SecondPageTakesTheGlyphsOfItsIndexWhenPlacedByCharacter) {
   for (const ConsoleFont& font : {kFixed16, kTerminus32}) {
     SCOPED_TRACE(font.file);
     const FontGlyphs source = readConsoleFont(font);
-    const Bytes file = contents(std::string("/usr/share/consolefonts/") + font.file);
+    const Bytes file = readFileBytes(std::string("/usr/share/consolefonts/") + font.file);
     const CodePageTable table = tableOf(CodePage::Cp866);
     const GlyphShape page{font.width, font.height, 256};
     const GlyphShape whole{font.width, font.height, 512};
@@ -212,50 +209,44 @@ class ProgramImport512 : public ProgramTest, public testing::WithParamInterface<
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    PmSetModalHook([this](const PmModalInfo& m) {
-      if (m.kind == PmModalInfo::MessageBox) {
-        messages.push_back(m.text);
-        PmPressEnter(m.hwnd);
-      } else if (m.kind == PmModalInfo::FileDialog) {
-        PmAnswerFileDialog(m.hwnd, answer.c_str());
-      } else if (m.templateId == IDD_CODE_PAGE) {
-        PmPressButton(m.hwnd, IDC_CP_FIRST + 2);  // 866
-        PmPressButton(m.hwnd, IDC_CP_OK);
-      } else {
-        PmPressEscape(m.hwnd);
-      }
-    });
+    modal.dialogs[IDD_CODE_PAGE] = [](const PmModalInfo& m) {
+      PmPressButton(m.hwnd, IDC_CP_FIRST + 2);  // 866
+      PmPressButton(m.hwnd, IDC_CP_OK);
+    };
+    modal.install();
     openMainWindow();
     const std::string copy = copyConsoleFont(GetParam().file);
     ASSERT_FALSE(copy.empty());
     loadFile(copy);
     const EditorState& s = editorState();
-    ASSERT_EQ(s.glyphCount, 512);
+    ASSERT_EQ(s.view.glyphCount, 512);
     glyphBytes = static_cast<std::uint32_t>((GetParam().width + 7) / 8 * GetParam().height);
     glyphs = documentGlyphs();
   }
   Bytes documentGlyphs() const {
     const EditorState& s = editorState();
-    return Bytes(s.fileData + s.psfGlyphStart, s.fileData + s.psfGlyphStart + 512 * glyphBytes);
+    return Bytes(s.file.bytes.data() + s.file.psfGlyphStart,
+                 s.file.bytes.data() + s.file.psfGlyphStart + 512 * glyphBytes);
   }
   // Every glyph of the document made blank, as a step of the history.
   void blankTheDocument() {
     const Bytes zeros(512 * glyphBytes, 0);
-    ASSERT_TRUE(replaceWorkingBytes(editorState().psfGlyphStart, zeros.data(),
+    ASSERT_TRUE(replaceWorkingBytes(editorState().file.psfGlyphStart, zeros.data(),
                                     static_cast<std::uint32_t>(zeros.size())));
-    editorState().fileModified = 0;
+    editorState().file.fileModified = false;
   }
   void exportAs(const std::string& name) {
     answer = (folder / name).string();
-    exportFont(editorState().mainClient);
+    exportFont(editorState().windows.mainClient);
   }
   void importFrom(const std::string& name) {
     answer = (folder / name).string();
-    importFont(editorState().mainClient);
+    importFont(editorState().windows.mainClient);
   }
 
-  std::vector<std::string> messages;
-  std::string answer;
+  ModalAnswers modal;
+  std::vector<std::string>& messages = modal.messages;
+  std::string& answer = modal.fileAnswer;
   std::uint32_t glyphBytes = 0;
   Bytes glyphs;  // the document's 512 glyphs as opened
 };
@@ -269,7 +260,7 @@ TEST_P(ProgramImport512, ExportThenImportRestoresAll512Glyphs) {
     blankTheDocument();
     importFrom(name);
     EXPECT_EQ(documentGlyphs(), glyphs);
-    EXPECT_NE(editorState().fileModified, 0);
+    EXPECT_TRUE(editorState().file.fileModified);
     // Raw bytes go in without a word, as always.
     if (std::string(name) == "out.raw") {
       EXPECT_TRUE(messages.empty());
@@ -286,12 +277,12 @@ TEST_P(ProgramImport512, FromTheSecondPageTheWholeFontAndAMovedViewItsOwn256) {
   exportAs("out.psf");
   EditorState& s = editorState();
   blankTheDocument();
-  s.fontOffset = s.psfGlyphStart + 256 * glyphBytes;
+  s.view.fontOffset = s.file.psfGlyphStart + 256 * glyphBytes;
   importFrom("out.psf");
   EXPECT_EQ(documentGlyphs(), glyphs);
 
   blankTheDocument();
-  s.fontOffset = s.psfGlyphStart + glyphBytes;
+  s.view.fontOffset = s.file.psfGlyphStart + glyphBytes;
   messages.clear();
   importFrom("out.psf");
   // Not at a page of the font: the 256 glyphs in view take the file's

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FontDocument fontOnly;
   Reason fontOnlyReason;
   const DocumentRead readFontOnly = readFontDocument(data, size, &fontOnly, &fontOnlyReason, kFuzzInflateLimit);
-  if (read != readFontOnly || (read == DocumentRead::Raw && fontOnly.gzip)) std::abort();
-  if (read == DocumentRead::Raw && document.gzip) {
+  if (read != readFontOnly || (read == DocumentRead::Raw && fontOnly.packed())) std::abort();
+  if (read == DocumentRead::Raw && document.packed()) {
     std::vector<std::uint8_t> packed, back;
     if (document.inflated.empty() ||
         !gzipCompress(document.inflated.data(), document.inflated.size(), &packed))
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (read != DocumentRead::Font) return 0;
   std::vector<std::uint8_t> bytes =
-      document.gzip ? document.inflated : std::vector<std::uint8_t>(data, data + size);
+      document.packed() ? document.inflated : std::vector<std::uint8_t>(data, data + size);
   const PsfHeader& layout = document.layout;
   if (!layout.shape.valid() || layout.glyphsEnd() > bytes.size()) std::abort();
   const std::vector<std::uint8_t> before = bytes;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool lastByte = (i - layout.headerSize) % rowBytes == static_cast<std::size_t>(rowBytes - 1);
     if (!inGlyphs || !lastByte || ((bytes[i] ^ before[i]) & kept) != 0) std::abort();
   }
-  if (document.gzip) {
+  if (document.packed()) {
     std::vector<std::uint8_t> packed, back;
     if (!gzipCompress(before.data(), before.size(), &packed)) std::abort();
     if (!gunzipWhole(packed.data(), packed.size(), GzipMembers::One, &back, kFuzzInflateLimit).ok() ||

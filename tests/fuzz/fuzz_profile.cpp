@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "state/editor_state.h"
 #include "state/profile.h"
 #include "platform/pm.h"
@@ -19,13 +19,10 @@ namespace {
 
 std::filesystem::path profilePath;
 
-void copyString(ULONG id, char* out, std::size_t size) {
+// The base text of a string id, as the table holds it.
+std::string tableString(ULONG id) {
   for (ULONG i = 0; i < programStringCount; ++i) {
-    if (programStrings[i].id == id) {
-      std::strncpy(out, programStrings[i].text, size - 1);
-      out[size - 1] = '\0';
-      return;
-    }
+    if (programStrings[i].id == id) return programStrings[i].text;
   }
   std::abort();  // the string table lacks a profile text
 }
@@ -61,13 +58,14 @@ std::string structuredProfile(Input& in, const EditorState& s) {
     return bytes;
   };
   std::uint8_t positionLength = in.byte();
-  if (positionLength != 0xFF) putRecord(file, s.appTitle, s.windowPosKey, take(positionLength % 16));
+  if (positionLength != 0xFF)
+    putRecord(file, s.profile.appTitle, s.profile.windowPosKey, take(positionLength % 16));
   for (int i = 0; i < kHistorySize; ++i) {
     std::uint16_t length = static_cast<std::uint16_t>(in.byte() | in.byte() << 8);
     if (length == 0xFFFF) continue;  // this key is missing
     char key[96];
-    std::snprintf(key, sizeof key, s.historyKeyFormat, i);
-    putRecord(file, s.appTitle, key, take(length % 320));
+    std::snprintf(key, sizeof key, s.profile.historyKeyFormat.c_str(), i);
+    putRecord(file, s.profile.appTitle, key, take(length % 320));
   }
   return file;
 }
@@ -87,9 +85,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   initEditorState();
   EditorState& s = editorState();
-  copyString(1020, s.appTitle, sizeof s.appTitle);
-  copyString(1030, s.windowPosKey, sizeof s.windowPosKey);
-  copyString(1031, s.historyKeyFormat, sizeof s.historyKeyFormat);
+  s.profile.appTitle = tableString(1020);
+  s.profile.windowPosKey = tableString(1030);
+  s.profile.historyKeyFormat = tableString(1031);
 
   // First byte odd: the rest is the file as it stands; even: records built
   // from the rest.
@@ -107,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   readProfile(profile);
   PrfCloseProfile(profile);
 
-  if (s.windowX < 0 || s.windowY < 0) std::abort();
+  if (s.profile.windowX < 0 || s.profile.windowY < 0) std::abort();
   bool free = false;
-  for (const HistoryEntry& entry : s.history) {
+  for (const HistoryEntry& entry : s.profile.history) {
     // A name never holds its own terminator, and is never longer than a
     // record can carry.
     if (entry.fileName.find('\0') != std::string::npos) std::abort();

@@ -9,13 +9,9 @@
 #include <string>
 
 #include "resources/keys_help_text.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
-
-std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Text {
   const char* name;
@@ -28,7 +24,8 @@ TEST(ButtonNames, TheKeyListAndTheReadmeSayLeftAndRightButton) {
   for (unsigned i = 0; i < keysHelpLineCount; ++i) keys += std::string(keysHelpLines[i]) + "\n";
   const Text texts[] = {
       {"key list", keys, "правой кнопкой"},
-      {"README", readText(std::filesystem::path(PMVEXA_SOURCE_DIR) / "README.md"), "right-button"},
+      {"README", readFileText(std::filesystem::path(PMVEXA_SOURCE_DIR) / "README.md"),
+       "right-button"},
   };
   const char* const numbered[] = {"button 1", "button 2", "button-1", "button-2", "Button 1",
                                    "Button 2", "кнопкой 1", "кнопкой 2", "Кнопка 1", "Кнопка 2",

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "state/editor_state.h"
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 #include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/support/program_fixture.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -21,25 +22,26 @@ class SettingsProfileTest : public ProgramTest {
  protected:
   std::string key(int i) {
     char k[96];
-    std::snprintf(k, sizeof k, editorState().historyKeyFormat, i);
+    std::snprintf(k, sizeof k, editorState().profile.historyKeyFormat.c_str(), i);
     return k;
   }
 
   void writeRecord(const std::string& recordKey, const std::vector<std::uint8_t>& bytes) {
     HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
     ASSERT_NE(ini, NULLHANDLE);
-    PrfWriteProfileData(ini, editorState().appTitle, recordKey.c_str(), bytes.data(),
-                        static_cast<ULONG>(bytes.size()));
+    PrfWriteProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(),
+                        bytes.data(), static_cast<ULONG>(bytes.size()));
     PrfCloseProfile(ini);
   }
 
   void writePosition(std::int32_t x, std::int32_t y) {
     std::vector<std::uint8_t> record(kPositionRecordSize);
     storeWindowPosition(x, y, record.data());
-    writeRecord(editorState().windowPosKey, record);
+    writeRecord(editorState().profile.windowPosKey, record);
   }
 
-  void writeEntry(int i, const std::string& name, std::int32_t size = 152, std::uint32_t offset = 0) {
+  void writeEntry(int i, const std::string& name, std::int32_t size = kSize8x8,
+                  std::uint32_t offset = 0) {
     HistoryEntry e = defaultHistoryEntry();
     e.sizeChoice = size;
     e.fontOffset = offset;
@@ -52,7 +54,8 @@ class SettingsProfileTest : public ProgramTest {
     HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
     std::vector<std::uint8_t> bytes(kHistoryRecordMaxSize);
     ULONG length = static_cast<ULONG>(bytes.size());
-    if (!PrfQueryProfileData(ini, editorState().appTitle, recordKey.c_str(), bytes.data(), &length)) {
+    if (!PrfQueryProfileData(ini, editorState().profile.appTitle.c_str(), recordKey.c_str(),
+                             bytes.data(), &length)) {
       length = 0;
     }
     PrfCloseProfile(ini);
@@ -73,34 +76,34 @@ class SettingsProfileTest : public ProgramTest {
 };
 
 TEST_F(SettingsProfileTest, FirstRunWritesDefaults) {
-  editorState().windowX = 123;  // must be replaced by the default
+  editorState().profile.windowX = 123;  // must be replaced by the default
   readThroughStartUpOrder();
-  EXPECT_EQ(editorState().windowX, 0);
-  EXPECT_EQ(editorState().windowY, 0);
-  std::vector<std::uint8_t> position = stored(editorState().windowPosKey);
+  EXPECT_EQ(editorState().profile.windowX, 0);
+  EXPECT_EQ(editorState().profile.windowY, 0);
+  std::vector<std::uint8_t> position = stored(editorState().profile.windowPosKey);
   EXPECT_EQ(position, std::vector<std::uint8_t>(8, 0));
   for (int i = 0; i < kHistorySize; ++i) {
     EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i;
-    EXPECT_EQ(editorState().history[i].fileName, "");
+    EXPECT_EQ(editorState().profile.history[i].fileName, "");
   }
 }
 
 TEST_F(SettingsProfileTest, GapAtEntry2ResetsItAndEverythingBehind) {
   writePosition(40, 50);
-  writeEntry(0, "/a.bin", 154, 4096);
+  writeEntry(0, "/a.bin", kSize8x16, 4096);
   writeEntry(1, "/b.bin");
   writeEntry(2, "");
   writeEntry(3, "/d.bin");
   readThroughStartUpOrder();
   const EditorState& s = editorState();
-  EXPECT_EQ(s.windowX, 40);
-  EXPECT_EQ(s.windowY, 50);
-  EXPECT_EQ(s.history[0].fileName, "/a.bin");
-  EXPECT_EQ(s.history[0].sizeChoice, 154);
-  EXPECT_EQ(s.history[0].fontOffset, 4096u);
-  EXPECT_EQ(s.history[1].fileName, "/b.bin");
+  EXPECT_EQ(s.profile.windowX, 40);
+  EXPECT_EQ(s.profile.windowY, 50);
+  EXPECT_EQ(s.profile.history[0].fileName, "/a.bin");
+  EXPECT_EQ(s.profile.history[0].sizeChoice, kSize8x16);
+  EXPECT_EQ(s.profile.history[0].fontOffset, 4096u);
+  EXPECT_EQ(s.profile.history[1].fileName, "/b.bin");
   for (int i = 2; i < kHistorySize; ++i) {
-    EXPECT_EQ(s.history[i].fileName, "") << i;
+    EXPECT_EQ(s.profile.history[i].fileName, "") << i;
     EXPECT_EQ(stored(key(i)), defaultRecord()) << "entry " << i << " written back";
   }
 }
@@ -113,64 +116,66 @@ TEST_F(SettingsProfileTest, LongNamesComeBackWholeInTheirOrder) {
   const std::vector<std::string> names = {"/" + std::string(3999, 'a'), "/short.bin",
                                           "/" + std::string(299, 'c'), "/" + std::string(1000, 'd'),
                                           "/" + std::string(259, 'e')};
-  for (int i = 0; i < kHistorySize; ++i) s.history[i].fileName = names[static_cast<std::size_t>(i)];
+  for (int i = 0; i < kHistorySize; ++i)
+    s.profile.history[i].fileName = names[static_cast<std::size_t>(i)];
   writeProfile();
   EXPECT_EQ(stored(key(0)).size(), 20u + 4001u);
   EXPECT_EQ(stored(key(1)).size(), kHistoryRecordSize);
   EXPECT_EQ(stored(key(4)).size(), 20u + 261u);
-  for (HistoryEntry& e : s.history) e = defaultHistoryEntry();
+  for (HistoryEntry& e : s.profile.history) e = defaultHistoryEntry();
   readThroughStartUpOrder();
-  for (int i = 0; i < kHistorySize; ++i) EXPECT_EQ(s.history[i].fileName, names[static_cast<std::size_t>(i)]) << i;
+  for (int i = 0; i < kHistorySize; ++i)
+    EXPECT_EQ(s.profile.history[i].fileName, names[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(SettingsProfileTest, NegativeStoredPositionStartsAtZeroOnThatAxis) {
   writePosition(-20, 30);
   readThroughStartUpOrder();
-  EXPECT_EQ(editorState().windowX, 0);
-  EXPECT_EQ(editorState().windowY, 30);
+  EXPECT_EQ(editorState().profile.windowX, 0);
+  EXPECT_EQ(editorState().profile.windowY, 30);
 }
 
 TEST_F(SettingsProfileTest, ShortRecordsFillOnlyTheirOwnBytes) {
   // Position record of 4 bytes: x = 7; y keeps the value held before.
-  writeRecord(editorState().windowPosKey, {7, 0, 0, 0});
+  writeRecord(editorState().profile.windowPosKey, {7, 0, 0, 0});
   // History record of 24 bytes: size 153 and name "/q" fill their bytes;
   // the rest keeps the default entry's values.
   std::vector<std::uint8_t> shortEntry = {153, 0, 0, 0, 0, 0, 0, 0, 159, 0, 0, 0,
                                           0,   0, 0, 0, 0, 0, 0, 0, '/', 'q', 0, 0};
   writeRecord(key(0), shortEntry);
-  editorState().windowY = 9;
+  editorState().profile.windowY = 9;
   readThroughStartUpOrder();
-  EXPECT_EQ(editorState().windowX, 7);
-  EXPECT_EQ(editorState().windowY, 9);
-  EXPECT_EQ(editorState().history[0].sizeChoice, 153);
-  EXPECT_EQ(editorState().history[0].nineChoice, 159);
-  EXPECT_EQ(editorState().history[0].fileName, "/q");
+  EXPECT_EQ(editorState().profile.windowX, 7);
+  EXPECT_EQ(editorState().profile.windowY, 9);
+  EXPECT_EQ(editorState().profile.history[0].sizeChoice, kSize8x14);
+  EXPECT_EQ(editorState().profile.history[0].nineChoice, kNineAnywhere);
+  EXPECT_EQ(editorState().profile.history[0].fileName, "/q");
 }
 
 TEST_F(SettingsProfileTest, MissingPositionRebuildsTheSection) {
   writeEntry(0, "/kept-only-if-position-exists");
   readThroughStartUpOrder();
-  EXPECT_EQ(editorState().history[0].fileName, "");
+  EXPECT_EQ(editorState().profile.history[0].fileName, "");
   EXPECT_EQ(stored(key(0)), defaultRecord());
 }
 
 TEST_F(SettingsProfileTest, WriteProfileStoresTheFramePositionAndEveryEntry) {
   openMainWindow();
   EditorState& s = editorState();
-  s.history[0].fileName = "/x.bin";
-  s.history[0].fontOffset = 77;
-  WinSetWindowPos(s.mainFrame, HWND_TOP, 31, 42, 0, 0, SWP_MOVE);
+  s.profile.history[0].fileName = "/x.bin";
+  s.profile.history[0].fontOffset = 77;
+  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 31, 42, 0, 0, SWP_MOVE);
   pump();
   SWP swp{};
-  WinQueryWindowPos(s.mainFrame, &swp);
+  WinQueryWindowPos(s.windows.mainFrame, &swp);
   writeProfile();
-  std::vector<std::uint8_t> position = stored(s.windowPosKey);
+  std::vector<std::uint8_t> position = stored(s.profile.windowPosKey);
   ASSERT_EQ(position.size(), 8u);
   std::int32_t x = 0, y = 0;
   loadWindowPosition(position.data(), &x, &y);
   EXPECT_EQ(x, swp.x);
   EXPECT_EQ(y, swp.y);
-  EXPECT_EQ(s.windowX, swp.x);
+  EXPECT_EQ(s.profile.windowX, swp.x);
   std::vector<std::uint8_t> entry = stored(key(0));
   ASSERT_EQ(entry.size(), kHistoryRecordSize);
   EXPECT_EQ(loadHistoryEntry(entry.data(), entry.size()).fontOffset, 77u);
@@ -183,22 +188,22 @@ TEST_F(SettingsProfileTest, RememberAndRecallFollowTheLoadedFile) {
   std::string b = writeFile("b.bin", std::vector<std::uint8_t>(8192, 2));
   EditorState& s = editorState();
   rememberWorkingFile();  // no file: nothing happens
-  EXPECT_EQ(s.history[0].fileName, "");
+  EXPECT_EQ(s.profile.history[0].fileName, "");
 
   loadFile(a);
-  s.sizeChoice = 154;
-  s.glyphHeight = 16;
-  s.fontOffset = 4096;
+  s.view.sizeChoice = kSize8x16;
+  s.view.glyphHeight = 16;
+  s.view.fontOffset = 4096;
   rememberWorkingFile();
   loadFile(b);
-  EXPECT_EQ(s.sizeChoice, 152);  // b has no history
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);  // b has no history
   rememberWorkingFile();
   loadFile(a);  // recalled during the load, then normalised
-  EXPECT_EQ(s.sizeChoice, 154);
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fontOffset, 4096u);
-  EXPECT_EQ(s.history[0].fileName, b);
-  EXPECT_EQ(s.history[1].fileName, a);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x16);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.fontOffset, 4096u);
+  EXPECT_EQ(s.profile.history[0].fileName, b);
+  EXPECT_EQ(s.profile.history[1].fileName, a);
 }
 
 // The File submenu's items behind the separator.
@@ -224,18 +229,18 @@ std::vector<std::string> historyItems(HWND frame) {
 TEST_F(SettingsProfileTest, HistoryMenuShowsTheNamedEntries) {
   openMainWindow();
   EditorState& s = editorState();
-  s.history[0].fileName = "/home/u/c.bin";
-  s.history[1].fileName = "/home/u/b.bin";
-  s.history[2].fileName = "/home/u/a.bin";
+  s.profile.history[0].fileName = "/home/u/c.bin";
+  s.profile.history[1].fileName = "/home/u/b.bin";
+  s.profile.history[2].fileName = "/home/u/a.bin";
   fillHistoryMenu();
-  EXPECT_EQ(historyItems(s.mainFrame),
+  EXPECT_EQ(historyItems(s.windows.mainFrame),
             (std::vector<std::string>{"10000 ~1 /home/u/c.bin", "10001 ~2 /home/u/b.bin",
                                       "10002 ~3 /home/u/a.bin"}));
   // A fourth file left: the next fill shows four, without doubles.
-  std::move_backward(&s.history[0], &s.history[3], &s.history[4]);
-  s.history[0].fileName = "/home/u/d.bin";
+  std::move_backward(&s.profile.history[0], &s.profile.history[3], &s.profile.history[4]);
+  s.profile.history[0].fileName = "/home/u/d.bin";
   fillHistoryMenu();
-  EXPECT_EQ(historyItems(s.mainFrame),
+  EXPECT_EQ(historyItems(s.windows.mainFrame),
             (std::vector<std::string>{"10000 ~1 /home/u/d.bin", "10001 ~2 /home/u/c.bin",
                                       "10002 ~3 /home/u/b.bin", "10003 ~4 /home/u/a.bin"}));
 }

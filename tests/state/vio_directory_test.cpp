@@ -13,6 +13,7 @@
 
 #include "state/editor_state.h"
 #include "tests/support/vio_bytes.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -178,8 +179,7 @@ class SelectTest : public ::testing::Test {
   }
   void load(const VioBytes& file) {
     bytes = file;
-    editorState().fileData = bytes.buffer.data();
-    editorState().fileSize = bytes.size;
+    ASSERT_TRUE(editorState().file.bytes.assign(bytes.data(), bytes.size));
     loadVioDirectory();
   }
   VioBytes bytes;
@@ -202,24 +202,24 @@ class PickTest : public SelectTest, public ::testing::WithParamInterface<PickCas
 TEST_P(PickTest, ShowsTheFontsOfTheChosenSize) {
   const PickCase& c = GetParam();
   EditorState& s = editorState();
-  s.sizeChoice = c.sizeChoice;
-  s.nineChoice = 160;
+  s.view.sizeChoice = c.sizeChoice;
+  s.view.nineChoice = kNineAfterFont;
   load(vioFile(4, {{32, 850, 8, 8}, {32, 850, 8, 14}, {32, 850, 8, 16}}));
-  ASSERT_EQ(s.vioDetected, 1);
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.sizeChoice, c.wantSize);
-  EXPECT_EQ(s.glyphHeight, c.wantHeight);
-  EXPECT_EQ(s.fontOffset, c.font8 < 0 ? 0u : bytes.entryPos[c.font8] + 24);
-  EXPECT_EQ(s.nineOffset, c.font9 < 0 ? 0u : bytes.entryPos[c.font9] + 24);
-  EXPECT_EQ(s.nineChoice, 159);
+  ASSERT_TRUE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.sizeChoice, c.wantSize);
+  EXPECT_EQ(s.view.glyphHeight, c.wantHeight);
+  EXPECT_EQ(s.view.fontOffset, c.font8 < 0 ? 0u : bytes.entryPos[c.font8] + 24);
+  EXPECT_EQ(s.view.nineOffset, c.font9 < 0 ? 0u : bytes.entryPos[c.font9] + 24);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PickTest,
                          ::testing::ValuesIn(std::vector<PickCase>{
-                             {"Size8x8", 152, 152, 8, 0, -1},
-                             {"Size8x14WithoutNineWide", 153, 153, 14, 1, -1},
-                             {"Size8x16", 154, 154, 16, 2, -1},
-                             {"OtherSizeFallsBackTo8x8", 155, 152, 8, 0, -1},
+                             {"Size8x8", kSize8x8, kSize8x8, 8, 0, -1},
+                             {"Size8x14WithoutNineWide", kSize8x14, kSize8x14, 14, 1, -1},
+                             {"Size8x16", kSize8x16, kSize8x16, 16, 2, -1},
+                             {"OtherSizeFallsBackTo8x8", 155, kSize8x8, 8, 0, -1},
                          }),
                          [](const auto& info) { return info.param.name; });
 
@@ -229,59 +229,59 @@ TEST_F(SelectTest, ShowsTheRowOfTheRememberedCodePage) {
   for (std::uint16_t cp : {850, 866, 437}) {
     for (const VioEntryDef& e : allSizes(cp)) entries.push_back(e);
   }
-  s.vioCodePage = 437;
-  s.sizeChoice = 154;
+  s.view.vioCodePage = 437;
+  s.view.sizeChoice = kSize8x16;
   load(vioFile(4, entries));
-  ASSERT_EQ(s.vioTableCount, 3);
-  EXPECT_EQ(s.vioCodePage, 437);
-  EXPECT_EQ(s.fontOffset, bytes.entryPos[2 * 6 + 4] + 24);  // third row's 8x16
-  EXPECT_EQ(s.nineOffset, bytes.entryPos[2 * 6 + 5] + 24);
+  ASSERT_EQ(s.vio.count(), 3);
+  EXPECT_EQ(s.view.vioCodePage, 437);
+  EXPECT_EQ(s.view.fontOffset, bytes.entryPos[2 * 6 + 4] + 24);  // third row's 8x16
+  EXPECT_EQ(s.view.nineOffset, bytes.entryPos[2 * 6 + 5] + 24);
 
-  s.vioCodePage = 1251;  // not in the directory: the first row
-  selectCodePageFont(s.vioTable, s.vioTableCount);
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.fontOffset, bytes.entryPos[4] + 24);
+  s.view.vioCodePage = 1251;  // not in the directory: the first row
+  selectCodePageFont(s.vio.table.data(), s.vio.count());
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.fontOffset, bytes.entryPos[4] + 24);
 }
 
 TEST_F(SelectTest, PicksTheLastOfEqualRows) {
   const CodePageFonts rows[3] = {{437, 100, 0, 0, 0, 0, 0}, {850, 200, 0, 0, 0, 0, 0},
                                  {437, 300, 0, 0, 0, 0, 0}};
-  editorState().vioCodePage = 437;
+  editorState().view.vioCodePage = 437;
   selectCodePageFont(rows, 3);
-  EXPECT_EQ(editorState().fontOffset, 300u);
+  EXPECT_EQ(editorState().view.fontOffset, 300u);
 }
 
 TEST_F(SelectTest, AHeaderCoveringTheFileListsNothing) {
   EditorState& s = editorState();
-  s.vioCodePage = 866;
+  s.view.vioCodePage = 866;
   load(vioFile(64, {}));
-  EXPECT_EQ(s.vioDetected, 0);
-  EXPECT_EQ(s.vioCodePage, 0);
-  EXPECT_EQ(s.vioTable, nullptr);
-  EXPECT_EQ(s.fontOffset, 0u);
+  EXPECT_FALSE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 0);
+  EXPECT_TRUE(s.vio.table.empty());
+  EXPECT_EQ(s.view.fontOffset, 0u);
 }
 
 TEST_F(SelectTest, ANonChainFileKeepsTheEarlierRowsUnconsulted) {
   EditorState& s = editorState();
   load(vioFile(4, allSizes(866)));
-  ASSERT_EQ(s.vioDetected, 1);
-  ASSERT_EQ(s.vioCodePage, 866);
-  const CodePageFonts* rows = s.vioTable;
+  ASSERT_TRUE(s.vio.detected);
+  ASSERT_EQ(s.view.vioCodePage, 866);
+  const CodePageFonts* rows = s.vio.table.data();
 
   load(vioFile(4, allSizes(866), 3));  // three stray bytes: no chain
-  EXPECT_EQ(s.vioDetected, 0);
-  EXPECT_EQ(s.vioCodePage, 0);
-  EXPECT_EQ(s.vioTable, rows);
-  EXPECT_EQ(s.vioTableCount, 1);
+  EXPECT_FALSE(s.vio.detected);
+  EXPECT_EQ(s.view.vioCodePage, 0);
+  EXPECT_EQ(s.vio.table.data(), rows);
+  EXPECT_EQ(s.vio.count(), 1);
 }
 
 TEST_F(SelectTest, ReleaseFreesTheRows) {
   load(vioFile(4, allSizes(866)));
-  ASSERT_NE(editorState().vioTable, nullptr);
+  ASSERT_FALSE(editorState().vio.table.empty());
   releaseVioDirectory();
-  EXPECT_EQ(editorState().vioTable, nullptr);
-  EXPECT_EQ(editorState().vioTableCount, 0);
-  EXPECT_EQ(editorState().vioDetected, 0);
+  EXPECT_TRUE(editorState().vio.table.empty());
+  EXPECT_EQ(editorState().vio.count(), 0);
+  EXPECT_FALSE(editorState().vio.detected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ void EditorDialogTest::runEditor(PFNWP proc, const std::function<void(HWND dialo
   EditorState& s = editorState();
   HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, proc, NULLHANDLE, IDD_GLYPH_EDITOR, nullptr);
   ASSERT_NE(dialog, NULLHANDLE);
-  s.activeDialog = dialog;
+  s.windows.activeDialog = dialog;
   bool acted = false;
   PmSetModalHook([&](const PmModalInfo& info) {
     if (info.hwnd != dialog || acted) return;
@@ -18,7 +18,7 @@ void EditorDialogTest::runEditor(PFNWP proc, const std::function<void(HWND dialo
   WinProcessDlg(dialog);
   PmSetModalHook({});
   WinDestroyWindow(dialog);
-  s.activeDialog = NULLHANDLE;
+  s.windows.activeDialog = NULLHANDLE;
   EXPECT_TRUE(acted) << "the dialog never reached its modal loop";
 }
 

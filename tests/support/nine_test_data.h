@@ -8,6 +8,7 @@
 
 #include "state/editor_state.h"
 #include "platform/pm.h"
+#include "core/font/view_codes.h"
 
 namespace ninetest {
 
@@ -37,36 +38,32 @@ inline std::vector<std::uint8_t> fontAndRecords(const std::vector<Record>& recor
   return bytes;
 }
 
-// Puts bytes into fileData as loading a file would (17 zero bytes behind)
-// and selects the 8x16 view with the list right behind the font.
+// Puts bytes into the working file as loading a file would (the zero tail
+// behind them) and selects the 8x16 view with the list right behind the font.
 inline void installFile(const std::vector<std::uint8_t>& bytes) {
   EditorState& s = editorState();
-  if (s.fileData) DosFreeMem(s.fileData);
-  PVOID memory = nullptr;
-  DosAllocMem(&memory, static_cast<ULONG>(bytes.size() + 17));
-  std::memcpy(memory, bytes.data(), bytes.size());
-  s.fileData = static_cast<std::uint8_t*>(memory);
-  s.fileSize = static_cast<std::uint32_t>(bytes.size());
-  s.sizeChoice = 154;
-  s.glyphHeight = 16;
-  s.glyphWidth = 8;
-  s.fontOffset = 0;
-  s.nineChoice = 160;
-  s.nineOffset = 0;
-  s.fileModified = 0;
+  ASSERT_TRUE(s.file.bytes.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
+  s.view.sizeChoice = kSize8x16;
+  s.view.glyphHeight = 16;
+  s.view.glyphWidth = 8;
+  s.view.fontOffset = 0;
+  s.view.nineChoice = kNineAfterFont;
+  s.view.nineOffset = 0;
+  s.file.fileModified = false;
 }
 
 inline std::vector<std::uint8_t> fileBytes() {
   const EditorState& s = editorState();
-  return std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize);
+  return std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
 }
 
-// The record list now in fileData at nineOffset as (code, fill of row 0).
+// The record list now in file.bytes at nineOffset as (code, fill of row 0).
 inline std::vector<std::pair<int, int>> listedRecords() {
   const EditorState& s = editorState();
   std::vector<std::pair<int, int>> out;
-  for (std::uint32_t p = s.nineOffset; p < s.fileSize && s.fileData[p] != 0; p += kRecordSize) {
-    out.emplace_back(s.fileData[p], s.fileData[p + 1]);
+  for (std::uint32_t p = s.view.nineOffset; p < s.file.bytes.size() && s.file.bytes.data()[p] != 0;
+       p += kRecordSize) {
+    out.emplace_back(s.file.bytes.data()[p], s.file.bytes.data()[p + 1]);
   }
   return out;
 }

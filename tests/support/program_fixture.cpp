@@ -12,6 +12,8 @@
 #include "resources/resource_parts.h"
 #include "app/window_classes.h"
 #include "document/file_changes.h"
+#include "state/resource_text.h"
+#include "resources/ids.h"
 #include "document/working_file.h"
 #include "platform/window/pm_resources.h"
 #include "platform/testing/pm_testing.h"
@@ -34,14 +36,13 @@ void ProgramTest::SetUp() {
   ASSERT_NE(hab, NULLHANDLE);
   hmq = WinCreateMsgQueue(hab, 0);
   ASSERT_NE(hmq, NULLHANDLE);
-  editorState().anchorBlock = hab;
+  editorState().windows.anchorBlock = hab;
   PmSetInterfaceLanguage(PMLANG_RUSSIAN);  // a test may switch to English
   PmRegisterResources(programResources());
-  WinLoadString(hab, NULLHANDLE, 1020, sizeof editorState().appTitle, editorState().appTitle);
-  WinLoadString(hab, NULLHANDLE, 1030, sizeof editorState().windowPosKey,
-                editorState().windowPosKey);
-  WinLoadString(hab, NULLHANDLE, 1031, sizeof editorState().historyKeyFormat,
-                editorState().historyKeyFormat);
+  ProfileState& profile = editorState().profile;
+  profile.appTitle = resourceText(IDS_APP_TITLE);
+  profile.windowPosKey = resourceText(IDS_WINDOW_POS_KEY);
+  profile.historyKeyFormat = resourceText(IDS_HISTORY_KEY_FORMAT);
   ASSERT_EQ(registerWindowClasses(hab), 0u);
 }
 
@@ -49,14 +50,13 @@ void ProgramTest::TearDown() {
   PmSetModalHook({});
   PmSetIdleHook({});
   EditorState& s = editorState();
-  if (s.nineFrame) WinDestroyWindow(s.nineFrame);
-  if (s.dragWindow) WinDestroyWindow(s.dragWindow);
-  if (s.mainFrame) WinDestroyWindow(s.mainFrame);
-  s.nineFrame = s.nineClient = s.mainFrame = s.mainClient = s.dragWindow = NULLHANDLE;
+  if (s.windows.nineFrame) WinDestroyWindow(s.windows.nineFrame);
+  if (s.drag.window) WinDestroyWindow(s.drag.window);
+  if (s.windows.mainFrame) WinDestroyWindow(s.windows.mainFrame);
+  s.windows.nineFrame = s.windows.nineClient = s.windows.mainFrame = s.windows.mainClient =
+      s.drag.window = NULLHANDLE;
   PmProcessPending();
-  if (s.fileData) DosFreeMem(s.fileData);
-  s.fileData = nullptr;
-  s.fileSize = 0;
+  s.file.bytes.release();
   if (hmq) WinDestroyMsgQueue(hmq);
   if (hab) WinTerminate(hab);
   std::filesystem::remove_all(folder);
@@ -89,7 +89,7 @@ std::string ProgramTest::copyConsoleFont(const std::string& file) {
 }
 
 void ProgramTest::loadFile(const std::string& path) {
-  editorState().fileName = path;
+  editorState().file.name = path;
   loadWorkingFile();
 }
 

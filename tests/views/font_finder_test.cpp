@@ -31,7 +31,7 @@ constexpr std::uint32_t kSeabios8x8Offset = 37312;
 constexpr ULONG kRgbWhite = 0xFFFFFF;
 
 void command(unsigned id) {
-  WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+  WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
              MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
 }
 
@@ -129,8 +129,9 @@ class FontFinderTest : public MainWindowTest {
 TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
   openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 0);
   ASSERT_EQ(original.size(), 39936u) << "the seabios package provides the VGA BIOS image";
-  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
-  WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
+  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS),
+             MPFROMHWND(menu));
   EXPECT_TRUE(menuItemEnabled(IDM_FIND_FONTS));
   const std::string want16 =
       "29632 (0x73C0)   8x16   подряд   " + std::to_string(scoreOf(original, kSeabios8x16Offset, 16));
@@ -154,33 +155,34 @@ TEST_F(FontFinderTest, ListsTheSeabiosFontsBestFirstAndEnterShowsTheChosenOne) {
     PmPressEnter(dialog);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fontOffset, kSeabios8x16Offset);
-  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_FALSE(s.file.fileModified);
   // The view went into the history at once, as the first entry.
-  EXPECT_EQ(s.history[0].fileName, path);
-  EXPECT_EQ(s.history[0].fontOffset, kSeabios8x16Offset);
-  EXPECT_EQ(s.history[0].sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
+  EXPECT_EQ(s.profile.history[0].fileName, path);
+  EXPECT_EQ(s.profile.history[0].fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.profile.history[0].sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X16));
   EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "29632");
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16");
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, original.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1},
+                           original.data() + kSeabios8x16Offset + 0x41 * 16, 16));
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(FontFinderTest, DoubleClickChoosesAndCancelKeepsTheView) {
   openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 5);
   runFinder([&](HWND dialog) { PmPressEscape(dialog); });
-  EXPECT_EQ(editorState().fontOffset, 5u);
-  EXPECT_EQ(editorState().sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
+  EXPECT_EQ(editorState().view.fontOffset, 5u);
+  EXPECT_EQ(editorState().view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
   runFinder([&](HWND dialog) {
     select(dialog, 1);
     // What the list box sends on a double click or Enter of its own.
     WinSendMsg(dialog, WM_CONTROL, MPFROM2SHORT(IDC_FF_LIST, LN_ENTER),
                MPFROMHWND(WinWindowFromID(dialog, IDC_FF_LIST)));
   });
-  EXPECT_EQ(editorState().fontOffset, kSeabios8x14Offset);
-  EXPECT_EQ(editorState().glyphHeight, 14);
+  EXPECT_EQ(editorState().view.fontOffset, kSeabios8x14Offset);
+  EXPECT_EQ(editorState().view.glyphHeight, 14);
 }
 
 TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
@@ -214,24 +216,25 @@ TEST_F(FontFinderTest, AnInterleavedFontAsksThenConvertsTheFileUndoably) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, question);
   EXPECT_EQ(boxes[0].style & 0x000F, MB_YESNO);
-  EXPECT_EQ(std::memcmp(s.fileData, interleaved.data(), interleaved.size()), 0);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(s.fontOffset, 0u);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), interleaved.data(), interleaved.size()), 0);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(s.view.fontOffset, 0u);
   // "Да": the file is converted, then shown at the font.
   boxes.clear();
   runFinder([&](HWND dialog) { PmPressEnter(dialog); },
             [&](const PmModalInfo& box) { PmPressButton(box.hwnd, MBID_YES); });
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(std::memcmp(s.fileData, direct.data(), direct.size()), 0);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.fontOffset, kSeabios8x16Offset);
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), direct.data(), direct.size()), 0);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1},
+                           direct.data() + kSeabios8x16Offset + 0x41 * 16, 16));
   EXPECT_EQ(fileOnDisk(), interleaved) << "nothing is written before a save";
   // One undo gives the interleaved bytes back.
   command(IDM_UNDO);
-  EXPECT_EQ(std::memcmp(s.fileData, interleaved.data(), interleaved.size()), 0);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), interleaved.data(), interleaved.size()), 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 TEST_F(FontFinderTest, ABackgroundScanShowsItsProgressAndThenTheList) {
@@ -249,7 +252,7 @@ TEST_F(FontFinderTest, ABackgroundScanShowsItsProgressAndThenTheList) {
     EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK)));
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, kSeabios8x16Offset);
+  EXPECT_EQ(editorState().view.fontOffset, kSeabios8x16Offset);
 }
 
 TEST_F(FontFinderTest, CancelStopsABackgroundScanAndChangesNothing) {
@@ -280,18 +283,19 @@ TEST_F(FontFinderTest, CancelStopsABackgroundScanAndChangesNothing) {
   });
   EXPECT_TRUE(gateSawCancel);
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fontOffset, 7u);
-  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+  EXPECT_EQ(s.view.fontOffset, 7u);
+  EXPECT_EQ(s.view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X8));
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
 TEST_F(FontFinderTest, WithoutAFileTheItemIsDisabledAndCtrlFOpensNothing) {
   openMainWindow();
   settle();
-  ASSERT_EQ(editorState().fileData, nullptr);
-  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
-  WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS), MPFROMHWND(menu));
+  ASSERT_EQ(editorState().file.bytes.data(), nullptr);
+  const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
+  WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_OPTIONS),
+             MPFROMHWND(menu));
   EXPECT_FALSE(menuItemEnabled(IDM_FIND_FONTS));
   bool opened = false;
   PmSetModalHook([&](const PmModalInfo& info) {
@@ -316,7 +320,7 @@ TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
   bytes.push_back(0);
   bytes.insert(bytes.end(), 1000, 0);
   openWith("nine.bin", bytes, IDC_SIZE_8X8, 0);
-  editorState().nineChoice = IDC_NINE_AFTER;
+  editorState().view.nineChoice = IDC_NINE_AFTER;
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 1);
     EXPECT_EQ(item(dialog, 0), "1000 (0x3E8)   9x16   записи 9xN   100");
@@ -325,13 +329,13 @@ TEST_F(FontFinderTest, ANineRecordListSetsTheNineOffsetAndPlacement) {
     PmPressEnter(dialog);
   });
   const EditorState& s = editorState();
-  EXPECT_EQ(s.nineOffset, 1000u);
-  EXPECT_EQ(s.nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fontOffset, 0u);
-  EXPECT_EQ(s.history[0].nineOffset, 1000u);
-  EXPECT_EQ(s.history[0].nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
-  EXPECT_NE(s.nineFrame, NULLHANDLE) << "the 9xN window opens on the list";
+  EXPECT_EQ(s.view.nineOffset, 1000u);
+  EXPECT_EQ(s.view.nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.fontOffset, 0u);
+  EXPECT_EQ(s.profile.history[0].nineOffset, 1000u);
+  EXPECT_EQ(s.profile.history[0].nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_NE(s.windows.nineFrame, NULLHANDLE) << "the 9xN window opens on the list";
 }
 
 TEST_F(FontFinderTest, AWideFontIsChosenInItsOwnShape) {
@@ -345,9 +349,9 @@ TEST_F(FontFinderTest, AWideFontIsChosenInItsOwnShape) {
     EXPECT_EQ(item(dialog, 0), "32 (0x20)   16x16   PSF2   100");
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, 32u);
-  EXPECT_EQ(editorState().glyphWidth, 16);
-  EXPECT_EQ(editorState().glyphHeight, 16);
+  EXPECT_EQ(editorState().view.fontOffset, 32u);
+  EXPECT_EQ(editorState().view.glyphWidth, 16);
+  EXPECT_EQ(editorState().view.glyphHeight, 16);
 }
 
 TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
@@ -360,7 +364,7 @@ TEST_F(FontFinderTest, AFileWithoutFontsListsNothingAndChoosesNothing) {
     PmPressEnter(dialog);
     PmPressEscape(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, 3u);
+  EXPECT_EQ(editorState().view.fontOffset, 3u);
 }
 
 }  // namespace
@@ -396,8 +400,8 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
   openWith("vgabios.bin", seabiosVgaImage(), IDC_SIZE_8X8, 7);
   EditorState& s = editorState();
   if (modified) {
-    s.fileData[3] ^= 0xFF;
-    s.fileModified = 1;
+    s.file.bytes.data()[3] ^= 0xFF;
+    s.file.fileModified = true;
   }
   setFinderBackgroundThreshold(0);
   std::atomic<bool> gateSawCancel{false};
@@ -414,7 +418,7 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
     if (info.templateId == IDD_FONT_FINDER) {
       scanningWhenClosed = finderScanRunning();
       // What the frame's close button does.
-      WinPostMsg(s.mainClient, WM_CLOSE, MPVOID(), MPVOID());
+      WinPostMsg(s.windows.mainClient, WM_CLOSE, MPVOID(), MPVOID());
     } else if (info.templateId == IDD_PROMPT_EXIT) {
       EXPECT_FALSE(finderScanRunning());
       PmPressButton(info.hwnd, IDC_EXIT_CANCEL);
@@ -429,8 +433,8 @@ TEST_P(FinderCloseTest, CancelsTheScanThenClosesAsWithoutOne) {
   const std::vector<ULONG> want = modified ? std::vector<ULONG>{IDD_FONT_FINDER, IDD_PROMPT_EXIT}
                                            : std::vector<ULONG>{IDD_FONT_FINDER};
   EXPECT_EQ(order, want);
-  EXPECT_EQ(s.fontOffset, 7u) << "nothing was chosen";
-  EXPECT_EQ(s.fileModified, modified ? 1 : 0);
+  EXPECT_EQ(s.view.fontOffset, 7u) << "nothing was chosen";
+  EXPECT_EQ(s.file.fileModified, modified);
   // Without changes the program ends; the prompt's "Отмена" keeps it.
   EXPECT_EQ(loopEndsWithQuit(), !modified);
 }
@@ -464,8 +468,8 @@ TEST_F(FontFinderTest, TheBestFontItCanShowIsSelected) {
     EXPECT_TRUE(previewShows(dialog, bytes.data() + romAt + kSeabios8x16Offset, 8, 16));
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, romAt + kSeabios8x16Offset);
-  EXPECT_EQ(editorState().glyphHeight, 16);
+  EXPECT_EQ(editorState().view.fontOffset, romAt + kSeabios8x16Offset);
+  EXPECT_EQ(editorState().view.glyphHeight, 16);
 }
 
 // ---------------------------------------------------------------- gzip files
@@ -501,7 +505,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
   std::vector<std::uint8_t> packed;
   ASSERT_TRUE(gzipCompress(rom.data(), rom.size(), &packed));
   openWith("vgabios.bin.gz", packed, IDC_SIZE_8X8, 0);
-  ASSERT_EQ(editorState().documentGzip, 1);
+  ASSERT_EQ(editorState().file.packing, Packing::Gzip);
   runFinder([&](HWND dialog) {
     ASSERT_GE(itemCount(dialog), 3);
     for (int i = 0; i < itemCount(dialog); ++i) {
@@ -514,9 +518,9 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
     EXPECT_TRUE(previewShows(dialog, rom.data() + kSeabios8x14Offset, 8, 14));
     PmPressEnter(dialog);
   });
-  EXPECT_EQ(editorState().fontOffset, kSeabios8x14Offset);
-  EXPECT_EQ(editorState().glyphHeight, 14);
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_EQ(editorState().view.fontOffset, kSeabios8x14Offset);
+  EXPECT_EQ(editorState().view.glyphHeight, 14);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // A font inside a gzip member of a larger file cannot be chosen: selecting
@@ -526,7 +530,7 @@ TEST_F(FontFinderTest, AGzippedRomListsItsFontsAsTheFilesOwn) {
 TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
   std::uint32_t romAt = 0;
   openWith("packed.bin", imageWithGzipMember(&romAt), IDC_SIZE_8X8, 5);
-  ASSERT_EQ(editorState().documentGzip, 0);
+  ASSERT_EQ(editorState().file.packing, Packing::None);
   const std::string why = "Шрифт сжат (gzip) внутри файла: распакуйте его";
   int enterSeen = 0;
   runFinder([&](HWND dialog) {
@@ -549,7 +553,7 @@ TEST_F(FontFinderTest, SelectingAFontInAGzipMemberSaysWhy) {
     PmPressEscape(dialog);
   });
   EXPECT_EQ(enterSeen, 1);
-  EXPECT_EQ(editorState().fontOffset, 5u) << "nothing was chosen";
+  EXPECT_EQ(editorState().view.fontOffset, 5u) << "nothing was chosen";
 }
 
 // The preview draws the letters in the candidate's own shape, wide and tall

@@ -41,14 +41,14 @@ class GlyphCommands : public MainWindowTest {
     });
   }
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
     settle();
   }
-  void cursorTo(int code) { editorState().cursorCell = static_cast<std::int16_t>(code); }
+  void cursorTo(int code) { editorState().view.cursorCell = static_cast<std::int16_t>(code); }
   Bytes bytes() const {
     const EditorState& s = editorState();
-    return Bytes(s.fileData, s.fileData + s.fileSize);
+    return Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size());
   }
   Bytes glyphs(int first, int count) {
     Bytes out;
@@ -78,14 +78,14 @@ TEST_P(GlyphCommandOnTheCursor, ChangesItsGlyphAsOneStep) {
   cursorTo(0x52);
   Bytes expected = original;
   const Bytes glyph = fromHex(GetParam().expected);
-  std::memcpy(expected.data() + s.fontOffset + 0x52 * 16, glyph.data(), 16);
+  std::memcpy(expected.data() + s.view.fontOffset + 0x52 * 16, glyph.data(), 16);
   command(GetParam().command);
   EXPECT_EQ(bytes(), expected);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{5, 2}, glyph.data(), 16));
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{5, 2}, glyph.data(), 16));
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_FALSE(canUndoFileChange());
 }
 
@@ -108,7 +108,7 @@ TEST_F(GlyphCommands, AnOperationThatChangesNothingLeavesTheFileUnmodified) {
   command(IDM_SHIFT_LEFT);
   command(IDM_FLIP_TOP_BOTTOM);
   EXPECT_EQ(bytes(), original);
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.fileModified);
   EXPECT_FALSE(canUndoFileChange());
 }
 
@@ -121,27 +121,27 @@ TEST_F(GlyphCommands, ASelectionIsCopiedAndPastedInOrderAsOneStep) {
   cursorTo(0x41);
   command(CMD_SELECT_DOWN);
   command(CMD_SELECT_DOWN);
-  EXPECT_EQ(s.selectionFirst, 0x41);
-  EXPECT_EQ(s.selectionLast, 0x43);
-  EXPECT_EQ(s.cursorCell, 0x43);
+  EXPECT_EQ(s.selection.first, 0x41);
+  EXPECT_EQ(s.selection.last, 0x43);
+  EXPECT_EQ(s.view.cursorCell, 0x43);
   const POINTL selected = cellCentre(0x42);
   const POINTL plain = cellCentre(0x44);
-  EXPECT_EQ(PmBackingPixel(s.mainClient, selected.x - 9, selected.y - 9), 0x000080u);
-  EXPECT_EQ(PmBackingPixel(s.mainClient, plain.x - 9, plain.y - 9), kRgbFace);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, selected.x - 9, selected.y - 9), 0x000080u);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, plain.x - 9, plain.y - 9), kRgbFace);
   const POINTL cursor = cellCentre(0x43);
-  EXPECT_EQ(PmBackingPixel(s.mainClient, cursor.x - 11, cursor.y), 0xFF0000u);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, cursor.x - 11, cursor.y), 0xFF0000u);
 
   const Bytes copied = glyphs(0x41, 3);
   command(IDM_EDIT_COPY);
   cursorTo(0x41);
   command(CMD_CURSOR_RIGHT);
-  EXPECT_EQ(s.selectionFirst, -1) << "a plain cursor move ends the selection";
-  EXPECT_EQ(PmBackingPixel(s.mainClient, selected.x - 9, selected.y - 9), kRgbFace);
+  EXPECT_EQ(s.selection.first, -1) << "a plain cursor move ends the selection";
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, selected.x - 9, selected.y - 9), kRgbFace);
   command(IDM_EDIT_PASTE);
   EXPECT_EQ(glyphs(0x51, 3), copied);
-  EXPECT_EQ(glyphs(0x54, 1), Bytes(original.begin() + s.fontOffset + 0x54 * 16,
-                                   original.begin() + s.fontOffset + 0x55 * 16));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(glyphs(0x54, 1), Bytes(original.begin() + s.view.fontOffset + 0x54 * 16,
+                                   original.begin() + s.view.fontOffset + 0x55 * 16));
+  EXPECT_TRUE(s.file.fileModified);
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
   EXPECT_FALSE(canUndoFileChange());
@@ -157,9 +157,9 @@ TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
     if (m.kind == PmModalInfo::MessageBox) messages.push_back(m.text);
     PmPressEnter(m.hwnd);
   });
-  s.cursorCell = 0x41;
-  s.selectionAnchor = s.selectionFirst = 0x41;
-  s.selectionLast = 0x43;
+  s.view.cursorCell = 0x41;
+  s.selection.anchor = s.selection.first = 0x41;
+  s.selection.last = 0x43;
   command(IDM_EDIT_COPY);
   const Bytes copied = glyphs(0x41, 3);
   cursorTo(0xFE);
@@ -170,10 +170,11 @@ TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original) << "one step";
   // The font's last glyph inside the file is glyph 9 here.
-  s.fontOffset = s.fileSize - 10 * 16;
+  s.view.fontOffset = s.file.bytes.size() - 10 * 16;
   cursorTo(9);
   command(IDM_EDIT_PASTE);
-  EXPECT_EQ(Bytes(s.fileData + s.fileSize - 16, s.fileData + s.fileSize),
+  EXPECT_EQ(Bytes(s.file.bytes.data() + s.file.bytes.size() - 16,
+                  s.file.bytes.data() + s.file.bytes.size()),
             Bytes(copied.begin(), copied.begin() + 16));
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], "Вставлено / пропущено знаков (не помещаются в таблицу): 1 / 2");
@@ -189,31 +190,34 @@ TEST_F(GlyphCommands, APasteCutShortPlacesWhatFitsAndSaysSo) {
 TEST_F(GlyphCommands, APasteIntoAnotherShapeKeepsThePixelsWhereTheyAre) {
   EditorState& s = editorState();
   cursorTo(0x41);
-  s.selectionAnchor = s.selectionFirst = 0x41;
-  s.selectionLast = 0x42;
+  s.selection.anchor = s.selection.first = 0x41;
+  s.selection.last = 0x42;
   const Bytes a = glyphBytes(0x41);
   const Bytes b = glyphBytes(0x42);
   command(IDM_EDIT_COPY);
   command(CMD_CLEAR_SELECTION);
-  s.sizeChoice = sizeChoiceOfShape(16, 32);
+  s.view.sizeChoice = sizeChoiceOfShape(16, 32);
   normaliseGlyphSize(s);
-  ASSERT_EQ(currentGlyphShape().glyphBytes(), 64);
+  ASSERT_EQ(viewPageShape().glyphBytes(), 64);
   cursorTo(0);
   command(IDM_EDIT_PASTE);
   for (int g = 0; g < 2; ++g) {
     const Bytes& source = g == 0 ? a : b;
     Bytes want(64, 0);
     for (int y = 0; y < 16; ++y) want[static_cast<std::size_t>(y * 2)] = source[static_cast<std::size_t>(y)];
-    EXPECT_EQ(Bytes(s.fileData + s.fontOffset + g * 64, s.fileData + s.fontOffset + (g + 1) * 64), want)
+    EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + g * 64,
+                    s.file.bytes.data() + s.view.fontOffset + (g + 1) * 64),
+              want)
         << "glyph " << g;
   }
   // The 16x32 glyph 0 copied, pasted into an 8x8 view.
   command(IDM_EDIT_COPY);
-  s.sizeChoice = sizeChoiceOfShape(8, 8);
+  s.view.sizeChoice = sizeChoiceOfShape(8, 8);
   normaliseGlyphSize(s);
   cursorTo(0x10);
   command(IDM_EDIT_PASTE);
-  EXPECT_EQ(Bytes(s.fileData + s.fontOffset + 0x10 * 8, s.fileData + s.fontOffset + 0x11 * 8),
+  EXPECT_EQ(Bytes(s.file.bytes.data() + s.view.fontOffset + 0x10 * 8,
+                  s.file.bytes.data() + s.view.fontOffset + 0x11 * 8),
             Bytes(a.begin(), a.begin() + 8));
 }
 
@@ -225,7 +229,9 @@ TEST_F(GlyphCommands, SelectAllInvertAndClearAreEachOneStep) {
   command(IDM_SELECT_ALL);
   command(IDM_INVERT);
   for (std::uint32_t i = 0; i < 4096; ++i) {
-    ASSERT_EQ(s.fileData[s.fontOffset + i], static_cast<std::uint8_t>(~original[s.fontOffset + i])) << i;
+    ASSERT_EQ(s.file.bytes.data()[s.view.fontOffset + i],
+              static_cast<std::uint8_t>(~original[s.view.fontOffset + i]))
+        << i;
   }
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
@@ -236,14 +242,17 @@ TEST_F(GlyphCommands, SelectAllInvertAndClearAreEachOneStep) {
   EXPECT_EQ(glyphs(0x30, 17), Bytes(17 * 16, 0));
   EXPECT_NE(glyphs(0x41, 1), Bytes(16, 0));
   command(CMD_CLEAR_SELECTION);
-  EXPECT_EQ(s.selectionFirst, -1);
+  EXPECT_EQ(s.selection.first, -1);
   command(IDM_UNDO);
   EXPECT_EQ(bytes(), original);
   EXPECT_FALSE(canUndoFileChange());
   command(IDM_INVERT);  // the cursor's glyph 0x40 alone
-  EXPECT_EQ(s.fileData[s.fontOffset + 0x3F * 16], original[s.fontOffset + 0x3F * 16]);
-  EXPECT_EQ(s.fileData[s.fontOffset + 0x40 * 16], static_cast<std::uint8_t>(~original[s.fontOffset + 0x40 * 16]));
-  EXPECT_EQ(s.fileData[s.fontOffset + 0x41 * 16], original[s.fontOffset + 0x41 * 16]);
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x3F * 16],
+            original[s.view.fontOffset + 0x3F * 16]);
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x40 * 16],
+            static_cast<std::uint8_t>(~original[s.view.fontOffset + 0x40 * 16]));
+  EXPECT_EQ(s.file.bytes.data()[s.view.fontOffset + 0x41 * 16],
+            original[s.view.fontOffset + 0x41 * 16]);
 }
 
 // Shift+click grows the selection from the cell cursor and opens no editor;
@@ -252,15 +261,16 @@ TEST_F(GlyphCommands, ShiftClickSelectsFromTheCursor) {
   EditorState& s = editorState();
   cursorTo(0x45);
   const POINTL at = cellCentre(0x42);
-  WinSendMsg(s.mainClient, WM_BUTTON1CLICK, MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)),
+  WinSendMsg(s.windows.mainClient, WM_BUTTON1CLICK,
+             MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)),
              MPFROM2SHORT(0, KC_SHIFT));
   settle();
-  EXPECT_EQ(s.selectionFirst, 0x42);
-  EXPECT_EQ(s.selectionLast, 0x45);
+  EXPECT_EQ(s.selection.first, 0x42);
+  EXPECT_EQ(s.selection.last, 0x45);
   EXPECT_TRUE(script.seen.empty());
   mouse(WM_BUTTON1CLICK, at.x, at.y);
   settle();
-  EXPECT_EQ(s.selectionFirst, -1);
+  EXPECT_EQ(s.selection.first, -1);
   ASSERT_EQ(script.seen.size(), 1u);
   EXPECT_EQ(script.seen[0].templateId, IDD_GLYPH_EDITOR);
 }
@@ -271,16 +281,16 @@ TEST_F(GlyphCommands, PageDownInTheEditorLeavesNoCellMarked) {
   EditorState& s = editorState();
   PmSetModalHook([](const PmModalInfo& info) {
     WinSendMsg(info.hwnd, WM_COMMAND, MPFROMSHORT(CMD_EDIT_NEXT), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
-    EXPECT_EQ(editorState().markedCell, 0x42);
+    EXPECT_EQ(editorState().view.markedCell, 0x42);
     PmPressEscape(info.hwnd);
   });
   const POINTL at = cellCentre(0x41);
   mouse(WM_BUTTON1CLICK, at.x, at.y);
   settle();
-  EXPECT_EQ(s.markedCell, -1);
+  EXPECT_EQ(s.view.markedCell, -1);
   const Bytes next = glyphBytes(0x42);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{4, 2}, next.data(), 16, 0));
-  EXPECT_FALSE(glyphDrawnAt(s.mainClient, Cell{4, 2}, next.data(), 16, 1));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{4, 2}, next.data(), 16, 0));
+  EXPECT_FALSE(glyphDrawnAt(s.windows.mainClient, Cell{4, 2}, next.data(), 16, 1));
 }
 
 // The text preview draws its line in the font and follows an edit, its
@@ -288,17 +298,17 @@ TEST_F(GlyphCommands, PageDownInTheEditorLeavesNoCellMarked) {
 // placeholder box.
 TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
   EditorState& s = editorState();
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  s.preview.codePage = codePageIndex(CodePage::Cp866);
   command(CMD_TEXT_PREVIEW);
-  ASSERT_NE(s.previewFrame, NULLHANDLE);
-  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, "R€"));
+  ASSERT_NE(s.preview.frame, NULLHANDLE);
+  ASSERT_TRUE(WinSetDlgItemText(s.preview.frame, IDC_TP_TEXT, "R€"));
   settle();
-  EXPECT_STREQ(s.previewText, "R€");
+  EXPECT_EQ(s.preview.text, "R€");
   SWP area{};
-  WinQueryWindowPos(s.previewArea, &area);
+  WinQueryWindowPos(s.preview.area, &area);
   // Font pixel (x, y) of character n at one pixel per font pixel.
   auto ink = [&](int n, int x, int y) {
-    return PmBackingPixel(s.previewArea, 4 + n * 8 + x, area.cy - 1 - (4 + y)) == 0x000000u;
+    return PmBackingPixel(s.preview.area, 4 + n * 8 + x, area.cy - 1 - (4 + y)) == 0x000000u;
   };
   auto drawn = [&](const Bytes& glyph) {
     for (int y = 0; y < static_cast<int>(glyph.size()); ++y) {
@@ -330,33 +340,34 @@ TEST_F(GlyphCommands, TheTextPreviewFollowsTheBytes) {
 
   // Through KOI8-R 'R' is still 0x52; through "без таблицы" so is it, and €
   // (no code below 256) stays the placeholder.
-  WinSendDlgItemMsg(s.previewFrame, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+  WinSendDlgItemMsg(s.preview.frame, IDC_TP_PAGES, LM_SELECTITEM, MPFROMSHORT(0),
+                    MPFROMSHORT(TRUE));
   settle();
-  EXPECT_EQ(s.previewCodePage, codePageIndex(CodePage::None));
+  EXPECT_EQ(s.preview.codePage, codePageIndex(CodePage::None));
   EXPECT_EQ(rememberedPreviewCodePage(), codePageIndex(CodePage::None)) << "kept in the profile";
   EXPECT_TRUE(drawn(r));
   EXPECT_TRUE(ink(1, 1, 1));
   // At most 256 characters.
   std::string line;
   for (int i = 0; i < 300; ++i) line += "ж";
-  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, line.c_str()));
+  ASSERT_TRUE(WinSetDlgItemText(s.preview.frame, IDC_TP_TEXT, line.c_str()));
   settle();
-  EXPECT_EQ(std::string(s.previewText), line.substr(0, 256 * 2));
-  WinSendMsg(s.previewFrame, WM_COMMAND, MPFROMSHORT(IDC_TP_CLOSE), MPVOID());
+  EXPECT_EQ(s.preview.text, line.substr(0, 256 * 2));
+  WinSendMsg(s.preview.frame, WM_COMMAND, MPFROMSHORT(IDC_TP_CLOSE), MPVOID());
   settle();
-  EXPECT_EQ(s.previewFrame, NULLHANDLE);
-  EXPECT_EQ(s.previewArea, NULLHANDLE);
+  EXPECT_EQ(s.preview.frame, NULLHANDLE);
+  EXPECT_EQ(s.preview.area, NULLHANDLE);
 }
 
 // The line wraps at spaces at one and at two pixels per font pixel: a word
 // that does not fit on the line starts the next one whole.
 TEST_F(GlyphCommands, TheTextPreviewWrapsAtSpaces) {
   EditorState& s = editorState();
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  s.preview.codePage = codePageIndex(CodePage::Cp866);
   command(CMD_TEXT_PREVIEW);
-  ASSERT_NE(s.previewFrame, NULLHANDLE);
+  ASSERT_NE(s.preview.frame, NULLHANDLE);
   SWP area{};
-  WinQueryWindowPos(s.previewArea, &area);
+  WinQueryWindowPos(s.preview.area, &area);
   const int room = static_cast<int>(area.cx) - 8;
   const int perLine1 = room / 8;
   const int perLine2 = room / 16;
@@ -369,7 +380,7 @@ TEST_F(GlyphCommands, TheTextPreviewWrapsAtSpaces) {
       for (int x = 0; x < 8; ++x) {
         const int px = 4 + (column * 8 + x) * scale;
         const int py = top + y * scale;
-        const bool ink = PmBackingPixel(s.previewArea, px, area.cy - 1 - py) == 0x000000u;
+        const bool ink = PmBackingPixel(s.preview.area, px, area.cy - 1 - py) == 0x000000u;
         if (ink != (((glyph[y] >> (7 - x)) & 1) != 0)) return false;
       }
     }
@@ -378,14 +389,14 @@ TEST_F(GlyphCommands, TheTextPreviewWrapsAtSpaces) {
   // One pixel: a line of A's two short of full, then "WR", which must go on
   // the next line whole.
   std::string text = std::string(static_cast<std::size_t>(perLine1 - 2), 'A') + " WR";
-  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  ASSERT_TRUE(WinSetDlgItemText(s.preview.frame, IDC_TP_TEXT, text.c_str()));
   settle();
   EXPECT_TRUE(drawnAt('A', 1, 4, perLine1 - 3));
   EXPECT_TRUE(drawnAt('W', 1, 4 + 16, 0)) << "the word starts the second line";
   EXPECT_TRUE(drawnAt('R', 1, 4 + 16, 1));
   // Two pixels, below the one-pixel block (here one line) and its gap.
   text = std::string(static_cast<std::size_t>(perLine2 - 2), 'A') + " WR";
-  ASSERT_TRUE(WinSetDlgItemText(s.previewFrame, IDC_TP_TEXT, text.c_str()));
+  ASSERT_TRUE(WinSetDlgItemText(s.preview.frame, IDC_TP_TEXT, text.c_str()));
   settle();
   const int top2 = 4 + 16 + 8;
   EXPECT_TRUE(drawnAt('W', 1, 4, perLine2 - 1)) << "one line at one pixel";

@@ -50,7 +50,7 @@ class KeyboardTest : public MainWindowTest {
     WinSendMsg(client, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)), MPFROM2SHORT(source, 0));
   }
   void main(unsigned id, USHORT source = CMDSRC_ACCELERATOR) {
-    command(editorState().mainClient, id, source);
+    command(editorState().windows.mainClient, id, source);
     settle();
   }
   // The bottom strip of the cursor frame in the cell of `code`.
@@ -58,39 +58,39 @@ class KeyboardTest : public MainWindowTest {
     return PmBackingPixel(client, (code / 16 + 1) * kCellSize + 13, (15 - code % 16) * kCellSize + 2);
   }
   std::vector<std::uint8_t> originalGlyph(int code) const {
-    const std::uint32_t at = editorState().fontOffset + static_cast<std::uint32_t>(code) * 16;
+    const std::uint32_t at = editorState().view.fontOffset + static_cast<std::uint32_t>(code) * 16;
     return {original.begin() + at, original.begin() + at + 16};
   }
 };
 
 TEST_F(KeyboardTest, TheCursorIsARedFrameThatCtrlArrowsMove) {
   openSeabios8x16();
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   EXPECT_EQ(frameColour(client, 0), kRgbRed);
   main(CMD_CURSOR_RIGHT);
   main(CMD_CURSOR_DOWN);
-  EXPECT_EQ(editorState().cursorCell, 0x11);
+  EXPECT_EQ(editorState().view.cursorCell, 0x11);
   EXPECT_NE(frameColour(client, 0), kRgbRed);
   EXPECT_EQ(frameColour(client, 0x11), kRgbRed);
   // Not the marked cell, and the font offset stays.
-  EXPECT_EQ(editorState().markedCell, -1);
-  EXPECT_EQ(editorState().fontOffset, 29632u);
+  EXPECT_EQ(editorState().view.markedCell, -1);
+  EXPECT_EQ(editorState().view.fontOffset, 29632u);
 }
 
 TEST_F(KeyboardTest, CopyAndPasteChangeOnlyTheTargetAndSetModified) {
   openSeabios8x16();
   EditorState& s = editorState();
-  s.cursorCell = 0x41;
+  s.view.cursorCell = 0x41;
   main(IDM_EDIT_COPY);
-  EXPECT_EQ(s.fileModified, 0) << "a copy changes nothing";
-  s.cursorCell = 0x61;
+  EXPECT_FALSE(s.file.fileModified) << "a copy changes nothing";
+  s.view.cursorCell = 0x61;
   main(IDM_EDIT_PASTE);
   EXPECT_EQ(glyphBytes(0x61), originalGlyph(0x41));
   EXPECT_EQ(glyphBytes(0x41), originalGlyph(0x41));
   EXPECT_EQ(glyphBytes(0x62), originalGlyph(0x62));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   const std::vector<std::uint8_t> a = originalGlyph(0x41);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{6, 1}, a.data(), 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{6, 1}, a.data(), 16));
   EXPECT_TRUE(fileOnDisk() == original) << "nothing reaches the disk";
 }
 
@@ -100,43 +100,47 @@ TEST_F(KeyboardTest, PasteBeforeAnyCopyAndOnACellBehindTheDataDoNothing) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i / 16);
   openWith("short.bin", bytes, IDC_SIZE_8X16, 0);
   EditorState& s = editorState();
-  s.cursorCell = 5;
+  s.view.cursorCell = 5;
   main(IDM_EDIT_PASTE);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   main(IDM_EDIT_COPY);
-  s.cursorCell = 100;
+  s.view.cursorCell = 100;
   main(IDM_EDIT_PASTE);
   main(IDM_EDIT_CLEAR);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), bytes);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      bytes);
 }
 
 TEST_F(KeyboardTest, ClearZeroesTheCursorGlyphAsAButton2DoubleClickDoes) {
   openSeabios8x16();
   EditorState& s = editorState();
-  s.cursorCell = 0x41;
+  s.view.cursorCell = 0x41;
   main(IDM_EDIT_CLEAR);
   EXPECT_EQ(glyphBytes(0x41), std::vector<std::uint8_t>(16, 0));
   EXPECT_EQ(glyphBytes(0x40), originalGlyph(0x40));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(KeyboardTest, EnterOpensTheEditorOnTheCursorCell) {
   openSeabios8x16();
   script.buttons[IDD_GLYPH_EDITOR] = DID_CANCEL;
   script.install();
-  editorState().cursorCell = 0x42;
+  editorState().view.cursorCell = 0x42;
   main(CMD_CURSOR_EDIT);
   ASSERT_EQ(script.count(PmModalInfo::Dialog, IDD_GLYPH_EDITOR), 1);
   EXPECT_EQ(script.markedDuring.back(), 0x42);
-  EXPECT_EQ(editorState().markedCell, -1);
+  EXPECT_EQ(editorState().view.markedCell, -1);
 }
 
 TEST_F(KeyboardTest, TheEditMenuFollowsTheCursorAndTheClipboard) {
   openSeabios8x16();
   EditorState& s = editorState();
-  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
-  auto open = [&] { WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu)); };
+  const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
+  auto open = [&] {
+    WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
+  };
   open();
   EXPECT_TRUE(menuItemEnabled(IDM_EDIT_COPY));
   EXPECT_TRUE(menuItemEnabled(IDM_EDIT_CLEAR));
@@ -151,10 +155,10 @@ TEST_F(KeyboardTest, TheViewItemsRunTheSizeCommandsAndShowTheCurrentOne) {
   openSeabios8x16();
   EditorState& s = editorState();
   main(CMD_SIZE_8X14, CMDSRC_MENU);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X14));
-  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
-  WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_VIEW_MENU), MPFROMHWND(menu));
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.sizeChoice, static_cast<std::int32_t>(IDC_SIZE_8X14));
+  const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
+  WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_VIEW_MENU), MPFROMHWND(menu));
   auto checked = [&](unsigned id) {
     return LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<USHORT>(id), TRUE),
                                  MPFROMSHORT(MIA_CHECKED))) != 0;
@@ -181,30 +185,35 @@ TEST_F(KeyboardTest, CopyInTheMainWindowPastesIntoThe9xNRecordUnderItsCursor) {
   openWith("font9.bin", ninetest::fontAndRecords({{0x4D, 0x4D}, {0x54, 0x54}}), IDC_SIZE_8X16, 0);
   EditorState& s = editorState();
   main(CMD_NINE_WINDOW);
-  ASSERT_NE(s.nineClient, NULLHANDLE);
-  s.cursorCell = 0x41;
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
+  s.view.cursorCell = 0x41;
   main(IDM_EDIT_COPY);
-  const std::vector<std::uint8_t> before(s.fileData, s.fileData + s.fileSize);
+  const std::vector<std::uint8_t> before(s.file.bytes.data(),
+                                         s.file.bytes.data() + s.file.bytes.size());
   // The 9xN cursor on code 0x4D: column 4, row 13.
-  for (int i = 0; i < 4; ++i) command(s.nineClient, CMD_CURSOR_RIGHT);
-  for (int i = 0; i < 13; ++i) command(s.nineClient, CMD_CURSOR_DOWN);
-  ASSERT_EQ(s.nineCursorCell, 0x4D);
-  command(s.nineClient, IDM_EDIT_PASTE);
+  for (int i = 0; i < 4; ++i) command(s.windows.nineClient, CMD_CURSOR_RIGHT);
+  for (int i = 0; i < 13; ++i) command(s.windows.nineClient, CMD_CURSOR_DOWN);
+  ASSERT_EQ(s.view.nineCursorCell, 0x4D);
+  command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
   const std::uint32_t record = ninetest::kFontBytes;  // 0x4D is the first record
   std::vector<std::uint8_t> want = before;
   std::copy(before.begin() + 0x41 * 16, before.begin() + 0x42 * 16, want.begin() + record + 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
+  EXPECT_TRUE(s.file.fileModified);
   // Code 0x5D has no record: clear and paste leave everything as it was.
-  for (int i = 0; i < 2; ++i) command(s.nineClient, CMD_CURSOR_RIGHT);
-  ASSERT_EQ(s.nineCursorCell, 0x6D);
-  command(s.nineClient, CMD_CURSOR_LEFT);
-  ASSERT_EQ(s.nineCursorCell, 0x5D);
-  command(s.nineClient, IDM_EDIT_CLEAR);
-  command(s.nineClient, IDM_EDIT_PASTE);
+  for (int i = 0; i < 2; ++i) command(s.windows.nineClient, CMD_CURSOR_RIGHT);
+  ASSERT_EQ(s.view.nineCursorCell, 0x6D);
+  command(s.windows.nineClient, CMD_CURSOR_LEFT);
+  ASSERT_EQ(s.view.nineCursorCell, 0x5D);
+  command(s.windows.nineClient, IDM_EDIT_CLEAR);
+  command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
 }
 
 // Several glyphs copied in the main table and pasted into the 9xN window:
@@ -238,18 +247,19 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
     PmPressEnter(m.hwnd);
   });
   main(CMD_NINE_WINDOW);
-  ASSERT_NE(s.nineClient, NULLHANDLE);
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
   // The font's glyph g holds g in every row.
-  s.cursorCell = static_cast<std::int16_t>(c.copyFirst);
+  s.view.cursorCell = static_cast<std::int16_t>(c.copyFirst);
   if (c.copyCount > 1) {
-    s.selectionAnchor = s.selectionFirst = static_cast<std::int16_t>(c.copyFirst);
-    s.selectionLast = static_cast<std::int16_t>(c.copyFirst + c.copyCount - 1);
+    s.selection.anchor = s.selection.first = static_cast<std::int16_t>(c.copyFirst);
+    s.selection.last = static_cast<std::int16_t>(c.copyFirst + c.copyCount - 1);
   }
   main(IDM_EDIT_COPY);
-  ASSERT_EQ(s.glyphClipboardCount, c.copyCount);
-  s.nineCursorCell = static_cast<std::int16_t>(c.nineCursor);
-  const std::vector<std::uint8_t> before(s.fileData, s.fileData + s.fileSize);
-  command(s.nineClient, IDM_EDIT_PASTE);
+  ASSERT_EQ(s.clipboard.count, c.copyCount);
+  s.view.nineCursorCell = static_cast<std::int16_t>(c.nineCursor);
+  const std::vector<std::uint8_t> before(s.file.bytes.data(),
+                                         s.file.bytes.data() + s.file.bytes.size());
+  command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
 
   std::vector<std::uint8_t> want = before;
@@ -258,9 +268,11 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
     std::fill(want.begin() + static_cast<long>(glyph),
               want.begin() + static_cast<long>(glyph + ninetest::kHeight), c.rowsAfter[k]);
   }
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), want);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      want);
   const bool changed = want != before;
-  EXPECT_EQ(s.fileModified, changed ? 1 : 0);
+  EXPECT_EQ(s.file.fileModified, changed);
   if (std::string(c.message).empty()) {
     EXPECT_TRUE(messages.empty()) << messages.front();
   } else {
@@ -269,8 +281,10 @@ TEST_P(NinePaste, PlacesEachGlyphAtItsCodesRecordAsOneStep) {
   }
   // One undo takes the whole paste back.
   main(IDM_UNDO);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), before);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      before);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,20 +312,22 @@ TEST_F(KeyboardTest, A9WideGlyphPastesItsFirstEightColumnsIntoARecord) {
   openWith("font9.bin", ninetest::fontAndRecords({{0x41, 0xE0}, {0x42, 0xE1}}), IDC_SIZE_8X16, 0);
   EditorState& s = editorState();
   main(CMD_NINE_WINDOW);
-  ASSERT_NE(s.nineClient, NULLHANDLE);
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
   // Two 9x16 glyphs: rows 0x5A|0x80 and 0xA5|0x80 (two bytes a row).
   std::vector<std::uint8_t> wide;
   for (int g = 0; g < 2; ++g)
     for (int y = 0; y < 16; ++y) wide.insert(wide.end(), {static_cast<std::uint8_t>(g ? 0xA5 : 0x5A), 0x80});
   copyGlyphsToClipboard(wide.data(), 2, 32, 9);
-  s.nineCursorCell = 0x41;
-  command(s.nineClient, IDM_EDIT_PASTE);
+  s.view.nineCursorCell = 0x41;
+  command(s.windows.nineClient, IDM_EDIT_PASTE);
   settle();
   for (std::uint32_t y = 0; y < 16; ++y) {
-    EXPECT_EQ(s.fileData[ninetest::kFontBytes + 1 + y], 0x5A) << "row " << y;
-    EXPECT_EQ(s.fileData[ninetest::kFontBytes + ninetest::kRecordSize + 1 + y], 0xA5) << "row " << y;
+    EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + 1 + y], 0x5A) << "row " << y;
+    EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize + 1 + y], 0xA5)
+        << "row " << y;
   }
-  EXPECT_EQ(s.fileData[ninetest::kFontBytes + ninetest::kRecordSize], 0x42) << "the next code stays";
+  EXPECT_EQ(s.file.bytes.data()[ninetest::kFontBytes + ninetest::kRecordSize], 0x42)
+      << "the next code stays";
 }
 
 }  // namespace

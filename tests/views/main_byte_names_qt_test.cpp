@@ -24,6 +24,7 @@
 #include "state/profile.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -59,13 +60,8 @@ bool goToRow(QListWidget* list, const QString& text) {
   return false;
 }
 
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 void command(unsigned id) {
-  WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+  WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
@@ -124,19 +120,22 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
     key(files, Qt::Key_Return);
   });
   command(IDM_OPEN);
-  ASSERT_EQ(std::string(s.fileName), bad);
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), badBytes);
-  EXPECT_EQ(PmWindowText(s.mainFrame), "pmVexa => " + lossy(bad)) << "the title shows the name lossily";
-  EXPECT_EQ(std::string(s.fileMask), base.string() + "/*.*");
+  ASSERT_EQ(std::string(s.file.name), bad);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      badBytes);
+  EXPECT_EQ(PmWindowText(s.windows.mainFrame), "pmVexa => " + lossy(bad))
+      << "the title shows the name lossily";
+  EXPECT_EQ(std::string(s.file.mask), base.string() + "/*.*");
 
   // An edit, then File > Save: the same file gets it.
-  s.fileData[0] = static_cast<std::uint8_t>(s.fileData[0] ^ 0xFF);
-  s.fileModified = 1;
-  badBytes[0] = s.fileData[0];
+  s.file.bytes.data()[0] = static_cast<std::uint8_t>(s.file.bytes.data()[0] ^ 0xFF);
+  s.file.fileModified = true;
+  badBytes[0] = s.file.bytes.data()[0];
   command(IDM_SAVE);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(bytesOf(bad), badBytes);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(readFileBytes(bad), badBytes);
 
   // File > Save As: into the folder "\xfe" (Enter in the folder list),
   // under a typed name.
@@ -151,30 +150,32 @@ TEST_F(ByteNamesTest, IsOpenedSavedRememberedAndOpenedAgain) {
   });
   command(IDM_SAVE_AS);
   const std::string copy = (base / "\xfe" / "copy.bin").string();
-  EXPECT_EQ(std::string(s.fileName), copy);
-  EXPECT_EQ(bytesOf(copy), badBytes);
+  EXPECT_EQ(std::string(s.file.name), copy);
+  EXPECT_EQ(readFileBytes(copy), badBytes);
 
   // The profile keeps the name's bytes: written, the history cleared, read back.
   writeProfile();
-  for (HistoryEntry& entry : s.history) entry = defaultHistoryEntry();
+  for (HistoryEntry& entry : s.profile.history) entry = defaultHistoryEntry();
   HINI ini = PrfOpenProfile(hab, "pmVexa.ini");
   ASSERT_NE(ini, NULLHANDLE);
   readProfile(ini);
   PrfCloseProfile(ini);
   int row = -1;
   for (int i = 0; i < kHistorySize; ++i) {
-    if (std::string(s.history[i].fileName) == bad) row = i;
+    if (std::string(s.profile.history[i].fileName) == bad) row = i;
   }
   ASSERT_GE(row, 0) << "the history remembers the file by its bytes";
 
   // The File menu lists it; its item opens it again from the disk.
-  const HWND menu = WinWindowFromID(s.mainFrame, FID_MENU);
-  WinSendMsg(s.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
+  const HWND menu = WinWindowFromID(s.windows.mainFrame, FID_MENU);
+  WinSendMsg(s.windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_FILE), MPFROMHWND(menu));
   EXPECT_EQ(menuItemText(IDM_HISTORY_FIRST + row), std::string("~").append(std::to_string(row + 1)).append(" ").append(bad));
   command(IDM_HISTORY_FIRST + static_cast<unsigned>(row));
-  EXPECT_EQ(std::string(s.fileName), bad);
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(std::vector<std::uint8_t>(s.fileData, s.fileData + s.fileSize), badBytes);
+  EXPECT_EQ(std::string(s.file.name), bad);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()),
+      badBytes);
   EXPECT_TRUE(inDialog.empty());
   EXPECT_EQ(unexpected, std::vector<std::string>{});
 }

@@ -17,7 +17,7 @@ namespace {
 TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
   openSeabios8x16();
   EditorState& s = editorState();
-  QWidget* client = widgetOf(s.mainClient);
+  QWidget* client = widgetOf(s.windows.mainClient);
   ASSERT_NE(client, nullptr);
   const POINTL from = cellCentre(0x41);
   const POINTL to = cellCentre(0x42);
@@ -29,9 +29,9 @@ TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
   // Far enough to start the motion, still over the source cell.
   sendMouse(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, from.x + 10, from.y);
   settle();
-  EXPECT_EQ(s.dragCell, 0x41);
-  EXPECT_EQ(s.markedCell, 0x41);
-  EXPECT_NE(s.dragWindow, NULLHANDLE);
+  EXPECT_EQ(s.drag.cell, 0x41);
+  EXPECT_EQ(s.view.markedCell, 0x41);
+  EXPECT_NE(s.drag.window, NULLHANDLE);
   sendMouse(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to.x, to.y);
   settle();
   sendMouse(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to.x, to.y);
@@ -39,18 +39,18 @@ TEST_F(MainWindowTest, Button1DragWithQtMouseEventsExchangesTwoGlyphs) {
 
   EXPECT_EQ(glyphBytes(0x41), b);
   EXPECT_EQ(glyphBytes(0x42), a);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.view.markedCell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
   // Both cells show their new glyphs on raised keys, unmarked.
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, b.data(), 16));
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 2}, a.data(), 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, b.data(), 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 2}, a.data(), 16));
   // Every other byte of the file is as it was.
   std::vector<std::uint8_t> expected = original;
   std::copy(b.begin(), b.end(), expected.begin() + kSeabios8x16Offset + 0x41 * 16);
   std::copy(a.begin(), a.end(), expected.begin() + kSeabios8x16Offset + 0x42 * 16);
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), s.fileData));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), s.file.bytes.data()));
 }
 
 // 0x41 pressed 3 pixels above its bottom edge and dragged onto 0x42 below
@@ -70,7 +70,7 @@ class MainNearEdgeDrag : public MainWindowTest,
 TEST_P(MainNearEdgeDrag, ActsOnThePressedGlyph) {
   openSeabios8x16();
   EditorState& s = editorState();
-  QWidget* client = widgetOf(s.mainClient);
+  QWidget* client = widgetOf(s.windows.mainClient);
   ASSERT_NE(client, nullptr);
   const Qt::MouseButton button = GetParam().button;
   const std::vector<std::uint8_t> a = glyphBytes(0x41);
@@ -89,8 +89,8 @@ TEST_P(MainNearEdgeDrag, ActsOnThePressedGlyph) {
   settle();
   EXPECT_EQ(glyphBytes(0x42), a);
   EXPECT_EQ(glyphBytes(0x41), GetParam().exchanges ? b : a);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, MainNearEdgeDrag,
@@ -103,14 +103,14 @@ TEST_F(MainWindowTest, AClickReleasedOverTheNextCellEditsThePressedGlyph) {
   // 0x42, short of the motion threshold: a click, on 0x41.
   openSeabios8x16();
   EditorState& s = editorState();
-  QWidget* client = widgetOf(s.mainClient);
+  QWidget* client = widgetOf(s.windows.mainClient);
   ASSERT_NE(client, nullptr);
   int editorsOpened = 0;
   int markedWhileOpen = -1;
   PmSetModalHook([&](const PmModalInfo& info) {
     if (info.templateId == IDD_GLYPH_EDITOR) {
       ++editorsOpened;
-      markedWhileOpen = s.markedCell;
+      markedWhileOpen = s.view.markedCell;
     }
     PmPressEscape(info.hwnd);
   });

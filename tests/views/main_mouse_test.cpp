@@ -8,6 +8,7 @@
 #include "state/user_messages.h"
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class MouseTest : public MainWindowTest {
   }
 
   ::testing::AssertionResult shows(int code, const std::uint8_t* rows, int shift = 0) {
-    return glyphDrawnAt(editorState().mainClient, {code / 16, code % 16}, rows, 16, shift);
+    return glyphDrawnAt(editorState().windows.mainClient, {code / 16, code % 16}, rows, 16, shift);
   }
 
   std::vector<std::uint8_t> rom(int code) const {
@@ -40,17 +41,17 @@ class MouseTest : public MainWindowTest {
 TEST_F(MouseTest, ClickMarksTheGlyphAndRunsTheEditorOnIt) {
   EditorState& s = editorState();
   at(WM_BUTTON1CLICK, 0x41);
-  EXPECT_EQ(s.markedCell, 0x41);
+  EXPECT_EQ(s.view.markedCell, 0x41);
   EXPECT_TRUE(shows(0x41, romGlyph(0x41), 1));  // pressed at once
   EXPECT_TRUE(script.seen.empty());              // the editor comes through the queue
   settle();
   ASSERT_EQ(script.count(PmModalInfo::Dialog, IDD_GLYPH_EDITOR), 1);
   EXPECT_EQ(script.markedDuring[0], 0x41);
   EXPECT_EQ(script.activeDuring[0], script.seen[0].hwnd);
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
-  EXPECT_EQ(s.markedCell, -1);
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
+  EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_TRUE(shows(0x41, romGlyph(0x41)));
-  EXPECT_EQ(s.fileModified, 0);  // cancelled
+  EXPECT_FALSE(s.file.fileModified);  // cancelled
 }
 
 TEST_F(MouseTest, ClicksOutsideWholeGlyphsDoNothing) {
@@ -59,10 +60,10 @@ TEST_F(MouseTest, ClicksOutsideWholeGlyphsDoNothing) {
   mouse(WM_BUTTON1DBLCLK, 200, 430);  // label row
   // 100 bytes before the end at 8x16: glyphs 0..5 whole, 6 cut (4 bytes),
   // the rest behind the end.
-  s.fontOffset = 39936 - 100;
+  s.view.fontOffset = 39936 - 100;
   at(WM_BUTTON1CLICK, 6);
   at(WM_BUTTON1CLICK, 200);
-  EXPECT_EQ(s.markedCell, -1);
+  EXPECT_EQ(s.view.markedCell, -1);
   settle();
   EXPECT_TRUE(script.seen.empty());
 }
@@ -72,8 +73,8 @@ TEST_F(MouseTest, Button2DoubleClickClearsTheGlyph) {
   at(WM_BUTTON2DBLCLK, 0x41);
   const std::vector<std::uint8_t> zero(16, 0);
   EXPECT_EQ(glyphBytes(0x41), zero);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.markedCell, -1);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.view.markedCell, -1);
   EXPECT_TRUE(shows(0x41, zero.data()));
   EXPECT_EQ(glyphBytes(0x42), rom(0x42));
 }
@@ -81,31 +82,31 @@ TEST_F(MouseTest, Button2DoubleClickClearsTheGlyph) {
 TEST_F(MouseTest, Button2DoubleClickOnALabelOrCutCellChangesNothing) {
   EditorState& s = editorState();
   mouse(WM_BUTTON2DBLCLK, 13, 200);
-  s.fontOffset = 39936 - 100;
+  s.view.fontOffset = 39936 - 100;
   at(WM_BUTTON2DBLCLK, 6);  // 4 bytes of glyph 6 lie inside the data
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
 TEST_F(MouseTest, Button1DragExchangesTwoGlyphs) {
   EditorState& s = editorState();
   at(WM_BUTTON1MOTIONSTART, 0x41);
-  EXPECT_EQ(s.markedCell, 0x41);
-  EXPECT_EQ(s.dragCell, 0x41);
-  ASSERT_NE(s.dragWindow, NULLHANDLE);
-  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), s.mainClient);
+  EXPECT_EQ(s.view.markedCell, 0x41);
+  EXPECT_EQ(s.drag.cell, 0x41);
+  ASSERT_NE(s.drag.window, NULLHANDLE);
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), s.windows.mainClient);
   settle();
   // The pointer window carries the glyph on a raised key.
-  EXPECT_TRUE(glyphDrawnInKey(s.dragWindow, 0, 0, romGlyph(0x41), 16, 0));
+  EXPECT_TRUE(glyphDrawnInKey(s.drag.window, 0, 0, romGlyph(0x41), 16, 0));
 
   at(WM_BUTTON1MOTIONEND, 0x42);
   EXPECT_EQ(glyphBytes(0x41), rom(0x42));
   EXPECT_EQ(glyphBytes(0x42), rom(0x41));
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
-  EXPECT_EQ(s.lastPointerX, -1);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.view.markedCell, -1);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
+  EXPECT_EQ(s.drag.lastPointerX, -1);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
   // Both cells repainted at once, unmarked.
   EXPECT_TRUE(shows(0x41, romGlyph(0x42)));
@@ -130,11 +131,11 @@ TEST_F(MouseTest, Button1DropsThatChangeNothing) {
     SCOPED_TRACE(d.what);
     at(WM_BUTTON1MOTIONSTART, 0x41);
     mouse(WM_BUTTON1MOTIONEND, d.x, d.y);
-    EXPECT_EQ(s.fileModified, 0);
-    EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
-    EXPECT_EQ(s.markedCell, -1);
-    EXPECT_EQ(s.dragCell, -1);
-    EXPECT_EQ(s.dragWindow, NULLHANDLE);
+    EXPECT_FALSE(s.file.fileModified);
+    EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
+    EXPECT_EQ(s.view.markedCell, -1);
+    EXPECT_EQ(s.drag.cell, -1);
+    EXPECT_EQ(s.drag.window, NULLHANDLE);
     EXPECT_TRUE(shows(0x41, romGlyph(0x41)));
   }
 }
@@ -142,71 +143,71 @@ TEST_F(MouseTest, Button1DropsThatChangeNothing) {
 TEST_F(MouseTest, Button2DragCopiesAGlyph) {
   EditorState& s = editorState();
   at(WM_BUTTON2MOTIONSTART, 0x41);
-  EXPECT_EQ(s.markedCell, -1);  // button 2 does not mark its source
-  EXPECT_EQ(s.dragCell, 0x41);
+  EXPECT_EQ(s.view.markedCell, -1);  // button 2 does not mark its source
+  EXPECT_EQ(s.drag.cell, 0x41);
   at(WM_BUTTON2MOTIONEND, 0x61);
   EXPECT_EQ(glyphBytes(0x61), rom(0x41));
   EXPECT_EQ(glyphBytes(0x41), rom(0x41));
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
   EXPECT_TRUE(shows(0x61, romGlyph(0x41)));
 }
 
 TEST_F(MouseTest, MotionEndWithoutADragOnlyResets) {
   EditorState& s = editorState();
-  s.markedCell = 5;
+  s.view.markedCell = 5;
   at(WM_BUTTON1MOTIONEND, 0x42);
   at(WM_BUTTON2MOTIONEND, 0x42);
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+  EXPECT_EQ(s.view.markedCell, -1);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
 TEST_F(MouseTest, DragFromALabelDoesNotStart) {
   EditorState& s = editorState();
   mouse(WM_BUTTON1MOTIONSTART, 13, 200);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
 }
 
 TEST_F(MouseTest, LosingTheCaptureCancelsTheDrag) {
   EditorState& s = editorState();
   at(WM_BUTTON1MOTIONSTART, 0x41);
-  ASSERT_NE(s.dragWindow, NULLHANDLE);
-  s.nineMarkedCell = 3;
-  WinSetCapture(HWND_DESKTOP, s.mainFrame);
+  ASSERT_NE(s.drag.window, NULLHANDLE);
+  s.view.nineMarkedCell = 3;
+  WinSetCapture(HWND_DESKTOP, s.windows.mainFrame);
   at(WM_MOUSEMOVE, 0x42);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
-  EXPECT_EQ(s.lastPointerX, -1);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.view.markedCell, -1);
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
+  EXPECT_EQ(s.drag.lastPointerX, -1);
   // A drop that follows finds no drag.
   at(WM_BUTTON1MOTIONEND, 0x42);
-  EXPECT_EQ(s.fileModified, 0);
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), original.size()), 0);
+  EXPECT_FALSE(s.file.fileModified);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), original.size()), 0);
 }
 
 TEST_F(MouseTest, Button1DragKeepsThePointerInsideTheMainFrame) {
   EditorState& s = editorState();
   SWP frame{};
-  WinQueryWindowPos(s.mainFrame, &frame);
+  WinQueryWindowPos(s.windows.mainFrame, &frame);
   WinSetPointerPos(HWND_DESKTOP, frame.x + 100, frame.y + 100);
   at(WM_BUTTON1MOTIONSTART, 0x41);
-  ASSERT_NE(s.dragWindow, NULLHANDLE);
+  ASSERT_NE(s.drag.window, NULLHANDLE);
   WinSetPointerPos(HWND_DESKTOP, frame.x + frame.cx + 50, frame.y + 200);
   at(WM_MOUSEMOVE, 0x41);
   POINTL pointer{};
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
   EXPECT_EQ(pointer.x, frame.x + frame.cx - 1);
   EXPECT_EQ(pointer.y, frame.y + 200);
-  EXPECT_EQ(s.lastPointerX, pointer.x);
-  EXPECT_EQ(s.lastPointerY, pointer.y);
+  EXPECT_EQ(s.drag.lastPointerX, pointer.x);
+  EXPECT_EQ(s.drag.lastPointerY, pointer.y);
   // The pointer window hangs 2 pixels right of and below the hot spot.
   SWP drag{};
-  WinQueryWindowPos(s.dragWindow, &drag);
+  WinQueryWindowPos(s.drag.window, &drag);
   EXPECT_EQ(drag.x, pointer.x + 2);
   EXPECT_EQ(drag.y, pointer.y - 28);
   EXPECT_EQ(drag.cx, 26);
@@ -217,14 +218,14 @@ TEST_F(MouseTest, Button1DragKeepsThePointerInsideTheMainFrame) {
 TEST_F(MouseTest, Button2DragMayLeaveTheMainFrame) {
   EditorState& s = editorState();
   SWP frame{};
-  WinQueryWindowPos(s.mainFrame, &frame);
+  WinQueryWindowPos(s.windows.mainFrame, &frame);
   at(WM_BUTTON2MOTIONSTART, 0x41);
   WinSetPointerPos(HWND_DESKTOP, frame.x + frame.cx + 50, frame.y + 20);
   at(WM_MOUSEMOVE, 0x41);
   POINTL pointer{};
   WinQueryPointerPos(HWND_DESKTOP, &pointer);
   EXPECT_EQ(pointer.x, frame.x + frame.cx + 50);
-  EXPECT_EQ(s.lastPointerX, pointer.x);
+  EXPECT_EQ(s.drag.lastPointerX, pointer.x);
   at(WM_BUTTON2MOTIONEND, 0x41);
 }
 
@@ -242,47 +243,47 @@ std::vector<std::uint8_t> fontWithNineRecords() {
 TEST_F(MainWindowTest, Button2DropOverTheNineWindowCopiesIntoItsRecord) {
   openWith("nine.bin", fontWithNineRecords(), IDC_SIZE_8X8, 0);
   EditorState& s = editorState();
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
   settle();
-  ASSERT_NE(s.nineClient, NULLHANDLE);
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
   // The centre of the 9xN cell of code 0x42, in main client coordinates
   // (right of the main client, where the 9xN window stands).
   POINTL target = cellCentre(0x42);
-  WinMapWindowPoints(s.nineClient, s.mainClient, &target, 1);
-  ASSERT_GT(target.x, 442);
+  WinMapWindowPoints(s.windows.nineClient, s.windows.mainClient, &target, 1);
+  ASSERT_GT(target.x, kMainClientSide);
   const POINTL source = cellCentre(0x30);
   mouse(WM_BUTTON2MOTIONSTART, source.x, source.y);
   mouse(WM_BUTTON2MOTIONEND, target.x, target.y);
   settle();
-  const std::uint8_t* glyph30 = s.fileData + 0x30 * 8;
-  EXPECT_EQ(std::memcmp(s.fileData + 2048 + 10, glyph30, 8), 0);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.dragCell, -1);
+  const std::uint8_t* glyph30 = s.file.bytes.data() + 0x30 * 8;
+  EXPECT_EQ(std::memcmp(s.file.bytes.data() + 2048 + 10, glyph30, 8), 0);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.drag.cell, -1);
   // The main table itself is unchanged.
-  EXPECT_EQ(std::memcmp(s.fileData, original.data(), 2048), 0);
+  EXPECT_EQ(std::memcmp(s.file.bytes.data(), original.data(), 2048), 0);
 }
 
 TEST_F(MainWindowTest, NineGlyphEditorRunsLeftOfTheNineWindowAndUnmarksIt) {
   openWith("nine.bin", fontWithNineRecords(), IDC_SIZE_8X8, 0);
   EditorState& s = editorState();
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
   settle();
-  ASSERT_NE(s.nineFrame, NULLHANDLE);
+  ASSERT_NE(s.windows.nineFrame, NULLHANDLE);
   script.install();
-  s.nineMarkedCell = 0x41;
-  WinPostMsg(s.mainClient, UM_EDIT_NINE_GLYPH, MPFROM2SHORT(4, 1), MPVOID());
+  s.view.nineMarkedCell = 0x41;
+  WinPostMsg(s.windows.mainClient, UM_EDIT_NINE_GLYPH, MPFROM2SHORT(4, 1), MPVOID());
   settle();
   ASSERT_EQ(script.count(PmModalInfo::Dialog, IDD_GLYPH_EDITOR), 1);
   SWP nine{};
-  WinQueryWindowPos(s.nineFrame, &nine);
+  WinQueryWindowPos(s.windows.nineFrame, &nine);
   const SWP& box = script.placed[0];
   const LONG expectedX = nine.x - box.cx > 0 ? nine.x - box.cx : 0;
   EXPECT_NEAR(box.x, expectedX, kShownFrameSlack);
   EXPECT_LE(box.x + box.cx, nine.x + kShownFrameSlack);  // left of the 9xN frame
   EXPECT_EQ(box.y, nine.y);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
-  EXPECT_TRUE(WinIsWindowVisible(s.nineFrame));
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
+  EXPECT_TRUE(WinIsWindowVisible(s.windows.nineFrame));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "resources/ids.h"
 #include "tests/views/main_window_helpers.h"
 #include "views/glyph_table.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ bool cellHasColour(HWND window, Cell cell, ULONG colour) {
 TEST_F(MainWindowTest, FirstPaintFitsTheClientTo442Square) {
   openSeabios8x16();
   const EditorState& s = editorState();
-  EXPECT_EQ(s.fitPending, 0);
+  EXPECT_FALSE(s.windows.fitPending);
   RECTL client{};
-  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
   SWP frame{};
-  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &frame));
+  ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &frame));
   // The menu bar at least lies between frame and client.
-  EXPECT_GT(s.frameExtraHeight, 0);
-  EXPECT_EQ(frame.cx, 442 + s.frameExtraWidth);
-  EXPECT_EQ(frame.cy, 442 + s.frameExtraHeight);
+  EXPECT_GT(s.windows.frameExtraHeight, 0);
+  EXPECT_EQ(frame.cx, kMainClientSide + s.windows.frameExtraWidth);
+  EXPECT_EQ(frame.cy, kMainClientSide + s.windows.frameExtraHeight);
 }
 
 // The frame is placed around the client's size from the start (its menu
@@ -59,51 +60,52 @@ TEST_F(MainWindowTest, FrameIsPlacedAroundTheClientBeforeTheFirstPaint) {
   ASSERT_NE(createMainFrame(title), NULLHANDLE);
   ASSERT_TRUE(placeMainFrame());
   EditorState& s = editorState();
-  EXPECT_EQ(s.fitPending, 1);
-  EXPECT_GT(s.frameExtraHeight, 0) << "the menu bar is known before the first paint";
-  const LONG placedExtraWidth = s.frameExtraWidth;
-  const LONG placedExtraHeight = s.frameExtraHeight;
+  EXPECT_TRUE(s.windows.fitPending);
+  EXPECT_GT(s.windows.frameExtraHeight, 0) << "the menu bar is known before the first paint";
+  const LONG placedExtraWidth = s.windows.frameExtraWidth;
+  const LONG placedExtraHeight = s.windows.frameExtraHeight;
   SWP placed{};
-  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &placed));
-  RECTL shown = {0, 0, 442, 442};
-  ASSERT_TRUE(WinCalcFrameRect(s.mainFrame, &shown, FALSE));
-  const LONG addedWidth = shown.xRight - shown.xLeft - 442 - placedExtraWidth;
-  const LONG addedHeight = shown.yTop - shown.yBottom - 442 - placedExtraHeight;
+  ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &placed));
+  RECTL shown = {0, 0, kMainClientSide, kMainClientSide};
+  ASSERT_TRUE(WinCalcFrameRect(s.windows.mainFrame, &shown, FALSE));
+  const LONG addedWidth = shown.xRight - shown.xLeft - kMainClientSide - placedExtraWidth;
+  const LONG addedHeight = shown.yTop - shown.yBottom - kMainClientSide - placedExtraHeight;
   settle();
-  EXPECT_EQ(s.fitPending, 0);
+  EXPECT_FALSE(s.windows.fitPending);
   SWP painted{};
-  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &painted));
+  ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &painted));
   EXPECT_EQ(painted.cx, placed.cx + addedWidth);
   EXPECT_EQ(painted.cy, placed.cy + addedHeight);
   RECTL client{};
-  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
 }
 
 // A frame of another size at its first paint (a window manager's choice)
-// is measured as it stands and fitted around a 442 by 442 client.
+// is measured as it stands and fitted around a kMainClientSide square client.
 TEST_F(MainWindowTest, FirstPaintFitsAFrameOfAnySize) {
   char title[256];
   buildMainTitle(title, sizeof title);
   ASSERT_NE(createMainFrame(title), NULLHANDLE);
   EditorState& s = editorState();
-  ASSERT_TRUE(WinSetWindowPos(s.mainFrame, HWND_TOP, 0, 0, 520, 380, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+  ASSERT_TRUE(WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 0, 0, 520, 380,
+                              SWP_SIZE | SWP_MOVE | SWP_SHOW));
   settle();
-  EXPECT_EQ(s.fitPending, 0);
+  EXPECT_FALSE(s.windows.fitPending);
   RECTL client{};
-  ASSERT_TRUE(WinQueryWindowRect(s.mainClient, &client));
-  EXPECT_EQ(client.xRight - client.xLeft, 442);
-  EXPECT_EQ(client.yTop - client.yBottom, 442);
+  ASSERT_TRUE(WinQueryWindowRect(s.windows.mainClient, &client));
+  EXPECT_EQ(client.xRight - client.xLeft, kMainClientSide);
+  EXPECT_EQ(client.yTop - client.yBottom, kMainClientSide);
   SWP frame{};
-  ASSERT_TRUE(WinQueryWindowPos(s.mainFrame, &frame));
-  EXPECT_EQ(frame.cx, 442 + s.frameExtraWidth);
-  EXPECT_EQ(frame.cy, 442 + s.frameExtraHeight);
+  ASSERT_TRUE(WinQueryWindowPos(s.windows.mainFrame, &frame));
+  EXPECT_EQ(frame.cx, kMainClientSide + s.windows.frameExtraWidth);
+  EXPECT_EQ(frame.cy, kMainClientSide + s.windows.frameExtraHeight);
 }
 
 TEST_F(MainWindowTest, Glyph0x41OfTheSeabiosFontIsDrawnInItsCell) {
   openSeabios8x16();
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   // Glyph 0x41 ("A") of the 8x16 font, straight from the ROM image.
   const std::uint8_t* a = original.data() + kSeabios8x16Offset + 0x41 * 16;
   ASSERT_GT(inkPixels(std::vector<std::uint8_t>(a, a + 16)), 10);
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, Glyph0x41OfTheSeabiosFontIsDrawnInItsCell) {
 
 TEST_F(MainWindowTest, LabelsAreDarkBlueDigitsOnDarkCyan) {
   openSeabios8x16();
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   EXPECT_TRUE(cellHasColour(client, {4, -1}, kRgbDarkBlue));
   EXPECT_TRUE(cellHasColour(client, {-1, 10}, kRgbDarkBlue));
   EXPECT_TRUE(cellHasColour(client, {-1, 10}, kRgbDarkCyan));
@@ -141,29 +143,29 @@ TEST_F(MainWindowTest, StatusFieldsFollowOffsetSizeAndCodePage) {
   EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "");
 
   EditorState& s = editorState();
-  s.vioCodePage = 866;
-  s.fontOffset = 4096;
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  s.view.vioCodePage = 866;
+  s.view.fontOffset = 4096;
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   settle();
   EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "CP866");
   EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), "4096");
 
-  s.vioCodePage = 0;
+  s.view.vioCodePage = 0;
   // An unknown size id shows as 8x8 and is replaced, the height kept.
-  s.sizeChoice = 155;
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  s.view.sizeChoice = 155;
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   settle();
   EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "");
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x8");
-  EXPECT_EQ(s.sizeChoice, IDC_SIZE_8X8);
-  EXPECT_EQ(s.glyphHeight, 16);
+  EXPECT_EQ(s.view.sizeChoice, IDC_SIZE_8X8);
+  EXPECT_EQ(s.view.glyphHeight, 16);
 }
 
 TEST_F(MainWindowTest, GlyphRunningPastTheEndShowsItsRowsAndTheCutKey) {
   // 1000 bytes, every byte 0xFF: at 8x16 glyph 62 starts at 992 and has 8
   // rows of data; glyph 63 starts at 1008.
   openWith("thousand.bin", std::vector<std::uint8_t>(1000, 0xFF), IDC_SIZE_8X16, 0);
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   const std::uint8_t cutRows[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   const Cell cut = {62 / 16, 62 % 16};
   EXPECT_TRUE(glyphDrawnAt(client, cut, cutRows, 16));
@@ -185,20 +187,21 @@ TEST_F(MainWindowTest, MarkedCellShowsThePressedKeyWithTheGlyphMoved) {
   openSeabios8x16();
   EditorState& s = editorState();
   const std::uint8_t* a = original.data() + kSeabios8x16Offset + 0x41 * 16;
-  s.markedCell = 0x41;
+  s.view.markedCell = 0x41;
   repaintCell(4, 1);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, a, 16, 1));
-  EXPECT_EQ(PmBackingPixel(s.mainClient, 131, 364 + 23), kRgbGray);  // pressed: gray top left
-  s.markedCell = -1;
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, a, 16, 1));
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 131, 364 + 23),
+            kRgbGray);  // pressed: gray top left
+  s.view.markedCell = -1;
   repaintCell(4, 1);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, a, 16, 0));
-  EXPECT_EQ(PmBackingPixel(s.mainClient, 131, 364 + 23), kRgbWhite);
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, a, 16, 0));
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 131, 364 + 23), kRgbWhite);
 }
 
 TEST_F(MainWindowTest, WithoutAFileEveryGlyphCellIsPastTheEnd) {
   openMainWindow();
   settle();
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   for (int code : {0, 0x41, 255}) {
     const Cell cell = {code / 16, code % 16};
     EXPECT_FALSE(cellHasColour(client, cell, kRgbFace)) << code;
@@ -211,14 +214,14 @@ TEST_F(MainWindowTest, WithoutAFileEveryGlyphCellIsPastTheEnd) {
 
 TEST_F(MainWindowTest, PaintingOnlyTheLabelRowLeavesTheGlyphsAlone) {
   openSeabios8x16();
-  const HWND client = editorState().mainClient;
+  const HWND client = editorState().windows.mainClient;
   EditorState& s = editorState();
   // Point the font elsewhere without repainting, then paint only the top strip.
-  s.fontOffset = 0;
+  s.view.fontOffset = 0;
   const HPS hps = WinGetPS(client);
-  const RECTL strip = {0, 420, 442, 442};
+  const RECTL strip = {0, 420, kMainClientSide, kMainClientSide};
   paintGlyphTable(hps, &strip);
-  const RECTL right = {442, 0, 500, 442};
+  const RECTL right = {kMainClientSide, 0, 500, kMainClientSide};
   paintGlyphTable(hps, &right);
   WinReleasePS(hps);
   const std::uint8_t* font = original.data() + kSeabios8x16Offset;

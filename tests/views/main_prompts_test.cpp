@@ -15,7 +15,7 @@
 namespace {
 
 void command(unsigned id) {
-  WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+  WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
@@ -32,18 +32,18 @@ class PromptTest : public MainWindowTest {
     MainWindowTest::SetUp();
     openWith("work.bin", smallFont(0), IDC_SIZE_8X8, 0);
     // One edit in memory: glyph 1's first row.
-    editorState().fileData[8] = 0xA5;
-    editorState().fileModified = 1;
+    editorState().file.bytes.data()[8] = 0xA5;
+    editorState().file.fileModified = true;
     script.install();
   }
 
   // Makes the next save fail: the folder of the working file disappears.
   void breakTheFolder() {
     const std::string gone = (folder / "gone" / "work.bin").string();
-    editorState().fileName = gone;
+    editorState().file.name = gone;
   }
 
-  void close() { WinSendMsg(editorState().mainClient, WM_CLOSE, MPVOID(), MPVOID()); }
+  void close() { WinSendMsg(editorState().windows.mainClient, WM_CLOSE, MPVOID(), MPVOID()); }
 };
 
 struct CloseCase {
@@ -74,17 +74,17 @@ TEST_P(CloseAnswerTest, ActsOnTheAnswer) {
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 0);
   ASSERT_EQ(script.activeDuring.size(), 1u);
   EXPECT_EQ(script.activeDuring[0], script.seen[0].hwnd);
-  EXPECT_EQ(editorState().activeDialog, NULLHANDLE);
+  EXPECT_EQ(editorState().windows.activeDialog, NULLHANDLE);
   // Centred on the main frame.
   SWP main{};
-  WinQueryWindowPos(editorState().mainFrame, &main);
+  WinQueryWindowPos(editorState().windows.mainFrame, &main);
   const SWP& box = script.placed[0];
   EXPECT_NEAR(box.x, main.x + ((main.cx - box.cx) >> 1), kShownFrameSlack / 2);
   EXPECT_NEAR(box.y, main.y + ((main.cy - box.cy) >> 1), kShownFrameSlack / 2);
   // The history learnt the file before the prompt, whatever the answer.
-  EXPECT_EQ(editorState().history[0].fileName, path);
+  EXPECT_EQ(editorState().profile.history[0].fileName, path);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
-  EXPECT_EQ(editorState().fileModified, c.modifiedAfter);
+  EXPECT_EQ(editorState().file.fileModified, c.modifiedAfter);
   EXPECT_EQ(loopEndsWithQuit(), c.quits);
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Prompt250, CloseAnswerTest, ::testing::ValuesIn(kCloseC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PromptTest, CloseWithoutChangesQuitsWithoutAsking) {
-  editorState().fileModified = 0;
+  editorState().file.fileModified = false;
   close();
   EXPECT_TRUE(script.seen.empty());
   EXPECT_TRUE(loopEndsWithQuit());
@@ -105,24 +105,24 @@ TEST_F(PromptTest, FailedSaveAndExitReportsAndKeepsTheProgramAndTheChanges) {
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_EXIT), 1);
   ASSERT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_NE(script.seen.back().text.find("gone/work.bin"), std::string::npos);
-  EXPECT_EQ(editorState().fileModified, 1);
-  EXPECT_EQ(editorState().fileData[8], 0xA5);
+  EXPECT_TRUE(editorState().file.fileModified);
+  EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
   EXPECT_FALSE(loopEndsWithQuit());
 }
 
 TEST_F(PromptTest, ClosingWhileMinimisedRestoresTheWindowAndAsks) {
   EditorState& s = editorState();
-  WinSetWindowPos(s.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+  WinSetWindowPos(s.windows.mainFrame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
   settle();
   SWP swp{};
-  WinQueryWindowPos(s.mainFrame, &swp);
+  WinQueryWindowPos(s.windows.mainFrame, &swp);
   ASSERT_NE(swp.fl & SWP_MINIMIZE, 0u) << "the layer reports the minimised state";
   script.buttons[IDD_PROMPT_EXIT] = IDC_EXIT_CANCEL;
   close();
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_EXIT), 1);
-  WinQueryWindowPos(s.mainFrame, &swp);
+  WinQueryWindowPos(s.windows.mainFrame, &swp);
   EXPECT_EQ(swp.fl & SWP_MINIMIZE, 0u);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_FALSE(loopEndsWithQuit());
 }
 
@@ -130,8 +130,8 @@ TEST_F(PromptTest, SaveWritesTheFileAndClearsTheFlag) {
   command(IDM_SAVE);
   EXPECT_EQ(fileOnDisk()[8], 0xA5);
   EXPECT_EQ(fileOnDisk().size(), original.size());
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(editorState().history[0].fileName, path);
+  EXPECT_FALSE(editorState().file.fileModified);
+  EXPECT_EQ(editorState().profile.history[0].fileName, path);
   EXPECT_TRUE(script.seen.empty());
 }
 
@@ -139,16 +139,14 @@ TEST_F(PromptTest, FailedSaveIsReportedAndKeepsTheFlag) {
   breakTheFolder();
   command(IDM_SAVE);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_TRUE(editorState().file.fileModified);
   EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
 TEST_F(PromptTest, SaveWithoutAFileWritesNothing) {
   EditorState& s = editorState();
-  DosFreeMem(s.fileData);
-  s.fileData = nullptr;
-  s.fileSize = 0;
-  s.fileModified = 0;
+  s.file.bytes.release();
+  s.file.fileModified = false;
   std::filesystem::remove(path);
   command(IDM_SAVE);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -188,13 +186,13 @@ TEST_P(OpenAnswerTest, ActsOnTheAnswer) {
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
   EXPECT_EQ(script.count(PmModalInfo::FileDialog), c.fileDialog ? 1 : 0);
   EXPECT_EQ(fileOnDisk()[8], c.savedOnDisk ? 0xA5 : original[8]);
-  EXPECT_EQ(editorState().fileName, (c.otherLoaded ? other : path));
-  EXPECT_EQ(editorState().fileData[0], c.otherLoaded ? 7 : 0);
+  EXPECT_EQ(editorState().file.name, (c.otherLoaded ? other : path));
+  EXPECT_EQ(editorState().file.bytes.data()[0], c.otherLoaded ? 7 : 0);
   // Without the other file the edit stays in memory, whatever the answer.
   if (!c.otherLoaded) {
-    EXPECT_EQ(editorState().fileData[8], 0xA5);
+    EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
   }
-  EXPECT_EQ(editorState().fileModified, c.modifiedAfter);
+  EXPECT_EQ(editorState().file.fileModified, c.modifiedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompt300, OpenAnswerTest, ::testing::ValuesIn(kOpenCases),
@@ -208,8 +206,8 @@ TEST_F(PromptTest, FailedSaveBeforeOpenLoadsNothingElse) {
   command(IDM_OPEN);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
   EXPECT_EQ(script.count(PmModalInfo::FileDialog), 0);
-  EXPECT_EQ(editorState().fileData[8], 0xA5);
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_EQ(editorState().file.bytes.data()[8], 0xA5);
+  EXPECT_TRUE(editorState().file.fileModified);
 }
 
 TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
@@ -218,48 +216,48 @@ TEST_F(PromptTest, HistoryItemAsksThenLoadsTheRememberedFile) {
   // The other file is the most recent one, remembered at 8x8 offset 8. Leaving
   // the working file pushes it to row 1, so the item's name must be taken
   // before the history moves.
-  s.history[0] = defaultHistoryEntry();
-  s.history[0].fontOffset = 8;
-  s.history[0].fileName = other;
+  s.profile.history[0] = defaultHistoryEntry();
+  s.profile.history[0].fontOffset = 8;
+  s.profile.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
-  EXPECT_EQ(s.fileName, other);
-  EXPECT_EQ(s.fileData[0], 7);
-  EXPECT_EQ(s.fontOffset, 8u);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.file.name, other);
+  EXPECT_EQ(s.file.bytes.data()[0], 7);
+  EXPECT_EQ(s.view.fontOffset, 8u);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(fileOnDisk()[8], original[8]);
-  EXPECT_EQ(s.history[0].fileName, path);
-  EXPECT_EQ(s.history[1].fileName, other);
+  EXPECT_EQ(s.profile.history[0].fileName, path);
+  EXPECT_EQ(s.profile.history[1].fileName, other);
 }
 
 TEST_F(PromptTest, HistoryItemOfTheOpenFileReadsItAgainFromDisk) {
   EditorState& s = editorState();
   // Row 0 names the working file itself; the edit in memory is discarded.
-  s.history[0] = defaultHistoryEntry();
-  s.history[0].fileName = path;
+  s.profile.history[0] = defaultHistoryEntry();
+  s.profile.history[0].fileName = path;
   script.buttons[IDD_PROMPT_OPEN] = IDC_NO_SAVE;
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::Dialog, IDD_PROMPT_OPEN), 1);
-  EXPECT_EQ(s.fileName, path);
-  ASSERT_NE(s.fileData, nullptr);
-  EXPECT_EQ(s.fileData[8], original[8]) << "the bytes come from the disk again";
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_EQ(s.file.name, path);
+  ASSERT_NE(s.file.bytes.data(), nullptr);
+  EXPECT_EQ(s.file.bytes.data()[8], original[8]) << "the bytes come from the disk again";
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(fileOnDisk()[8], original[8]);
 }
 
 TEST_F(PromptTest, FailedSaveBeforeAHistoryItemLoadsNothingElse) {
   EditorState& s = editorState();
   const std::string other = writeFile("other.bin", smallFont(7));
-  s.history[0] = defaultHistoryEntry();
-  s.history[0].fileName = other;
+  s.profile.history[0] = defaultHistoryEntry();
+  s.profile.history[0].fileName = other;
   script.buttons[IDD_PROMPT_OPEN] = IDC_SAVE;
   breakTheFolder();
   command(IDM_HISTORY_FIRST);
   EXPECT_EQ(script.count(PmModalInfo::MessageBox), 1);
-  EXPECT_EQ(s.fileData[8], 0xA5);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_NE(s.fileName, other);
+  EXPECT_EQ(s.file.bytes.data()[8], 0xA5);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_NE(s.file.name, other);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "document/file_changes.h"
 #include "tests/support/resource_text.h"
 #include "tests/views/main_window_helpers.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void PrintTo(const TableShape& c, std::ostream* os) { *os << c.name; }
 class MainShapes : public MainWindowTest, public ::testing::WithParamInterface<TableShape> {
  protected:
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
     settle();
   }
@@ -62,18 +63,19 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   }
   openWith("raw.bin", bytes, sizeChoiceOfShape(c.width, c.height), 0);
   EditorState& s = editorState();
-  EXPECT_EQ(s.clientWidth, 17 * c.cell);
-  EXPECT_EQ(s.clientHeight, 17 * c.cell);
+  EXPECT_EQ(s.windows.clientWidth, 17 * c.cell);
+  EXPECT_EQ(s.windows.clientHeight, 17 * c.cell);
   SWP client{};
-  WinQueryWindowPos(s.mainClient, &client);
+  WinQueryWindowPos(s.windows.mainClient, &client);
   EXPECT_EQ(client.cx, 17 * c.cell);
   EXPECT_EQ(client.cy, 17 * c.cell);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), std::string(c.name));
   // The keyboard cursor frames cell 0 along the grown cell's edges.
-  EXPECT_EQ(PmBackingPixel(s.mainClient, c.cell + c.cell / 2, 15 * c.cell + 2), 0xFF0000u);
-  EXPECT_EQ(PmBackingPixel(s.mainClient, 2 * c.cell - 3, 15 * c.cell + c.cell / 2), 0xFF0000u);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, c.cell + c.cell / 2, 15 * c.cell + 2), 0xFF0000u);
+  EXPECT_EQ(PmBackingPixel(s.windows.mainClient, 2 * c.cell - 3, 15 * c.cell + c.cell / 2),
+            0xFF0000u);
   for (int code : {0, 0x41, 0x99, 0xFF}) {
-    EXPECT_EQ(inkIn(s.mainClient, code, c.cell), (code % 5 + 1) * c.width) << code;
+    EXPECT_EQ(inkIn(s.windows.mainClient, code, c.cell), (code % 5 + 1) * c.width) << code;
   }
 
   // Button 2 double click on glyph 0x42 clears its bytes, and only those.
@@ -83,8 +85,8 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   settle();
   Bytes expected = bytes;
   std::fill(expected.begin() + 0x42 * glyphBytes, expected.begin() + 0x43 * glyphBytes, 0);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
-  EXPECT_EQ(inkIn(s.mainClient, 0x42, c.cell), 0);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
+  EXPECT_EQ(inkIn(s.windows.mainClient, 0x42, c.cell), 0);
 
   // A button-1 drag from glyph 0x43 to 0x44 exchanges their bytes; the
   // drag window is a key of the table's cell size.
@@ -96,9 +98,9 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
   centre(0x43, &ax, &ay);
   centre(0x44, &bx, &by);
   mouse(WM_BUTTON1MOTIONSTART, ax, ay);
-  ASSERT_NE(s.dragWindow, NULLHANDLE);
+  ASSERT_NE(s.drag.window, NULLHANDLE);
   SWP drag{};
-  WinQueryWindowPos(s.dragWindow, &drag);
+  WinQueryWindowPos(s.drag.window, &drag);
   EXPECT_EQ(drag.cx, c.cell);
   mouse(WM_BUTTON1MOTIONEND, bx, by);
   settle();
@@ -106,37 +108,38 @@ TEST_P(MainShapes, CellsAndFrameGrowAndEachGlyphShowsWhole) {
             expected.begin() + 0x43 * glyphBytes);
   std::copy(bytes.begin() + 0x43 * glyphBytes, bytes.begin() + 0x44 * glyphBytes,
             expected.begin() + 0x44 * glyphBytes);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
 
   // Ctrl+C on glyph 0 (the cursor's cell), Ctrl+V on glyph 1.
   command(IDM_EDIT_COPY);
   command(CMD_CURSOR_DOWN);
   command(IDM_EDIT_PASTE);
   std::copy(bytes.begin(), bytes.begin() + glyphBytes, expected.begin() + glyphBytes);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
   // Undo takes the paste back whole.
   command(IDM_UNDO);
   std::copy(bytes.begin() + glyphBytes, bytes.begin() + 2 * glyphBytes, expected.begin() + glyphBytes);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
 
   // "Инвертировать" on the cursor's glyph 1 turns each of its W x H pixels
   // over, and touches no other glyph.
   std::vector<std::uint8_t> before(kGridPixels, 0), after(kGridPixels, 0);
-  unpackGlyphRows(s.fileData, s.fileSize, glyphBytes, shape, before.data());
+  unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), glyphBytes, shape, before.data());
   command(IDM_INVERT);
-  unpackGlyphRows(s.fileData, s.fileSize, glyphBytes, shape, after.data());
+  unpackGlyphRows(s.file.bytes.data(), s.file.bytes.size(), glyphBytes, shape, after.data());
   for (int i = 0; i < c.width * c.height; ++i) ASSERT_EQ(after[i], before[i] ^ 1) << i;
-  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + glyphBytes, s.fileData));
-  EXPECT_TRUE(std::equal(expected.begin() + 2 * glyphBytes, expected.end(), s.fileData + 2 * glyphBytes));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + glyphBytes, s.file.bytes.data()));
+  EXPECT_TRUE(std::equal(expected.begin() + 2 * glyphBytes, expected.end(),
+                         s.file.bytes.data() + 2 * glyphBytes));
   command(IDM_UNDO);
-  EXPECT_EQ(Bytes(s.fileData, s.fileData + s.fileSize), expected);
+  EXPECT_EQ(Bytes(s.file.bytes.data(), s.file.bytes.data() + s.file.bytes.size()), expected);
 
   // Down moves the view by one glyph of the shape, End by 256 of them
   // (refused: the data holds only one font).
   command(CMD_DOWN);
-  EXPECT_EQ(s.fontOffset, static_cast<std::uint32_t>(glyphBytes));
+  EXPECT_EQ(s.view.fontOffset, static_cast<std::uint32_t>(glyphBytes));
   command(CMD_END);
-  EXPECT_EQ(s.fontOffset, static_cast<std::uint32_t>(glyphBytes));
+  EXPECT_EQ(s.view.fontOffset, static_cast<std::uint32_t>(glyphBytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MainShapes,
@@ -153,30 +156,31 @@ TEST_F(MainFontFile, A512GlyphFontShowsItsPagesAndItsKind) {
   for (int g = 0; g < 512; ++g) psf1.insert(psf1.end(), {0x41, 0x00, 0xFF, 0xFF});
   Bytes packed;
   ASSERT_TRUE(gzipCompress(psf1.data(), psf1.size(), &packed));
-  openWith("font.psf.gz", packed, 152, 0);
+  openWith("font.psf.gz", packed, kSize8x8, 0);
   // openWith set a view by hand: a new load starts from the header.
   loadFile(path);
   EditorState& s = editorState();
-  WinInvalidateRegion(s.mainClient, NULLHANDLE, FALSE);
+  WinInvalidateRegion(s.windows.mainClient, NULLHANDLE, FALSE);
   settle();
-  EXPECT_EQ(s.glyphHeight, 16);
-  EXPECT_EQ(s.fontOffset, 4u);
+  EXPECT_EQ(s.view.glyphHeight, 16);
+  EXPECT_EQ(s.view.fontOffset, 4u);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16 512: 0-255");
-  EXPECT_NE(PmWindowText(s.mainFrame).find("[PSF1 gzip]"), std::string::npos) << PmWindowText(s.mainFrame);
+  EXPECT_NE(PmWindowText(s.windows.mainFrame).find("[PSF1 gzip]"), std::string::npos)
+      << PmWindowText(s.windows.mainFrame);
   command(CMD_END);
-  EXPECT_EQ(s.fontOffset, 4u + 256 * 16);
+  EXPECT_EQ(s.view.fontOffset, 4u + 256 * 16);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16 512: 256-511");
   command(CMD_RIGHT);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x16 512") << "between two glyphs: no glyphs named";
   command(CMD_HOME);
-  EXPECT_EQ(s.fontOffset, 5u);
+  EXPECT_EQ(s.view.fontOffset, 5u);
   // Another shape than the header's shows no count.
   command(CMD_SIZE_8X8);
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "8x8");
 }
 
 TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
-  openWith("raw.bin", Bytes(65536, 0x55), 154, 0);
+  openWith("raw.bin", Bytes(65536, 0x55), kSize8x16, 0);
   EditorState& s = editorState();
   std::vector<std::string> boxes;
   std::string shownWidth;
@@ -203,12 +207,12 @@ TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
   EXPECT_EQ(shownWidth, "8");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], resourceString(IDS_SHAPE_OUT_OF_RANGE));
-  EXPECT_EQ(s.glyphWidth, 10);
-  EXPECT_EQ(s.glyphHeight, 20);
-  EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(10, 20));
+  EXPECT_EQ(s.view.glyphWidth, 10);
+  EXPECT_EQ(s.view.glyphHeight, 20);
+  EXPECT_EQ(s.view.sizeChoice, sizeChoiceOfShape(10, 20));
   EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), "10x20");
-  EXPECT_EQ(s.clientWidth, 17 * 30);
-  EXPECT_EQ(s.fileModified, 0) << "a view changes no byte";
+  EXPECT_EQ(s.windows.clientWidth, 17 * 30);
+  EXPECT_FALSE(s.file.fileModified) << "a view changes no byte";
 
   // Loading a font into a 10-wide view asks for the file: every shape loads.
   script.install();
@@ -222,13 +226,13 @@ TEST_F(MainFontFile, SizeDialogSetsTheShapeAndRefusesOtherValues) {
   PmSetModalHook([](const PmModalInfo& m) { PmPressButton(m.hwnd, DID_OK); });
   command(IDM_VIEW);
   PmSetModalHook({});
-  EXPECT_EQ(s.sizeChoice, sizeChoiceOfShape(10, 20));
-  EXPECT_EQ(s.glyphWidth, 10);
+  EXPECT_EQ(s.view.sizeChoice, sizeChoiceOfShape(10, 20));
+  EXPECT_EQ(s.view.glyphWidth, 10);
   command(CMD_NINE_WINDOW);
-  EXPECT_EQ(s.nineFrame, NULLHANDLE);
+  EXPECT_EQ(s.windows.nineFrame, NULLHANDLE);
   command(CMD_SIZE_8X16);
-  EXPECT_EQ(s.glyphWidth, 8);
-  EXPECT_EQ(s.clientWidth, 17 * 26) << "F7 brings back the 8x16 table";
+  EXPECT_EQ(s.view.glyphWidth, 8);
+  EXPECT_EQ(s.windows.clientWidth, 17 * 26) << "F7 brings back the 8x16 table";
 }
 
 }  // namespace

@@ -56,15 +56,15 @@ class ViotblWindowTest : public MainWindowTest {
     remembered.sizeChoice = sizeChoice;
     remembered.vioCodePage = codePage;
     remembered.fileName = path;
-    s.history[0] = remembered;
+    s.profile.history[0] = remembered;
     loadFile(path);
-    ASSERT_NE(s.fileData, nullptr);
+    ASSERT_NE(s.file.bytes.data(), nullptr);
     openMainWindow();
     settle();
   }
 
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
     settle();
   }
@@ -80,16 +80,16 @@ class ViotblWindowTest : public MainWindowTest {
 
   void expectShown(std::uint16_t codePage, int height, const char* sizeText) {
     const EditorState& s = editorState();
-    EXPECT_EQ(s.vioCodePage, codePage);
-    EXPECT_EQ(s.glyphHeight, height);
-    EXPECT_EQ(s.fontOffset, offsetOf(codePage, height));
+    EXPECT_EQ(s.view.vioCodePage, codePage);
+    EXPECT_EQ(s.view.glyphHeight, height);
+    EXPECT_EQ(s.view.fontOffset, offsetOf(codePage, height));
     EXPECT_EQ(menuItemText(IDM_STATUS_CODEPAGE), "CP" + std::to_string(codePage));
     EXPECT_EQ(menuItemText(IDM_STATUS_SIZE), sizeText);
     EXPECT_EQ(menuItemText(IDM_STATUS_OFFSET), std::to_string(offsetOf(codePage, height)));
     // The table shows that font's glyph 0x41.
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(height), 0);
     rows[0] = static_cast<std::uint8_t>(codePage + height);
-    EXPECT_TRUE(glyphDrawnAt(s.mainClient, Cell{4, 1}, rows.data(), height));
+    EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, Cell{4, 1}, rows.data(), height));
   }
 
   std::vector<std::uint32_t> fontAt;
@@ -98,8 +98,8 @@ class ViotblWindowTest : public MainWindowTest {
 TEST_F(ViotblWindowTest, OpensOnTheRememberedCodePageAndSize) {
   openRemembering(850, IDC_SIZE_8X14);
   expectShown(850, 14, "8x14");
-  EXPECT_NE(editorState().vioDetected, 0);
-  EXPECT_EQ(editorState().nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
+  EXPECT_TRUE(editorState().vio.detected);
+  EXPECT_EQ(editorState().view.nineChoice, static_cast<std::int32_t>(IDC_NINE_ANYWHERE));
 }
 
 TEST_F(ViotblWindowTest, InsertAndDeleteStepAndWrapThroughTheCodePages) {
@@ -134,11 +134,11 @@ TEST_F(ViotblWindowTest, DeleteOnAViewOfAnotherShapeShowsAn8xNFont) {
   EditorState& s = editorState();
   for (const auto& [width, height, shown, text] :
        {std::tuple{16, 16, 16, "8x16"}, std::tuple{10, 20, 8, "8x8"}}) {
-    s.sizeChoice = sizeChoiceOfShape(width, height);
+    s.view.sizeChoice = sizeChoiceOfShape(width, height);
     normaliseGlyphSize(s);
     command(CMD_NEXT_CODEPAGE);
-    EXPECT_EQ(s.glyphWidth, 8) << text;
-    expectShown(static_cast<std::uint16_t>(s.vioCodePage), shown, text);
+    EXPECT_EQ(s.view.glyphWidth, 8) << text;
+    expectShown(static_cast<std::uint16_t>(s.view.vioCodePage), shown, text);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "state/grid_rectl.h"
 #include "state/editor_state.h"
 #include "resources/ids.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 // A message number no window of the program uses: posted by the idle hook,
@@ -17,8 +18,8 @@ constexpr ULONG kLoopIdle = WM_USER + 0x7F0;
 void ModalScript::install() {
   PmSetModalHook([this](const PmModalInfo& info) {
     seen.push_back(info);
-    activeDuring.push_back(editorState().activeDialog);
-    markedDuring.push_back(editorState().markedCell);
+    activeDuring.push_back(editorState().windows.activeDialog);
+    markedDuring.push_back(editorState().view.markedCell);
     SWP swp{};
     WinQueryWindowPos(info.hwnd, &swp);
     placed.push_back(swp);
@@ -55,11 +56,11 @@ void MainWindowTest::openWith(const std::string& name, const std::vector<std::ui
   original = bytes;
   path = writeFile(name, bytes);
   loadFile(path);
-  ASSERT_NE(editorState().fileData, nullptr);
+  ASSERT_NE(editorState().file.bytes.data(), nullptr);
   EditorState& s = editorState();
-  s.sizeChoice = sizeChoice;
+  s.view.sizeChoice = sizeChoice;
   normaliseGlyphSize(s);
-  s.fontOffset = fontOffset;
+  s.view.fontOffset = fontOffset;
   openMainWindow();
   settle();
 }
@@ -75,7 +76,7 @@ void MainWindowTest::settle() {
 }
 
 void MainWindowTest::mouse(ULONG msg, LONG x, LONG y) {
-  WinSendMsg(editorState().mainClient, msg,
+  WinSendMsg(editorState().windows.mainClient, msg,
              MPFROM2SHORT(static_cast<USHORT>(x), static_cast<USHORT>(y)), MPVOID());
 }
 
@@ -86,7 +87,7 @@ POINTL MainWindowTest::cellCentre(int code) {
 }
 
 std::string MainWindowTest::menuItemText(unsigned id) {
-  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
   char text[256] = {};
   WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(id), sizeof text),
              MPFROMP(text));
@@ -94,7 +95,7 @@ std::string MainWindowTest::menuItemText(unsigned id) {
 }
 
 bool MainWindowTest::menuItemEnabled(unsigned id) {
-  const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
+  const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
   const ULONG attr = LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR,
                                            MPFROM2SHORT(static_cast<USHORT>(id), TRUE),
                                            MPFROMSHORT(MIA_DISABLED)));
@@ -103,19 +104,16 @@ bool MainWindowTest::menuItemEnabled(unsigned id) {
 
 std::vector<std::uint8_t> MainWindowTest::glyphBytes(int code) {
   const EditorState& s = editorState();
-  const std::uint8_t* glyph = s.fileData + s.fontOffset + code * s.glyphHeight;
-  return std::vector<std::uint8_t>(glyph, glyph + s.glyphHeight);
+  const std::uint8_t* glyph = s.file.bytes.data() + s.view.fontOffset + code * s.view.glyphHeight;
+  return std::vector<std::uint8_t>(glyph, glyph + s.view.glyphHeight);
 }
 
-std::vector<std::uint8_t> MainWindowTest::fileOnDisk() const {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+std::vector<std::uint8_t> MainWindowTest::fileOnDisk() const { return readFileBytes(path); }
 
 bool MainWindowTest::loopEndsWithQuit() {
   bool idlePosted = false;
   PmSetIdleHook([&idlePosted] {
-    if (!idlePosted) WinPostMsg(editorState().mainClient, kLoopIdle, MPVOID(), MPVOID());
+    if (!idlePosted) WinPostMsg(editorState().windows.mainClient, kLoopIdle, MPVOID(), MPVOID());
     idlePosted = true;
   });
   QMSG qmsg{};

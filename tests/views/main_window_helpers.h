@@ -28,9 +28,9 @@ struct ModalScript {
   // Path chosen in a file dialog; empty cancels it.
   std::string fileAnswer;
   std::vector<PmModalInfo> seen;
-  // editorState().activeDialog while each modal window ran.
+  // editorState().windows.activeDialog while each modal window ran.
   std::vector<HWND> activeDuring;
-  // editorState().markedCell while each modal window ran.
+  // editorState().view.markedCell while each modal window ran.
   std::vector<int> markedDuring;
   // Where each modal window stood while it ran.
   std::vector<SWP> placed;
@@ -41,7 +41,7 @@ struct ModalScript {
 
 class MainWindowTest : public ProgramTest {
  protected:
-  // Writes `bytes` to `name`, loads it at the given size (152..154) and
+  // Writes `bytes` to `name`, loads it at the given size (kSize8x8..kSize8x16) and
   // offset, and opens the main window.
   void openWith(const std::string& name, const std::vector<std::uint8_t>& bytes,
                 int sizeChoice, std::uint32_t fontOffset);

@@ -44,9 +44,9 @@ TEST_P(MenuStatus, EveryItemIsWholeOnTheBar) {
   if (c.viotbl) {
     // A file of six digits' size viewed as a VIOTBL font of code page 1000.
     loadFile(writeFile("viotbl.dcp", std::vector<std::uint8_t>(123456, 0x55)));
-    s.sizeChoice = IDC_SIZE_8X14;
-    s.fontOffset = 120000;
-    s.vioCodePage = 1000;
+    s.view.sizeChoice = IDC_SIZE_8X14;
+    s.view.fontOffset = 120000;
+    s.view.vioCodePage = 1000;
     size = "8x14";
     offset = "120000";
   } else {
@@ -58,10 +58,10 @@ TEST_P(MenuStatus, EveryItemIsWholeOnTheBar) {
   }
   openMainWindow();
   if (!c.viotbl) {
-    WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_END), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_END), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
     for (int i = 0; i < 3; ++i) pump();
   }
-  auto* bar = qobject_cast<QMenuBar*>(pmWindow(WinWindowFromID(s.mainFrame, FID_MENU))->widget.data());
+  auto* bar = qobject_cast<QMenuBar*>(pmWindow(WinWindowFromID(s.windows.mainFrame, FID_MENU))->widget.data());
   ASSERT_NE(bar, nullptr);
   std::vector<std::string> texts;
   for (QAction* action : bar->actions()) {

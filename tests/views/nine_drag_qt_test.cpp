@@ -30,18 +30,18 @@ TEST_F(NineDragQt, Button1DragMovesARecordToAFreeCode) {
 
   sendMouseOnCell(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
   sendMouseOnCell(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x41, 10);
-  EXPECT_EQ(s.dragCell, 0x41);
-  EXPECT_EQ(s.nineMarkedCell, 0x41);
-  EXPECT_NE(s.dragWindow, NULLHANDLE);
+  EXPECT_EQ(s.drag.cell, 0x41);
+  EXPECT_EQ(s.view.nineMarkedCell, 0x41);
+  EXPECT_NE(s.drag.window, NULLHANDLE);
   sendMouseOnCell(client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0x44);
   sendMouseOnCell(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x44);
 
   EXPECT_EQ(ninetest::listedRecords(),
             (std::vector<std::pair<int, int>>{{0x43, 0x33}, {0x44, 0x11}, {0x45, 0x55}}));
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
   EXPECT_TRUE(received().empty()) << "a drag opens no editor";
 }
@@ -57,7 +57,7 @@ TEST_F(NineDragQt, ClickOpensTheEditorOnlyOnARecord) {
   sendMouseOnCell(client, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0x41);
   sendMouseOnCell(client, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0x41);
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_EDIT_NINE_GLYPH, 4u | (1u << 16)}}));
-  EXPECT_EQ(editorState().nineMarkedCell, 0x41);
+  EXPECT_EQ(editorState().view.nineMarkedCell, 0x41);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
+#include "core/table/glyph_grid.h"
 
 namespace {
 MRESULT recordingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
@@ -21,11 +22,11 @@ MRESULT recordingProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(window, msg, mp1, mp2);
 }
 
-// Sizes a frame so that its client is 442 by 442 and puts it at (x, y).
+// Sizes a frame so that its client is kMainClientSide square and puts it at (x, y).
 // The decoration can only be measured once the frame is shown, so the size
 // is set, measured and corrected.
 void fitFrame(HWND frame, HWND client, LONG x, LONG y) {
-  LONG cx = 442, cy = 442;
+  LONG cx = kMainClientSide, cy = kMainClientSide;
   for (int round = 0; round < 3; ++round) {
     WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW);
     PmProcessPending();
@@ -33,11 +34,13 @@ void fitFrame(HWND frame, HWND client, LONG x, LONG y) {
     RECTL inner{};
     WinQueryWindowPos(frame, &outer);
     WinQueryWindowRect(client, &inner);
-    if (inner.xRight - inner.xLeft == 442 && inner.yTop - inner.yBottom == 442) return;
-    cx = 442 + outer.cx - (inner.xRight - inner.xLeft);
-    cy = 442 + outer.cy - (inner.yTop - inner.yBottom);
+    if (inner.xRight - inner.xLeft == kMainClientSide &&
+        inner.yTop - inner.yBottom == kMainClientSide)
+      return;
+    cx = kMainClientSide + outer.cx - (inner.xRight - inner.xLeft);
+    cy = kMainClientSide + outer.cy - (inner.yTop - inner.yBottom);
   }
-  ADD_FAILURE() << "the client did not become 442 by 442";
+  ADD_FAILURE() << "the client did not become " << kMainClientSide << " square";
 }
 }  // namespace
 
@@ -50,8 +53,8 @@ void NineWindowTest::SetUp() {
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineTestMain", "main", 0,
                                   NULLHANDLE, 0, &client);
   ASSERT_NE(frame, NULLHANDLE);
-  editorState().mainFrame = frame;
-  editorState().mainClient = client;
+  editorState().windows.mainFrame = frame;
+  editorState().windows.mainClient = client;
   fitFrame(frame, client, 100, 100);
   pump();
 }
@@ -62,10 +65,10 @@ HWND NineWindowTest::openNine(LONG x, LONG y) {
   HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "nineWindow", "9xN", 0,
                                   NULLHANDLE, ID_NINE_WINDOW, &client);
   EditorState& s = editorState();
-  s.nineFrame = frame;
-  s.nineClient = frame ? client : NULLHANDLE;
-  nineFrame = s.nineFrame;
-  nineClient = s.nineClient;
+  s.windows.nineFrame = frame;
+  s.windows.nineClient = frame ? client : NULLHANDLE;
+  nineFrame = s.windows.nineFrame;
+  nineClient = s.windows.nineClient;
   if (frame) fitFrame(frame, client, x, y);
   pump();
   return frame;

@@ -30,7 +30,7 @@ class NineWindowTest : public ProgramTest {
   void SetUp() override;
 
   // Creates the 9xN frame as the main window does (menu and accelerator
-  // table ID_NINE_WINDOW), sized so that its client is 442 by 442, at (x, y). Returns
+  // table ID_NINE_WINDOW), sized so that its client is kMainClientSide square, at (x, y). Returns
   // the frame, 0 when the window refused to open.
   HWND openNine(LONG x = 600, LONG y = 100);
 

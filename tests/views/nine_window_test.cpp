@@ -7,6 +7,7 @@
 #include "platform/testing/pm_testing.h"
 #include "resources/ids.h"
 #include "tests/views/nine_window_fixture.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -44,13 +45,13 @@ TEST_F(NineWindowOpen, AfterTheFontNeedsOneWholeRecord) {
     std::vector<std::uint8_t> bytes = fontAndRecords({});
     bytes.resize(kFontBytes + r.extraBytes, 0x41);
     installFile(bytes);
-    editorState().nineOffset = 1234;
+    editorState().view.nineOffset = 1234;
     const HWND frame = openNine();
     EXPECT_EQ(frame != NULLHANDLE, r.opens);
-    EXPECT_EQ(editorState().nineOffset, r.opens ? kFontBytes : 1234u);
+    EXPECT_EQ(editorState().view.nineOffset, r.opens ? kFontBytes : 1234u);
     if (frame) {
       WinDestroyWindow(frame);
-      editorState().nineFrame = editorState().nineClient = NULLHANDLE;
+      editorState().windows.nineFrame = editorState().windows.nineClient = NULLHANDLE;
     }
   }
 }
@@ -59,14 +60,14 @@ TEST_F(NineWindowOpen, AnywhereUsesNineOffsetAndNoFileNeverOpens) {
   EXPECT_EQ(openNine(), NULLHANDLE) << "no file loaded";
   installFile(fontAndRecords({{0x41, 0xFF}}));
   EditorState& s = editorState();
-  s.nineChoice = 159;
-  s.nineOffset = s.fileSize - 17;  // the last 17 bytes: a record fits
+  s.view.nineChoice = kNineAnywhere;
+  s.view.nineOffset = s.file.bytes.size() - 17;  // the last 17 bytes: a record fits
   EXPECT_NE(openNine(), NULLHANDLE);
-  WinDestroyWindow(s.nineFrame);
-  s.nineFrame = s.nineClient = NULLHANDLE;
-  s.nineOffset = s.fileSize - 16;
+  WinDestroyWindow(s.windows.nineFrame);
+  s.windows.nineFrame = s.windows.nineClient = NULLHANDLE;
+  s.view.nineOffset = s.file.bytes.size() - 16;
   EXPECT_EQ(openNine(), NULLHANDLE);
-  EXPECT_EQ(s.nineOffset, s.fileSize - 16);
+  EXPECT_EQ(s.view.nineOffset, s.file.bytes.size() - 16);
 }
 
 TEST_F(NineWindowTest, PaintsRecordGlyphsButNeverHiddenCodes) {
@@ -94,14 +95,14 @@ TEST_F(NineWindowTest, StatusTextsFollowOffsetAndSize) {
   EXPECT_EQ(menuText(IDM_NINE_STATUS_SIZE), "9x16");
 
   EditorState& s = editorState();
-  s.sizeChoice = 155;  // not a size: shown as 9x8 and put right
-  s.nineOffset = 4097;
+  s.view.sizeChoice = 155;  // not a size: shown as 9x8 and put right
+  s.view.nineOffset = 4097;
   WinInvalidateRegion(nineClient, NULLHANDLE, FALSE);
   WinUpdateWindow(nineClient);
   pump();
   EXPECT_EQ(menuText(IDM_NINE_STATUS_OFFSET), "4097");
   EXPECT_EQ(menuText(IDM_NINE_STATUS_SIZE), "9x8");
-  EXPECT_EQ(s.sizeChoice, 152);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x8);
 }
 
 // A window on an offset without a record list says so in its status
@@ -109,14 +110,14 @@ TEST_F(NineWindowTest, StatusTextsFollowOffsetAndSize) {
 TEST_F(NineWindowTest, StatusFieldSaysWhenThereIsNoRecordList) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   EditorState& s = editorState();
-  s.nineChoice = 159;  // anywhere
-  s.nineOffset = 100;  // inside the font: the byte there (glyph 6's rows) is code 6, ...
-  s.fileData[100] = 0;  // ... here 0, the end mark: an empty list
+  s.view.nineChoice = kNineAnywhere;  // anywhere
+  s.view.nineOffset = 100;  // inside the font: the byte there (glyph 6's rows) is code 6, ...
+  s.file.bytes.data()[100] = 0;  // ... here 0, the end mark: an empty list
   ASSERT_NE(openNine(), NULLHANDLE);
   WinUpdateWindow(nineClient);
   pump();
   EXPECT_EQ(menuText(IDM_NINE_STATUS_NOTE), "Нет записей 9xN");
-  s.nineOffset = 4096;
+  s.view.nineOffset = 4096;
   WinInvalidateRegion(nineClient, NULLHANDLE, FALSE);
   WinUpdateWindow(nineClient);
   pump();
@@ -128,14 +129,14 @@ TEST_F(NineWindowTest, GlyphOperationsChangeTheCursorRecord) {
   installFile(fontAndRecords({{0x41, 0xF0}}));
   forgetFileChanges();
   EditorState& s = editorState();
-  s.nineCursorCell = 0x41;
+  s.view.nineCursorCell = 0x41;
   ASSERT_NE(openNine(), NULLHANDLE);
   const auto before = ninetest::fileBytes();
   send(WM_COMMAND, MPFROMSHORT(IDM_FLIP_LEFT_RIGHT));
   auto expected = before;
   for (int row = 0; row < 16; ++row) expected[4096 + 1 + row] = 0x0F;
   EXPECT_EQ(ninetest::fileBytes(), expected);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
   EXPECT_EQ(undoFileChange(), 0);
   EXPECT_EQ(ninetest::fileBytes(), before);
   EXPECT_FALSE(canUndoFileChange());
@@ -147,19 +148,21 @@ TEST_F(NineWindowTest, EscapeAndCloseAskTheMainWindow) {
   received().clear();
   send(WM_COMMAND, MPFROMSHORT(CMD_EXIT), MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_CLOSE_NINE, 0}}));
-  EXPECT_NE(editorState().nineFrame, NULLHANDLE) << "the main window destroys it, not itself";
+  EXPECT_NE(editorState().windows.nineFrame, NULLHANDLE)
+      << "the main window destroys it, not itself";
 }
 
 TEST_F(NineWindowTest, ActivationHandsOverToARunningDialog) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   ASSERT_NE(openNine(), NULLHANDLE);
   received().clear();
-  editorState().activeDialog = editorState().mainFrame;  // any window stands for the dialog
+  editorState().windows.activeDialog =
+      editorState().windows.mainFrame;  // any window stands for the dialog
   send(WM_ACTIVATE, MPFROMSHORT(TRUE), MPVOID());
   EXPECT_EQ(received(), (std::vector<PostedMessage>{{UM_ACTIVATE_DIALOG, 0}}));
 
   received().clear();
-  editorState().activeDialog = NULLHANDLE;
+  editorState().windows.activeDialog = NULLHANDLE;
   send(WM_ACTIVATE, MPFROMSHORT(TRUE), MPVOID());
   EXPECT_TRUE(received().empty());
 }
@@ -168,22 +171,22 @@ TEST_F(NineWindowTest, WhileADialogRunsCommandsAndMouseAreIgnored) {
   installFile(fontAndRecords({{0x41, 0xFF}}));
   ASSERT_NE(openNine(), NULLHANDLE);
   const auto before = ninetest::fileBytes();
-  const std::uint32_t offset = editorState().nineOffset;
+  const std::uint32_t offset = editorState().view.nineOffset;
   received().clear();
-  editorState().activeDialog = editorState().mainFrame;
+  editorState().windows.activeDialog = editorState().windows.mainFrame;
   send(WM_COMMAND, MPFROMSHORT(CMD_EXIT), MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
   send(WM_COMMAND, MPFROMSHORT(CMD_RIGHT), MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
   send(WM_BUTTON1CLICK, atCode(0x41));
   send(WM_BUTTON2DBLCLK, atCode(0x41));
-  send(UM_DROP_ON_NINE, atCode(0x41), MPFROMP(editorState().fileData));
+  send(UM_DROP_ON_NINE, atCode(0x41), MPFROMP(editorState().file.bytes.data()));
   send(WM_BUTTON1MOTIONSTART, atCode(0x41));
   EXPECT_TRUE(received().empty());
   EXPECT_EQ(ninetest::fileBytes(), before);
-  EXPECT_EQ(editorState().nineOffset, offset);
-  EXPECT_EQ(editorState().fileModified, 0);
-  EXPECT_EQ(editorState().dragCell, -1);
-  EXPECT_EQ(editorState().nineMarkedCell, -1);
-  editorState().activeDialog = NULLHANDLE;
+  EXPECT_EQ(editorState().view.nineOffset, offset);
+  EXPECT_FALSE(editorState().file.fileModified);
+  EXPECT_EQ(editorState().drag.cell, -1);
+  EXPECT_EQ(editorState().view.nineMarkedCell, -1);
+  editorState().windows.activeDialog = NULLHANDLE;
 }
 
 TEST_F(NineWindowTest, NavigationMovesNineOffsetWithinTheData) {
@@ -196,7 +199,7 @@ TEST_F(NineWindowTest, NavigationMovesNineOffsetWithinTheData) {
     std::uint32_t from;
     std::uint32_t to;
   };
-  const std::uint32_t size = s.fileSize;  // 4214
+  const std::uint32_t size = s.file.bytes.size();  // 4214
   // Expected values by the rules: steps of 1, 16, 256 and 4096 bytes at 16
   // rows; a forward step that would reach the end is refused, a backward
   // one that would pass 0 stops at 0.
@@ -210,10 +213,10 @@ TEST_F(NineWindowTest, NavigationMovesNineOffsetWithinTheData) {
       {CMD_HOME, 4196, 100},           {CMD_HOME, 4095, 0},
   };
   for (const Step& step : steps) {
-    s.nineOffset = step.from;
+    s.view.nineOffset = step.from;
     send(WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(step.command)),
          MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
-    EXPECT_EQ(s.nineOffset, step.to) << "command " << step.command << " from " << step.from;
+    EXPECT_EQ(s.view.nineOffset, step.to) << "command " << step.command << " from " << step.from;
   }
 }
 

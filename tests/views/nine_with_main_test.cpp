@@ -23,7 +23,7 @@ class NineWithMain : public MainWindowTest {
              0);
   }
   void pressF9() {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW),
                MPFROM2SHORT(CMDSRC_ACCELERATOR, 0));
     settle();
   }
@@ -37,68 +37,69 @@ TEST_F(NineWithMain, F9OpensNoWindowWhenNoRecordFitsBehindTheFont) {
   std::vector<std::uint8_t> bytes = ninetest::fontAndRecords({});
   bytes.resize(ninetest::kFontBytes + 16, 0x41);
   openWith("short.bin", bytes, IDC_SIZE_8X16, 0);
-  editorState().nineOffset = 77;
+  editorState().view.nineOffset = 77;
   pressF9();
-  EXPECT_EQ(editorState().nineFrame, NULLHANDLE);
-  EXPECT_EQ(editorState().nineClient, NULLHANDLE);
-  EXPECT_EQ(editorState().nineOffset, 77u);
+  EXPECT_EQ(editorState().windows.nineFrame, NULLHANDLE);
+  EXPECT_EQ(editorState().windows.nineClient, NULLHANDLE);
+  EXPECT_EQ(editorState().view.nineOffset, 77u);
 }
 
 TEST_F(NineWithMain, Button2DropFromTheMainTableLandsInTheRecordUnderThePointer) {
   openFontAndRecords();
   pressF9();
   EditorState& s = editorState();
-  ASSERT_NE(s.nineClient, NULLHANDLE);
-  EXPECT_EQ(s.nineOffset, ninetest::kFontBytes);
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
+  EXPECT_EQ(s.view.nineOffset, ninetest::kFontBytes);
 
   // Stand the 9xN window left of the main window, so that the drop point
   // has a negative x in the main client's coordinates.
   SWP main{};
-  WinQueryWindowPos(s.mainFrame, &main);
-  WinSetWindowPos(s.mainFrame, HWND_TOP, 500, main.y, 0, 0, SWP_MOVE);
-  WinSetWindowPos(s.nineFrame, HWND_TOP, 20, main.y, 0, 0, SWP_MOVE);
+  WinQueryWindowPos(s.windows.mainFrame, &main);
+  WinSetWindowPos(s.windows.mainFrame, HWND_TOP, 500, main.y, 0, 0, SWP_MOVE);
+  WinSetWindowPos(s.windows.nineFrame, HWND_TOP, 20, main.y, 0, 0, SWP_MOVE);
   settle();
   POINTL drop = centreOf(0x54);
-  WinMapWindowPoints(s.nineClient, s.mainClient, &drop, 1);
+  WinMapWindowPoints(s.windows.nineClient, s.windows.mainClient, &drop, 1);
   ASSERT_LT(drop.x, 0);
 
   const POINTL from = cellCentre(0x41);
   mouse(WM_BUTTON2MOTIONSTART, from.x, from.y);
-  ASSERT_EQ(s.dragCell, 0x41);
+  ASSERT_EQ(s.drag.cell, 0x41);
   mouse(WM_BUTTON2MOTIONEND, drop.x, drop.y);
   settle();
   EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x41}, {0x56, 0x56}}));
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 }
 
 TEST_F(NineWithMain, ClickOpensTheNineEditorWhichSavesIntoTheRecord) {
   openFontAndRecords();
   pressF9();
   EditorState& s = editorState();
-  ASSERT_NE(s.nineClient, NULLHANDLE);
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
   int markedWhileOpen = -1;
   HWND activeWhileOpen = NULLHANDLE;
   PmSetModalHook([&](const PmModalInfo& info) {
     if (info.templateId != IDD_GLYPH_EDITOR) return PmPressEscape(info.hwnd);
-    markedWhileOpen = s.nineMarkedCell;
-    activeWhileOpen = s.activeDialog;
+    markedWhileOpen = s.view.nineMarkedCell;
+    activeWhileOpen = s.windows.activeDialog;
     // Record 0x56 has rows of 0101 0110; clear its top row in the grid.
-    for (int c = 0; c < 8; ++c) s.editPixels[c] = 0;
+    for (int c = 0; c < 8; ++c) s.glyphEditor.pixels[c] = 0;
     PmPressEnter(info.hwnd);
   });
   const POINTL at = centreOf(0x56);
-  WinSendMsg(s.nineClient, WM_BUTTON1CLICK,
+  WinSendMsg(s.windows.nineClient, WM_BUTTON1CLICK,
              MPFROM2SHORT(static_cast<USHORT>(at.x), static_cast<USHORT>(at.y)), MPVOID());
   settle();
   EXPECT_EQ(markedWhileOpen, 0x56);
   EXPECT_NE(activeWhileOpen, NULLHANDLE);
-  const std::uint8_t* record = s.fileData + ninetest::kFontBytes + 2 * ninetest::kRecordSize;
+  const std::uint8_t* record =
+      s.file.bytes.data() + ninetest::kFontBytes + 2 * ninetest::kRecordSize;
   EXPECT_EQ(record[0], 0x56);
   EXPECT_EQ(record[1], 0x00);
   EXPECT_EQ(record[2], 0x56);
-  EXPECT_EQ(s.fileModified, 1);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.activeDialog, NULLHANDLE);
+  EXPECT_TRUE(s.file.fileModified);
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.windows.activeDialog, NULLHANDLE);
 }
 
 // The 9xN window goes away while a drag that started in it still runs
@@ -117,14 +118,14 @@ TEST_P(NineGoneDuringDrag, EndsTheDragWithoutADrop) {
   openFontAndRecords();
   pressF9();
   EditorState& s = editorState();
-  ASSERT_NE(s.nineClient, NULLHANDLE);
-  const HWND client = s.nineClient;
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
+  const HWND client = s.windows.nineClient;
   const POINTL from = centreOf(0x54);
   WinSendMsg(client, WM_BUTTON1MOTIONSTART,
              MPFROM2SHORT(static_cast<USHORT>(from.x), static_cast<USHORT>(from.y)), MPVOID());
-  const HWND dragWindow = s.dragWindow;
+  const HWND dragWindow = s.drag.window;
   ASSERT_NE(dragWindow, NULLHANDLE);
-  ASSERT_EQ(s.dragCell, 0x54);
+  ASSERT_EQ(s.drag.cell, 0x54);
   ASSERT_EQ(WinQueryCapture(HWND_DESKTOP), client);
 
   if (GetParam().escape) {
@@ -135,13 +136,13 @@ TEST_P(NineGoneDuringDrag, EndsTheDragWithoutADrop) {
   settle();
   EXPECT_FALSE(WinIsWindow(hab, client));
   EXPECT_FALSE(WinIsWindow(hab, dragWindow)) << "the drag window stays on the screen";
-  EXPECT_EQ(s.dragWindow, NULLHANDLE);
-  EXPECT_EQ(s.dragCell, -1);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.lastPointerX, -1);
-  EXPECT_EQ(s.lastPointerY, -1);
+  EXPECT_EQ(s.drag.window, NULLHANDLE);
+  EXPECT_EQ(s.drag.cell, -1);
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.drag.lastPointerX, -1);
+  EXPECT_EQ(s.drag.lastPointerY, -1);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   EXPECT_EQ(ninetest::listedRecords(), (Listed{{0x4D, 0x4D}, {0x54, 0x54}, {0x56, 0x56}}));
 }
 
@@ -153,17 +154,18 @@ TEST_F(NineWithMain, ClosesWhenTheViewIsNoLonger8Wide) {
   openFontAndRecords();
   pressF9();
   EditorState& s = editorState();
-  ASSERT_NE(s.nineFrame, NULLHANDLE);
+  ASSERT_NE(s.windows.nineFrame, NULLHANDLE);
   PmSetModalHook([](const PmModalInfo& m) {
     WinSetDlgItemText(m.hwnd, IDC_SHAPE_WIDTH, "16");
     PmPressButton(m.hwnd, DID_OK);
   });
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(IDM_GLYPH_SHAPE), MPFROM2SHORT(CMDSRC_MENU, 0));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_GLYPH_SHAPE),
+             MPFROM2SHORT(CMDSRC_MENU, 0));
   PmSetModalHook({});
   settle();
-  EXPECT_EQ(s.glyphWidth, 16);
-  EXPECT_EQ(s.nineFrame, NULLHANDLE);
-  EXPECT_EQ(s.nineClient, NULLHANDLE);
+  EXPECT_EQ(s.view.glyphWidth, 16);
+  EXPECT_EQ(s.windows.nineFrame, NULLHANDLE);
+  EXPECT_EQ(s.windows.nineClient, NULLHANDLE);
 }
 
 }  // namespace

@@ -22,21 +22,17 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/reason_print.h"
 #include "views/main_window.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 // A PSF2 font of 32x32 glyphs: each glyph of the 16x32 Terminus font with
 // every pixel doubled across.
 Bytes doubledTerminus() {
-  const Bytes packed = contents("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz");
+  const Bytes packed = readFileBytes("/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz");
   FontGlyphs font;
   Reason error;
   EXPECT_TRUE(readFontFile(packed.data(), packed.size(), {}, &font, &error)) << error;
@@ -75,29 +71,30 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
   if (c.consoleFont != nullptr) {
     const std::string source = std::string("/usr/share/consolefonts/") + c.consoleFont;
     ASSERT_TRUE(fs::exists(source)) << "console-setup-linux (scripts/lib/packages.sh) installs it";
-    font = contents(source);
+    font = readFileBytes(source);
   } else {
     font = doubledTerminus();
   }
   loadFile(writeFile("font.psf", font));
   EditorState& s = editorState();
-  ASSERT_EQ(s.glyphWidth, c.width);
-  ASSERT_EQ(s.glyphHeight, c.height);
-  if (c.text != nullptr) std::snprintf(s.previewText, sizeof s.previewText, "%s", c.text);
-  s.previewCodePage = codePageIndex(CodePage::Cp866);
+  ASSERT_EQ(s.view.glyphWidth, c.width);
+  ASSERT_EQ(s.view.glyphHeight, c.height);
+  if (c.text != nullptr) s.preview.text = c.text;
+  s.preview.codePage = codePageIndex(CodePage::Cp866);
   openMainWindow();
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
   for (int i = 0; i < 3; ++i) pump();
-  ASSERT_NE(s.previewArea, NULLHANDLE);
+  ASSERT_NE(s.preview.area, NULLHANDLE);
 
   SWP area{};
-  WinQueryWindowPos(s.previewArea, &area);
+  WinQueryWindowPos(s.preview.area, &area);
   const GlyphShape shape{c.width, c.height, 256};
-  const std::vector<std::uint32_t> text = decodeUtf8(s.previewText);
+  const std::vector<std::uint32_t> text = decodeUtf8(s.preview.text.c_str());
   ASSERT_EQ(text.back(), static_cast<std::uint32_t>('9'));
   SWP frame{}, screen{};
-  WinQueryWindowPos(s.previewFrame, &frame);
-  WinGetMaxPosition(s.mainFrame, &screen);
+  WinQueryWindowPos(s.preview.frame, &frame);
+  WinGetMaxPosition(s.windows.mainFrame, &screen);
   EXPECT_LE(previewTextHeight(shape, text, static_cast<int>(area.cx)), area.cy) << area.cx << "x" << area.cy << " frame " << frame.cx << "x" << frame.cy << " screen " << screen.cx << "x" << screen.cy;
 
   // The last glyph, '9' (code 0x39 in 866), at two pixels per font pixel
@@ -110,8 +107,8 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
                   static_cast<int>(lines2.size() - 1) * 2 * c.height;
   const int left = kPreviewMargin + static_cast<int>(lines2.back().length - 1) * 2 * c.width;
   const int rowBytes = (c.width + 7) / 8;
-  const std::uint8_t* nine =
-      s.fileData + s.psfGlyphStart + 0x39 * static_cast<std::size_t>(rowBytes * c.height);
+  const std::uint8_t* nine = s.file.bytes.data() + s.file.psfGlyphStart +
+                             0x39 * static_cast<std::size_t>(rowBytes * c.height);
   int inked = 0;
   for (int y = 0; y < c.height; ++y) {
     for (int x = 0; x < c.width; ++x) {
@@ -120,7 +117,7 @@ TEST_P(PreviewSize, TheWholeTextShowsAtBothScales) {
       for (int d = 0; d < 4; ++d) {  // the 2x2 device pixels of the font pixel
         const LONG px = left + 2 * x + d % 2;
         const LONG py = area.cy - 1 - (top + 2 * y + d / 2);
-        ASSERT_EQ(PmBackingPixel(s.previewArea, px, py) == 0x000000u, want)
+        ASSERT_EQ(PmBackingPixel(s.preview.area, px, py) == 0x000000u, want)
             << "pixel " << x << "," << y << " of the last '9'";
       }
     }
@@ -139,20 +136,21 @@ TEST_F(PreviewRefit, FollowsTheShapeOfANewlyOpenedFont) {
   loadFile(small);
   EditorState& s = editorState();
   openMainWindow();
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_TEXT_PREVIEW),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
   for (int i = 0; i < 3; ++i) pump();
-  ASSERT_NE(s.previewArea, NULLHANDLE);
+  ASSERT_NE(s.preview.area, NULLHANDLE);
   SWP first{};
-  WinQueryWindowPos(s.previewArea, &first);
-  const std::vector<std::uint32_t> text = decodeUtf8(s.previewText);
+  WinQueryWindowPos(s.preview.area, &first);
+  const std::vector<std::uint32_t> text = decodeUtf8(s.preview.text.c_str());
 
   // As the menu's and the history's opening does.
   loadFile(large);
   refreshViews();
   for (int i = 0; i < 4; ++i) pump();
-  ASSERT_EQ(s.glyphWidth, 16);
+  ASSERT_EQ(s.view.glyphWidth, 16);
   SWP grown{};
-  WinQueryWindowPos(s.previewArea, &grown);
+  WinQueryWindowPos(s.preview.area, &grown);
   EXPECT_GT(grown.cy, first.cy);
   EXPECT_LE(previewTextHeight({16, 32, 256}, text, static_cast<int>(grown.cx)), grown.cy);
 
@@ -160,7 +158,7 @@ TEST_F(PreviewRefit, FollowsTheShapeOfANewlyOpenedFont) {
   refreshViews();
   for (int i = 0; i < 4; ++i) pump();
   SWP back{};
-  WinQueryWindowPos(s.previewArea, &back);
+  WinQueryWindowPos(s.preview.area, &back);
   EXPECT_EQ(back.cx, first.cx);
   EXPECT_EQ(back.cy, first.cy);
 }

@@ -38,7 +38,7 @@ class UndoTest : public MainWindowTest {
     bytes[0] = 0x55;
     bytes[1] = 0xAA;
     openWith("work.bin", bytes, IDC_SIZE_8X16, 0);
-    editorState().recodeProc = reinterpret_cast<PFN>(swap80And81);
+    editorState().tools.recodeProc = reinterpret_cast<PFN>(swap80And81);
     // A font file for the import: 256 glyphs with rows of 0xF0.
     fontPath = writeFile("font.f16", Bytes(4096, 0xF0));
     PmSetModalHook([this](const PmModalInfo& info) { answer(info); });
@@ -55,7 +55,7 @@ class UndoTest : public MainWindowTest {
     ++dialogs[info.templateId];
     switch (info.templateId) {
       case IDD_GLYPH_EDITOR:
-        for (int c = 0; c < 8; ++c) s.editPixels[c] = 1;  // top row all ink
+        for (int c = 0; c < 8; ++c) s.glyphEditor.pixels[c] = 1;  // top row all ink
         return PmPressEnter(info.hwnd);
       case IDD_CHECKSUM:
         PmPressButton(info.hwnd, IDC_CK_WRITE_INVERSE);
@@ -68,7 +68,7 @@ class UndoTest : public MainWindowTest {
   }
 
   void command(unsigned id) {
-    WinSendMsg(editorState().mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
+    WinSendMsg(editorState().windows.mainClient, WM_COMMAND, MPFROMSHORT(static_cast<USHORT>(id)),
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
     settle();
   }
@@ -77,13 +77,13 @@ class UndoTest : public MainWindowTest {
 
   void openNine() {
     command(CMD_NINE_WINDOW);
-    ASSERT_NE(editorState().nineClient, NULLHANDLE);
+    ASSERT_NE(editorState().windows.nineClient, NULLHANDLE);
   }
 
   // Pointer messages to the 9xN client at the centre of a code's cell.
   void nine(ULONG msg, int code) {
     const POINTL p = nineCentre(code);
-    WinSendMsg(editorState().nineClient, msg,
+    WinSendMsg(editorState().windows.nineClient, msg,
                MPFROM2SHORT(static_cast<USHORT>(p.x), static_cast<USHORT>(p.y)), MPVOID());
   }
   static POINTL nineCentre(int code) {
@@ -96,8 +96,9 @@ class UndoTest : public MainWindowTest {
 
   // Refreshes the Edit menu as opening it does.
   void openEditMenu() {
-    const HWND menu = WinWindowFromID(editorState().mainFrame, FID_MENU);
-    WinSendMsg(editorState().mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT), MPFROMHWND(menu));
+    const HWND menu = WinWindowFromID(editorState().windows.mainFrame, FID_MENU);
+    WinSendMsg(editorState().windows.mainClient, WM_INITMENU, MPFROMSHORT(IDM_EDIT),
+               MPFROMHWND(menu));
   }
 
   Bytes bytes() const { return ninetest::fileBytes(); }
@@ -124,8 +125,8 @@ TEST_P(UndoEveryChange, UndoRestoresTheBytesAndRedoReappliesThem) {
   EditorState& s = editorState();
   if (c.needsNine) openNine();
   const Bytes before = bytes();
-  const std::uint32_t offset = s.fontOffset;
-  const std::int32_t height = s.glyphHeight;
+  const std::uint32_t offset = s.view.fontOffset;
+  const std::int32_t height = s.view.glyphHeight;
 
   c.change(*this);
   settle();
@@ -134,19 +135,19 @@ TEST_P(UndoEveryChange, UndoRestoresTheBytesAndRedoReappliesThem) {
   }
   const Bytes after = bytes();
   ASSERT_NE(after, before) << "the change changed nothing";
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 
   undo();
   EXPECT_EQ(bytes(), before);
-  EXPECT_EQ(s.fileModified, 0) << "back at the loaded state";
-  EXPECT_EQ(s.markedCell, -1);
-  EXPECT_EQ(s.nineMarkedCell, -1);
-  EXPECT_EQ(s.fontOffset, offset);
-  EXPECT_EQ(s.glyphHeight, height);
+  EXPECT_FALSE(s.file.fileModified) << "back at the loaded state";
+  EXPECT_EQ(s.view.markedCell, -1);
+  EXPECT_EQ(s.view.nineMarkedCell, -1);
+  EXPECT_EQ(s.view.fontOffset, offset);
+  EXPECT_EQ(s.view.glyphHeight, height);
 
   redo();
   EXPECT_EQ(bytes(), after);
-  EXPECT_EQ(s.fileModified, 1);
+  EXPECT_TRUE(s.file.fileModified);
 
   // Nothing more to redo: the key does nothing.
   redo();
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
          [](UndoTest& t) {
            const EditorState& s = editorState();
            POINTL drop = UndoTest::nineCentre(0x54);
-           WinMapWindowPoints(s.nineClient, s.mainClient, &drop, 1);
+           WinMapWindowPoints(s.windows.nineClient, s.windows.mainClient, &drop, 1);
            t.main(WM_BUTTON2MOTIONSTART, 0x41);
            t.mouse(WM_BUTTON2MOTIONEND, drop.x, drop.y);
          },
@@ -217,11 +218,11 @@ TEST_F(UndoTest, EditItemsShowTheirKeysAndFollowTheHistory) {
   EXPECT_FALSE(menuItemEnabled(IDM_REDO));
 
   // With nothing to undo the command changes nothing, not even the flag.
-  s.fileModified = 1;
+  s.file.fileModified = true;
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_EQ(s.fileModified, 1);
-  s.fileModified = 0;
+  EXPECT_TRUE(s.file.fileModified);
+  s.file.fileModified = false;
 
   main(WM_BUTTON2DBLCLK, 0x41);
   openEditMenu();
@@ -240,13 +241,13 @@ TEST_F(UndoTest, UndoRepaintsBothTablesWithoutMarks) {
   nine(WM_BUTTON2DBLCLK, 0x54);
   settle();
   const Bytes zero(16, 0);
-  ASSERT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, zero.data(), 16));
+  ASSERT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, zero.data(), 16));
   undo();  // the 9xN clear
   undo();  // the main clear
   const Bytes rowsOf41(16, 0x41);
   const Bytes rowsOf54(16, 0x54);
-  EXPECT_TRUE(glyphDrawnAt(s.mainClient, {4, 1}, rowsOf41.data(), 16));
-  EXPECT_TRUE(glyphDrawnAt(s.nineClient, {5, 4}, rowsOf54.data(), 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.mainClient, {4, 1}, rowsOf41.data(), 16));
+  EXPECT_TRUE(glyphDrawnAt(s.windows.nineClient, {5, 4}, rowsOf54.data(), 16));
 }
 
 TEST_F(UndoTest, SavingMovesTheCleanMark) {
@@ -255,20 +256,20 @@ TEST_F(UndoTest, SavingMovesTheCleanMark) {
   const Bytes saved = bytes();
   command(IDM_SAVE);
   EXPECT_EQ(fileOnDisk(), saved);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_EQ(s.fileModified, 1) << "the loaded state is no longer the saved one";
+  EXPECT_TRUE(s.file.fileModified) << "the loaded state is no longer the saved one";
   redo();
   EXPECT_EQ(bytes(), saved);
-  EXPECT_EQ(s.fileModified, 0);
+  EXPECT_FALSE(s.file.fileModified);
 }
 
 TEST_F(UndoTest, UndoToTheCleanMarkLetsF3QuitWithoutAsking) {
   main(WM_BUTTON2DBLCLK, 0x41);
   main(WM_BUTTON2DBLCLK, 0x42);
   undo();
-  EXPECT_EQ(editorState().fileModified, 1);
+  EXPECT_TRUE(editorState().file.fileModified);
   undo();
   command(CMD_EXIT);
   EXPECT_TRUE(loopEndsWithQuit());
@@ -297,7 +298,7 @@ TEST_F(UndoTest, LoadingAFileEmptiesTheHistory) {
   EXPECT_FALSE(menuItemEnabled(IDM_UNDO));
   undo();
   EXPECT_EQ(bytes(), original);
-  EXPECT_EQ(editorState().fileModified, 0);
+  EXPECT_FALSE(editorState().file.fileModified);
 }
 
 // A drag in progress holds a location in the data: undo waits for its end.
@@ -305,7 +306,7 @@ TEST_F(UndoTest, NoUndoDuringADrag) {
   EditorState& s = editorState();
   main(WM_BUTTON2DBLCLK, 0x41);
   main(WM_BUTTON2MOTIONSTART, 0x42);
-  ASSERT_EQ(s.dragCell, 0x42);
+  ASSERT_EQ(s.drag.cell, 0x42);
   openEditMenu();
   EXPECT_FALSE(menuItemEnabled(IDM_UNDO));
   const Bytes cleared = bytes();
@@ -321,10 +322,12 @@ TEST_F(UndoTest, UndoFromTheNineWindow) {
   EditorState& s = editorState();
   openNine();
   nine(WM_BUTTON2DBLCLK, 0x54);
-  WinSendMsg(s.nineClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO),
+             MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
   settle();
   EXPECT_EQ(bytes(), original);
-  WinSendMsg(s.nineClient, WM_COMMAND, MPFROMSHORT(IDM_REDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(IDM_REDO),
+             MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
   settle();
   EXPECT_NE(bytes(), original);
 }
@@ -340,7 +343,8 @@ TEST_F(UndoTest, NoUndoWhileADialogRuns) {
   const Bytes cleared = bytes();
   Bytes during;
   PmSetModalHook([&](const PmModalInfo& info) {
-    WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+    WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(IDM_UNDO),
+               MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
     PmProcessPending();
     during = bytes();
     PmPressEscape(info.hwnd);

@@ -21,42 +21,42 @@ class Wheel : public MainWindowTest {
 TEST_F(Wheel, OverTheMainTableMovesTheOffsetByOneGlyph) {
   openSeabios8x16();
   EditorState& s = editorState();
-  const std::uint32_t start = s.fontOffset;
-  notch(s.mainClient, SB_LINEDOWN);
-  EXPECT_EQ(s.fontOffset, start + 16);
-  notch(s.mainClient, SB_LINEDOWN);
-  notch(s.mainClient, SB_LINEUP);
-  EXPECT_EQ(s.fontOffset, start + 16);
+  const std::uint32_t start = s.view.fontOffset;
+  notch(s.windows.mainClient, SB_LINEDOWN);
+  EXPECT_EQ(s.view.fontOffset, start + 16);
+  notch(s.windows.mainClient, SB_LINEDOWN);
+  notch(s.windows.mainClient, SB_LINEUP);
+  EXPECT_EQ(s.view.fontOffset, start + 16);
   // A glyph of another shape: 16x32, 64 bytes.
-  s.sizeChoice = sizeChoiceOfShape(16, 32);
+  s.view.sizeChoice = sizeChoiceOfShape(16, 32);
   normaliseGlyphSize(s);
-  notch(s.mainClient, SB_LINEDOWN);
-  EXPECT_EQ(s.fontOffset, start + 16 + 64);
+  notch(s.windows.mainClient, SB_LINEDOWN);
+  EXPECT_EQ(s.view.fontOffset, start + 16 + 64);
   // At the start of the file it stops, as Up does.
-  s.fontOffset = 0;
-  notch(s.mainClient, SB_LINEUP);
-  EXPECT_EQ(s.fontOffset, 0u);
+  s.view.fontOffset = 0;
+  notch(s.windows.mainClient, SB_LINEUP);
+  EXPECT_EQ(s.view.fontOffset, 0u);
 }
 
 TEST_F(Wheel, OverTheNineWindowDoesWhatItsUpAndDownDo) {
   openSeabios8x16();
   EditorState& s = editorState();
-  WinSendMsg(s.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
+  WinSendMsg(s.windows.mainClient, WM_COMMAND, MPFROMSHORT(CMD_NINE_WINDOW), MPVOID());
   settle();
-  ASSERT_NE(s.nineClient, NULLHANDLE);
-  const std::uint32_t start = s.nineOffset;
-  WinSendMsg(s.nineClient, WM_COMMAND, MPFROMSHORT(CMD_DOWN), MPVOID());
+  ASSERT_NE(s.windows.nineClient, NULLHANDLE);
+  const std::uint32_t start = s.view.nineOffset;
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(CMD_DOWN), MPVOID());
   settle();
-  const std::uint32_t afterDown = s.nineOffset;
+  const std::uint32_t afterDown = s.view.nineOffset;
   ASSERT_NE(afterDown, start) << "Down moves the 9xN offset";
-  WinSendMsg(s.nineClient, WM_COMMAND, MPFROMSHORT(CMD_UP), MPVOID());
+  WinSendMsg(s.windows.nineClient, WM_COMMAND, MPFROMSHORT(CMD_UP), MPVOID());
   settle();
-  ASSERT_EQ(s.nineOffset, start);
-  notch(s.nineClient, SB_LINEDOWN);
-  EXPECT_EQ(s.nineOffset, afterDown);
-  notch(s.nineClient, SB_LINEUP);
-  EXPECT_EQ(s.nineOffset, start);
-  EXPECT_EQ(s.fontOffset, kSeabios8x16Offset) << "the main view stays";
+  ASSERT_EQ(s.view.nineOffset, start);
+  notch(s.windows.nineClient, SB_LINEDOWN);
+  EXPECT_EQ(s.view.nineOffset, afterDown);
+  notch(s.windows.nineClient, SB_LINEUP);
+  EXPECT_EQ(s.view.nineOffset, start);
+  EXPECT_EQ(s.view.fontOffset, kSeabios8x16Offset) << "the main view stays";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(FontDocumentMembers, JoinsTheContentsAndCountsTheLimitOverAll) {
   Reason reason;
   EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, 505, GzipContent::Any),
             DocumentRead::Raw);
-  EXPECT_TRUE(document.gzip);
+  EXPECT_EQ(document.packing, Packing::Gzip);
   Bytes want(300, 0x11);
   want.insert(want.end(), 200, 0x22);
   want.insert(want.end(), 5, 0x33);
@@ -45,7 +45,7 @@ TEST(FontDocumentMembers, JoinsTheContentsAndCountsTheLimitOverAll) {
   EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, 504, GzipContent::Any),
             DocumentRead::Refused);
   EXPECT_EQ(reason.code, ReasonCode::GzipTooLarge);
-  EXPECT_FALSE(document.gzip);
+  EXPECT_FALSE(document.packed());
   EXPECT_TRUE(document.inflated.empty());
 }
 
@@ -58,7 +58,7 @@ TEST(FontDocumentMembers, AFailingMemberRefusesTheFileAndKeepsNothing) {
   EXPECT_EQ(readFontDocument(file.data(), file.size(), &document, &reason, kMaxInflatedBytes, GzipContent::Any),
             DocumentRead::Refused);
   EXPECT_EQ(reason.code, ReasonCode::GzipBadChecksum);
-  EXPECT_FALSE(document.gzip);
+  EXPECT_FALSE(document.packed());
   EXPECT_TRUE(document.inflated.empty());
 }
 
@@ -90,9 +90,9 @@ TEST_P(FontDocumentReadings, DifferOnlyOnAGzipFileOfOtherBytes) {
   EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), &any, &reason, kMaxInflatedBytes, GzipContent::Any),
             DocumentRead::Raw);
   EXPECT_EQ(readFontDocument(c.file.data(), c.file.size(), &fontOnly, &reason), DocumentRead::Raw);
-  EXPECT_EQ(any.gzip, c.gzipWhenAny);
+  EXPECT_EQ(any.packed(), c.gzipWhenAny);
   EXPECT_EQ(any.inflated.empty(), !c.gzipWhenAny);
-  EXPECT_FALSE(fontOnly.gzip);
+  EXPECT_FALSE(fontOnly.packed());
   EXPECT_TRUE(fontOnly.inflated.empty());
 }
 

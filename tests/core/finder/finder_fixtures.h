@@ -69,6 +69,13 @@ inline PsfGlyphs psfGlyphs(const std::string& path) {
   return font;
 }
 
+// A piece of a program, the same on every machine: 8000 bytes of x86-64
+// code (the start of the .text of core/finder/glyph_score.cpp as g++ -O2
+// built it), checked in as tests/core/finder/samples/program_code.bin.
+inline Bytes programSample() {
+  return readFile(std::string(PMVEXA_SOURCE_DIR) + "/tests/core/finder/samples/program_code.bin");
+}
+
 inline Bytes randomBytes(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   Bytes bytes(count);

@@ -20,15 +20,16 @@ using namespace finder_fixtures;
 using finder::Candidate;
 using finder::Layout;
 
-// The glyphs between random bytes and a piece of a program, at an odd
-// offset; the offset of the glyphs.
+// The glyphs between seeded random bytes and a piece of a program (the
+// checked-in sample), at an odd offset; the offset of the glyphs.
 constexpr std::uint32_t kAt = 1001;
 
 Bytes between(const Bytes& glyphs, unsigned seed = 1) {
   Bytes data = randomBytes(kAt, seed);
   append(data, glyphs);
-  const Bytes program = readFile("/usr/bin/ls");
-  if (program.size() > 16000) data.insert(data.end(), program.begin() + 8000, program.begin() + 16000);
+  const Bytes program = programSample();
+  EXPECT_EQ(program.size(), 8000u) << "the checked-in sample";
+  append(data, program);
   return data;
 }
 
@@ -363,11 +364,11 @@ TEST_P(PartialFont, ReportedWithItsDrawnRange) {
   const PartialCase& c = GetParam();
   const PsfGlyphs font = psfGlyphs(c.path);
   ASSERT_GE(font.count, 256u);
-  const Bytes code = readFile("/usr/bin/bash");
-  ASSERT_GT(code.size(), 300000u);
+  const Bytes code = programSample();
+  ASSERT_EQ(code.size(), 8000u);
   auto other = [&](std::size_t count, unsigned seed) {
     if (c.around == 0) return randomBytes(count, seed);
-    if (c.around == 1) return Bytes(code.begin() + 200000 + seed, code.begin() + 200000 + seed + count);
+    if (c.around == 1) return Bytes(code.begin() + seed, code.begin() + seed + count);
     return Bytes(count, 0);
   };
   const std::uint32_t at = 5003;
@@ -422,8 +423,8 @@ TEST(FinderGzip, AWholePsfGzFile) {
   const std::vector<Candidate> list = find(file);
   ASSERT_FALSE(list.empty());
   EXPECT_EQ(list[0].layout, Layout::Psf1);
-  EXPECT_TRUE(list[0].inGzip);
-  EXPECT_EQ(list[0].gzipOffset, 0u);
+  EXPECT_EQ(list[0].member, Packing::Gzip);
+  EXPECT_EQ(list[0].memberOffset, 0u);
   EXPECT_EQ(list[0].offset, 4u) << "counted in the decompressed font";
   EXPECT_EQ(list[0].height, 16);
   EXPECT_EQ(list[0].score, 100);
@@ -444,8 +445,8 @@ TEST(FinderGzip, RawGlyphsInAMemberInsideAnImage) {
   append(image, Bytes(9999, 0xFF));
   const std::vector<Candidate> list = find(image);
   ASSERT_FALSE(list.empty());
-  EXPECT_TRUE(list[0].inGzip);
-  EXPECT_EQ(list[0].gzipOffset, 65537u);
+  EXPECT_EQ(list[0].member, Packing::Gzip);
+  EXPECT_EQ(list[0].memberOffset, 65537u);
   EXPECT_EQ(list[0].offset, 333u);
   EXPECT_EQ(list[0].height, 14);
   EXPECT_EQ(list[0].layout, Layout::Direct);

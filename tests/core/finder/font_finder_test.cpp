@@ -18,6 +18,7 @@
 
 #include "core/finder/font_finder.h"
 #include "core/tools/rom_addressing_logic.h"
+#include "tests/core/finder/finder_fixtures.h"
 
 namespace {
 
@@ -192,19 +193,32 @@ TEST_P(ConsoleFonts, ByHeader) {
   for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i].score, 50) << list[i].offset;
 }
 
-// The 8-wide glyphs without their header, at an odd offset between random
-// bytes and a piece of a program: found at their first byte.
-TEST_P(ConsoleFonts, HeaderStrippedAtAnOddOffset) {
+INSTANTIATE_TEST_SUITE_P(Packages, ConsoleFonts, testing::ValuesIn(kConsoleFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fonts of the table that the scan finds without a header: 8 wide.
+std::vector<ConsoleCase> eightWideFonts() {
+  std::vector<ConsoleCase> fonts;
+  for (const ConsoleCase& c : kConsoleFonts)
+    if (c.width == 8) fonts.push_back(c);
+  return fonts;
+}
+
+class HeaderStripped : public testing::TestWithParam<ConsoleCase> {};
+
+// The glyphs without their header, at an odd offset between seeded random
+// bytes or a piece of a program (the checked-in sample) and that program
+// piece again: found at their first byte.
+TEST_P(HeaderStripped, FoundAtAnOddOffset) {
   const ConsoleCase& t = GetParam();
-  if (t.width != 8) GTEST_SKIP() << "not an 8-wide font";
   const Bytes file = readFont(t.path);
   ASSERT_GE(file.size(), t.offset + 256u * t.height);
-  const Bytes program = readFile("/usr/bin/ls");
-  ASSERT_GT(program.size(), 20000u);
+  const Bytes program = finder_fixtures::programSample();
+  ASSERT_EQ(program.size(), 8000u);
   for (std::uint32_t at : {1001u, 4099u}) {
     Bytes data = at == 1001 ? randomBytes(at, at) : Bytes(program.begin(), program.begin() + at);
     data.insert(data.end(), file.begin() + t.offset, file.begin() + t.offset + 256 * t.height);
-    data.insert(data.end(), program.begin() + 8000, program.begin() + 16000);
+    data.insert(data.end(), program.begin(), program.end());
     const std::vector<Candidate> list = find(data);
     ASSERT_FALSE(list.empty()) << at;
     EXPECT_EQ(list[0].offset, at);
@@ -214,7 +228,7 @@ TEST_P(ConsoleFonts, HeaderStrippedAtAnOddOffset) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packages, ConsoleFonts, testing::ValuesIn(kConsoleFonts),
+INSTANTIATE_TEST_SUITE_P(Packages, HeaderStripped, testing::ValuesIn(eightWideFonts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A DOS code-page entry of console-data: `pmvexa-tool info` lists its fonts

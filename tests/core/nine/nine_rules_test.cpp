@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/nine/nine_rules.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
@@ -28,17 +29,18 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 // 256 * glyphHeight (4096 for 16 rows at offset 0).
 std::vector<FitCase> fitCases() {
   return {
-      {"AfterFontOneRecordFits", 4096 + 17, 16, 0, 160, 7, true, 4096},
-      {"AfterFontOneByteShort", 4096 + 16, 16, 0, 160, 7, false, 7},
-      {"AfterFontAtAnOffset", 29632 + 4096 + 17, 16, 29632, 160, 0, true, 29632 + 4096},
-      {"AfterFontEightRows", 100 + 2048 + 9, 8, 100, 160, 0, true, 100 + 2048},
-      {"AfterFontFileTooShortForTheFont", 1000, 16, 0, 160, 3, false, 3},
-      {"AfterFontOffsetBehindTheEnd", 1000, 16, 5000, 160, 3, false, 3},
-      {"AnywhereExactFit", 100, 14, 0, 159, 85, true, 85},
-      {"AnywhereOneByteShort", 100, 14, 0, 159, 86, false, 86},
-      {"AnywhereOffsetNearTheTopOfTheRange", 100, 16, 0, 159, 0xFFFFFFF0u, false, 0xFFFFFFF0u},
-      {"NoFile", 0, 8, 0, 159, 0, false, 0},
-      {"NoFileAfterFont", 0, 8, 0, 160, 0, false, 0},
+      {"AfterFontOneRecordFits", 4096 + 17, 16, 0, kNineAfterFont, 7, true, 4096},
+      {"AfterFontOneByteShort", 4096 + 16, 16, 0, kNineAfterFont, 7, false, 7},
+      {"AfterFontAtAnOffset", 29632 + 4096 + 17, 16, 29632, kNineAfterFont, 0, true, 29632 + 4096},
+      {"AfterFontEightRows", 100 + 2048 + 9, 8, 100, kNineAfterFont, 0, true, 100 + 2048},
+      {"AfterFontFileTooShortForTheFont", 1000, 16, 0, kNineAfterFont, 3, false, 3},
+      {"AfterFontOffsetBehindTheEnd", 1000, 16, 5000, kNineAfterFont, 3, false, 3},
+      {"AnywhereExactFit", 100, 14, 0, kNineAnywhere, 85, true, 85},
+      {"AnywhereOneByteShort", 100, 14, 0, kNineAnywhere, 86, false, 86},
+      {"AnywhereOffsetNearTheTopOfTheRange", 100, 16, 0, kNineAnywhere, 0xFFFFFFF0u, false,
+       0xFFFFFFF0u},
+      {"NoFile", 0, 8, 0, kNineAnywhere, 0, false, 0},
+      {"NoFileAfterFont", 0, 8, 0, kNineAfterFont, 0, false, 0},
   };
 }
 

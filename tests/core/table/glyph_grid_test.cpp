@@ -25,7 +25,7 @@ const PointCase kPointCases[] = {
     {"CornerLabelTopLeft", 25, 441, {-1, -1}},
     {"FirstGlyphTopLeftPixel", 26, 415, {0, 0}},
     {"LastGlyphBottomRight", 441, 0, {15, 15}},
-    {"RightOfTable", 442, 0, {16, 15}},
+    {"RightOfTable", kMainClientSide, 0, {16, 15}},
     {"LabelRowBottomEdge", 100, 416, {2, -1}},
     {"AboveTableClampsToLabelRow", 100, 500, {2, -1}},
     {"LabelColumnBottom", 0, 0, {-1, 15}},

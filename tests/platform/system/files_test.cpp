@@ -29,6 +29,7 @@
 
 #include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -64,11 +65,6 @@ class FilesTest : public ::testing::Test {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
-  }
-
-  static Bytes contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
   }
 
   // Every name in the folder, to see that no temporary file stays behind.
@@ -313,7 +309,7 @@ TEST_F(FilesTest, SaveCreatesANewFileWithTheUsualMode) {
   const Bytes bytes = {0, 1, 2, 0xFE, 0xFF};
   EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), static_cast<ULONG>(bytes.size())), 0u);
   umask(mask);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   struct stat info;
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);  // 0666 less the umask
@@ -325,7 +321,7 @@ TEST_F(FilesTest, SaveReplacesTheWholeFileAndKeepsItsMode) {
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
   const Bytes shorter = {9, 8, 7};
   EXPECT_EQ(DosReplaceFile(path.c_str(), shorter.data(), 3), 0u);
-  EXPECT_EQ(contents(path), shorter) << "no old bytes left behind the new ones";
+  EXPECT_EQ(readFileBytes(path), shorter) << "no old bytes left behind the new ones";
   struct stat info;
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -341,7 +337,7 @@ TEST_F(FilesTest, SaveWorksForANameAtTheSystemsLengthLimit) {
   const std::string path = put(name, {1, 2});
   const Bytes bytes = {7, 7, 7};
   EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_EQ(names(), std::vector<std::string>{name});
 }
 
@@ -355,7 +351,7 @@ TEST_F(FilesTest, SaveWritesThroughSymbolicLinks) {
   EXPECT_EQ(DosReplaceFile((folder / "link").c_str(), bytes.data(), 4), 0u);
   EXPECT_TRUE(fs::is_symlink(folder / "link"));
   EXPECT_TRUE(fs::is_symlink(folder / "sub" / "hop"));
-  EXPECT_EQ(contents(real), bytes);
+  EXPECT_EQ(readFileBytes(real), bytes);
   EXPECT_EQ(names(), (std::vector<std::string>{"link", "real.bin", "sub"}));
 }
 
@@ -364,7 +360,7 @@ TEST_F(FilesTest, ALinkToAMissingFileCreatesItsTarget) {
   const Bytes bytes = {42};
   EXPECT_EQ(DosReplaceFile((folder / "link").c_str(), bytes.data(), 1), 0u);
   EXPECT_TRUE(fs::is_symlink(folder / "link"));
-  EXPECT_EQ(contents(folder / "made.bin"), bytes);
+  EXPECT_EQ(readFileBytes(folder / "made.bin"), bytes);
 }
 
 TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
@@ -382,7 +378,7 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
   const APIRET result = DosReplaceFile(path.c_str(), bytes.data(), 2000);
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(result, static_cast<APIRET>(EFBIG));
-  EXPECT_EQ(contents(path), old);
+  EXPECT_EQ(readFileBytes(path), old);
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
 }
 
@@ -421,7 +417,7 @@ TEST_P(InPlaceTest, AFolderThatRefusesNewFilesIsWrittenInPlace) {
   Bytes bytes(GetParam().newBytes, 0x5A);
   EXPECT_EQ(saveAsNobody(path, bytes), 0);
   chmod(folder.c_str(), 0755);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_EQ(inodeOf(path), inode);
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
   EXPECT_EQ(namesIn(temporary), std::vector<std::string>{}) << "the backup is removed after the write";
@@ -459,7 +455,7 @@ TEST_F(FilesTest, AFailedInPlaceWriteKeepsTheOldBytes) {
   });
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(result, EFBIG);
-  EXPECT_EQ(contents(path), old);
+  EXPECT_EQ(readFileBytes(path), old);
   EXPECT_EQ(names(), std::vector<std::string>{"rom.bin"});
   EXPECT_EQ(namesIn(temporary), std::vector<std::string>{});
 }
@@ -493,7 +489,7 @@ TEST_F(FilesTest, AnExistingTildeFileIsLeftAndTheBackupGoesToTheTemporaryFolder)
   FolderWatch watch(temporary);
   const Bytes bytes = {1, 2, 3};
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(folder / "rom.bin~"), users);
+  EXPECT_EQ(readFileBytes(folder / "rom.bin~"), users);
   const std::vector<std::string> events = watch.events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].rfind("+.rom.bin.pmvexa-", 0), 0u) << events[0];
@@ -501,7 +497,7 @@ TEST_F(FilesTest, AnExistingTildeFileIsLeftAndTheBackupGoesToTheTemporaryFolder)
   EXPECT_EQ(events[2].rfind(">rom.bin.", 0), 0u) << events[2];
   EXPECT_EQ(events[2].back(), '~') << events[2];
   EXPECT_EQ(events[3], std::string("-").append(events[2], 1));
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
 }
 
 TEST_F(FilesTest, AllHardLinksOfAFileSeeTheNewBytes) {
@@ -509,7 +505,8 @@ TEST_F(FilesTest, AllHardLinksOfAFileSeeTheNewBytes) {
   fs::create_hard_link(path, folder / "b.bin");
   const Bytes bytes = {9, 9};
   ASSERT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 2), 0u);
-  EXPECT_EQ(contents(folder / "b.bin"), bytes) << "a rename would leave b.bin with the old bytes";
+  EXPECT_EQ(readFileBytes(folder / "b.bin"), bytes)
+      << "a rename would leave b.bin with the old bytes";
   EXPECT_EQ(inodeOf(path), inodeOf(folder / "b.bin"));
   EXPECT_EQ(fs::hard_link_count(path), 2u);
 }
@@ -523,7 +520,7 @@ TEST_F(FilesTest, AWriteProtectedFileIsRefused) {
   giveToNobody(path);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   EXPECT_EQ(saveAsNobody(path, {1, 2, 3}), EACCES);
-  EXPECT_EQ(contents(path), old);
+  EXPECT_EQ(readFileBytes(path), old);
   struct stat info{};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0444u);
@@ -552,7 +549,7 @@ TEST_P(ForeignFileTest, IsWrittenInPlace) {
   const ino_t inode = inodeOf(path);
   const Bytes bytes = {4, 4, 4, 4};
   EXPECT_EQ(saveAsNobody(path, bytes), 0);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   struct stat info{};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, 0u);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/system/pm_system.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -40,10 +41,6 @@ class ProfileTest : public ::testing::Test {
 
   fs::path iniPath() const { return config / "pmVexa" / "pmVexa.ini"; }
 
-  static Bytes contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
   static void put(const fs::path& path, const Bytes& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -229,7 +226,7 @@ TEST_F(ProfileTest, TheFileHasTheDocumentedLayout) {
   // Rewritten (a change forces the write), it comes out byte for byte the same.
   ASSERT_TRUE(PrfWriteProfileData(ini, "ap", "k", "\x00\xFF\x7F", 3));
   ASSERT_TRUE(PrfCloseProfile(ini));
-  EXPECT_EQ(contents(iniPath()), file);
+  EXPECT_EQ(readFileBytes(iniPath()), file);
 }
 
 struct DamagedCase {

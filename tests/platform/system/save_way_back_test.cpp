@@ -21,17 +21,13 @@
 #include "platform/system/pm_system.h"
 #include "tests/platform/system/as_nobody.h"
 #include "tests/platform/system/small_tmpfs.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 Bytes patternBytes(std::size_t count, unsigned seed) {
   Bytes bytes(count);
@@ -68,6 +64,7 @@ struct WayBackCase {
   bool foreignInSticky;   // root's file in a sticky folder, saved by nobody; else two hard links
   bool backupElsewhere;   // TMPDIR on another file system with room for the backup
   std::uint64_t freeBytes;
+  ULONG flags;            // REPLACE_NO_BACKUP: the caller allows a write without a backup
   int result;
   bool newBytesExpected;  // the file holds the new bytes (else the old ones)
 };
@@ -78,8 +75,9 @@ class WayBackTest : public ::testing::TestWithParam<WayBackCase> {};
 
 // The file must be written where it stands (another hard link, or root's
 // file in a sticky folder saved by nobody). Without room for a backup, the
-// save goes ahead only for a file whose blocks are all there; a sparse one
-// is refused with ENOSPC before a byte is written. With the backup in a
+// save is refused with ERROR_NO_BACKUP before a byte is written, unless the
+// caller allows it: then it goes ahead only for a file whose blocks are all
+// there, and a sparse one is refused with ENOSPC. With the backup in a
 // temporary folder elsewhere, the write starts, runs out of space, and the
 // old bytes go back over the ones it reached (no room needed for that);
 // the backup is then removed.
@@ -108,14 +106,16 @@ TEST_P(WayBackTest, AnInPlaceWriteStartsOnlyWithAWayBack) {
   std::string kept;
   const auto save = [&] {
     setenv("TMPDIR", tmp.c_str(), 1);
-    return static_cast<int>(DosReplaceFileKeepingBackup(rom.c_str(), bytes.data(),
-                                                        static_cast<ULONG>(bytes.size()), &kept));
+    return static_cast<int>(DosReplaceFileWith(rom.c_str(), bytes.data(),
+                                               static_cast<ULONG>(bytes.size()), c.flags, &kept));
   };
+  // The child's exit code carries only the low byte of the result.
   const int result = c.foreignInSticky ? asNobody(save) : save();
+  const int expected = c.foreignInSticky ? (c.result & 0xFF) : c.result;
   unsetenv("TMPDIR");
 
-  EXPECT_EQ(result, c.result);
-  const Bytes now = contents(rom);
+  EXPECT_EQ(result, expected);
+  const Bytes now = readFileBytes(rom);
   if (c.newBytesExpected) {
     EXPECT_EQ(now, bytes);
   } else {
@@ -123,9 +123,9 @@ TEST_P(WayBackTest, AnInPlaceWriteStartsOnlyWithAWayBack) {
   }
   EXPECT_EQ(kept, "");
   EXPECT_EQ(namesIn(elsewhere), std::vector<std::string>{}) << "no backup or partial copy stays";
-  const std::vector<std::string> expected =
+  const std::vector<std::string> names =
       c.foreignInSticky ? std::vector<std::string>{"f"} : std::vector<std::string>{"f", "g"};
-  EXPECT_EQ(namesIn(folder), expected) << "no partial backup beside the file";
+  EXPECT_EQ(namesIn(folder), names) << "no partial backup beside the file";
   EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"filler", "roms"}));
   fs::remove_all(elsewhere);
 }
@@ -133,11 +133,19 @@ TEST_P(WayBackTest, AnInPlaceWriteStartsOnlyWithAWayBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WayBackTest,
     ::testing::ValuesIn(std::vector<WayBackCase>{
-        {"SparseHardLinkWithoutRoomIsRefused", true, false, false, 88 * 1024, ENOSPC, false},
-        {"SparseForeignFileWithoutRoomIsRefusedForNobody", true, true, false, 88 * 1024, ENOSPC, false},
-        {"DenseHardLinkWithoutRoomIsWritten", false, false, false, 20 * 1024, 0, true},
-        {"DenseForeignFileWithoutRoomIsWrittenForNobody", false, true, false, 20 * 1024, 0, true},
-        {"SparseHardLinkWithTheBackupElsewhereIsPutBack", true, false, true, 88 * 1024, ENOSPC, false},
+        {"SparseHardLinkWithoutRoomIsRefused", true, false, false, 88 * 1024, 0, ERROR_NO_BACKUP, false},
+        {"SparseHardLinkWithoutRoomAllowedNoBackupIsRefused", true, false, false, 88 * 1024,
+         REPLACE_NO_BACKUP, ENOSPC, false},
+        {"SparseForeignFileWithoutRoomIsRefusedForNobody", true, true, false, 88 * 1024,
+         REPLACE_NO_BACKUP, ENOSPC, false},
+        {"DenseHardLinkWithoutRoomIsRefused", false, false, false, 20 * 1024, 0, ERROR_NO_BACKUP, false},
+        {"DenseHardLinkWithoutRoomAllowedNoBackupIsWritten", false, false, false, 20 * 1024,
+         REPLACE_NO_BACKUP, 0, true},
+        {"DenseForeignFileWithoutRoomIsRefusedForNobody", false, true, false, 20 * 1024, 0,
+         ERROR_NO_BACKUP, false},
+        {"DenseForeignFileWithoutRoomAllowedNoBackupIsWrittenForNobody", false, true, false, 20 * 1024,
+         REPLACE_NO_BACKUP, 0, true},
+        {"SparseHardLinkWithTheBackupElsewhereIsPutBack", true, false, true, 88 * 1024, 0, ENOSPC, false},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -216,7 +224,7 @@ TEST_P(PlantedLinkTest, ASaveThroughSomeoneElsesLinkInAStickyFolderIsRefused) {
 
   const Bytes bytes = {1, 2, 3, 4};
   EXPECT_EQ(DosReplaceFile(link.c_str(), bytes.data(), 4), static_cast<APIRET>(EACCES));
-  EXPECT_EQ(contents(victim), old);
+  EXPECT_EQ(readFileBytes(victim), old);
   EXPECT_FALSE(fs::exists(base / "made.bin"));
   EXPECT_TRUE(fs::is_symlink(link)) << "the link itself stays";
   EXPECT_EQ(namesIn(base / "stk"), std::vector<std::string>{"out.psf"});
@@ -242,7 +250,7 @@ TEST(SaveThroughLink, OnesOwnLinkInAStickyFolderIsFollowed) {
   fs::create_symlink(target, base / "stk" / "out.psf");
   const Bytes bytes = {9, 8, 7};
   EXPECT_EQ(DosReplaceFile((base / "stk" / "out.psf").c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(target), bytes);
+  EXPECT_EQ(readFileBytes(target), bytes);
   EXPECT_TRUE(fs::is_symlink(base / "stk" / "out.psf"));
   fs::remove_all(base);
 }
@@ -262,7 +270,7 @@ TEST(SaveLongPath, PathsOfAnyLengthTheSystemTakes) {
   ASSERT_GT(path.size(), 3800u);
   const Bytes bytes = {5, 6, 7};
   EXPECT_EQ(DosReplaceFile(path.c_str(), bytes.data(), 3), 0u);
-  EXPECT_EQ(contents(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   PVOID memory = nullptr;
   ULONG length = 0;
   ASSERT_EQ(DosReadWholeFile(path.c_str(), 0, 0, &memory, &length), 0u);

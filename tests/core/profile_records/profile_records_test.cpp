@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
-HistoryEntry named(const char* name, std::int32_t size = 152, std::uint32_t offset = 0) {
+HistoryEntry named(const char* name, std::int32_t size = kSize8x8, std::uint32_t offset = 0) {
   HistoryEntry e = defaultHistoryEntry();
   e.sizeChoice = size;
   e.fontOffset = offset;
@@ -28,7 +29,7 @@ History fullHistory() {
   History h;
   for (int i = 0; i < kHistorySize; ++i) {
     std::string name = "/f" + std::to_string(i);
-    h.entries[i] = named(name.c_str(), 152, static_cast<std::uint32_t>(i));
+    h.entries[i] = named(name.c_str(), kSize8x8, static_cast<std::uint32_t>(i));
   }
   return h;
 }
@@ -39,7 +40,7 @@ std::vector<std::string> names(const History& h) {
   return out;
 }
 
-const ViewSettings kCurrent = {154, 4096, 159, 777, 866};
+const ViewSettings kCurrent = {kSize8x16, 4096, kNineAnywhere, 777, 866};
 
 struct MoveCase {
   const char* name;
@@ -68,9 +69,9 @@ TEST_P(MoveTest, PutsTheFileOnTopWithCurrentSettings) {
   moveToFront(h.entries, c.file, kCurrent);
   EXPECT_EQ(names(h), c.expected);
   const HistoryEntry& top = h.entries[0];
-  EXPECT_EQ(top.sizeChoice, 154);
+  EXPECT_EQ(top.sizeChoice, kSize8x16);
   EXPECT_EQ(top.fontOffset, 4096u);
-  EXPECT_EQ(top.nineChoice, 159);
+  EXPECT_EQ(top.nineChoice, kNineAnywhere);
   EXPECT_EQ(top.nineOffset, 777u);
   EXPECT_EQ(top.vioCodePage, 866);
   // The entries that moved kept their own settings (offset i of /fi).
@@ -96,21 +97,21 @@ TEST(History, FirstFilesFillFromTheTop) {
 
 TEST(History, RecallTakesTheMatchingEntryOnly) {
   History h = fullHistory();
-  h.entries[2] = named("/rom.bin", 154, 4096);
-  h.entries[2].nineChoice = 159;
+  h.entries[2] = named("/rom.bin", kSize8x16, 4096);
+  h.entries[2].nineChoice = kNineAnywhere;
   h.entries[2].nineOffset = 9000;
   h.entries[2].vioCodePage = 437;
-  ViewSettings s = {152, 0, 160, 0, 0};
+  ViewSettings s = {kSize8x8, 0, kNineAfterFont, 0, 0};
   ASSERT_TRUE(recallSettings(h.entries, "/rom.bin", &s));
-  EXPECT_EQ(s.sizeChoice, 154);
+  EXPECT_EQ(s.sizeChoice, kSize8x16);
   EXPECT_EQ(s.fontOffset, 4096u);
-  EXPECT_EQ(s.nineChoice, 159);
+  EXPECT_EQ(s.nineChoice, kNineAnywhere);
   EXPECT_EQ(s.nineOffset, 9000u);
   EXPECT_EQ(s.vioCodePage, 437);
 
-  ViewSettings untouched = {153, 5, 160, 6, 7};
+  ViewSettings untouched = {kSize8x14, 5, kNineAfterFont, 6, 7};
   EXPECT_FALSE(recallSettings(h.entries, "/ROM.BIN", &untouched));
-  EXPECT_EQ(untouched.sizeChoice, 153);
+  EXPECT_EQ(untouched.sizeChoice, kSize8x14);
   EXPECT_EQ(untouched.fontOffset, 5u);
   EXPECT_EQ(findHistoryEntry(h.entries, "/rom.bin"), 2);
   EXPECT_EQ(findHistoryEntry(h.entries, "/none"), kHistorySize);
@@ -118,8 +119,8 @@ TEST(History, RecallTakesTheMatchingEntryOnly) {
 
 // A history record built byte by byte, little-endian.
 TEST(HistoryRecord, LayoutIsLittleEndianWithTheNameAt20) {
-  HistoryEntry e = named("/x/rom.bin", 153, 0x01020304);
-  e.nineChoice = 159;
+  HistoryEntry e = named("/x/rom.bin", kSize8x14, 0x01020304);
+  e.nineChoice = kNineAnywhere;
   e.nineOffset = 0xA0B0C0D0;
   e.vioCodePage = -2;
   const std::vector<std::uint8_t> record = storeHistoryEntry(e);
@@ -137,9 +138,9 @@ TEST(HistoryRecord, LayoutIsLittleEndianWithTheNameAt20) {
             std::vector<std::uint8_t>(kHistoryRecordSize - 31, 0));
 
   HistoryEntry back = loadHistoryEntry(record.data(), record.size());
-  EXPECT_EQ(back.sizeChoice, 153);
+  EXPECT_EQ(back.sizeChoice, kSize8x14);
   EXPECT_EQ(back.fontOffset, 0x01020304u);
-  EXPECT_EQ(back.nineChoice, 159);
+  EXPECT_EQ(back.nineChoice, kNineAnywhere);
   EXPECT_EQ(back.nineOffset, 0xA0B0C0D0u);
   EXPECT_EQ(back.vioCodePage, -2);
   EXPECT_EQ(back.fileName, "/x/rom.bin");
@@ -160,12 +161,12 @@ class HistoryLongName : public ::testing::TestWithParam<LongNameCase> {};
 TEST_P(HistoryLongName, ComesBackWhole) {
   const LongNameCase& c = GetParam();
   const std::string path = "/" + std::string(c.nameBytes - 1, 'p');
-  const std::vector<std::uint8_t> record = storeHistoryEntry(named(path.c_str(), 154, 7));
+  const std::vector<std::uint8_t> record = storeHistoryEntry(named(path.c_str(), kSize8x16, 7));
   EXPECT_EQ(record.size(), c.recordBytes);
   EXPECT_EQ(record.back(), 0);
   const HistoryEntry back = loadHistoryEntry(record.data(), record.size());
   EXPECT_EQ(back.fileName, path);
-  EXPECT_EQ(back.sizeChoice, 154);
+  EXPECT_EQ(back.sizeChoice, kSize8x16);
   EXPECT_EQ(back.fontOffset, 7u);
 }
 

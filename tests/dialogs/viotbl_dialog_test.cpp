@@ -1,6 +1,6 @@
 // The VIOTBL chooser run for real on the offscreen platform: the list of
 // code pages, the size buttons, the offsets shown and what stays chosen.
-#include "dialogs/chooser.h"
+#include "dialogs/viotbl_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,11 @@
 #include "tests/dialogs/dialog_runner.h"
 #include "tests/support/vio_bytes.h"
 #include "state/vio_directory.h"
+#include "core/font/view_codes.h"
 
 namespace {
 
-class ChooserTest : public ProgramTest {
+class ViotblDialogTest : public ProgramTest {
  protected:
   // Code pages 437, 850 and 866, each in 8x8, 8x14 and 8x16; 850 also has a
   // 9x16 font. Entry k of the file: bytes.entryPos[k].
@@ -27,13 +28,10 @@ class ChooserTest : public ProgramTest {
                         {40, 850, 9, 16},                                      // 6
                         {40, 866, 8, 8}, {40, 866, 8, 14}, {40, 866, 8, 16}}); // 7-9
     EditorState& s = editorState();
-    s.fileData = bytes.buffer.data();
-    s.fileSize = bytes.size;
+    ASSERT_TRUE(s.file.bytes.assign(bytes.data(), bytes.size));
   }
   void TearDown() override {
     releaseVioDirectory();
-    editorState().fileData = nullptr;  // owned by the test, not DosAllocMem
-    editorState().fileSize = 0;
     ProgramTest::TearDown();
   }
   std::uint32_t font(int entry) const { return bytes.entryPos[entry] + 24; }
@@ -50,14 +48,14 @@ class ChooserTest : public ProgramTest {
   VioBytes bytes;
 };
 
-TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
+TEST_F(ViotblDialogTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
   EditorState& s = editorState();
-  s.vioCodePage = 850;
-  s.sizeChoice = 154;
+  s.view.vioCodePage = 850;
+  s.view.sizeChoice = kSize8x16;
   loadVioDirectory();
-  ASSERT_EQ(s.vioTableCount, 3);
-  s.nineChoice = 160;
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  ASSERT_EQ(s.vio.count(), 3);
+  s.view.nineChoice = kNineAfterFont;
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     ASSERT_EQ(LONGFROMMR(WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_QUERYITEMCOUNT, MPVOID(), MPVOID())), 3u);
     EXPECT_EQ(listItem(dialog, 0), "437");
     EXPECT_EQ(listItem(dialog, 1), "850");
@@ -72,37 +70,37 @@ TEST_F(ChooserTest, ListsTheCodePagesInFileOrderWithTheChosenOffsets) {
     EXPECT_EQ(controlText(dialog, IDC_VT_9_OFFSET), "0");
     PmPressButton(dialog, IDC_VT_OK);
   });
-  EXPECT_EQ(s.vioCodePage, 850);
-  EXPECT_EQ(s.sizeChoice, 153);
-  EXPECT_EQ(s.glyphHeight, 14);
-  EXPECT_EQ(s.fontOffset, font(4));
-  EXPECT_EQ(s.nineOffset, 0u);
-  EXPECT_EQ(s.nineChoice, 159);
+  EXPECT_EQ(s.view.vioCodePage, 850);
+  EXPECT_EQ(s.view.sizeChoice, kSize8x14);
+  EXPECT_EQ(s.view.glyphHeight, 14);
+  EXPECT_EQ(s.view.fontOffset, font(4));
+  EXPECT_EQ(s.view.nineOffset, 0u);
+  EXPECT_EQ(s.view.nineChoice, kNineAnywhere);
 }
 
-TEST_F(ChooserTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
+TEST_F(ViotblDialogTest, EscapeAfterChoosingAnotherCodePageKeepsIt) {
   EditorState& s = editorState();
-  s.vioCodePage = 437;
-  s.sizeChoice = 152;
+  s.view.vioCodePage = 437;
+  s.view.sizeChoice = kSize8x8;
   loadVioDirectory();
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X8));
     WinSendDlgItemMsg(dialog, IDC_VT_LIST, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(TRUE));
     EXPECT_EQ(controlText(dialog, IDC_VT_8_OFFSET), std::to_string(font(7)));
     PmPressEscape(dialog);
   });
-  EXPECT_EQ(s.vioCodePage, 866);
-  EXPECT_EQ(s.fontOffset, font(7));
-  EXPECT_EQ(s.glyphHeight, 8);
+  EXPECT_EQ(s.view.vioCodePage, 866);
+  EXPECT_EQ(s.view.fontOffset, font(7));
+  EXPECT_EQ(s.view.glyphHeight, 8);
 }
 
-TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
+TEST_F(ViotblDialogTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
   EditorState& s = editorState();
-  s.sizeChoice = 153;
+  s.view.sizeChoice = kSize8x14;
   loadVioDirectory();
-  s.vioCodePage = 1251;
-  runDialogWith(IDD_VIOTBL, vioChooserProc, [&](HWND dialog) {
+  s.view.vioCodePage = 1251;
+  runDialogWith(IDD_VIOTBL, viotblDialogProc, [&](HWND dialog) {
     EXPECT_EQ(selection(dialog), 0);
     EXPECT_TRUE(isChecked(dialog, IDC_VT_8X14));
     EXPECT_EQ(controlText(dialog, IDC_VT_8_OFFSET), std::to_string(font(1)));
@@ -112,8 +110,8 @@ TEST_F(ChooserTest, ACodePageOutsideTheDirectorySelectsTheFirst) {
     EXPECT_TRUE(WinIsWindowVisible(dialog));
     PmPressButton(dialog, IDC_VT_OK);
   });
-  EXPECT_EQ(s.vioCodePage, 437);
-  EXPECT_EQ(s.fontOffset, font(1));
+  EXPECT_EQ(s.view.vioCodePage, 437);
+  EXPECT_EQ(s.view.fontOffset, font(1));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/history/history.h"
+#include "core/profile_records/profile_records.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,6 @@
-// The profile's records and the history rules, as plain data.
+// The profile's records (the main window's position, the File menu's five
+// remembered files) and the rules of that file history, as plain data. The
+// edit history of undo and redo is core/undo/.
 //
 // Window position record, 8 bytes:
 //   offset 0  int32  windowX  screen x of the main frame's lower-left corner
