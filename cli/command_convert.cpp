@@ -169,13 +169,27 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
                                       knownCodePageNames());
     return false;
   }
+  // Every glyph left out: there is nothing to write.
+  if (font.glyphCount() == 0) {
+    *code = failure(kInfo, io, "'" + request.in + "' gives no glyph to write" +
+                                   (font.leftOut > 0 ? ": " + englishReasonText(font.leftOutReason)
+                                                     : std::string()));
+    return false;
+  }
   // BDF and PCF are named after the input: its FONT or family, else its
   // whole file name.
   if (font.fontName.empty() && font.family.empty()) font.family = wholeFileName(request.in);
-  CodePage charsetPage = CodePage::None;
+  // An 8-bit charset's bytes keep their positions, with their characters.
+  if (!giveFontItsCharset(&font))
+    std::fprintf(io.err, "pmvexa-tool convert: the system's iconv does not know the charset %s "
+                         "of '%s'; its glyphs have no characters\n",
+                 font.charset.c_str(), request.in.c_str());
   CodePageTable table;
-  if (!font.byCharacter && codePageForCharset(font.charset, &charsetPage) &&
-      loadCodePageTable(charsetPage, &table))
+  // The other kinds that name a charset (hex): its characters where it is
+  // one of ours.
+  CodePage charsetPage = CodePage::None;
+  if (font.format != FontFormat::Bdf && font.format != FontFormat::Pcf && !font.byCharacter &&
+      codePageForCharset(font.charset, &charsetPage) && loadCodePageTable(charsetPage, &table))
     giveCharsetCharacters(table, &font);
   if (!loadCodePageTable(page, &table)) {
     *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));

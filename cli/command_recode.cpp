@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
+#include "core/charmap/psf_characters.h"
 #include "core/tools/recoding_logic.h"
 #include "platform/system/pm_system.h"
 #include "cli/tool_output.h"
@@ -20,7 +23,8 @@ const CommandInfo kInfo = {
     "beside the program. Code pages: 866, 855, 1251, koi8-r, iso-8859-5,\n"
     "mac-cyrillic (and their other spellings). A PSF1 or PSF2 FILE, plain or gzip,\n"
     "gives N, W and H from its header (its first 256 glyphs) and is written back\n"
-    "as the same kind of file.\n"
+    "as the same kind of file; its Unicode table moves with the glyphs, so each\n"
+    "character still names the glyph that draws it.\n"
     "  --report     list, one a line, the characters of --from that --to lacks and\n"
     "               where their glyphs went, then every glyph that moved\n"
     "  --json       the report as a JSON object\n"
@@ -128,6 +132,28 @@ void printEntries(const char* kind, const std::vector<Entry>& entries, const Str
   }
 }
 
+// A PSF's table follows its glyphs: glyph i's characters go where the
+// glyph went (its first 256 glyphs move, the others stay).
+bool moveTableWithGlyphs(const PsfHeader& layout, const std::uint8_t map[256],
+                         std::vector<std::uint8_t>* content, std::string* error) {
+  GlyphCharacters characters;
+  PsfTableSpan span;
+  Reason reason;
+  if (!readPsfCharacters(content->data(), content->size(), layout, &characters, &span, &reason) ||
+      glyphCount(characters) < 256) {
+    *error = "the font's Unicode table is damaged";
+    return false;
+  }
+  std::vector<int> target(256);
+  for (int i = 0; i < 256; ++i) target[static_cast<std::size_t>(i)] = map[i];
+  moveGlyphCharacters(&characters, target);
+  if (!replacePsfCharacters(content, layout, characters, &reason)) {
+    *error = "the font's Unicode table cannot be written again";
+    return false;
+  }
+  return true;
+}
+
 
 struct Request {
   std::string path;  // FILE
@@ -200,13 +226,20 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
                                    " lies inside '" + request.path + "'");
     return false;
   }
+  if (input.layout.kind != PsfKind::None && input.layout.hasTable &&
+      !moveTableWithGlyphs(input.layout, map, &result, &error)) {
+    *code = failure(kInfo, io, error);
+    return false;
+  }
   CodePageTable fromTable, toTable;
   if (!loadCodePageTable(request.from, &fromTable) || !loadCodePageTable(request.to, &toTable)) {
     *code = failure(kInfo, io, "the system's iconv lacks one of the code pages");
     return false;
   }
   r->report = reportOf(map, r->glyphs, fromTable, toTable);
-  for (std::size_t i = 0; i < data.size(); ++i) r->changed += data[i] != result[i];
+  for (std::size_t i = 0; i < std::min(data.size(), result.size()); ++i)
+    r->changed += data[i] != result[i];
+  if (data.size() != result.size()) r->changed += 1;  // a table of another length
   r->write = r->changed > 0 || request.outName != nullptr;
   if (!r->write || request.dryRun) return true;
   return writeOutput(kInfo, io, request.output, result, input.packing, code);

@@ -1,5 +1,8 @@
 #include "cli/tool_io.h"
 
+#include "core/charmap/charset_table.h"
+#include "core/interchange/x11_fonts.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -252,6 +255,33 @@ bool loadCodePageTable(CodePage page, CodePageTable* table) {
   std::uint32_t plain[256];
   for (int b = 0; b < 256; ++b) plain[b] = chars[b];
   finishCodePageTable(page, plain, table);
+  return true;
+}
+
+bool giveFontItsCharset(FontGlyphs* font) {
+  const bool x11 = font->format == FontFormat::Bdf || font->format == FontFormat::Pcf;
+  if (!x11 || font->joinedCopies || isUnicodeCharset(font->charset) || !fontIsByteCoded(*font))
+    return true;
+  if (!font->byCharacter) {
+    CodePage page = CodePage::None;
+    CodePageTable table;
+    bool known = codePageForCharset(font->charset, &page) && loadCodePageTable(page, &table);
+    for (const std::string& name : iconvNamesForCharset(font->charset)) {
+      if (known) break;
+      ULONG chars[256] = {};
+      if (DosQueryCodePageChars(name.c_str(), chars) != 0) continue;
+      std::uint32_t plain[256];
+      for (int b = 0; b < 256; ++b) plain[b] = chars[b];
+      charsetTableFromChars(plain, &table);
+      known = true;
+    }
+    if (!known) {
+      *font = glyphsAtTheirBytes(*font);  // the bytes keep their places all the same
+      return false;
+    }
+    giveCharsetCharacters(table, font);
+  }
+  *font = glyphsAtTheirBytes(*font);
   return true;
 }
 

@@ -107,6 +107,12 @@ bool widthOption(const Arguments& args, const CommandInfo& info, const Streams& 
 bool loadCodePageTable(CodePage page, CodePageTable* table);
 // loadCodePageTable as a font reader wants it, for legacy X11 charsets.
 CodePageLoader codePageLoader();
+// A BDF or PCF font in a legacy 8-bit charset: its glyphs get the
+// characters of their bytes (a built-in code page, else any charset the
+// system's iconv knows) and stand at their bytes, 256 glyphs. Unicode fonts
+// and others stay as they are. False when iconv does not know the charset
+// (the glyphs then stand at their bytes without characters).
+bool giveFontItsCharset(FontGlyphs* font);
 // The console tools' equivalents for a code page from the installed data
 // files; the paths used.
 std::vector<std::string> loadEquivalents(CodePage page, const CodePageTable& table,

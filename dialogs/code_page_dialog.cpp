@@ -22,6 +22,10 @@ int buttonOf(CodePage page) {
 }
 
 int chosenButton = 2;
+// The font's own characters: offered for a font that has them, and then
+// the choice until another is made.
+bool offerOwn = false;
+bool ownChosen = false;
 // A PSF export offers the two check boxes; their states are kept for the
 // next time.
 bool offerPsf = false;
@@ -37,8 +41,9 @@ bool checked(HWND window, ULONG id) {
 MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      WinSendDlgItemMsg(window, IDC_CP_FIRST + chosenButton, BM_SETCHECK, MPFROMSHORT(TRUE),
-                        MPVOID());
+      WinSendDlgItemMsg(window, ownChosen ? IDC_CP_OWN : IDC_CP_FIRST + chosenButton, BM_SETCHECK,
+                        MPFROMSHORT(TRUE), MPVOID());
+      WinEnableWindow(WinWindowFromID(window, IDC_CP_OWN), offerOwn);
       WinSendDlgItemMsg(window, IDC_CP_EQUIVALENTS, BM_SETCHECK,
                         MPFROMSHORT(offerPsf && psfChosen.equivalents), MPVOID());
       WinSendDlgItemMsg(window, IDC_CP_PSF1, BM_SETCHECK,
@@ -49,7 +54,8 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_CONTROL: {
       const int b = SHORT1FROMMP(mp1) - static_cast<int>(IDC_CP_FIRST);
-      if (b >= 0 && b < kButtons) chosenButton = b;
+      if (b >= 0 && b < kButtons) chosenButton = b, ownChosen = false;
+      if (SHORT1FROMMP(mp1) == IDC_CP_OWN) ownChosen = true;
       return 0;
     }
     case WM_COMMAND:
@@ -73,7 +79,9 @@ MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, PsfChoices* psf,
-                     bool psf1Possible) {
+                     bool psf1Possible, bool* useOwn) {
+  offerOwn = useOwn != nullptr;
+  ownChosen = offerOwn;
   offerPsf = psf != nullptr;
   offerPsf1 = psf != nullptr && psf1Possible;
   CodePage remembered = CodePage::Cp866;
@@ -92,6 +100,16 @@ bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table, PsfChoice
   WinDestroyWindow(dialog);
   s.windows.activeDialog = before;
   if (result != 1) return false;
+  if (useOwn != nullptr) *useOwn = ownChosen;
+  if (ownChosen) {
+    *page = CodePage::None;
+    finishCodePageTable(CodePage::None, nullptr, table);
+    if (psf != nullptr) {
+      psf->equivalents = psfChosen.equivalents;
+      psf->psf1 = offerPsf1 && psfChosen.psf1;
+    }
+    return true;
+  }
   *page = kButtonPages[chosenButton];
   if (psf != nullptr) {
     psf->equivalents = psfChosen.equivalents;

@@ -16,6 +16,10 @@ struct PsfChoices {
   bool equivalents = false;
   bool psf1 = false;
 };
+// With `useOwn` the first choice, "Символы шрифта", is offered and checked
+// (the font has characters of its own); *useOwn says whether OK chose it,
+// *page and *table are then None and empty. Without, it is disabled.
 bool askFontCodePage(HWND owner, CodePage* page, CodePageTable* table,
-                     PsfChoices* psf = nullptr, bool psf1Possible = false);
+                     PsfChoices* psf = nullptr, bool psf1Possible = false,
+                     bool* useOwn = nullptr);
 MRESULT codePageDialogProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/code_page_chars.h"
+#include "document/document_characters.h"
 #include "state/editor_state.h"
 #include "state/messages.h"
 #include "state/reason_text.h"
@@ -154,12 +155,17 @@ void exportFont(HWND owner) {
     const bool psf = format == ExportFormat::Psf2 || format == ExportFormat::Psf1;
     const GlyphShape shape = font.shape;
     PsfChoices choices;
+    GlyphCharacters own;
+    const bool hasOwn = viewedFontCharacters(font, &own);
+    bool useOwn = false;
     if (exportUsesCodePage(format) &&
-        !askFontCodePage(owner, &page, &table, psf ? &choices : nullptr, shape.width == 8))
+        !askFontCodePage(owner, &page, &table, psf ? &choices : nullptr, shape.width == 8,
+                         hasOwn ? &useOwn : nullptr))
       return;
     Equivalents equivalents;
     ExportOptions options;
     options.psf1 = choices.psf1;
+    if (useOwn) options.characters = &own;
     if (choices.equivalents) {
       const FileReader read = [](const std::string& path, std::vector<std::uint8_t>* bytes) {
         std::uint8_t* data = nullptr;

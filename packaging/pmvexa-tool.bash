@@ -13,12 +13,14 @@ _pmvexa_tool_options() {
     checksum) echo "--write -o --dry-run --json --no-backup" ;;
     rom) echo "--to -o --dry-run --no-backup" ;;
     recode) echo "--offset --height --width --from --to --report --json -o --dry-run --no-backup" ;;
+    table) echo "--set -o --json --dry-run" ;;
+    resize) echo "--width --height --anchor --glyphs --dry-run" ;;
   esac
 }
 
 _pmvexa_tool() {
   local cur=${COMP_WORDS[COMP_CWORD]}
-  local commands="find info export import convert checksum rom recode"
+  local commands="find info export import convert checksum rom recode table resize"
   local codepages="437 850 855 866 1251 koi8-r iso-8859-5 mac-cyrillic none"
   COMPREPLY=()
   if [ "$COMP_CWORD" -eq 1 ]; then
@@ -32,6 +34,7 @@ _pmvexa_tool() {
       COMPREPLY=($(compgen -W "$codepages" -- "$cur")); return 0 ;;
     checksum:--write) COMPREPLY=($(compgen -W "direct inverse" -- "$cur")); return 0 ;;
     rom:--to) COMPREPLY=($(compgen -W "direct interleaved" -- "$cur")); return 0 ;;
+    resize:--anchor) COMPREPLY=($(compgen -W "top middle bottom" -- "$cur")); return 0 ;;
     *:--glyphs) COMPREPLY=($(compgen -W "256 512" -- "$cur")); return 0 ;;
     # Numbers: nothing to offer.
     *:--offset | *:--height | *:--width) return 0 ;;

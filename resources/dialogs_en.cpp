@@ -75,6 +75,7 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_CODE_PAGE, IDD_CODE_PAGE, "Code page"},
     {IDD_CODE_PAGE, IDC_CP_GROUP, "Font characters"},
     {IDD_CODE_PAGE, IDC_CP_FIRST + 8, "no table"},
+    {IDD_CODE_PAGE, IDC_CP_OWN, "The font's own characters"},
     {IDD_CODE_PAGE, IDC_CP_EQUIVALENTS, "Console equivalents"},
     {IDD_CODE_PAGE, IDC_CP_PSF1, "PSF1 format"},
     {IDD_CODE_PAGE, IDC_CP_CANCEL, "Cancel"},

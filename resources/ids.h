@@ -291,6 +291,7 @@ constexpr unsigned IDC_CP_OK = 561;
 constexpr unsigned IDC_CP_CANCEL = 562;
 constexpr unsigned IDC_CP_EQUIVALENTS = 563;  // check box: the console tools' equivalents
 constexpr unsigned IDC_CP_PSF1 = 564;         // check box: a .psf written as PSF1
+constexpr unsigned IDC_CP_OWN = 565;          // radio button: the font's own characters
 
 // The text preview window.
 constexpr unsigned IDD_TEXT_PREVIEW = 700;

@@ -8,6 +8,7 @@
 #include "state/editor_state.h"
 #include "state/user_messages.h"
 #include "document/file_changes.h"
+#include "document/glyph_exchange.h"
 #include "resources/ids.h"
 #include "core/table/glyph_grid.h"
 #include "views/glyph_table.h"
@@ -160,7 +161,7 @@ void dropExchange(const Hit& hit) {
   if (hit.glyph) {
     // A drop on the source cell changes nothing.
     if (hit.bytes != s.drag.glyph) {
-      exchangeFileBytes(offsetOf(hit.bytes), offsetOf(s.drag.glyph), viewGlyphBytes(s));
+      exchangeGlyphs(offsetOf(hit.bytes), offsetOf(s.drag.glyph), viewGlyphBytes(s));
     }
   }
   endDragWindow();

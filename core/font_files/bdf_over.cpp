@@ -82,7 +82,9 @@ bool writeBdfOver(const std::uint8_t* original, std::size_t size, const FontGlyp
                   std::vector<std::uint8_t>* out, Reason* error) {
   FontGlyphs before;
   if (!readBdf(original, size, font.shape.width, &before, error)) return false;
-  if (before.sources != font.sources || before.shape.height != font.shape.height) {
+  // A font whose copies were joined has no block per glyph to write over.
+  if (before.sources != font.sources || font.sources.size() != font.glyphCount() ||
+      before.shape.height != font.shape.height) {
     *error = Reason(ReasonCode::BdfFewerGlyphs, {"0", reasonValue(before.glyphCount()),
                                                  reasonValue(font.glyphCount())});
     return false;

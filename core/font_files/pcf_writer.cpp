@@ -250,8 +250,9 @@ bool writePcfOver(const std::uint8_t* original, std::size_t size, const FontGlyp
                   std::vector<std::uint8_t>* out, Reason* error) {
   FontGlyphs before;
   if (!readPcf(original, size, font.shape.width, &before, error)) return false;
+  // A font whose copies were joined has no glyph of the file per glyph.
   if (before.glyphCount() != font.glyphCount() || before.sources != font.sources ||
-      before.shape.height != font.shape.height) {
+      font.sources.size() != font.glyphCount() || before.shape.height != font.shape.height) {
     *error = Reason(ReasonCode::PcfBitmapsDisagree);
     return false;
   }

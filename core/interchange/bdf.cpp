@@ -10,6 +10,7 @@
 
 #include "core/interchange/font_formats.h"
 #include "core/font_files/xlfd_name.h"
+#include "core/interchange/glyph_copies.h"
 #include "core/interchange/x11_fonts.h"
 
 namespace {
@@ -98,6 +99,7 @@ std::string unquote(const std::string& text) {
 }
 
 struct Glyph {
+  std::string name;    // STARTCHAR's word
   long encoding = -2;  // -2: no ENCODING line yet
   long byteCode = -1;  // the second number after ENCODING -1
   long advance = -1;   // DWIDTH's first number
@@ -111,6 +113,16 @@ class BdfReader {
       : lines_(data, size), cellWidth_(cellWidth), font_(font), error_(error) {}
 
   bool run();
+  // The advance most glyphs have, 0 when no glyph gave one.
+  long commonAdvance() const {
+    long best = 0;
+    unsigned most = 0;
+    for (const auto& [advance, n] : advances_)
+      if (n > most) best = advance, most = n;
+    return best;
+  }
+  unsigned wider() const { return wider_; }
+  long glyphsRead() const { return glyphsRead_; }
 
  private:
   // The reason at the line: its number, then the values.
@@ -155,6 +167,7 @@ class BdfReader {
   long glyphsRead_ = 0;
   int ascentRows_ = 0;
   unsigned wider_ = 0, outside_ = 0;
+  std::map<long, unsigned> advances_;  // how many glyphs advance by how much
 };
 
 bool BdfReader::header() {
@@ -169,6 +182,7 @@ bool BdfReader::header() {
     if (line.words.empty()) continue;
     const std::string& key = line.words[0];
     if (inProperties) {
+      if (key != "ENDPROPERTIES") font_->properties.emplace_back(key, unquote(line.rest));
       if (key == "ENDPROPERTIES") {
         inProperties = false;
       } else if (key == "FONT_ASCENT" || key == "FONT_DESCENT") {
@@ -255,8 +269,9 @@ bool BdfReader::run() {
   return true;
 }
 
-bool BdfReader::glyph(const Line&) {
+bool BdfReader::glyph(const Line& startChar) {
   Glyph g;
+  g.name = startChar.rest;
   Line line;
   for (;;) {
     if (!nextLine(&line)) return false;
@@ -299,6 +314,7 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
   const GlyphShape& shape = font_->shape;
   const std::size_t rowBytes = static_cast<std::size_t>((g.boxWidth + 7) / 8);
   const long advance = g.advance >= 0 ? g.advance : g.boxX + g.boxWidth;
+  ++advances_[advance];
   bool fits = advance <= shape.width;
   std::vector<std::uint8_t> cell(static_cast<std::size_t>(shape.glyphBytes()), 0);
   Line line = at;
@@ -338,7 +354,7 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
   if (!fits) return true;
   const long encoding = g.encoding >= 0 ? g.encoding : -1;
   const long byteCode = g.encoding == -1 ? g.byteCode : -1;
-  addEncodedGlyph(font_, cell.data(), encoding, byteCode);
+  addEncodedGlyph(font_, cell.data(), encoding, byteCode, g.name);
   font_->sources.push_back(static_cast<std::uint32_t>(glyphsRead_));
   return true;
 }
@@ -357,7 +373,19 @@ bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyp
              Reason* error) {
   *font = FontGlyphs{};
   BdfReader reader(data, size, cellWidth, font, error);
-  return reader.run();
+  if (!reader.run()) return false;
+  // A bounding box tighter than the cell (FontForge writes "7 8 1 -1" for
+  // 8-wide glyphs that never touch column 0) would leave most glyphs out:
+  // the cell is then as wide as most glyphs advance.
+  const long advance = reader.commonAdvance();
+  if (cellWidth <= 0 && reader.wider() * 2 > static_cast<unsigned long>(reader.glyphsRead()) &&
+      advance > font->shape.width && advance <= kMaxGlyphWidth) {
+    *font = FontGlyphs{};
+    BdfReader wide(data, size, static_cast<int>(advance), font, error);
+    if (!wide.run()) return false;
+  }
+  joinGlyphCopies(font);
+  return true;
 }
 
 namespace {
@@ -387,19 +415,20 @@ std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
   std::map<std::uint32_t, std::size_t> owner;
   for (std::size_t g = 0; g < font.glyphCount(); ++g)
     for (std::uint32_t u : font.chars[g]) owner.emplace(u, g);
-  const auto add = [&](std::size_t g, long encoding) {
+  const auto add = [&](std::size_t g, long encoding, std::size_t rank) {
     std::snprintf(name, sizeof name, encoding <= 0xFFFF ? "uni%04lX" : "u%05lX", encoding);
-    entries.push_back({g, encoding, name});
+    entries.push_back({g, encoding, glyphCopyName(name, g, rank)});
   };
   // First each glyph once, in glyph order (so that the file's order is the
-  // glyphs' order), then the further characters of each.
+  // glyphs' order), then the further characters of each. The names tie
+  // the copies to their glyph (glyph_copies.h).
   std::vector<std::vector<std::uint32_t>> further(font.glyphCount());
   std::set<long> direct;
   for (std::size_t g = 0; g < font.glyphCount(); ++g) {
     bool first = true;
     for (std::uint32_t u : font.chars[g]) {
       if (owner[u] != g) continue;
-      if (first) add(g, static_cast<long>(u));
+      if (first) add(g, static_cast<long>(u), 0);
       else further[g].push_back(u);
       first = false;
       owner[u] = font.glyphCount();  // written: a repeat in the same glyph is not
@@ -407,10 +436,11 @@ std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
     const long code = font.codes[g] >= 0 ? font.codes[g] : static_cast<long>(g);
     const long at = static_cast<long>(kDirectToFont) + code;
     if (first && !owner.count(static_cast<std::uint32_t>(at)) && direct.insert(at).second)
-      add(g, at);
+      entries.push_back({g, at, glyphPlaceHolderName(g)});
   }
   for (std::size_t g = 0; g < font.glyphCount(); ++g)
-    for (std::uint32_t u : further[g]) add(g, static_cast<long>(u));
+    for (std::size_t k = 0; k < further[g].size(); ++k)
+      add(g, static_cast<long>(further[g][k]), k + 1);
   return entries;
 }
 
@@ -454,6 +484,13 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
     if (e.encoding == 0x20) property("DEFAULT_CHAR 32");
   property("COPYRIGHT \"\"");
   property("FONT_TYPE \"Bitmap\"");
+  if (unicode) {
+    property(std::string(kGlyphCountProperty) + " " + std::to_string(font.glyphCount()));
+    for (std::size_t g = 0; g < font.psf.sequences.size() && g < font.glyphCount(); ++g)
+      if (!font.psf.sequences[g].empty())
+        property(kSequencesProperty + std::to_string(g) + " \"" +
+                 sequencesPropertyValue(font.psf.sequences[g]) + "\"");
+  }
 
   std::string out;
   out += "STARTFONT 2.1\n";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/charmap/glyph_characters.h"
 #include "core/font_files/pcf_writer.h"
 #include "core/font_files/text_fonts.h"
 #include "core/font_files/unifont_hex.h"
@@ -142,8 +143,13 @@ bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphS
                     const CodePageTable& table, const char* name, const ExportOptions& options,
                     std::vector<std::uint8_t>* file, Reason* error) {
   const bool psfTable = format == ExportFormat::Psf1 || format == ExportFormat::Psf2;
-  const FontGlyphs font =
-      fontFromGlyphs(block, shape, table, psfTable ? options.equivalents : nullptr);
+  FontGlyphs font = fontFromGlyphs(block, shape, table, psfTable ? options.equivalents : nullptr);
+  if (options.characters != nullptr) {
+    GlyphCharacters own = *options.characters;
+    resizeGlyphCharacters(&own, font.glyphCount());
+    charactersToLists(own, &font.chars, &font.psf.sequences);
+    font.byCharacter = true;
+  }
   return writeFontAs(format, font, name, options.psf1 || format == ExportFormat::Psf1, file,
                      error);
 }

@@ -29,9 +29,13 @@ bool exportUsesCodePage(ExportFormat format);
 std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size,
                                     std::uint32_t offset, const GlyphShape& shape);
 
+struct GlyphCharacters;
 struct ExportOptions {
   bool psf1 = false;
   const Equivalents* equivalents = nullptr;  // added to a PSF's Unicode table
+  // The font's own characters (a PSF's table), written instead of the code
+  // page's; one list per glyph of the block.
+  const GlyphCharacters* characters = nullptr;
 };
 
 // The file for a format other than Raw; `name` gives the BDF and PCF their

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/font/glyph_shape.h"
@@ -76,6 +77,14 @@ struct FontGlyphs {
   // name; empty when it has none.
   std::string fontName;
   std::string family;
+  // BDF and PCF: per glyph its name (STARTCHAR, PCF's glyph names; empty
+  // when the file has none), and the font's properties as name and value
+  // (a string unquoted, a number in decimal).
+  std::vector<std::string> names;
+  std::vector<std::pair<std::string, std::string>> properties;
+  // A BDF or PCF that pmvexa wrote, its copies joined again: glyph n is the
+  // glyph n it was written from (core/interchange/glyph_copies.h).
+  bool joinedCopies = false;
   PsfExtras psf;
   // BDF and PCF: glyphs that did not fit the cell, and why ("12 wider than
   // 8 pixels").

@@ -19,10 +19,12 @@
 //               most significant first; bits 4-5: the scan unit.
 //   encodings   min byte2, max byte2, min byte1, max byte1, default (i16),
 //               then one u16 glyph index per code (0xFFFF: none)
+//   glyph names n u32; n offsets u32; string size u32; strings (optional)
 #include <algorithm>
 #include <cstring>
 
 #include "core/interchange/font_formats.h"
+#include "core/interchange/glyph_copies.h"
 #include "core/interchange/x11_fonts.h"
 
 namespace {
@@ -33,6 +35,7 @@ constexpr int kAccelerators = 1;
 constexpr int kMetrics = 2;
 constexpr int kBitmaps = 3;
 constexpr int kEncodings = 5;
+constexpr int kGlyphNames = 7;
 constexpr int kBdfAccelerators = 8;
 constexpr std::uint32_t kCompressedMetrics = 0x100;
 constexpr std::uint32_t kMaxTables = 64;
@@ -120,6 +123,7 @@ class PcfReader {
   bool metrics();
   bool bitmaps();
   bool encodings();
+  void glyphNames();
 
   const std::uint8_t* data_;
   std::size_t size_;
@@ -131,6 +135,7 @@ class PcfReader {
   long ascent_ = -1, descent_ = -1;
   std::vector<Metric> metrics_;
   std::vector<std::vector<std::uint8_t>> cells_;  // per glyph, empty when it does not fit
+  std::vector<std::string> names_;                // per glyph, empty without the table
   GlyphShape shape_;
 };
 
@@ -189,6 +194,8 @@ bool PcfReader::properties() {
   };
   for (const Property& p : list) {
     const std::string name = text(p.name);
+    font_->properties.emplace_back(
+        name, p.isString ? text(p.value) : std::to_string(static_cast<std::int32_t>(p.value)));
     if (name == "CHARSET_REGISTRY" && p.isString) registry_ = text(p.value);
     if (name == "FONT" && p.isString) fontName_ = text(p.value);
     if (name == "FAMILY_NAME" && p.isString) family_ = text(p.value);
@@ -327,7 +334,8 @@ bool PcfReader::encodings() {
                                         {std::to_string(g), std::to_string(cells_.size())});
     if (cells_[g].empty()) continue;
     const long byte1 = min1 + static_cast<long>(i / per), byte2 = min2 + static_cast<long>(i % per);
-    addEncodedGlyph(font_, cells_[g].data(), byte1 * 256 + byte2, -1);
+    addEncodedGlyph(font_, cells_[g].data(), byte1 * 256 + byte2, -1,
+                    g < names_.size() ? names_[g] : std::string());
     font_->sources.push_back(g);
   }
   return c.ok();
@@ -353,7 +361,38 @@ bool PcfReader::run() {
   font_->fontName = fontName_;
   font_->family = family_;
   font_->byCharacter = charsetGivesCharacters(registry_, encoding_);
-  return bitmaps() && encodings();
+  if (!bitmaps()) return false;
+  glyphNames();
+  return encodings();
+}
+
+// The names are optional: a damaged or missing table leaves the glyphs
+// without names.
+void PcfReader::glyphNames() {
+  if (!tables_[kGlyphNames].present) return;
+  Cursor c(nullptr, 0, 0);
+  std::uint32_t format = 0;
+  const Reason before = *error_;
+  if (!open(kGlyphNames, "glyph names", &c, &format)) {
+    *error_ = before;
+    return;
+  }
+  const std::uint32_t count = c.u32();
+  if (!c.ok() || count != cells_.size() || count > c.left() / 4) return;
+  std::vector<std::uint32_t> offsets(count);
+  for (std::uint32_t& o : offsets) o = c.u32();
+  const std::uint32_t stringSize = c.u32();
+  const std::uint8_t* strings = c.bytes(stringSize);
+  if (!c.ok() || strings == nullptr) return;
+  names_.resize(count);
+  for (std::uint32_t g = 0; g < count; ++g) {
+    if (offsets[g] >= stringSize) continue;
+    const std::uint8_t* at = strings + offsets[g];
+    const void* zero = std::memchr(at, 0, stringSize - offsets[g]);
+    const std::size_t n = zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - at)
+                                          : stringSize - offsets[g];
+    names_[g].assign(reinterpret_cast<const char*>(at), n);
+  }
 }
 
 }  // namespace
@@ -365,5 +404,7 @@ bool readPcf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyp
     return false;
   }
   PcfReader reader(data, size, cellWidth, font, error);
-  return reader.run();
+  if (!reader.run()) return false;
+  joinGlyphCopies(font);
+  return true;
 }

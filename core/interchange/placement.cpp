@@ -75,6 +75,14 @@ unsigned placeFontGlyphs(const FontGlyphs& font, const CodePageTable& table,
     const int pageCodes = codes < 256 ? codes : 256;
     for (int code = 0; code < pageCodes; ++code) {
       if (x11) {
+        // A glyph our BDF writer put at U+F000 + code comes back joined to
+        // its glyph code without a character: it keeps that code.
+        const auto held = plainGlyphOf.find(code);
+        if (font.joinedCopies && held != plainGlyphOf.end()) {
+          placer.copy(held->second, code);
+          if (table.main[code] != 0) ++seen[table.main[code]];
+          continue;
+        }
         const auto direct = glyphsOf.find(kDirectToFont + static_cast<std::uint32_t>(code));
         if (direct != glyphsOf.end()) {
           placer.copy(direct->second.front(), code);

@@ -13,7 +13,10 @@ constexpr std::uint32_t kPsf1StartSequence = 0xFFFE;
 constexpr std::uint8_t kPsf2Separator = 0xFF;
 constexpr std::uint8_t kPsf2StartSequence = 0xFE;
 
-// One glyph's table entry: its single characters, then its sequences.
+// One glyph's table entry: its single characters, then its sequences, kept
+// as the file has them (an empty sequence, or one of one character, too) so
+// that the file is written again byte for byte; core/charmap/psf_table.h
+// reads the same layout into the glyphs' character lists.
 struct Entry {
   std::vector<std::uint32_t>* chars;
   std::vector<std::vector<std::uint32_t>>* sequences;
@@ -182,8 +185,7 @@ bool writePsf1(const FontGlyphs& font, std::vector<std::uint8_t>* out, Reason* e
   std::uint8_t mode = font.format == FontFormat::Psf1 ? font.psf.psf1Mode : 0;
   if (font.format != FontFormat::Psf1) {
     if (count == 512) mode |= kPsf1Mode512;
-    if (withTable) mode |= kPsf1ModeHasTable;
-    if (anySequences(font)) mode |= kPsf1ModeHasSequences;
+    if (withTable) mode = psf1ModeWithTable(mode, anySequences(font));
   }
   out->assign(kPsf1Magic, kPsf1Magic + 2);
   out->push_back(mode);

@@ -26,6 +26,13 @@ constexpr std::uint32_t kPsf1HeaderSize = 4;
 constexpr std::uint32_t kPsf2HeaderSize = 32;
 constexpr std::uint32_t kPsfMaxGlyphs = 65536;
 
+// A PSF1 mode that announces a table: 0x02, or 0x04 alone when it has
+// sequences (kbd refuses 0x06 and writes 0x04 itself).
+constexpr std::uint8_t psf1ModeWithTable(std::uint8_t mode, bool sequences) {
+  return static_cast<std::uint8_t>(
+      sequences ? (mode & ~kPsf1ModeHasTable) | kPsf1ModeHasSequences : mode | kPsf1ModeHasTable);
+}
+
 struct PsfHeader {
   PsfKind kind = PsfKind::None;
   std::uint32_t headerSize = 0;  // where the glyphs start

@@ -70,7 +70,8 @@ Reason leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape) 
   return Reason();
 }
 
-void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode) {
+void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode,
+                     const std::string& name) {
   std::vector<std::uint32_t> chars;
   int code = -1;
   if (font->byCharacter && encoding >= 0) {
@@ -88,4 +89,8 @@ void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, 
   }
   if (encoding < 0 && byteCode >= 0 && byteCode <= 255) code = static_cast<int>(byteCode);
   font->addGlyph(cell, std::move(chars), code);
+  if (!name.empty() || !font->names.empty()) {
+    font->names.resize(font->glyphCount());
+    font->names.back() = name;
+  }
 }

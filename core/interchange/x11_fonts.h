@@ -13,7 +13,9 @@ bool isUnicodeCharset(const std::string& charset);
 std::uint32_t charsetCharacter(const std::string& charset, long encoding);
 // Appends a glyph read with its encoding (-1 none) and, for BDF's
 // "ENCODING -1 n", its byte code.
-void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode);
+// `name` is its glyph name (may be empty).
+void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, long byteCode,
+                     const std::string& name = {});
 // Why glyphs were left out ("3 wider than 8 pixels, 1 with ink outside the
 // 8x16 cell" in English); code None for none.
 Reason leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape);

@@ -14,6 +14,7 @@
 
 #include "cli/tool_command.h"
 #include "core/gzip/gzip.h"
+#include "core/interchange/font_formats.h"
 #include "tests/support/reason_print.h"
 #include "tests/cli/tool_runner.h"
 #include "tests/support/damaged_fonts.h"
@@ -64,7 +65,7 @@ class ToolFontFiles : public testing::Test {
   fs::path dir;
 };
 
-TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
+TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindAndHeaderAndMovesItsTable) {
   const fs::path source = "/usr/share/consolefonts/CyrKoi-Terminus32x16.psf.gz";
   if (!fs::exists(source)) GTEST_SKIP() << "no Terminus fonts";
   const fs::path copy = dir / "koi.psf.gz";
@@ -79,12 +80,20 @@ TEST_F(ToolFontFiles, RecodeOfAGzipPsfKeepsItsKindHeaderAndTable) {
   EXPECT_EQ(saved[0], 0x1F) << "still gzip";
   const Reason reason = gunzipWhole(saved.data(), saved.size(), GzipMembers::One, &after);
   ASSERT_TRUE(reason.ok()) << reason;
-  ASSERT_EQ(after.size(), before.size());
-  // 32-byte header, 256 glyphs of 64 bytes moved, everything behind them kept.
+  // 32-byte header kept, 256 glyphs of 64 bytes moved, the table behind
+  // them rewritten to follow the glyphs: the same characters, at their new
+  // glyphs.
   const std::size_t glyphsEnd = 32 + 256 * 64;
   EXPECT_TRUE(std::equal(before.begin(), before.begin() + 32, after.begin()));
-  EXPECT_TRUE(std::equal(before.begin() + glyphsEnd, before.end(), after.begin() + glyphsEnd));
   EXPECT_FALSE(std::equal(before.begin(), before.begin() + glyphsEnd, after.begin()));
+  FontGlyphs was, now;
+  Reason error;
+  ASSERT_TRUE(readPsf(before.data(), before.size(), &was, &error)) << error;
+  ASSERT_TRUE(readPsf(after.data(), after.size(), &now, &error)) << error;
+  EXPECT_EQ(now.chars[0xA0], was.chars[0xC1]);
+  ASSERT_EQ(now.glyphCount(), was.glyphCount());
+  // KOI8-R's 0xB3 (Ё) goes to CP866 0xF0.
+  EXPECT_EQ(now.chars[0xF0], was.chars[0xB3]);
   // KOI8-R 0xC1 (а) goes to CP866 0xA0: its 64 bytes come along whole.
   EXPECT_TRUE(std::equal(before.begin() + 32 + 0xC1 * 64, before.begin() + 32 + 0xC2 * 64,
                          after.begin() + 32 + 0xA0 * 64));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/tool_command.h"
+#include "core/charmap/glyph_characters.h"
 #include "core/interchange/font_formats.h"
 #include "core/gzip/gzip.h"
 #include "tests/support/reason_print.h"
@@ -69,7 +70,7 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
     ToolRun run = runToolWith({"convert", entry.path().string(), at("b.psf.gz")});
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
     ASSERT_EQ(plain(readFileBytes(at("b.psf.gz"))), original);
-    // PSF to BDF to PSF: every bitmap under its first character.
+    // PSF to BDF to PSF: the same glyphs with the same characters.
     run = runToolWith({"convert", entry.path().string(), at("c.bdf")});
     ASSERT_EQ(run.exitCode, tool::kExitOk) << run.err;
     run = runToolWith({"convert", at("c.bdf"), at("d.psf")});
@@ -81,12 +82,6 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
     ASSERT_TRUE(readPsf(back.data(), back.size(), &after, &error)) << error;
     ASSERT_EQ(after.shape.width, before.shape.width);
     ASSERT_EQ(after.shape.height, before.shape.height);
-    std::map<std::uint32_t, std::size_t> glyphOf;
-    for (std::size_t g = 0; g < after.glyphCount(); ++g)
-      for (std::uint32_t u : after.chars[g]) glyphOf.emplace(u, g);
-    std::map<std::uint32_t, std::size_t> firstHolder;
-    for (std::size_t g = 0; g < before.glyphCount(); ++g)
-      for (std::uint32_t u : before.chars[g]) firstHolder.emplace(u, g);
     // The bits right of the width are padding, which BDF does not carry
     // (a few Terminus fonts leave ink there).
     const int rowBytes = before.shape.rowBytes();
@@ -96,21 +91,16 @@ TEST_F(Convert, EveryConsoleFontRoundTripsThroughPsfAndBdf) {
         rows[i] &= static_cast<std::uint8_t>(0xFF << (rowBytes * 8 - before.shape.width));
       return rows;
     };
-    if (!before.byCharacter) {
-      // No Unicode table: a FontSpecific BDF, every glyph at its index.
-      ASSERT_EQ(after.glyphCount(), before.glyphCount());
-      for (std::size_t g = 0; g < before.glyphCount(); ++g)
-        ASSERT_EQ(inked(after.glyph(g)), inked(before.glyph(g))) << "glyph " << g;
-      continue;
-    }
+    // Glyph n comes back as glyph n with its drawing and its characters
+    // (a character the font gives twice stays with its first glyph: BDF
+    // has one encoding per glyph); a FontSpecific BDF without them.
+    ASSERT_EQ(after.glyphCount(), before.glyphCount());
+    GlyphCharacters expected = charactersFromLists(before.chars, before.psf.sequences);
+    dropRepeatedCharacters(&expected);
+    const GlyphCharacters got = charactersFromLists(after.chars, after.psf.sequences);
     for (std::size_t g = 0; g < before.glyphCount(); ++g) {
-      // A glyph without a character comes back at U+F000 + its index.
-      const std::uint32_t u = before.chars[g].empty() ? kDirectToFont + static_cast<std::uint32_t>(g)
-                                                      : before.chars[g][0];
-      if (!before.chars[g].empty() && firstHolder[u] != g) continue;  // the font gives u twice
-      const auto found = glyphOf.find(u);
-      ASSERT_NE(found, glyphOf.end()) << "glyph " << g << " U+" << std::hex << u;
-      ASSERT_EQ(inked(after.glyph(found->second)), inked(before.glyph(g))) << "glyph " << g;
+      ASSERT_EQ(inked(after.glyph(g)), inked(before.glyph(g))) << "glyph " << g;
+      ASSERT_EQ(got.glyphs[g], expected.glyphs[g]) << "glyph " << g;
     }
   }
   EXPECT_EQ(fonts, kConsolePsfFonts);

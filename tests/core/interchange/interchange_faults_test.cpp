@@ -189,25 +189,24 @@ TEST(BdfOut, GlyphsWithoutACharacterAndRepeatsGoToTheDirectRangeAndSurviveARewri
   EXPECT_EQ(bdf.find("ENCODING -1"), std::string::npos);
   EXPECT_EQ(bdf.find("ENCODING 182\n"), bdf.rfind("ENCODING 182\n"));  // ¶ once
   // A glyph of two characters (0x10: U+25B6 and U+25BA) under each.
-  EXPECT_NE(bdf.find("STARTCHAR uni25B6\nENCODING 9654\n"), std::string::npos);
-  EXPECT_NE(bdf.find("STARTCHAR uni25BA\nENCODING 9658\n"), std::string::npos);
+  // The names tie both copies to glyph 0x10, the second as its second
+  // character.
+  EXPECT_NE(bdf.find("STARTCHAR uni25B6.g16\nENCODING 9654\n"), std::string::npos);
+  EXPECT_NE(bdf.find("STARTCHAR uni25BA.g16.1\nENCODING 9658\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nCHARS 260\n"), std::string::npos);  // 256 + 0x0E, 0x10, 0x11, 0x1C
   FontGlyphs read;
   std::string readError;
   ASSERT_TRUE(readBack(file, &read, &readError)) << readError;
-  // The first 256 entries are the glyphs in their order, the further
-  // characters after them: placed by index ("без таблицы"), the font is whole.
+  // Placed by index ("без таблицы"), the font is whole.
   Bytes byIndex(glyphs.size(), 0);
   EXPECT_EQ(placeFontGlyphs(read, noTable(), byIndex.data(), shape), 256u);
   EXPECT_EQ(byIndex, glyphs);
-  std::size_t shapes = 0;
-  for (std::size_t g = 0; g < read.glyphCount(); ++g)
-    if (read.chars[g] == std::vector<std::uint32_t>{0x25BA}) {
-      EXPECT_EQ(Bytes(read.glyph(g), read.glyph(g) + 16),
-                Bytes(glyphs.begin() + 0x10 * 16, glyphs.begin() + 0x11 * 16));
-      ++shapes;
-    }
-  EXPECT_EQ(shapes, 1u);
+  // Read back, the copies are one glyph again with both characters.
+  ASSERT_EQ(read.glyphCount(), 256u);
+  EXPECT_EQ(read.chars[0x10], (std::vector<std::uint32_t>{0x25B6, 0x25BA}));
+  EXPECT_EQ(Bytes(read.glyph(0x10), read.glyph(0x10) + 16),
+            Bytes(glyphs.begin() + 0x10 * 16, glyphs.begin() + 0x11 * 16));
+  EXPECT_TRUE(read.chars[0].empty()) << "the place holder at U+F000 is no character";
 }
 
 TEST(BdfOut, WithoutACodePageIsFontSpecificByIndex) {

@@ -167,10 +167,12 @@ TEST(Bdf, WrittenFontHasTheMetricsAndReadsBackGlyphForGlyph) {
   EXPECT_NE(bdf.find("\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"), std::string::npos);
   EXPECT_NE(bdf.find("\nFONT -pmVexa-my font bdf-Medium-R-Normal--16-160-72-72-C-80-ISO10646-1\n"),
             std::string::npos);
-  // Code 0 has no character: the console's direct-to-font U+F000.
-  EXPECT_NE(bdf.find("STARTCHAR uniF000\nENCODING 61440\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -4\n"),
+  // Code 0 has no character: the console's direct-to-font U+F000, named as
+  // glyph 0's place holder; every name ends in its glyph.
+  EXPECT_NE(bdf.find("STARTCHAR glyph0.g0\nENCODING 61440\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -4\n"),
             std::string::npos);
-  EXPECT_NE(bdf.find("STARTCHAR uni263A\nENCODING 9786\n"), std::string::npos);
+  EXPECT_NE(bdf.find("STARTCHAR uni263A.g1\nENCODING 9786\n"), std::string::npos);
+  EXPECT_NE(bdf.find("\nPMVEXA_GLYPHS 256\n"), std::string::npos);
 
   FontGlyphs read;
   std::string error;
