@@ -100,8 +100,7 @@ int runResize(int argc, char** argv, const Streams& io) {
   }
   const bool gzip = out.size() > 3 && out.compare(out.size() - 3, 3, ".gz") == 0;
   const bool dryRun = args.has("--dry-run");
-  const Packing packing = gzip ? Packing::Gzip : Packing::None;
-  if (!dryRun && !writeOutput(kInfo, io, output, file, packing, &code)) return code;
+  if (!dryRun && !writeOutput(kInfo, io, output, file, gzip ? Packing::Gzip : Packing::None, &code)) return code;
   std::fprintf(io.out, "%s %s: %s, %d glyphs %dx%d (from %d glyphs %dx%d)\n",
                dryRun ? "would write" : "wrote", out.c_str(), psf1 ? "PSF1" : "PSF2", to.count,
                to.width, to.height, font.shape.count, font.shape.width, font.shape.height);
