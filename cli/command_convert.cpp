@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/font_files/xlfd_name.h"
 #include "core/interchange/font_exchange.h"
 #include "cli/tool_output.h"
 #include "resources/reason_english.h"
@@ -12,15 +13,21 @@ namespace {
 const CommandInfo kInfo = {
     "convert",
     "IN OUT [--codepage CP] [--psf1] [--equivalents] [--width W --height H] [--dry-run]",
-    "Reads font file IN (PSF1, PSF2, BDF, PCF or a C array, each plain or\n"
+    "Reads font file IN (PSF1, PSF2, BDF, PCF, Unifont hex, a DOS CPI or .cp,\n"
+    "a Windows .fnt or .fon, yaff, hexdraw or a C array, each plain or\n"
     "gzip-compressed, by its content) and writes OUT in the format its name asks\n"
     "for: .psf (a PSF input keeps its own header kind; other input PSF2, or PSF1\n"
-    "with --psf1), .psf.gz, .bdf, .bdf.gz, .png (the first 256 glyphs), .raw or\n"
-    ".bin (the glyph bytes), .c or .h (a C array). Between PSF files nothing is\n"
-    "lost: header kind, flags, glyph count, the Unicode table with its sequences\n"
-    "and any bytes after the font are kept.\n"
+    "with --psf1), .psf.gz, .bdf, .bdf.gz, .pcf, .pcf.gz, .hex, .fnt (version 3,\n"
+    "fixed pitch), .yaff, .draw, .png (the first 256 glyphs), .raw or .bin (the\n"
+    "glyph bytes), .c or .h (a C array). Between PSF files nothing is lost:\n"
+    "header kind, flags, glyph count, the Unicode table with its sequences and\n"
+    "any bytes after the font are kept. BDF and PCF are named after the input's\n"
+    "own FONT or family, else its whole file name.\n"
     "  --codepage CP  the characters of a font that has none (raw, C, a PSF\n"
-    "                 without table, a FontSpecific BDF): glyph n is code n\n"
+    "                 without table, a FontSpecific BDF): glyph n is code n;\n"
+    "                 for a file of several fonts (CPI, .cp, .fon) the code\n"
+    "                 page of the font to read\n"
+    "  --height H     for a file of several fonts, the height of the one to read\n"
     "  --psf1         a .psf in PSF1 (256 or 512 glyphs 8 pixels wide)\n"
     "  --equivalents  add the console tools' equivalents to a PSF Unicode table\n"
     "  --width W --height H  the shape of a C array (default 8x16; any whole\n"
@@ -42,7 +49,10 @@ bool rawName(const std::string& name) {
 struct Request {
   std::string in;
   Output output;  // OUT
-  CodePage page = CodePage::None;
+  // --codepage as given: a code page of ours, or for a file of several
+  // fonts the number of the one to read; known once IN is read.
+  std::string codePageText;
+  bool codePageGiven = false;
   int width = 8;
   std::uint32_t height = 16;
   bool heightGiven = false;
@@ -67,7 +77,10 @@ bool parse(int argc, char** argv, const Streams& io, Arguments* args, Request* r
   }
   request->in = args->positional[0];
   const std::string& out = args->positional[1];
-  if (!codePageOption(*args, "--codepage", kInfo, io, &request->page, code)) return false;
+  if (const std::string* cp = args->value("--codepage")) {
+    request->codePageText = *cp;
+    request->codePageGiven = true;
+  }
   if (!widthOption(*args, kInfo, io, &request->width, code)) return false;
   if (const std::string* h = args->value("--height");
       h != nullptr && (!parseUnsigned(*h, &request->height) || request->height == 0 || request->height > 32)) {
@@ -117,6 +130,22 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
   }
   ReadRequest read;
   read.arrayShape = GlyphShape{request.width, static_cast<int>(request.height), 0};
+  bool compressedInput = false;
+  if (holdsPlacedFonts(contentFontFormat(bytes.data(), bytes.size(), &compressedInput))) {
+    // A file of several fonts: --codepage and --height pick one.
+    if (request.codePageGiven) {
+      std::string digits = request.codePageText;
+      while (!digits.empty() && (digits[0] < '0' || digits[0] > '9')) digits.erase(digits.begin());
+      std::uint32_t number = 0;
+      if (!parseUnsigned(digits, &number) || number > 65535) {
+        *code = usageError(kInfo, io, "--codepage '" + request.codePageText +
+                                          "' names no code page of the file");
+        return false;
+      }
+      read.codePage = static_cast<int>(number);
+    }
+    if (request.heightGiven) read.height = static_cast<int>(request.height);
+  }
   FontGlyphs& font = r->font;
   if (Reason why; !readFontFile(bytes.data(), bytes.size(), read, &font, &why)) {
     const GlyphShape raw{request.width, static_cast<int>(request.height), 256};
@@ -130,6 +159,16 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
     for (int g = 0; g < 256; ++g)
       font.addGlyph(bytes.data() + static_cast<std::size_t>(g) * font.glyphBytes(), {}, g);
   }
+  CodePage page = CodePage::None;
+  if (holdsPlacedFonts(font.format)) {
+    // The code page that picked the font gives its characters where it is
+    // one of ours.
+    if (request.codePageGiven) parseCodePageName(request.codePageText.c_str(), &page);
+  } else if (request.codePageGiven && !parseCodePageName(request.codePageText.c_str(), &page)) {
+    *code = usageError(kInfo, io, "unknown code page '" + request.codePageText + "'; known: " +
+                                      knownCodePageNames());
+    return false;
+  }
   // Every glyph left out: there is nothing to write.
   if (font.glyphCount() == 0) {
     *code = failure(kInfo, io, "'" + request.in + "' gives no glyph to write" +
@@ -137,22 +176,31 @@ bool compute(const Request& request, const Streams& io, Result* r, int* code) {
                                                      : std::string()));
     return false;
   }
+  // BDF and PCF are named after the input: its FONT or family, else its
+  // whole file name.
+  if (font.fontName.empty() && font.family.empty()) font.family = wholeFileName(request.in);
   // An 8-bit charset's bytes keep their positions, with their characters.
   if (!giveFontItsCharset(&font))
     std::fprintf(io.err, "pmvexa-tool convert: the system's iconv does not know the charset %s "
                          "of '%s'; its glyphs have no characters\n",
                  font.charset.c_str(), request.in.c_str());
   CodePageTable table;
-  if (!loadCodePageTable(request.page, &table)) {
-    *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(request.page));
+  // The other kinds that name a charset (hex): its characters where it is
+  // one of ours.
+  CodePage charsetPage = CodePage::None;
+  if (font.format != FontFormat::Bdf && font.format != FontFormat::Pcf && !font.byCharacter &&
+      codePageForCharset(font.charset, &charsetPage) && loadCodePageTable(charsetPage, &table))
+    giveCharsetCharacters(table, &font);
+  if (!loadCodePageTable(page, &table)) {
+    *code = failure(kInfo, io, std::string("the system's iconv lacks ") + codePageIconvName(page));
     return false;
   }
   bool anyChars = false;
   for (const auto& chars : font.chars) anyChars = anyChars || !chars.empty();
-  if (!anyChars && request.page != CodePage::None) giveCodePageCharacters(table, &font);
+  if (!anyChars && page != CodePage::None) giveCodePageCharacters(table, &font);
   if (request.equivalents) {
     Equivalents equivalents;
-    loadEquivalents(request.page, table, &equivalents);
+    loadEquivalents(page, table, &equivalents);
     applyEquivalents(equivalents, &font.chars);
   }
   const std::string& out = request.output.path();

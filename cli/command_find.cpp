@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/finder/font_finder.h"
+#include "core/font_files/read_placed_font.h"
 #include "cli/file_bytes.h"
 #include "cli/mapped_file.h"
 #include "core/text/control_bytes.h"
@@ -19,7 +20,8 @@ void printFindHelp(std::FILE* to) {
                "Usage: pmvexa-tool find FILE [--json] [--all]\n"
                "Lists the text-mode fonts found in FILE, best first, one a line:\n"
                "  offset<TAB>height<TAB>layout<TAB>score[<TAB>notes]\n"
-               "layout is one of direct, interleaved, nine, psf1, psf2, viotbl, cpi, cp;\n"
+               "layout is one of direct, interleaved, nine, psf1, psf2, viotbl, cpi, cp,\n"
+               "fnt, fon (a Windows font: notes name its width, charset and face);\n"
                "offsets are decimal, interleaved ones counted in the direct image.\n"
                "notes: \"partial FIRST-LAST\" for a font that draws only those codes\n"
                "(offset is then where glyph FIRST starts), \"512 glyphs\", and\n"
@@ -40,7 +42,35 @@ void printFindHelp(std::FILE* to) {
                "read, 2 wrong arguments.\n");
 }
 
-void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
+// The fonts of a Windows .fnt or .fon: the finder does not look for them.
+struct WindowsFont {
+  std::uint32_t offset;
+  PlacedFont font;
+  const char* layout;
+};
+
+std::vector<WindowsFont> windowsFonts(const std::uint8_t* data, std::uint32_t size) {
+  std::vector<WindowsFont> out;
+  const FontFormat format = detectFontFormat(data, size);
+  if (format != FontFormat::Fnt && format != FontFormat::Fon) return out;
+  const FileFonts found = findPlacedFonts(data, size, format);
+  for (const PlacedFont& font : found.fonts)
+    out.push_back({font.glyphOffsets.empty() ? 0 : font.glyphOffsets[0], font,
+                   format == FontFormat::Fon ? "fon" : "fnt"});
+  return out;
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + "\"";
+}
+
+void printJson(std::FILE* out, const std::vector<finder::Candidate>& list,
+               const std::vector<WindowsFont>& windows) {
   std::fprintf(out, "[");
   bool first = true;
   for (const finder::Candidate& c : list) {
@@ -61,6 +91,13 @@ void printJson(std::FILE* out, const std::vector<finder::Candidate>& list) {
     if (c.partial()) std::fprintf(out, ", \"partial\": [%u, %u]", c.firstCode, c.lastCode);
     if (c.packed()) std::fprintf(out, ", \"%s\": %u", packingName(c.member), c.memberOffset);
     std::fprintf(out, "}");
+    first = false;
+  }
+  for (const WindowsFont& w : windows) {
+    std::fprintf(out, "%s\n  {\"offset\": %u, \"height\": %d, \"width\": %d, \"layout\": \"%s\", "
+                      "\"score\": 100, \"viewable\": true, \"charset\": %d, \"glyphs\": %d, \"face\": %s}",
+                 first ? "" : ",", w.offset, w.font.shape.height, w.font.shape.width, w.layout,
+                 w.font.codePage, w.font.shape.count, jsonString(w.font.name).c_str());
     first = false;
   }
   std::fprintf(out, first ? "]\n" : "\n]\n");
@@ -104,6 +141,7 @@ struct Request {
 struct Result {
   finder::ScanResult scan;
   std::vector<finder::Candidate> shown;  // those to list, best first
+  std::vector<WindowsFont> windows;      // after them
 };
 
 // False with *code for --help (0) and wrong arguments (2).
@@ -159,6 +197,7 @@ bool compute(const Request& request, const Streams& io, Result* result, int* cod
     return false;
   }
   result->scan = finder::findFonts(file.data(), file.size());
+  result->windows = windowsFonts(file.data(), file.size());
   if (file.changed()) {
     std::fprintf(io.err, "pmvexa-tool find: %s\n",
                  escapeControlBytes("'" + std::string(path) + "': the file changed while it was read; "
@@ -175,7 +214,7 @@ bool compute(const Request& request, const Streams& io, Result* result, int* cod
 void print(const Request& request, const Result& result, const Streams& io) {
   printSkipped(io.err, result.scan);
   if (request.json) {
-    printJson(io.out, result.shown);
+    printJson(io.out, result.shown, result.windows);
     return;
   }
   for (const finder::Candidate& c : result.shown) {
@@ -193,6 +232,10 @@ void print(const Request& request, const Result& result, const Streams& io) {
       std::fprintf(io.out, "%sin %s at %u", separator, packingName(c.member), c.memberOffset);
     std::fprintf(io.out, "\n");
   }
+  for (const WindowsFont& w : result.windows)
+    std::fprintf(io.out, "%u\t%d\t%s\t100\twidth %d, charset %d, %d glyphs, face %s\n", w.offset,
+                 w.font.shape.height, w.layout, w.font.shape.width, w.font.codePage,
+                 w.font.shape.count, escapeControlBytes(w.font.name).c_str());
 }
 
 }  // namespace

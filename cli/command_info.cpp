@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/finder/font_finder.h"
+#include "core/font_files/read_placed_font.h"
+#include "core/gzip/gzip.h"
 #include "core/tools/checksum_logic.h"
 #include "cli/file_bytes.h"
 #include "core/document/font_document.h"
@@ -32,6 +34,13 @@ void printInfoHelp(std::FILE* to) {
                "  glyphs     how many glyphs it holds\n"
                "  unicode    yes or no: whether a Unicode table follows the glyphs\n"
                "  content    the size of the decompressed font, for a compressed file\n"
+               "A BDF, PCF, Unifont hex, DOS CPI or .cp, Windows .fnt or .fon, yaff or\n"
+               "hexdraw font, plain or gzip-compressed, adds:\n"
+               "  format     bdf, pcf, hex, cpi, cp, fnt, fon, yaff or draw, with \"gzip\"\n"
+               "  shape      WIDTHxHEIGHT of its glyphs (of its first font)\n"
+               "  glyphs     how many glyphs it holds (its first font)\n"
+               "  charset    the charset it names (BDF, PCF, hex), none otherwise\n"
+               "  container and font lines: the fonts of a CPI, .cp, .fnt or .fon\n"
                "The other facts are those of the file's bytes as they are on the disk,\n"
                "container and font those of the decompressed font.\n"
                "  --json  the facts as one JSON object: file, size, rom, romlength,\n"
@@ -61,6 +70,14 @@ void printInfoText(std::FILE* out, const InfoFacts& facts) {
     std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
     std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
     std::fprintf(out, "unicode\t%s\n", facts.unicode ? "yes" : "no");
+    if (facts.packing != Packing::None) std::fprintf(out, "content\t%u\n", facts.content);
+  }
+  if (facts.fontFile) {
+    std::fprintf(out, "format\t%s%s%s\n", facts.fileFormat.c_str(),
+                 facts.packing != Packing::None ? " " : "", packingName(facts.packing));
+    std::fprintf(out, "shape\t%dx%d\n", facts.width, facts.height);
+    std::fprintf(out, "glyphs\t%d\n", facts.glyphs);
+    std::fprintf(out, "charset\t%s\n", escapeControlBytes(facts.charset).c_str());
     if (facts.packing != Packing::None) std::fprintf(out, "content\t%u\n", facts.content);
   }
   if (facts.container != nullptr) std::fprintf(out, "container\t%s\n", facts.container);
@@ -140,9 +157,60 @@ int runInfo(int argc, char** argv, const Streams& io) {
       facts.content = contentSize;
     }
   }
-  const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
-  if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
-  for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  std::string container;
+  bool placedListed = false;
+  if (read != DocumentRead::Font) {
+    // The other kinds of font file, by the decompressed content.
+    std::vector<std::uint8_t> inflated;
+    const std::uint8_t* font = data;
+    std::size_t fontSize = size;
+    const bool gzip = looksLikeGzip(data, size) &&
+                      gunzipWhole(data, size, GzipMembers::All, &inflated).ok();
+    if (gzip) {
+      font = inflated.data();
+      fontSize = inflated.size();
+    }
+    const FontFormat format = detectFontFormat(font, fontSize);
+    FileFonts placed;
+    if (holdsPlacedFonts(format)) placed = findPlacedFonts(font, fontSize, format);
+    const bool known = format != FontFormat::Raw && format != FontFormat::Psf1 &&
+                       format != FontFormat::Psf2 && format != FontFormat::CArray;
+    // A placed kind whose header does not parse is raw bytes.
+    if (known && !(holdsPlacedFonts(format) && placed.status == FileFonts::NoHeader)) {
+      FontGlyphs glyphs;
+      Reason error;
+      if (!readFontFile(data, size, ReadRequest{}, &glyphs, &error)) {
+        std::fprintf(io.err, "pmvexa-tool info: '%s' is a damaged font file: %s\n", path,
+                     englishReasonText(error).c_str());
+        return kExitFailure;
+      }
+      std::string name = fontFormatName(format);
+      for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      facts.fontFile = true;
+      facts.fileFormat = name;
+      facts.packing = gzip ? Packing::Gzip : Packing::None;
+      facts.width = glyphs.shape.width;
+      facts.height = glyphs.shape.height;
+      facts.glyphs = static_cast<int>(glyphs.glyphCount());
+      facts.charset = glyphs.charset.empty() ? "none" : glyphs.charset;
+      facts.content = static_cast<std::uint32_t>(fontSize);
+      if (holdsPlacedFonts(format)) {
+        // The fonts inside, as this reader finds them.
+        container = name;
+        for (const PlacedFont& f : placed.fonts)
+          facts.fonts.push_back({f.glyphOffsets.empty() ? 0 : f.glyphOffsets[0], static_cast<unsigned>(f.shape.width),
+                                 static_cast<unsigned>(f.shape.height), static_cast<unsigned>(f.codePage), true});
+        placedListed = true;
+      }
+    }
+  }
+  if (placedListed) {
+    facts.container = container.c_str();
+  } else {
+    const std::vector<finder::Candidate> fonts = finder::findContainerFonts(content, contentSize);
+    if (!fonts.empty()) facts.container = finder::layoutName(fonts[0].layout);
+    for (const finder::Candidate& c : fonts) facts.fonts.push_back({c.offset, c.width, c.height, c.codePage, c.viewable});
+  }
   if (json)
     printInfoJson(io.out, path, facts);
   else

@@ -33,6 +33,12 @@ struct InfoFacts {
   int width = 0, height = 0, glyphs = 0;
   bool unicode = false;
   std::uint32_t content = 0;       // the decompressed size, when compressed
+  // Another font file (BDF, PCF, hex, CPI, .cp, .fnt, .fon, yaff, draw):
+  // format, packing, the shape and glyphs of its first font, content as for
+  // PSF, and its charset ("none" without one).
+  bool fontFile = false;
+  std::string fileFormat;
+  std::string charset;
   const char* container = nullptr;  // psf1, psf2, viotbl, cpi, cp or none
   std::vector<InfoFont> fonts;
 };

@@ -22,6 +22,13 @@ void printInfoJson(std::FILE* out, const std::string& path, const InfoFacts& fac
       std::fprintf(out, ", \"compression\": \"%s\"", packingName(facts.packing));
     if (facts.packing != Packing::None) std::fprintf(out, ", \"content\": %u", facts.content);
   }
+  if (facts.fontFile) {
+    std::fprintf(out, ", \"format\": \"%s\", \"gzip\": %s, \"width\": %d, \"height\": %d, \"glyphs\": %d, "
+                      "%s",
+                 facts.fileFormat.c_str(), facts.packing == Packing::Gzip ? "true" : "false",
+                 facts.width, facts.height, facts.glyphs, jsonNameField("charset", facts.charset).c_str());
+    if (facts.packing != Packing::None) std::fprintf(out, ", \"content\": %u", facts.content);
+  }
   if (facts.container != nullptr) std::fprintf(out, ", \"container\": \"%s\"", facts.container);
   std::fprintf(out, ", \"fonts\": [");
   const char* separator = "";

@@ -10,6 +10,7 @@
 #include "document/file_io.h"
 #include "document/file_on_disk.h"
 #include "document/font_document.h"
+#include "document/font_file_directory.h"
 #include "core/text/main_title.h"
 #include "resources/ids.h"
 #include "state/vio_directory.h"
@@ -98,6 +99,8 @@ void loadWorkingFile() {
     s.view.fontOffset = s.file.bytes.size() - 1;  // file.bytes.size() >= 1 here
   normaliseGlyphSize(s);
   loadVioDirectory();
+  // A CPI's or .cp's code pages are chosen as a VIOTBL file's.
+  if (!s.vio.detected) loadFontFileDirectory();
 }
 
 namespace {

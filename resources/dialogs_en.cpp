@@ -119,6 +119,9 @@ const PmItemTextDef englishDialogTexts[] = {
     {IDD_FONT_RESIZE, IDC_FR_COLUMNS_LEFT, "at the left"},
     {IDD_FONT_RESIZE, IDC_FR_COUNT_GROUP, "Glyphs"},
     {IDD_FONT_RESIZE, DID_CANCEL, "Cancel"},
+    {IDD_GO_TO_GLYPH, IDD_GO_TO_GLYPH, "Go to glyph"},
+    {IDD_GO_TO_GLYPH, IDC_GO_TO_LABEL, "Character, U+0416, glyph or offset:"},
+    {IDD_GO_TO_GLYPH, DID_CANCEL, "Cancel"},
 
     {IDD_FONT_FINDER, IDD_FONT_FINDER, "Find fonts"},
     {IDD_FONT_FINDER, IDC_FF_LIST_LABEL, "Offset, size, layout, score:"},

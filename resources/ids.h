@@ -64,6 +64,7 @@ constexpr unsigned IDS_FONT_PLACED_LEFT_OUT = 1092;  // "%s": placed, left out a
 constexpr unsigned IDS_FONT_NOT_WRITTEN = 1093;      // "%s": the path and why the format cannot hold the font
 constexpr unsigned IDS_PASTE_LEFT_OUT = 1096;        // "%s": glyphs pasted and left out (no room)
 constexpr unsigned IDS_NINE_PASTE_LEFT_OUT = 1097;   // "%s": the same in the 9xN window (no record)
+constexpr unsigned IDS_GO_TO_NOT_FOUND = 1098;       // "%s": what "Перейти к знаку..." did not find
 
 // The frames' menus, accelerator tables and icon go by their window ids.
 constexpr unsigned ID_MAIN_WINDOW = 1000;
@@ -128,6 +129,7 @@ constexpr unsigned IDM_SHIFT_DOWN = 1158;
 constexpr unsigned IDM_GLYPH_SHAPE = 1139;  // "Вид": the glyph size dialog
 constexpr unsigned IDM_NEW_FONT = 1170;     // "Файл": a blank PSF2 font
 constexpr unsigned IDM_FONT_RESIZE = 1171;  // "Файл": a font file's cell and count
+constexpr unsigned IDM_GO_TO_GLYPH = 1159;  // "Вид": "Перейти к знаку..." (Ctrl+G)
 
 constexpr unsigned CMD_EXIT = 900;
 constexpr unsigned CMD_LEFT = 901;
@@ -361,3 +363,7 @@ constexpr unsigned IDC_FR_512 = 884;
 constexpr unsigned IDS_RESIZE_ASK_DROP = 1172;  // glyphs with ink or characters would go
 constexpr unsigned IDS_RESIZE_FAILED = 1173;    // "%s": the reason
 constexpr unsigned IDS_NEW_FONT_NO_MEMORY = 1174;
+// Dialog 760: "Перейти к знаку...", a character, a glyph number or a byte offset.
+constexpr unsigned IDD_GO_TO_GLYPH = 760;
+constexpr unsigned IDC_GO_TO_LABEL = 761;
+constexpr unsigned IDC_GO_TO_TEXT = 762;

@@ -33,6 +33,7 @@ const char* const englishKeysHelpLines[] = {
     "  Ctrl+S — save the file",
     "  Ctrl+Shift+S — save the file under another name",
     "  Ctrl+F — find fonts in the file (\"View\" > \"Options\")",
+    "  Ctrl+G — go to a glyph: a character, U+0416, a glyph number or an offset",
     "  F3 — exit",
     "  F1 — this list",
     "  F10, Alt — the menu; arrows, Enter and Esc in the menu",

@@ -27,6 +27,7 @@ const PmItemTextDef englishMenuTexts[] = {
     {ID_MAIN_WINDOW, CMD_TEXT_PREVIEW, "~Text preview\tF8"},
     {ID_MAIN_WINDOW, CMD_TEXT_SCREEN, "Text-mode s~creen\tF11"},
     {ID_MAIN_WINDOW, IDM_GLYPH_SHAPE, "Glyph ~size..."},
+    {ID_MAIN_WINDOW, IDM_GO_TO_GLYPH, "~Go to glyph...\tCtrl+G"},
 
     {ID_MAIN_WINDOW, IDM_GLYPH_MENU, "~Glyph"},
     {ID_MAIN_WINDOW, IDM_FLIP_LEFT_RIGHT, "Flip ~horizontally\tCtrl+Shift+H"},

@@ -55,5 +55,6 @@ extern const PmDialogDef fontFinderDialog;  // the fonts found in the file
 extern const PmDialogDef glyphShapeDialog;  // the glyph size
 extern const PmDialogDef newFontDialog;  // a new font's cell, count and code page
 extern const PmDialogDef fontResizeDialog;  // a font file's cell and count
+extern const PmDialogDef goToGlyphDialog;   // "Перейти к знаку..."
 extern const PmDialogDef textPreviewDialog;  // a line of text in the font
 extern const PmDialogDef textScreenDialog;  // the text-mode screen

@@ -8,7 +8,7 @@ const PmResourceSet* programResources() {
       &promptExitDialog, &promptOpenDialog,    &checksumDialog,
       &romAddressingDialog, &recodingDialog,   &viotblDialog,
       &codePageDialog, &keysHelpDialog, &fontFinderDialog, &textPreviewDialog,
-      &glyphShapeDialog, &textScreenDialog, &newFontDialog, &fontResizeDialog};
+      &glyphShapeDialog, &textScreenDialog, &newFontDialog, &fontResizeDialog, &goToGlyphDialog};
   static PmDialogDef dialogs[sizeof dialogParts / sizeof dialogParts[0]];
   static PmBitmapDef bitmaps[32];
   static const PmLanguageDef english{PMLANG_ENGLISH,

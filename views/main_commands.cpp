@@ -14,6 +14,7 @@
 #include "dialogs/glyph_shape_dialog.h"
 #include "dialogs/font_resize_dialog.h"
 #include "core/interchange/psf_header.h"
+#include "dialogs/go_to_glyph_dialog.h"
 #include "dialogs/viotbl_dialog.h"
 #include "state/vio_directory.h"
 #include "dialogs/font_finder_dialog.h"
@@ -192,6 +193,9 @@ MRESULT mainCommand(HWND client, MPARAM mp1, MPARAM mp2) {
       return 0;
     case IDM_GLYPH_SHAPE:
       runToolDialog(IDD_GLYPH_SHAPE, glyphShapeProc);
+      return 0;
+    case IDM_GO_TO_GLYPH:
+      runToolDialog(IDD_GO_TO_GLYPH, goToGlyphProc);
       return 0;
     case IDM_ROM_ADDRESSING:
       runToolDialog(IDD_ROM_ADDRESSING, romAddressingProc);

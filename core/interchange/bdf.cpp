@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/interchange/font_formats.h"
+#include "core/font_files/xlfd_name.h"
 #include "core/interchange/glyph_copies.h"
 #include "core/interchange/x11_fonts.h"
 
@@ -190,6 +191,8 @@ bool BdfReader::header() {
         if (v < 0 || v > kMaxGlyphHeight)
           return fail(line, ReasonCode::BdfNonsenseValue, {key, std::to_string(v)});
         (key == "FONT_ASCENT" ? ascent_ : descent_) = v;
+      } else if (key == "FAMILY_NAME") {
+        font_->family = unquote(line.rest);
       } else if (key == "CHARSET_REGISTRY") {
         registry_ = unquote(line.rest);
       } else if (key == "CHARSET_ENCODING") {
@@ -198,6 +201,7 @@ bool BdfReader::header() {
       continue;
     }
     if (key == "COMMENT") continue;
+    if (key == "FONT") font_->fontName = line.rest;
     if (key == "STARTPROPERTIES") {
       inProperties = true;
     } else if (key == "FONTBOUNDINGBOX") {
@@ -351,19 +355,8 @@ bool BdfReader::bitmap(const Line& at, const Glyph& g) {
   const long encoding = g.encoding >= 0 ? g.encoding : -1;
   const long byteCode = g.encoding == -1 ? g.byteCode : -1;
   addEncodedGlyph(font_, cell.data(), encoding, byteCode, g.name);
+  font_->sources.push_back(static_cast<std::uint32_t>(glyphsRead_));
   return true;
-}
-
-std::string xlfdWord(const char* text) {
-  std::string word;
-  for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
-    const char c = *p;
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    word += plain ? c : ' ';
-  }
-  while (!word.empty() && word.back() == ' ') word.pop_back();
-  while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-  return word.empty() ? std::string("pmVexa") : word;
 }
 
 void appendLine(std::string& out, const char* format, long a = 0, long b = 0, long c = 0,
@@ -396,24 +389,6 @@ bool readBdf(const std::uint8_t* data, std::size_t size, int cellWidth, FontGlyp
 }
 
 namespace {
-
-// The glyph a code stands for in the descent vote: by character where the
-// font has characters, by index otherwise.
-int descentOf(const FontGlyphs& font) {
-  const GlyphShape shape{font.shape.width, font.shape.height, 128};
-  std::vector<std::uint8_t> ascii(static_cast<std::size_t>(shape.fontBytes()), 0);
-  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
-    int code = -1;
-    for (std::uint32_t u : font.chars[g])
-      if (u < 128) code = static_cast<int>(u);
-    if (font.chars[g].empty() && !font.byCharacter && font.codes[g] >= 0 && font.codes[g] < 128)
-      code = font.codes[g];
-    if (code >= 0)
-      std::copy(font.glyph(g), font.glyph(g) + font.glyphBytes(),
-                ascii.begin() + static_cast<long>(code * font.glyphBytes()));
-  }
-  return fontDescent(ascii.data(), shape);
-}
 
 struct Entry {
   std::size_t glyph;
@@ -473,13 +448,13 @@ std::vector<Entry> bdfEntries(const FontGlyphs& font, bool unicode) {
 
 std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyName) {
   const int width = font.shape.width, height = font.shape.height;
-  const int descent = descentOf(font);
-  const std::string family = xlfdWord(familyName);
+  const int descent = fontGlyphsDescent(font);
   bool unicode = false;
   for (const auto& chars : font.chars) unicode = unicode || !chars.empty();
   const std::vector<Entry> entries = bdfEntries(font, unicode);
   const char* registry = unicode ? "ISO10646" : "FontSpecific";
   const char* encoding = unicode ? "1" : "0";
+  const XlfdFields fields = xlfdFieldsFor(font, familyName != nullptr ? familyName : "");
   // 72 dpi: the point size equals the pixel size, and a cell of `width`
   // pixels is width * 1000 / height thousandths of it.
   const long swidth = (width * 1000L + height / 2) / height;
@@ -489,12 +464,12 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
     properties += line + "\n";
     ++propertyCount;
   };
-  property("FOUNDRY \"pmVexa\"");
-  property("FAMILY_NAME \"" + family + "\"");
-  property("WEIGHT_NAME \"Medium\"");
-  property("SLANT \"R\"");
-  property("SETWIDTH_NAME \"Normal\"");
-  property("ADD_STYLE_NAME \"\"");
+  property("FOUNDRY \"" + fields.foundry + "\"");
+  property("FAMILY_NAME \"" + fields.family + "\"");
+  property("WEIGHT_NAME \"" + fields.weight + "\"");
+  property("SLANT \"" + fields.slant + "\"");
+  property("SETWIDTH_NAME \"" + fields.setwidth + "\"");
+  property("ADD_STYLE_NAME \"" + fields.addStyle + "\"");
   property("PIXEL_SIZE " + std::to_string(height));
   property("POINT_SIZE " + std::to_string(height * 10));
   property("RESOLUTION_X 72");
@@ -519,9 +494,7 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
 
   std::string out;
   out += "STARTFONT 2.1\n";
-  out += "FONT -pmVexa-" + family + "-Medium-R-Normal--" + std::to_string(height) + "-" +
-         std::to_string(height * 10) + "-72-72-C-" + std::to_string(width * 10) + "-" +
-         registry + "-" + encoding + "\n";
+  out += "FONT " + xlfdFontName(fields, font.shape, registry, encoding) + "\n";
   appendLine(out, "SIZE %ld 72 72", height);
   appendLine(out, "FONTBOUNDINGBOX %ld %ld 0 %ld", width, height, -descent);
   appendLine(out, "STARTPROPERTIES %ld", propertyCount);
@@ -553,4 +526,22 @@ std::vector<std::uint8_t> writeBdf(const FontGlyphs& font, const char* familyNam
   }
   out += "ENDFONT\n";
   return std::vector<std::uint8_t>(out.begin(), out.end());
+}
+
+// The glyph a code stands for in the descent vote: by character where the
+// font has characters, by index otherwise.
+int fontGlyphsDescent(const FontGlyphs& font) {
+  const GlyphShape shape{font.shape.width, font.shape.height, 128};
+  std::vector<std::uint8_t> ascii(static_cast<std::size_t>(shape.fontBytes()), 0);
+  for (std::size_t g = 0; g < font.glyphCount(); ++g) {
+    int code = -1;
+    for (std::uint32_t u : font.chars[g])
+      if (u < 128) code = static_cast<int>(u);
+    if (font.chars[g].empty() && !font.byCharacter && font.codes[g] >= 0 && font.codes[g] < 128)
+      code = font.codes[g];
+    if (code >= 0)
+      std::copy(font.glyph(g), font.glyph(g) + font.glyphBytes(),
+                ascii.begin() + static_cast<long>(code * font.glyphBytes()));
+  }
+  return fontDescent(ascii.data(), shape);
 }

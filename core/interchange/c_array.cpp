@@ -73,8 +73,14 @@ bool binary(const std::uint8_t* data, std::size_t size) {
 std::string identifier(const char* name) {
   const char* slash = name != nullptr ? std::strrchr(name, '/') : nullptr;
   std::string base = slash != nullptr ? slash + 1 : (name != nullptr ? name : "");
-  const std::size_t dot = base.find('.');
-  if (dot != std::string::npos) base.erase(dot);
+  // Only the source's own extension goes: "iso01.f08.c" is iso01_f08.
+  for (const char* ext : {".c", ".h", ".C", ".H"}) {
+    const std::size_t n = std::strlen(ext);
+    if (base.size() > n && base.compare(base.size() - n, n, ext) == 0) {
+      base.erase(base.size() - n);
+      break;
+    }
+  }
   std::string id;
   for (char c : base) {
     const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -194,6 +200,9 @@ std::vector<std::uint8_t> writeCArray(const FontGlyphs& font, const char* arrayN
          std::to_string(font.glyphBytes()) +
          " bytes each: rows of " + std::to_string(font.shape.rowBytes()) +
          " byte(s), most significant bit leftmost. */\n";
+  // A file compiled on its own does not use the array: GCC and Clang are
+  // told so, and other compilers see plain C.
+  out += "#if defined(__GNUC__)\n__attribute__((unused))\n#endif\n";
   out += "static const unsigned char " + name + "[" +
          std::to_string(font.glyphCount() * font.glyphBytes()) + "] = {\n";
   for (std::size_t g = 0; g < font.glyphCount(); ++g) {

@@ -3,6 +3,11 @@
 #include <cstring>
 
 #include "core/charmap/glyph_characters.h"
+#include "core/font_files/pcf_writer.h"
+#include "core/font_files/text_fonts.h"
+#include "core/font_files/unifont_hex.h"
+#include "core/font_files/windows_font.h"
+#include "core/font_files/xlfd_name.h"
 #include "core/gzip/gzip.h"
 
 namespace {
@@ -16,15 +21,6 @@ bool endsWithNoCase(const char* path, const char* suffix) {
     if (c != suffix[i]) return false;
   }
   return true;
-}
-
-// The file name without folders and extensions.
-std::string baseName(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  std::string base = slash != nullptr ? slash + 1 : path;
-  const std::size_t dot = base.find('.');
-  if (dot != std::string::npos && dot > 0) base.erase(dot);
-  return base;
 }
 
 constexpr int kRawGlyphs = 256;
@@ -43,13 +39,19 @@ ExportFormat exportFormatForName(const char* path, bool psf1) {
   if (endsWithNoCase(path, ".psf") || endsWithNoCase(path, ".psf.gz"))
     return psf1 ? ExportFormat::Psf1 : ExportFormat::Psf2;
   if (endsWithNoCase(path, ".bdf") || endsWithNoCase(path, ".bdf.gz")) return ExportFormat::Bdf;
+  if (endsWithNoCase(path, ".pcf") || endsWithNoCase(path, ".pcf.gz")) return ExportFormat::Pcf;
+  if (endsWithNoCase(path, ".hex")) return ExportFormat::Hex;
+  if (endsWithNoCase(path, ".fnt")) return ExportFormat::Fnt;
+  if (endsWithNoCase(path, ".yaff")) return ExportFormat::Yaff;
+  if (endsWithNoCase(path, ".draw")) return ExportFormat::Draw;
   if (endsWithNoCase(path, ".png")) return ExportFormat::Png;
   if (endsWithNoCase(path, ".c") || endsWithNoCase(path, ".h")) return ExportFormat::CArray;
   return ExportFormat::Raw;
 }
 
 bool exportNameIsGzip(const char* path) {
-  return path != nullptr && (endsWithNoCase(path, ".psf.gz") || endsWithNoCase(path, ".bdf.gz"));
+  return path != nullptr && (endsWithNoCase(path, ".psf.gz") || endsWithNoCase(path, ".bdf.gz") ||
+                             endsWithNoCase(path, ".pcf.gz"));
 }
 
 const char* exportFormatName(ExportFormat format) {
@@ -59,6 +61,11 @@ const char* exportFormatName(ExportFormat format) {
     case ExportFormat::Bdf: return "BDF";
     case ExportFormat::Png: return "PNG";
     case ExportFormat::CArray: return "C";
+    case ExportFormat::Pcf: return "PCF";
+    case ExportFormat::Hex: return "hex";
+    case ExportFormat::Fnt: return "FNT";
+    case ExportFormat::Yaff: return "yaff";
+    case ExportFormat::Draw: return "draw";
     case ExportFormat::Raw: break;
   }
   return "raw";
@@ -66,7 +73,9 @@ const char* exportFormatName(ExportFormat format) {
 
 bool exportUsesCodePage(ExportFormat format) {
   return format == ExportFormat::Psf2 || format == ExportFormat::Psf1 ||
-         format == ExportFormat::Bdf || format == ExportFormat::CArray;
+         format == ExportFormat::Bdf || format == ExportFormat::CArray ||
+         format == ExportFormat::Pcf || format == ExportFormat::Hex ||
+         format == ExportFormat::Yaff || format == ExportFormat::Draw;
 }
 
 std::vector<std::uint8_t> fontBlock(const std::uint8_t* data, std::uint32_t size,
@@ -96,7 +105,16 @@ bool writeFontAs(ExportFormat format, const FontGlyphs& font, const char* name, 
         *file = writePsf2(font);
       }
       break;
-    case ExportFormat::Bdf: *file = writeBdf(font, baseName(name).c_str()); break;
+    case ExportFormat::Bdf: *file = writeBdf(font, wholeFileName(name).c_str()); break;
+    case ExportFormat::Pcf: *file = writePcf(font, wholeFileName(name)); break;
+    case ExportFormat::Hex: *file = writeHex(font); break;
+    case ExportFormat::Fnt:
+      *file = writeFnt(font, (font.family.empty() ? wholeFileName(name) : font.family).c_str());
+      break;
+    case ExportFormat::Yaff:
+      *file = writeYaff(font, (font.family.empty() ? wholeFileName(name) : font.family).c_str());
+      break;
+    case ExportFormat::Draw: *file = writeDraw(font); break;
     case ExportFormat::CArray: *file = writeCArray(font, name); break;
     case ExportFormat::Png: {
       // The sheet shows every glyph, 16 a row; a font of fewer than 256 is

@@ -11,11 +11,13 @@
 #include "core/interchange/equivalents.h"
 #include "core/interchange/font_formats.h"
 
-enum class ExportFormat { Raw, Psf2, Psf1, Bdf, Png, CArray };
+enum class ExportFormat { Raw, Psf2, Psf1, Bdf, Png, CArray, Pcf, Hex, Fnt, Yaff, Draw };
 
 // By the name, in any case: ".psf" PSF2 (PSF1 with `psf1`), ".bdf" BDF,
-// ".png" the glyph sheet, ".c"/".h" C source, raw otherwise; ".psf.gz" and
-// ".bdf.gz" the same compressed.
+// ".pcf" PCF, ".hex" Unifont hex, ".fnt" a Windows font, ".yaff" and
+// ".draw" monobit's and hexdraw's text, ".png" the glyph sheet, ".c"/".h" C
+// source, raw otherwise; ".psf.gz", ".bdf.gz" and ".pcf.gz" the same
+// compressed.
 ExportFormat exportFormatForName(const char* path, bool psf1 = false);
 bool exportNameIsGzip(const char* path);
 const char* exportFormatName(ExportFormat format);
@@ -36,8 +38,9 @@ struct ExportOptions {
   const GlyphCharacters* characters = nullptr;
 };
 
-// The file for a format other than Raw; `name` gives the BDF its family
-// and the C array its name, and a ".gz" name compresses. False with a
+// The file for a format other than Raw; `name` gives the BDF and PCF their
+// family (where the font has no name of its own; its whole file name) and
+// the C array its name, and a ".gz" name compresses. False with a
 // reason when the format cannot hold the font (PSF1 of a wide font).
 bool exportFontFile(ExportFormat format, const std::uint8_t* block, const GlyphShape& shape,
                     const CodePageTable& table, const char* name, const ExportOptions& options,

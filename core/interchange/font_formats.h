@@ -34,7 +34,9 @@
 #include "core/interchange/code_pages.h"
 #include "core/interchange/psf_header.h"
 
-enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray };
+// Hex, Yaff and Draw are text (core/font_files/); Cpi, Cp, Fnt and Fon hold
+// fonts as bytes in place (core/font_files/placed_font.h).
+enum class FontFormat { Raw, Psf1, Psf2, Bdf, Pcf, CArray, Hex, Cpi, Cp, Fnt, Fon, Yaff, Draw };
 
 // The console's direct-to-font range: U+F000 + b is glyph b of the font
 // (kbd and the kernel use it; the kernel's range covers 512 glyphs). A
@@ -64,8 +66,17 @@ struct FontGlyphs {
   // index, a BDF or PCF glyph its byte (256 up: the second page of a
   // 512-glyph font and beyond, from U+F100.. or a FontSpecific encoding).
   std::vector<int> codes;
+  // BDF and PCF: per glyph its place in the file (the number of its
+  // STARTCHAR block, its PCF glyph index), for the writers that keep the
+  // rest of the file.
+  std::vector<std::uint32_t> sources;
   bool byCharacter = false;  // placed by character (a Unicode table or encodings)
   std::string charset;  // BDF and PCF: CHARSET_REGISTRY-CHARSET_ENCODING ("ISO10646-1")
+  // The font's own names, for the names a writer gives it: BDF and PCF
+  // their FONT (an XLFD name) and FAMILY_NAME, a .fnt its face, yaff its
+  // name; empty when it has none.
+  std::string fontName;
+  std::string family;
   // BDF and PCF: per glyph its name (STARTCHAR, PCF's glyph names; empty
   // when the file has none), and the font's properties as name and value
   // (a string unquoted, a number in decimal).
@@ -92,6 +103,12 @@ struct FontGlyphs {
 // off first by readFontFile, not here.
 FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size);
 const char* fontFormatName(FontFormat format);
+// The format of a file's content, a gzip stream's once unpacked (Raw when
+// it does not unpack); *compressed tells which.
+FontFormat contentFontFormat(const std::uint8_t* data, std::size_t size, bool* compressed);
+// CPI, .cp, .fnt and .fon: fonts that lie as bytes in the file, several in
+// one file but for .fnt.
+bool holdsPlacedFonts(FontFormat format);
 // Text (no NUL or control bytes in its first 4 KiB) with "] = {" outside
 // comments.
 bool looksLikeCArray(const std::uint8_t* data, std::size_t size);
@@ -108,6 +125,10 @@ Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compresse
 struct ReadRequest {
   int cellWidth = 0;
   GlyphShape arrayShape{8, 16, 256};
+  // A file of several fonts (CPI, .cp, .fon): the code page and the height
+  // of the one to read (0: any); the file's first font when neither.
+  int codePage = 0;
+  int height = 0;
 };
 
 // Read a font file, plain or gzip-compressed. False with the reason in

@@ -2,6 +2,11 @@
 #include <cstring>
 
 #include "core/interchange/font_formats.h"
+#include "core/font_files/code_page_file.h"
+#include "core/font_files/text_fonts.h"
+#include "core/font_files/unifont_hex.h"
+#include "core/font_files/windows_font.h"
+#include "core/gzip/gzip.h"
 
 namespace {
 
@@ -20,11 +25,18 @@ FontFormat detectFontFormat(const std::uint8_t* data, std::size_t size) {
   if (startsWith(data, size, "\x36\x04")) return FontFormat::Psf1;
   if (startsWith(data, size, "\x72\xB5\x4A\x86")) return FontFormat::Psf2;
   if (startsWith(data, size, "\x01""fcp")) return FontFormat::Pcf;
+  if (cpiKind(data, size) != CpiKind::None) return FontFormat::Cpi;
+  if (looksLikeFon(data, size)) return FontFormat::Fon;
   // A BDF may begin with a byte-order mark or blank lines.
   std::size_t i = byteOrderMarkLength(data, size);
   while (i < size && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) ++i;
   if (startsWith(data + i, size - i, "STARTFONT")) return FontFormat::Bdf;
+  if (looksLikeHex(data, size)) return FontFormat::Hex;
+  if (looksLikeDraw(data, size)) return FontFormat::Draw;
+  if (looksLikeYaff(data, size)) return FontFormat::Yaff;
   if (looksLikeCArray(data, size)) return FontFormat::CArray;
+  if (looksLikeFnt(data, size)) return FontFormat::Fnt;
+  if (looksLikeCodePageEntry(data, size)) return FontFormat::Cp;
   return FontFormat::Raw;
 }
 
@@ -35,9 +47,29 @@ const char* fontFormatName(FontFormat format) {
     case FontFormat::Bdf: return "BDF";
     case FontFormat::Pcf: return "PCF";
     case FontFormat::CArray: return "C array";
+    case FontFormat::Hex: return "hex";
+    case FontFormat::Cpi: return "CPI";
+    case FontFormat::Cp: return "CP";
+    case FontFormat::Fnt: return "FNT";
+    case FontFormat::Fon: return "FON";
+    case FontFormat::Yaff: return "yaff";
+    case FontFormat::Draw: return "draw";
     case FontFormat::Raw: break;
   }
   return "raw";
+}
+
+FontFormat contentFontFormat(const std::uint8_t* data, std::size_t size, bool* compressed) {
+  *compressed = looksLikeGzip(data, size);
+  if (!*compressed) return detectFontFormat(data, size);
+  std::vector<std::uint8_t> inflated;
+  if (!gunzipWhole(data, size, GzipMembers::All, &inflated).ok()) return FontFormat::Raw;
+  return detectFontFormat(inflated.data(), inflated.size());
+}
+
+bool holdsPlacedFonts(FontFormat format) {
+  return format == FontFormat::Cpi || format == FontFormat::Cp || format == FontFormat::Fnt ||
+         format == FontFormat::Fon;
 }
 
 Reason notAFontReason(const std::uint8_t* data, std::size_t size, bool compressed) {

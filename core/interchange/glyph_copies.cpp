@@ -86,6 +86,8 @@ bool joinGlyphCopies(FontGlyphs* font) {
   joined.compressed = font->compressed;
   joined.shape = GlyphShape{font->shape.width, font->shape.height, 0};
   joined.charset = font->charset;
+  joined.fontName = font->fontName;
+  joined.family = font->family;
   joined.byCharacter = font->byCharacter;
   joined.properties = font->properties;
   joined.leftOut = font->leftOut;

@@ -131,7 +131,7 @@ class PcfReader {
   FontGlyphs* font_;
   Reason* error_;
   Table tables_[9];  // by the bit number of the type
-  std::string registry_, encoding_;
+  std::string registry_, encoding_, fontName_, family_;
   long ascent_ = -1, descent_ = -1;
   std::vector<Metric> metrics_;
   std::vector<std::vector<std::uint8_t>> cells_;  // per glyph, empty when it does not fit
@@ -197,6 +197,8 @@ bool PcfReader::properties() {
     font_->properties.emplace_back(
         name, p.isString ? text(p.value) : std::to_string(static_cast<std::int32_t>(p.value)));
     if (name == "CHARSET_REGISTRY" && p.isString) registry_ = text(p.value);
+    if (name == "FONT" && p.isString) fontName_ = text(p.value);
+    if (name == "FAMILY_NAME" && p.isString) family_ = text(p.value);
     if (name == "CHARSET_ENCODING" && p.isString) encoding_ = text(p.value);
     if (name == "FONT_ASCENT" && !p.isString) ascent_ = static_cast<std::int32_t>(p.value);
     if (name == "FONT_DESCENT" && !p.isString) descent_ = static_cast<std::int32_t>(p.value);
@@ -334,6 +336,7 @@ bool PcfReader::encodings() {
     const long byte1 = min1 + static_cast<long>(i / per), byte2 = min2 + static_cast<long>(i % per);
     addEncodedGlyph(font_, cells_[g].data(), byte1 * 256 + byte2, -1,
                     g < names_.size() ? names_[g] : std::string());
+    font_->sources.push_back(g);
   }
   return c.ok();
 }
@@ -355,6 +358,8 @@ bool PcfReader::run() {
   font_->format = FontFormat::Pcf;
   font_->shape = shape_;
   font_->charset = registry_ + "-" + encoding_;
+  font_->fontName = fontName_;
+  font_->family = family_;
   font_->byCharacter = charsetGivesCharacters(registry_, encoding_);
   if (!bitmaps()) return false;
   glyphNames();

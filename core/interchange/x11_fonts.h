@@ -19,3 +19,6 @@ void addEncodedGlyph(FontGlyphs* font, const std::uint8_t* cell, long encoding, 
 // Why glyphs were left out ("3 wider than 8 pixels, 1 with ink outside the
 // 8x16 cell" in English); code None for none.
 Reason leftOutReason(unsigned wider, unsigned outside, const GlyphShape& shape);
+// The descent of a font's glyphs by the letters that stand on the baseline
+// (fontDescent), found by character where it has characters.
+int fontGlyphsDescent(const FontGlyphs& font);

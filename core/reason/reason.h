@@ -111,6 +111,22 @@ enum class ReasonCode : std::uint16_t {
   CNotWholeGlyphs,  // bytes, width, height
   CWrongSize,  // bytes, the font's bytes, glyphs, width, height
 
+  // Font files as documents: Unifont hex, DOS code-page files, Windows
+  // raster fonts, monobit's yaff and hexdraw text.
+  FontTooLarge,  // width, height
+  HexBadLine,  // line
+  HexBadRows,  // line, hex digits
+  CpiNoHeader,  // kind
+  CpiBadEntry,  // the code page entry's number
+  CpiFontPastEnd,  // code page, height
+  FntNoHeader,
+  FntNotFixed,  // average width, widest glyph
+  FntGlyphPastEnd,  // glyph
+  FonNoFonts,
+  TextFontBadLine,  // kind, line
+  TextFontRowWidth,  // kind, line
+  TextFontNoGlyphs,  // kind
+
   // A file that is no font; a gzip stream of one.
   FileEmpty,
   NotAFont,  // what it is (PNG, ELF, ...)

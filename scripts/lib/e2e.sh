@@ -523,7 +523,7 @@ e2e_submenu() {
   for j in $(seq 2 "$k"); do keys+=(Down); done
   e2e_key "${keys[@]}" Return
 }
-e2e_options_menu() { e2e_submenu 2 8 "$1"; }
+e2e_options_menu() { e2e_submenu 2 9 "$1"; }
 
 # The file-changed prompt has no title; its dark cyan ground is in front.
 e2e_exit_prompt_shown() {

@@ -25,7 +25,7 @@ for line in open(sys.argv[2]).read().splitlines():
     name, value = line.split('\t', 1)
     if name in ('size', 'romlength', 'glyphs', 'content'):
         want[name] = int(value)
-    elif name in ('rom', 'container'):
+    elif name in ('rom', 'container', 'charset'):
         want[name] = value
     elif name == 'checksum':
         sum_, state = value.split(' ')
@@ -82,6 +82,7 @@ TEST_P(InfoJson, HoldsEveryFactOfTheTextOutput) {
 // gzip-compressed PSF2 of 512 glyphs.
 INSTANTIATE_TEST_SUITE_P(Files, InfoJson,
                          testing::Values("/usr/share/seabios/vgabios-stdvga.bin", "/usr/share/consolefonts/737.cp",
+                                         "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz",
                                          "/usr/share/console-cyrillic/866_8x16.psf",
                                          "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz"));
 

@@ -160,7 +160,7 @@ TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
   EditorState& s = editorState();
   for (std::uint32_t i = 0; i < s.file.bytes.size(); ++i)
     s.file.bytes.data()[i] = static_cast<std::uint8_t>(i);
-  answer = (folder / "out.fnt").string();
+  answer = (folder / "out.bin").string();
   exportFont(s.windows.mainClient);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].style, FDS_SAVEAS_DIALOG | FDS_CENTER);
@@ -177,7 +177,7 @@ TEST_F(FontFileTest, ExportWritesTheBlockFromTheOffset) {
 
 TEST_F(FontFileTest, ExportNeverReadsPastTheData) {
   work(5000, 16, 4000);  // only 1000 bytes behind the offset
-  answer = (folder / "short.fnt").string();
+  answer = (folder / "short.bin").string();
   exportFont(editorState().windows.mainClient);
   EXPECT_EQ(readFileBytes(answer), filled(1000, 0x11));
 }
